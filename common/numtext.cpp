@@ -1,0 +1,134 @@
+#include "common/numtext.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "common/runerror.h"
+
+namespace dorvek {
+
+namespace {
+
+bool isSkipped(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+double readRadix(const std::string& s, std::size_t pos, int radix) {
+    uint64_t v = 0;
+    for (; pos < s.size(); ++pos) {
+        const char c = s[pos];
+        int d;
+        if (c >= '0' && c <= '9') d = c - '0';
+        else if (radix == 16 && c >= 'a' && c <= 'f') d = c - 'a' + 10;
+        else if (radix == 16 && c >= 'A' && c <= 'F') d = c - 'A' + 10;
+        else break;
+        if (d >= radix) break;
+        v = v * static_cast<uint64_t>(radix) + static_cast<uint64_t>(d);
+        if (v > 0xFFFFFFFFull) raise(RunErrorKind::Overflow, "overflow");
+    }
+    if (v <= 0xFFFFull) return static_cast<int16_t>(static_cast<uint16_t>(v));
+    return static_cast<int32_t>(static_cast<uint32_t>(v));
+}
+
+}  // namespace
+
+double readLeadingNumber(std::string_view text) {
+    std::string s;
+    s.reserve(text.size());
+    for (char c : text)
+        if (!isSkipped(c)) s.push_back(c);
+
+    if (s.size() >= 2 && s[0] == '&') {
+        if (s[1] == 'H' || s[1] == 'h') return readRadix(s, 2, 16);
+        if (s[1] == 'O' || s[1] == 'o') return readRadix(s, 2, 8);
+        return 0.0;
+    }
+
+    std::string num;
+    std::size_t i = 0;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) num.push_back(s[i++]);
+    bool digits = false;
+    while (i < s.size() && isDigit(s[i])) { num.push_back(s[i++]); digits = true; }
+    if (i < s.size() && s[i] == '.') {
+        num.push_back(s[i++]);
+        while (i < s.size() && isDigit(s[i])) { num.push_back(s[i++]); digits = true; }
+    }
+    if (!digits) return 0.0;
+    if (i < s.size() && (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')) {
+        std::size_t j = i + 1;
+        std::string exp = "e";
+        if (j < s.size() && (s[j] == '+' || s[j] == '-')) exp.push_back(s[j++]);
+        bool expDigits = false;
+        while (j < s.size() && isDigit(s[j])) { exp.push_back(s[j++]); expDigits = true; }
+        if (expDigits) num += exp;
+    }
+    // from_chars takes no leading '+'; it is also locale independent.
+    const char* first = num.data();
+    if (*first == '+') ++first;
+    double value = 0.0;
+    const auto res = std::from_chars(first, num.data() + num.size(), value);
+    if (res.ec == std::errc::result_out_of_range) {
+        // Underflow reads as zero; overflow is an error as for any typed constant.
+        const std::string digitsOnly(first, static_cast<std::size_t>(num.data() + num.size() - first));
+        const double probe = std::strtod(digitsOnly.c_str(), nullptr);
+        if (std::isinf(probe)) raise(RunErrorKind::Overflow, "overflow");
+        return 0.0;
+    }
+    if (res.ec != std::errc()) return 0.0;
+    return value;
+}
+
+std::string formatFixed(double value, int decimals) {
+    if (decimals < 0) decimals = 0;
+    if (!std::isfinite(value)) return std::isnan(value) ? "NaN" : (value < 0 ? "-Inf" : "Inf");
+    const bool negative = std::signbit(value);
+    // 15 significant digits: d.dddddddddddddde+XX
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.14e", std::fabs(value));
+    std::vector<int> digits;
+    const char* p = buf;
+    for (; *p && *p != 'e'; ++p)
+        if (isDigit(*p)) digits.push_back(*p - '0');
+    const int exponent = std::atoi(p + 1);
+    // digits[0] has place value 10^exponent. Keep places down to 10^-decimals.
+    const int keep = exponent + 1 + decimals;  // digits of `digits` that are kept
+    std::vector<int> kept;  // the kept digits, most significant first
+    int intDigits = exponent + 1;           // digits before the point among `kept`
+    if (keep <= 0) {
+        const bool up = keep == 0 && digits[0] >= 5;
+        // The result is 0 or one unit of the last shown place.
+        kept.assign(static_cast<std::size_t>(decimals) + 1, 0);
+        if (up) kept.back() = 1;
+        intDigits = 1;
+    } else {
+        for (int k = 0; k < keep; ++k) kept.push_back(k < 15 ? digits[static_cast<std::size_t>(k)] : 0);
+        if (keep < 15 && digits[static_cast<std::size_t>(keep)] >= 5) {
+            int k = keep - 1;
+            for (; k >= 0; --k) {
+                if (++kept[static_cast<std::size_t>(k)] < 10) break;
+                kept[static_cast<std::size_t>(k)] = 0;
+            }
+            if (k < 0) { kept.insert(kept.begin(), 1); ++intDigits; }
+        }
+        if (intDigits <= 0) {  // value below 1: pad leading zeros to get "0.xx"
+            kept.insert(kept.begin(), static_cast<std::size_t>(1 - intDigits), 0);
+            intDigits = 1;
+        }
+    }
+    std::string out;
+    bool allZero = true;
+    for (int d : kept) if (d != 0) allZero = false;
+    if (negative && !allZero) out.push_back('-');
+    for (std::size_t k = 0; k < kept.size(); ++k) {
+        if (static_cast<int>(k) == intDigits) out.push_back('.');
+        out.push_back(static_cast<char>('0' + kept[k]));
+    }
+    return out;
+}
+
+std::string numberText(long long value) { return std::to_string(value); }
+
+}  // namespace dorvek

@@ -1,0 +1,23 @@
+#pragma once
+// Numbers typed by the user and numbers shown to the user.
+#include <string>
+#include <string_view>
+
+namespace dorvek {
+
+// The leading number of a typed text: blanks, tabs and line feeds anywhere are skipped;
+// an optional sign, digits, one decimal point and an exponent (E or D) are read up to
+// the first other character; &H / &O read a hexadecimal / octal integer (16-bit when it
+// fits in four hex digits, else 32-bit, as typed constants are); no number gives 0.
+// A value beyond the double range raises RunError (Overflow).
+double readLeadingNumber(std::string_view text);
+
+// The value as text with a fixed number of decimals, as the formats "0", "0.0", "0.00"
+// and "0.000": the value's 15 significant digits, rounded half away from zero at the
+// last shown digit; a value that rounds to zero has no minus sign.
+std::string formatFixed(double value, int decimals);
+
+// An integer as text with no leading blank ("12", "-3").
+std::string numberText(long long value);
+
+}  // namespace dorvek

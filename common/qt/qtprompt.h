@@ -1,0 +1,27 @@
+#pragma once
+#include <QWidget>
+
+#include "common/prompt.h"
+
+namespace dorvek {
+
+// Real message boxes, input boxes and (non-native) file dialogs, parented to a window.
+class QtPrompt : public Prompt {
+public:
+    explicit QtPrompt(QWidget* parent = nullptr) : parent_(parent) {}
+    void setParent(QWidget* parent) { parent_ = parent; }
+    MsgResult message(const std::string& text, const std::string& title, MsgIcon icon,
+                      MsgButtons buttons) override;
+    std::optional<std::string> input(const std::string& prompt, const std::string& title,
+                                     const std::string& defaultText) override;
+    std::optional<std::string> fileDialog(bool save, const std::string& filter,
+                                          const std::string& initial) override;
+
+private:
+    QWidget* parent_;
+};
+
+// "Data File (*.hcd)|*.hcd" -> "Data File (*.hcd)" as Qt writes filters.
+QString qtFilter(const std::string& filter);
+
+}  // namespace dorvek

@@ -1,0 +1,34 @@
+#include "model/project.h"
+
+#include "common/codepage.h"
+
+namespace dorvek {
+
+void AllocateModelTables(Project& p) {
+    const HeadingBlock& h = p.Heading;
+    p.Nodes.reset(h.NodeCount);
+    p.Slabs.reset(h.SlabCount);
+    p.Beams.reset(h.BeamCount);
+    p.BeamEnds.reset(h.BeamCount);
+    p.BeamSectionTypes.reset(h.BeamSecTypeCount);
+    p.ColumnSectionTypes.reset(h.ColSecTypeCount);
+    p.LineLoads.reset(h.LineLoadCount);
+    p.NodeRecords.reset(h.NodeRecordCount);
+}
+
+void SetDefaultData(Project& p) {
+    HeadingBlock& h = p.Heading;
+    h.ProjectName = fixedText("Project01", kProjectNameLength);
+    h.EngineerName = fixedText("Noname", kEngineerNameLength);
+    h.FloorName = fixedText("1st Floor Plan", kFloorNameLength);
+    h.NodeCount = 50;
+    h.SlabCount = 10;
+    h.BeamCount = 10;
+    h.BeamSecTypeCount = 1;
+    h.ColSecTypeCount = 1;
+    h.LineLoadCount = 10;
+    h.NodeRecordCount = h.NodeCount;
+    AllocateModelTables(p);
+}
+
+}  // namespace dorvek

@@ -1,0 +1,41 @@
+#pragma once
+// The project model: one set of records and tables shared by every window for the
+// whole life of the program, with the results of the last run and the flags that
+// travel with them.
+#include <cstdint>
+
+#include "common/table.h"
+#include "model/records.h"
+#include "model/results.h"
+
+namespace dorvek {
+
+struct Project {
+    HeadingBlock Heading;
+    Table<NodeCoord> Nodes;
+    Table<SlabRecord> Slabs;
+    Table<BeamRecord> Beams;
+    Table<BeamEndNodes> BeamEnds;  // derived by the plan drawings, never stored
+    Table<BeamSectionType> BeamSectionTypes;
+    Table<ColumnSectionType> ColumnSectionTypes;
+    Table<WallLineLoad> LineLoads;
+    Table<NodeRecord> NodeRecords;
+    ParameterBlock Parameters;
+
+    DesignTables Results;
+
+    bool ResultsValid = false;
+    uint8_t FootingKind = 0;  // 0 none yet, 1 spread footings, 2 pile caps
+    bool FootingDoneFlag = false;
+};
+
+// Replaces the model (not Parameters, Results or the flags) by the default project:
+// 50 nodes, 10 slabs, 10 beam lines, 1 beam and 1 column section type, 10 wall loads,
+// 50 node records, all zero.
+void SetDefaultData(Project& p);
+
+// Sizes every model table fresh (zero-filled) from the counts of p.Heading.
+// Raises RunError when a count cannot size a table (negative).
+void AllocateModelTables(Project& p);
+
+}  // namespace dorvek

@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include "common/codepage.h"
+#include "model/project.h"
+
+using namespace dorvek;
+
+TEST(SetDefaultData, DefaultProject) {
+    Project p;
+    p.Parameters.fcu = 173;
+    p.ResultsValid = true;
+    p.FootingKind = 2;
+    p.FootingDoneFlag = true;
+    SetDefaultData(p);
+    const HeadingBlock& h = p.Heading;
+    EXPECT_EQ(h.ProjectName, fixedText("Project01", 80));
+    EXPECT_EQ(h.EngineerName, fixedText("Noname", 40));
+    EXPECT_EQ(h.FloorName, fixedText("1st Floor Plan", 40));
+    EXPECT_EQ(h.NodeCount, 50);
+    EXPECT_EQ(h.SlabCount, 10);
+    EXPECT_EQ(h.BeamCount, 10);
+    EXPECT_EQ(h.BeamSecTypeCount, 1);
+    EXPECT_EQ(h.ColSecTypeCount, 1);
+    EXPECT_EQ(h.LineLoadCount, 10);
+    EXPECT_EQ(h.NodeRecordCount, 50);
+    EXPECT_EQ(p.Nodes.count(), 50);
+    EXPECT_EQ(p.NodeRecords.count(), 50);
+    EXPECT_EQ(p.Slabs.count(), 10);
+    EXPECT_EQ(p.Beams.count(), 10);
+    EXPECT_EQ(p.BeamEnds.count(), 10);
+    EXPECT_EQ(p.BeamSectionTypes.count(), 1);
+    EXPECT_EQ(p.ColumnSectionTypes.count(), 1);
+    EXPECT_EQ(p.LineLoads.count(), 10);
+    EXPECT_EQ(p.Nodes[50], NodeCoord{});
+    // Parameters and the flags are not the model's defaults to set.
+    EXPECT_EQ(p.Parameters.fcu, 173);
+    EXPECT_TRUE(p.ResultsValid);
+    EXPECT_EQ(p.FootingKind, 2);
+    EXPECT_TRUE(p.FootingDoneFlag);
+}
+
+TEST(SetDefaultData, ReplacesASmallerProjectWithFreshTables) {
+    Project p;
+    SetDefaultData(p);
+    p.Heading.NodeRecordCount = 30;
+    p.NodeRecords.reset(30);
+    p.NodeRecords[3].PointLoad = 5;
+    p.Nodes[7].X = 4;
+    SetDefaultData(p);
+    EXPECT_EQ(p.Heading.NodeRecordCount, 50);
+    EXPECT_EQ(p.NodeRecords.count(), 50);
+    EXPECT_EQ(p.NodeRecords[3].PointLoad, 0);
+    EXPECT_EQ(p.Nodes[7].X, 0);
+}
