@@ -1,4 +1,4 @@
-#include "common/qt/qtprompt.h"
+#include "common/ui/qtprompt.h"
 
 #include <QApplication>
 #include <QFileDialog>

@@ -1,4 +1,4 @@
-#include "common/qt/windowutil.h"
+#include "common/ui/windowutil.h"
 
 #include <QGuiApplication>
 #include <QScreen>
