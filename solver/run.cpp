@@ -49,11 +49,22 @@ bool RunDesign(Project& p, const RunObserver& o, std::string* error) {
     p.ResultsValid = false;
     try {
         RunDesignStages(p, o);
+        if (o.footingStep) {
+            say(o, kStatusFooting);
+            p.FootingDoneFlag = false;
+            o.footingStep();
+            // Without designed footings the status keeps its text; the run still ends well.
+            if (p.FootingDoneFlag) {
+                done(o, RunStage::Footing);
+                say(o, kStatusRunWithFootingsDone);
+            }
+        } else {
+            say(o, kStatusRunDone);
+        }
     } catch (const RunError& e) {
         if (error) *error = e.what();
         return false;
     }
-    say(o, kStatusRunDone);
     p.ResultsValid = true;
     return true;
 }

@@ -8,22 +8,29 @@
 
 namespace dorvek {
 
-enum class RunStage { Slab, Beam, Column };
+enum class RunStage { Slab, Beam, Column, Footing };
 
 struct RunObserver {
     StatusFn status;                           // each status text replaces the previous one
     std::function<void(RunStage)> stageDone;   // a stage finished: tick its box
+    // The footing step of a run with footings: shows the footing windows of the chosen
+    // kind and returns when they have closed (they set FootingDoneFlag when they design).
+    // Empty for a run without footings.
+    std::function<void()> footingStep;
 };
 
 // Stages from the design constants to the column design, with their status texts.
 // Raises RunError from whichever stage fails; the tables keep what the stages wrote.
 void RunDesignStages(Project& p, const RunObserver& observer);
 
-// The whole run of the solver window without footings: clears ResultsValid, runs the
-// stages, shows the final status text and sets ResultsValid. Returns false when a stage
-// raised RunError (ResultsValid stays false; `error`, when given, receives the reason).
+// The whole run of a solver window: clears ResultsValid, runs the stages, then the
+// footing step when the observer has one, shows the final status text and sets
+// ResultsValid. Returns false when a stage raised RunError (ResultsValid stays false;
+// `error`, when given, receives the reason).
 bool RunDesign(Project& p, const RunObserver& observer, std::string* error = nullptr);
 
 inline constexpr const char* kStatusRunDone = "ออกแบบพื้น คาน และเสา เสร็จ";
+inline constexpr const char* kStatusFooting = "ออกแบบฐานราก";
+inline constexpr const char* kStatusRunWithFootingsDone = "ออกแบบพื้น คาน เสา และฐานราก เสร็จ";
 
 }  // namespace dorvek
