@@ -12,7 +12,7 @@ AboutLabels DorvekAboutLabels() {
     a.Title = QStringLiteral("DORVEK-RC เวอร์ชัน 0.9");
     a.Version = QStringLiteral("โปรแกรมคอมพิวเตอร์สำหรับช่วยออกแบบอาคารคอนกรีตเสริมเหล็ก");
     a.Description = QStringLiteral(
-        "ออกแบบแผ่นพื้น คาน เสา และฐานราก ของอาคารคอนกรีตเสริมเหล็กทีละชั้น "
+        "ออกแบบแผ่นพื้น คาน เสา และฐานราก ของอาคารคอนกรีตเสริมเหล็กทีละชั้น\n"
         "ด้วยวิธีหน่วยแรงใช้งาน");
     a.Developers = {
         QStringLiteral("คณะผู้พัฒนาโปรแกรม DORVEK-RC"),

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "common/ui/windowutil.h"
 
@@ -70,6 +71,11 @@ frmAbout::frmAbout(const AboutLabels& labels, Prompt& prompt, QWidget* parent)
     cmdOK->setDefault(true);
     cmdSysInfo = new QPushButton(QStringLiteral("&ข้อมูลระบบ..."), this);
     cmdSysInfo->setObjectName(QStringLiteral("cmdSysInfo"));
+    // Room around the Thai captions, whose marks above and below the line the
+    // buttons' own size hint leaves tight.
+    const int buttonWidth = std::max(cmdOK->sizeHint().width(), cmdSysInfo->sizeHint().width()) + 20;
+    cmdOK->setFixedWidth(buttonWidth);
+    cmdSysInfo->setFixedWidth(buttonWidth);
 
     auto* texts = new QVBoxLayout;
     texts->addWidget(lblTitle);

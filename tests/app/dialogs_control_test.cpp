@@ -1,6 +1,5 @@
 // The model-size dialog: counts shown, typed counts read and rounded, the minimum checks
 // while typing, the refusals at OK and the table resizing.
-#include <QScreen>
 #include <ostream>
 #include <string>
 
@@ -265,10 +264,7 @@ TEST_F(ControlDialog, ClickingIntoABoxSelectsItsWholeText) {
 TEST_F(ControlDialog, CentresItselfOnTheScreen) {
     frmControl dlg(p, PlanView, prompt);
     showDialog(dlg);
-    const QRect s = dlg.screen()->geometry();
-    const QRect f = dlg.frameGeometry();
-    EXPECT_EQ(f.left() - s.left(), (s.width() - f.width()) / 2);
-    EXPECT_EQ(f.top() - s.top(), (s.height() - f.height()) / 2);
+    testing::expectCentredOnResize(dlg);
 }
 
 }  // namespace

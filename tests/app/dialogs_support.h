@@ -2,11 +2,15 @@
 // Driving the dialogs in tests: find a control by name, type into it, click it.
 // Keys and clicks are delivered as the widgets receive them from the window system.
 #include <QAbstractButton>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
 #include <QApplication>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QResizeEvent>
 
 #include <gtest/gtest.h>
 
@@ -58,6 +62,18 @@ inline void mouseClick(QWidget* w, QPoint at) {
     QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton,
                         Qt::NoModifier);
     QApplication::sendEvent(w, &release);
+}
+
+// After a resize in the normal state the window stands centred on its screen, wherever
+// it stood before.
+inline void expectCentredOnResize(QDialog& dlg) {
+    dlg.move(0, 0);
+    QResizeEvent resized(dlg.size(), dlg.size());
+    QApplication::sendEvent(&dlg, &resized);
+    const QRect s = dlg.screen()->geometry();
+    const QRect f = dlg.frameGeometry();
+    EXPECT_EQ(f.left() - s.left(), (s.width() - f.width()) / 2);
+    EXPECT_EQ(f.top() - s.top(), (s.height() - f.height()) / 2);
 }
 
 inline void click(QWidget& dlg, const char* button) {
