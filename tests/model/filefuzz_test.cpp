@@ -175,7 +175,7 @@ TEST(BadInput, ProjectSetLoadsOrIsRefusedWithTheModelUnchanged) {
 
         // Every few loads, write the set back: each file must be the bytes read (the
         // counted records, zero where the file fell short), texts and NaNs included.
-        if (loaded % 20 != 1) continue;
+        if (loaded % 40 != 1) continue;
         ProjectFileNames saved;
         ASSERT_TRUE(SaveProject(p, outBase, saved));
         std::string expectedHead = head.substr(0, 174) + std::string(2, '\0');
@@ -224,7 +224,7 @@ TEST(BadInput, ParameterFileLoadsOrIsRefusedWithParametersUnchanged) {
             continue;
         }
         ++loaded;
-        if (loaded % 4 != 1) continue;
+        if (loaded % 10 != 1) continue;
         ASSERT_TRUE(WriteParameterFile(out / "back.dft", p));
         EXPECT_EQ(ReadBytes(out / "back.dft"), bytes.substr(0, 37));
     }

@@ -81,6 +81,7 @@ struct DftPathCase {
     const char* chosen;
     const char* path;
 };
+void PrintTo(const DftPathCase& c, std::ostream* os) { *os << c.chosen; }
 
 class ParameterPath : public ::testing::TestWithParam<DftPathCase> {};
 

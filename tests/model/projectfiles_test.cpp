@@ -225,6 +225,7 @@ struct PathCase {
     const char* chosen;
     const char* base;
 };
+void PrintTo(const PathCase& c, std::ostream* os) { *os << c.chosen; }
 
 class ProjectPath : public ::testing::TestWithParam<PathCase> {};
 
@@ -277,6 +278,7 @@ struct BrokenSet {
     const char* name;
     void (*breakIt)(const std::string& base);
 };
+void PrintTo(const BrokenSet& c, std::ostream* os) { *os << c.name; }
 
 void PutCount(const std::string& base, int offset, int16_t value) {
     std::string head = ReadBytes(base + ".hcd");
