@@ -16,6 +16,11 @@
 #include <QWindow>
 #include <cmath>
 
+#include "app/frmAboutDorvek.h"
+#include "app/frmControl.h"
+#include "app/frmGrid.h"
+#include "app/frmHeading.h"
+#include "app/frmScale.h"
 #include "app/handcursor.h"
 #include "app/toolbaricons.h"
 #include "common/numtext.h"
@@ -113,6 +118,7 @@ MainMenu::MainMenu(Project& project, Prompt& prompt, QWidget* parent, const QStr
     stbPanel1->setMinimumWidth(360);
     stbMain->addWidget(stbPanel1, 1);
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &MainMenu::focusWindowChanged);
+    setWindowIcon(QIcon(DorvekIcon(64)));
     Form_Load();
 
     // First size: 4:3 and well inside the screen.
@@ -190,10 +196,13 @@ void MainMenu::vsbMain_Change(int qtValue) {
 void MainMenu::Form_Activate() {
     // A layer's message box runs an event loop; nothing in it may start another redraw.
     if (redrawing_) return;
-    redrawing_ = true;
+    struct Flag {
+        bool& f;
+        explicit Flag(bool& flag) : f(flag) { f = true; }
+        ~Flag() { f = false; }
+    } busy(redrawing_);
     canvas->fitImageToWidget();
     RedrawPlan(project_, view_, canvas->surface(), prompt_);
-    redrawing_ = false;
     ++redrawCount_;
     canvas->update();
 }
@@ -237,7 +246,15 @@ void MainMenu::Form_Resize() {
     if (!isVisible() || isMinimized() || isMaximized() || isFullScreen()) return;
     const QRect outer = frameGeometry();
     const int wantWidth = static_cast<int>(std::lround(outer.height() * 4.0 / 3.0));
-    if (outer.width() != wantWidth) resize(width() + wantWidth - outer.width(), height());
+    if (outer.width() == wantWidth) {
+        aspectRequested_ = -1;
+    } else if (aspectRequested_ == wantWidth) {
+        // Asked for this width already and got another: the window manager decides.
+        aspectRequested_ = -1;
+    } else {
+        aspectRequested_ = wantWidth;
+        resize(width() + wantWidth - outer.width(), height());
+    }
     // One redraw once the size has settled (setting the width above resizes again).
     if (!resizeRedrawPending_) {
         resizeRedrawPending_ = true;
@@ -430,6 +447,8 @@ bool MainMenu::FootingsNeeded() {
 
 void MainMenu::showModal(QDialog& dialog) {
     dialog.exec();
+    // A dialog may have chosen the view (the model-size dialog shows the whole plan).
+    pressPlanViewButton(view_.PlanView);
     Form_Activate();
 }
 
@@ -452,8 +471,16 @@ void MainMenu::mnuFileChoice_Click(int index) {
 
 void MainMenu::mnuInputChoice_Click(int index) {
     switch (index) {
-        case 1: break;   // heading dialog frmHeading
-        case 2: break;   // model-size dialog frmControl
+        case 1: {
+            frmHeading heading(project_, this);
+            showModal(heading);
+            break;
+        }
+        case 2: {
+            frmControl control(project_, view_.PlanView, prompt_, this);
+            showModal(control);
+            break;
+        }
         case 4: break;   // node editor frmNodes
         case 5: break;   // slab editor frmSlabs
         case 9: break;   // wall-load editor frmLineLoads
@@ -558,8 +585,16 @@ void MainMenu::FootingChoice_Click(int index) {
 
 void MainMenu::mnuViewChoice_Click(int index) {
     switch (index) {
-        case 1: break;  // display-frame dialog frmScale
-        case 2: break;  // grid dialog frmGrid
+        case 1: {
+            frmScale scale(view_.DisplayFrame, view_.ViewWindow, view_.NormalWindow, prompt_, this);
+            showModal(scale);
+            break;
+        }
+        case 2: {
+            frmGrid grid(view_.GridStyle, this);
+            showModal(grid);
+            break;
+        }
         case 4: ShowNormalView(); break;
         case 5: ZoomIn(); break;
         case 6: ZoomOut(); break;
@@ -573,7 +608,8 @@ void MainMenu::ResultPrintChoice_Click(int) {}
 
 void MainMenu::mnuHelpChoice_Click(int index) {
     if (index == 1) {
-        // About box frmAbout
+        frmAbout about(DorvekAboutLabels(), prompt_, this);
+        showModal(about);
     }
 }
 

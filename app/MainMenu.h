@@ -149,6 +149,7 @@ private:
     bool focusFromProgramWindow_ = false;
     bool redrawing_ = false;
     bool resizeRedrawPending_ = false;
+    int aspectRequested_ = -1;  // outer width asked for by the 4:3 rule, px
     bool shownOnce_ = false;
     bool endingProgram_ = false;
     int redrawCount_ = 0;

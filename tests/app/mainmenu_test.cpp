@@ -7,13 +7,17 @@
 #include <QMouseEvent>
 #include <gtest/gtest.h>
 
-#include <fstream>
+#include <QAbstractButton>
+#include <QTimer>
+#include <functional>
+#include <memory>
 
 #include "app/MainMenu.h"
 #include "common/codepage.h"
 #include "common/scripted_prompt.h"
 #include "model/paramfile.h"
 #include "tests/app/app_test_util.h"
+#include "tests/app/dialogs_support.h"
 
 namespace dorvek {
 namespace {
@@ -194,7 +198,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Guarded{"mnuGraphic", 12, "", true}, Guarded{"", 0, "Parameter", false},
                       Guarded{"", 0, "ResSlabs", false}, Guarded{"", 0, "ResBeams", false},
                       Guarded{"", 0, "ResColumns", false}, Guarded{"", 0, "ResFooting", true},
-                      Guarded{"", 0, "GrSFDBMD", false}, Guarded{"", 0, "DetailFooting", true}));
+                      Guarded{"", 0, "GrSFDBMD", false}, Guarded{"", 0, "DetailFooting", true}),
+    [](const ::testing::TestParamInfo<Guarded>& i) {
+        return *i.param.menu ? std::string(i.param.menu) + std::to_string(i.param.index) : std::string(i.param.key);
+    });
 
 TEST_F(MainWindow, ReactionButtonWithoutResultsFallsBackToTheWholePlan) {
     window.button("GrSlabs")->trigger();
@@ -260,6 +267,77 @@ TEST_F(MainWindow, CommandsWithoutWindowsYetDoNothing) {
     EXPECT_TRUE(prompt.asked.empty());
     EXPECT_EQ(project.Heading, before.Heading);
     EXPECT_EQ(window.redrawCount(), 0);
+}
+
+// ---- The dialogs of the Input, View and Help menus ----
+
+// Runs `act` on the next modal dialog once it is shown (by exec), then lets it close.
+void onNextModal(std::function<void(QDialog&)> act) {
+    auto poll = std::make_shared<std::function<void()>>();
+    *poll = [act, poll] {
+        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            act(*d);
+            if (d->isVisible()) d->reject();
+            return;
+        }
+        QTimer::singleShot(5, *poll);
+    };
+    QTimer::singleShot(0, *poll);
+}
+
+TEST_F(MainWindow, ModelSizeDialogShowsTheWholePlanWhenAccepted) {
+    window.button("GrSlabs")->trigger();
+    const int before = window.redrawCount();
+    QString caption;
+    onNextModal([&](QDialog& d) {
+        caption = d.windowTitle();
+        testing::click(d, "cmdOK");
+    });
+    window.button("Control Data")->trigger();
+    EXPECT_EQ(caption, QString::fromUtf8("ข้อมูลควบคุม"));
+    EXPECT_EQ(window.view().PlanView, kViewAll);
+    EXPECT_EQ(window.planViewGroup->checkedAction(), window.button("GrOverall"));
+    EXPECT_EQ(window.redrawCount(), before + 1);  // redrawn once the dialog has closed
+}
+
+TEST_F(MainWindow, GridDialogChangesTheGridOfTheNextRedraw) {
+    onNextModal([](QDialog& d) {
+        testing::control<QAbstractButton>(d, "optGrid0")->setChecked(true);
+        testing::click(d, "cmdOK");
+    });
+    window.menuItem("mnuView", 2)->trigger();
+    EXPECT_EQ(window.view().GridStyle, kGridDots);
+    EXPECT_EQ(window.redrawCount(), 1);
+    // The canvas now holds dots in dark red, not grid lines in light grey.
+    const QImage& img = window.canvas->surface().image();
+    bool dot = false, greyLine = false;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            dot = dot || img.pixelColor(x, y) == QColor(128, 0, 0);
+            greyLine = greyLine || img.pixelColor(x, y) == QColor(192, 192, 192);
+        }
+    EXPECT_TRUE(dot);
+    EXPECT_FALSE(greyLine);
+}
+
+TEST_F(MainWindow, FrameDialogSetsTheViewAndNormalWindows) {
+    onNextModal([](QDialog& d) { testing::click(d, "cmdOK"); });
+    window.menuItem("mnuView", 1)->trigger();
+    EXPECT_EQ(window.view().DisplayFrame, edges(-6, 18, -4, 14));
+    EXPECT_EQ(window.view().ViewWindow, edges(-6, 18, -5, 15));
+    window.ZoomIn();
+    window.ShowNormalView();
+    EXPECT_EQ(window.view().ViewWindow, edges(-6, 18, -5, 15));
+}
+
+TEST_F(MainWindow, HeadingAndAboutDialogsOpenModally) {
+    QStringList captions;
+    onNextModal([&](QDialog& d) { captions << d.windowTitle(); });
+    window.menuItem("mnuInput", 1)->trigger();
+    onNextModal([&](QDialog& d) { captions << d.windowTitle(); });
+    window.menuItem("mnuHelp", 1)->trigger();
+    EXPECT_EQ(captions, QString::fromUtf8("ส่วนหัว|เกี่ยวกับโปรแกรม DORVEK-RC").split('|'));
+    EXPECT_EQ(window.redrawCount(), 2);
 }
 
 // ---- Zoom and pan ----
