@@ -277,7 +277,8 @@ void designSlab(const SlabRecord& s, const SlabCorners& c, const SideOverlaps& o
     const float L = r.LengthX > r.LengthY ? r.LengthX : r.LengthY;  // long span, m
     const float m = toSingle(cdiv(S, L));
 
-    r.SpanType = fixedText(m < 0.5f ? "ทางเดียว" : "สองทาง", 8);
+    static const std::string oneWay = fixedText("ทางเดียว", 8), twoWay = fixedText("สองทาง", 8);
+    r.SpanType = m < 0.5f ? oneWay : twoWay;
     r.EdgeCase = EdgeCaseText(disc);
     const Fixed<float, 1, 6> C = MomentCoefficients(disc, m, GroupAShort(r.LengthX, r.LengthY));
     float cmax = C[1];

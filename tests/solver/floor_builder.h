@@ -1,6 +1,7 @@
 #pragma once
 // Small floors for the solver tests: rectangular slabs, each with four nodes of its own
 // (neighbours meet by equal coordinates, not by shared nodes).
+#include <ostream>
 #include <vector>
 
 #include "model/project.h"
@@ -79,3 +80,10 @@ private:
 };
 
 }  // namespace dorvek::test
+
+// Case tables print their name on failure.
+template <class T>
+    requires requires(const T& t) { t.name; }
+void PrintTo(const T& t, std::ostream* os) {
+    *os << t.name;
+}

@@ -4,7 +4,6 @@
 #include <array>
 #include <cmath>
 #include <cstring>
-#include <ostream>
 #include <random>
 #include <string>
 #include <utility>
@@ -18,13 +17,6 @@
 
 using namespace dorvek;
 using dorvek::test::Floor;
-
-// Case tables print their name on failure.
-template <class T>
-    requires requires(const T& t) { t.name; }
-void PrintTo(const T& t, std::ostream* os) {
-    *os << t.name;
-}
 
 namespace {
 
