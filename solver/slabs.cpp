@@ -63,14 +63,13 @@ public:
     // Summed overlap with c1..c2 of the sides on line `key`, slab `self` left out, added
     // in slab order as a plain loop over all slabs would add them.
     double summed(float key, float c1, float c2, int self, std::vector<std::pair<int, double>>& hits) const {
-        auto [lo, hi] = std::equal_range(e_.begin(), e_.end(), key,
-                                         KeyLess{});
+        const auto [lo, hi] = std::equal_range(e_.begin(), e_.end(), key, KeyLess{});
         // Sides starting at or after c2 cannot overlap.
-        auto end = std::partition_point(lo, hi, [c2](const SideEntry& s) { return s.a < c2; });
+        const auto end = std::partition_point(lo, hi, [c2](const SideEntry& s) { return s.a < c2; });
         // Sides before the first whose running end passes c1 all end at or before c1.
         const std::size_t from = static_cast<std::size_t>(lo - e_.begin());
         const std::size_t to = static_cast<std::size_t>(end - e_.begin());
-        std::size_t first = static_cast<std::size_t>(
+        const std::size_t first = static_cast<std::size_t>(
             std::partition_point(maxB_.begin() + static_cast<std::ptrdiff_t>(from),
                                  maxB_.begin() + static_cast<std::ptrdiff_t>(to),
                                  [c1](float m) { return m <= c1; }) -
