@@ -14,11 +14,13 @@ namespace {
 // Piece lists and chains are counted in 16 bits.
 constexpr int kMaxPieces = 32767;
 
-void checkNode(const Project& p, int n, int lo, const char* what) {
-    if (n < lo || n > p.Heading.NodeCount)
-        raise(lo == 0 ? RunErrorKind::SubscriptOutOfRange : RunErrorKind::BadData,
-              std::string(what) + ": node " + std::to_string(n) + " not in " +
-                  std::to_string(lo) + ".." + std::to_string(p.Heading.NodeCount));
+// A node number read from a beam line (what = "beam line"), a wall load or a slab corner
+// (row `row`), which must lie in lo..NodeCount.
+void checkNode(const Project& p, int n, int lo, const char* what, int row) {
+    if (n >= lo && n <= p.Heading.NodeCount) return;
+    raise(lo == 0 ? RunErrorKind::SubscriptOutOfRange : RunErrorKind::BadData,
+          std::string(what) + " " + std::to_string(row) + ": node " + std::to_string(n) +
+              " not in " + std::to_string(lo) + ".." + std::to_string(p.Heading.NodeCount));
 }
 
 // A chain read from b towards a: the same nodes by descending coordinate, nodes at one
@@ -152,9 +154,8 @@ void PlanNodeIndex::nodesOnColumn(float x, float y1, float y2, std::vector<int16
 void FindNodesOfLine(Project& p, int line, const PlanNodeIndex& index) {
     const BeamEndNodes ends = BeamLineEnds(p.Beams[line]);
     const int a = ends.FirstNode, b = ends.LastNode;
-    const std::string name = "beam line " + std::to_string(line);
-    checkNode(p, a, 1, name.c_str());
-    checkNode(p, b, 1, name.c_str());
+    checkNode(p, a, 1, "beam line", line);
+    checkNode(p, b, 1, "beam line", line);
     const NodeCoord A = p.Nodes[a], B = p.Nodes[b];
     std::vector<int16_t> inner;
     if (A.Y == B.Y && A.X < B.X)
@@ -162,8 +163,8 @@ void FindNodesOfLine(Project& p, int line, const PlanNodeIndex& index) {
     else if (A.X == B.X && A.Y < B.Y)
         index.nodesOnColumn(A.X, A.Y, B.Y, inner);
     else
-        raise(RunErrorKind::BadData,
-              name + " does not run along X left to right or along Y bottom to top");
+        raise(RunErrorKind::BadData, "beam line " + std::to_string(line) +
+                                         " does not run along X left to right or along Y bottom to top");
 
     BeamLine& l = p.Results.BeamLines[line];
     l.NodeCount = addInt16(static_cast<long long>(inner.size()), 2);
@@ -191,9 +192,8 @@ void CheckLineLoad(const Project& p, TakedownPieces& pieces) {
     for (int j = 1; j <= p.Heading.LineLoadCount; ++j) {
         const WallLineLoad& w = p.LineLoads[j];
         if (w.FirstNode == 0 && w.EndNode == 0 && w.Load == 0) continue;  // empty row
-        const std::string name = "wall load " + std::to_string(j);
-        checkNode(p, w.FirstNode, 1, name.c_str());
-        checkNode(p, w.EndNode, 1, name.c_str());
+        checkNode(p, w.FirstNode, 1, "wall load", j);
+        checkNode(p, w.EndNode, 1, "wall load", j);
         const NodeCoord A = p.Nodes[w.FirstNode], B = p.Nodes[w.EndNode];
         inner.clear();
         if (A.X == B.X && A.Y != B.Y) {
@@ -204,7 +204,7 @@ void CheckLineLoad(const Project& p, TakedownPieces& pieces) {
             if (A.X > B.X) reverseKeepingTies(p, inner, false);
         } else if (A.X != B.X && A.Y != B.Y) {
             // It would be cut along some other line and load beams it does not stand on.
-            raise(RunErrorKind::BadData, name + " does not run along X or along Y");
+            raise(RunErrorKind::BadData, "wall load " + std::to_string(j) + " does not run along X or along Y");
         }
         // (Both ends at one point: one piece, no node can lie between.)
         int from = w.FirstNode;
@@ -243,11 +243,11 @@ void FindSlabLoad(const Project& p, TakedownPieces& pieces) {
     const PlanNodeIndex index(p);
     std::vector<SegmentLoad> horizontal, vertical;
     std::vector<int16_t> inner;
-    auto node = [&](int n) -> const NodeCoord& {
-        checkNode(p, n, 0, "slab corner");
-        return p.Nodes[n];
-    };
     for (int i = 1; i <= p.Heading.SlabCount; ++i) {
+        auto node = [&](int n) -> const NodeCoord& {
+            checkNode(p, n, 0, "slab", i);
+            return p.Nodes[n];
+        };
         const SlabRecord& s = p.Slabs[i];
         const NodeCoord &I = node(s.NodeI), &J = node(s.NodeJ), &K = node(s.NodeK), &L = node(s.NodeL);
         const float lx = toSingle(std::fabs(static_cast<double>(J.X) - I.X));
