@@ -1,6 +1,7 @@
 // Beam-line chains: the plan nodes on each line, in order along it.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 #include "common/runerror.h"
@@ -18,6 +19,7 @@ struct ChainCase {
     int a, b;
     std::vector<int> chain;
 };
+void PrintTo(const ChainCase& c, std::ostream* os) { *os << c.name; }
 
 class ChainTest : public testing::TestWithParam<ChainCase> {};
 
@@ -115,6 +117,7 @@ struct BadLineCase {
     int a, b;
     RunErrorKind kind;
 };
+void PrintTo(const BadLineCase& c, std::ostream* os) { *os << c.name; }
 
 class BadLineTest : public testing::TestWithParam<BadLineCase> {};
 

@@ -1,6 +1,7 @@
 // Wall pieces and slab-edge pieces: loads cut at the plan nodes lying on them.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 #include "common/runerror.h"
@@ -44,6 +45,7 @@ struct WallCase {
     std::vector<Wall> walls;
     Pieces pieces;
 };
+void PrintTo(const WallCase& c, std::ostream* os) { *os << c.name; }
 
 class WallTest : public testing::TestWithParam<WallCase> {};
 
@@ -78,6 +80,7 @@ struct BadWallCase {
     const char* name;
     Wall wall;
 };
+void PrintTo(const BadWallCase& c, std::ostream* os) { *os << c.name; }
 
 class BadWallTest : public testing::TestWithParam<BadWallCase> {};
 
@@ -111,6 +114,7 @@ struct EdgeLoadCase {
     uint8_t kind;
     double wH, wV;
 };
+void PrintTo(const EdgeLoadCase& c, std::ostream* os) { *os << c.name; }
 
 class EdgeLoadTest : public testing::TestWithParam<EdgeLoadCase> {};
 

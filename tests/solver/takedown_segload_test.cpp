@@ -1,6 +1,7 @@
 // Segment loads: self weight plus the wall and slab-edge pieces with the segment's nodes.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 #include "common/runerror.h"
@@ -29,6 +30,7 @@ struct SegCase {
     std::vector<float> line1;  // SegLoad 1..3 of the horizontal line
     std::vector<float> line2;  // SegLoad 1 of the vertical line
 };
+void PrintTo(const SegCase& c, std::ostream* os) { *os << c.name; }
 
 class SegLoadTest : public testing::TestWithParam<SegCase> {};
 

@@ -1,6 +1,7 @@
 // Spans, overhangs and support lists of a beam line from its node statuses.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 #include "common/runerror.h"
@@ -53,6 +54,7 @@ struct SpanCase {
     std::vector<float> lengths;  // slots 0..SpanCount+1
     std::vector<int16_t> supportNodes, supportStatus;  // slots 1..SupportCount
 };
+void PrintTo(const SpanCase& c, std::ostream* os) { *os << c.name; }
 
 class SpanTest : public testing::TestWithParam<SpanCase> {};
 

@@ -2,6 +2,7 @@
 // crossing.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 #include "common/runerror.h"
@@ -46,6 +47,7 @@ struct StatusRow {
     uint8_t nodeStatus;
     int16_t expected;
 };
+void PrintTo(const StatusRow& c, std::ostream* os) { *os << c.name; }
 
 class StatusTableTest : public testing::TestWithParam<StatusRow> {};
 
