@@ -9,10 +9,6 @@ void PropertySolve(Project&) {}
 void SlabSolve(Project&) {}
 // -- end of design constants and slabs --
 
-// -- load takedown --
-void BeamTakedown(Project&) {}
-// -- end of load takedown --
-
 // -- beam analysis, beam design and columns --
 void BeamAnalysis(Project&, const StatusFn&) {}
 void BeamDesign(Project&) {}
