@@ -4,10 +4,6 @@
 
 namespace dorvek {
 
-// -- load takedown --
-void BeamTakedown(Project&) {}
-// -- end of load takedown --
-
 // -- beam analysis, beam design and columns --
 void BeamAnalysis(Project&, const StatusFn&) {}
 void BeamDesign(Project&) {}
