@@ -1,6 +1,6 @@
 #pragma once
 // Slab design by the moment-coefficient method for slabs on four sides (ACI 318-63,
-// Method 2), one metre strip at a time. The pieces are exposed for the slab design sheet
+// Method 2), one metre strip at a time. Its steps are exposed for the slab design sheet
 // and the tests; SlabSolve (solver/stages.h) is the stage of the run.
 #include "common/table.h"
 #include "model/project.h"

@@ -307,7 +307,7 @@ INSTANTIATE_TEST_SUITE_P(
                       [](Floor& f) { surround(f, 0.3f, 0, 4.1f, 5, 0, kSlabPrecastX); }, kInterior},
         NeighbourCase{"ManySmallPiecesSummed", 60,
                       [](Floor& f) {
-                          // Four 1 m pieces above, 0.5 .. 4.5, cover 3.6 of 3.8 (95 %).
+                          // Four 1 m pieces above, 0.5 .. 4.5, cover 3.6 of 3.8 (about 95 %).
                           for (int k = 0; k < 4; ++k) f.slab(0.5f + k, 5, 1.5f + k, 7);
                       },
                       "ไม่ต่อเนื่องด้าน E, S, W"}),
