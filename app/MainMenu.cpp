@@ -119,6 +119,7 @@ MainMenu::MainMenu(Project& project, Prompt& prompt, QWidget* parent, const QStr
     stbMain->addWidget(stbPanel1, 1);
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &MainMenu::focusWindowChanged);
     setWindowIcon(QIcon(DorvekIcon(64)));
+    handCursor_ = HandCursor();
     Form_Load();
 
     // First size: 4:3 and well inside the screen.
@@ -269,7 +270,7 @@ void MainMenu::Form_MouseMove(double x, double y) {
     stbPanel1->setText(q("พิกัดแกน X = ") + QString::fromStdString(formatFixed(x, 1)) + q(" m") +
                        q("  พิกัดแกน Y = ") + QString::fromStdString(formatFixed(y, 1)) + q(" m"));
     if (view_.SlabPickMode)
-        canvas->setCursor(HandCursor());
+        canvas->setCursor(handCursor_);
     else
         canvas->setCursor(Qt::ArrowCursor);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <QActionGroup>
+#include <QCursor>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMap>
@@ -153,6 +154,7 @@ private:
     bool shownOnce_ = false;
     bool endingProgram_ = false;
     int redrawCount_ = 0;
+    QCursor handCursor_;
 };
 
 }  // namespace dorvek
