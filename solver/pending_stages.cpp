@@ -13,10 +13,4 @@ void SlabSolve(Project&) {}
 void BeamTakedown(Project&) {}
 // -- end of load takedown --
 
-// -- beam analysis, beam design and columns --
-void BeamAnalysis(Project&, const StatusFn&) {}
-void BeamDesign(Project&) {}
-void ColumnSolve(Project&) {}
-// -- end of beam analysis, beam design and columns --
-
 }  // namespace dorvek
