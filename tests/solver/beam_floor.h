@@ -158,4 +158,18 @@ private:
     std::vector<Spec> lines_;
 };
 
+// Three single-span lines in a chain, all under 1 t/m: line 3 (y = 4, x 6..12) rests
+// on line 2 at (6, 4); line 2 (x = 6, y 0..8) rests on line 1 at (6, 0); line 1
+// (y = 0, x 0..12) stands on columns at both ends. Columns also at (6, 8) and (12, 4).
+// Reactions: line 3 gives 3 t at (6, 4); line 2 carries it at midspan and gives
+// 4 + 1.5 = 5.5 t at each end; line 1 carries 5.5 t at midspan: 6 + 2.75 = 8.75 t at
+// each column.
+inline BeamFloor chainOfThree() {
+    BeamFloor f;
+    f.line({f.node(0, 0), f.node(6, 0), f.node(12, 0)}, {1, 3, 1}, {1, 1});
+    f.line({f.node(6, 0), f.node(6, 4), f.node(6, 8)}, {2, 3, 1}, {1, 1});
+    f.line({f.node(6, 4), f.node(12, 4)}, {2, 1}, {1});
+    return f;
+}
+
 }  // namespace dorvek::testing
