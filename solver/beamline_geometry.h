@@ -1,6 +1,8 @@
 #pragma once
 // Reading a beam line as the beam solvers do: distances along the line, node loads,
 // support positions. Every value the solvers keep is a 32-bit real computed in double.
+#include <cfloat>
+#include <cmath>
 #include <cstdint>
 
 #include "common/checked.h"
@@ -8,8 +10,14 @@
 
 namespace dorvek {
 
-// Stores a value computed in double as the 32-bit real the run keeps.
-inline float f32(double x) { return toSingle(x); }
+// Stores a value computed in double as the 32-bit real the run keeps; beyond the range
+// of 32-bit reals (or not a number) toSingle raises the run's overflow. Inline, since
+// the solvers store millions of values per run.
+inline float f32(double x) {
+    if (std::fabs(x) <= static_cast<double>(FLT_MAX)) [[likely]]
+        return static_cast<float>(x);
+    return toSingle(x);
+}
 
 // One beam line of the run's tables, with its axis fixed by its first and last node.
 class LineReader {

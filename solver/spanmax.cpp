@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "common/checked.h"
@@ -22,6 +23,27 @@ long long roundedCount(double centimetres) {
     return static_cast<long long>(r);
 }
 
+// Sample k of a span := op(sample, k / 100 m) for k = lo..hi, the value computed in
+// double and stored as a 32-bit real. The samples do not depend on one another, so the
+// same value is computed for each sample in whatever order; written four at a time so
+// that the compiler can use packed arithmetic. Overflow shows as an infinite sample,
+// which the caller looks for once.
+template <class Op>
+void sweep(float* __restrict m, const float* __restrict xi, long long lo, long long hi, Op op) {
+    long long k = lo;
+    for (; k + 3 <= hi; k += 4) {
+        const float v0 = static_cast<float>(op(double(m[k]), double(xi[k])));
+        const float v1 = static_cast<float>(op(double(m[k + 1]), double(xi[k + 1])));
+        const float v2 = static_cast<float>(op(double(m[k + 2]), double(xi[k + 2])));
+        const float v3 = static_cast<float>(op(double(m[k + 3]), double(xi[k + 3])));
+        m[k] = v0;
+        m[k + 1] = v1;
+        m[k + 2] = v2;
+        m[k + 3] = v3;
+    }
+    for (; k <= hi; ++k) m[k] = static_cast<float>(op(double(m[k]), double(xi[k])));
+}
+
 }  // namespace
 
 void FindMatVzero(Project& p, int line) {
@@ -34,6 +56,7 @@ void FindMatVzero(Project& p, int line) {
     std::vector<float> load, w, a, x;
     std::vector<long long> first, last;  // sample range of each segment
     std::vector<float> m;                // one sample per centimetre
+    std::vector<float> xis;              // their distances from the left support
 
     int searchFrom = 1;
     for (int s = 1; s <= r.SpanCount; ++s) {
@@ -73,26 +96,36 @@ void FindMatVzero(Project& p, int line) {
 
         const double mLeft = r.MLeft[s];
         const double vLeft = r.VLeft[s];
-        auto xi = [](long long k) { return f32(static_cast<double>(k) / 100.0); };
+        // Sample points k / 100, m, as stored reals; the same for every span.
+        for (std::size_t k = xis.size(); k < m.size(); ++k) xis.push_back(f32(static_cast<double>(k) / 100.0));
+        float* const mk = m.data();
+        const float* const xk = xis.data();
         m[0] = r.MLeft[s];
         // End moment and end shear.
         for (int j = 1; j <= u; ++j)
-            for (long long k = first[j]; k <= last[j]; ++k) m[k] = f32(mLeft + vLeft * xi(k));
-        // Point loads at the inner nodes left of the sample.
+            sweep(mk, xk, first[j], last[j], [&](double, double at) { return mLeft + vLeft * at; });
+        // Point loads at the inner nodes left of the sample, nearest the support first.
         for (int j = 1; j <= u; ++j)
-            for (long long k = first[j]; k <= last[j]; ++k) {
-                const double at = xi(k);
-                for (int i = 2; i <= j; ++i) m[k] = f32(m[k] - double(load[i]) * (at - x[i - 1]));
+            for (int i = 2; i <= j; ++i) {
+                const double pl = load[i], from = x[i - 1];
+                sweep(mk, xk, first[j], last[j], [&](double v, double at) { return v - pl * (at - from); });
             }
         // Uniform loads: whole segments to the left, then the part of the current one.
-        for (int j = 1; j <= u; ++j)
-            for (long long k = first[j]; k <= last[j]; ++k) {
-                const double at = xi(k);
-                for (int i = 1; i <= j - 1; ++i)
-                    m[k] = f32(m[k] - double(w[i]) * a[i] * (at - x[i - 1] - double(a[i]) / 2));
-                const double part = at - x[j - 1];
-                m[k] = f32(m[k] - double(w[j]) * (part * part) / 2);
+        for (int j = 1; j <= u; ++j) {
+            for (int i = 1; i <= j - 1; ++i) {
+                const double wi = w[i], ai = a[i], from = x[i - 1];
+                sweep(mk, xk, first[j], last[j],
+                      [&](double v, double at) { return v - wi * ai * (at - from - ai / 2); });
             }
+            const double wj = w[j], from = x[j - 1];
+            sweep(mk, xk, first[j], last[j], [&](double v, double at) {
+                const double part = at - from;
+                return v - wj * (part * part) / 2;
+            });
+        }
+        // Values beyond the range of 32-bit reals became infinite and stayed so.
+        for (const float v : m)
+            if (!std::isfinite(v)) raise(RunErrorKind::Overflow, "overflow");
 
         // The first of equal largest samples wins.
         float best = m[0];
@@ -101,7 +134,7 @@ void FindMatVzero(Project& p, int line) {
             for (long long k = first[j]; k <= last[j]; ++k)
                 if (m[k] > best) {
                     best = m[k];
-                    bestAt = xi(k);
+                    bestAt = xis[static_cast<std::size_t>(k)];
                 }
         r.MMax[s] = best;
         r.XMax[s] = bestAt;
