@@ -23,6 +23,8 @@ struct MomentCase {
     double top;
 };
 
+void PrintTo(const MomentCase& c, std::ostream* os) { *os << "M = " << c.m; }
+
 class MomentRule : public ::testing::TestWithParam<MomentCase> {};
 
 TEST_P(MomentRule, Areas) {
