@@ -9,8 +9,4 @@ void PropertySolve(Project&) {}
 void SlabSolve(Project&) {}
 // -- end of design constants and slabs --
 
-// -- load takedown --
-void BeamTakedown(Project&) {}
-// -- end of load takedown --
-
 }  // namespace dorvek
