@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "beam_gridfloor.h"
+#include "solver/run.h"
 #include "solver/stages.h"
 #include "takedown_floor.h"
 
@@ -119,6 +120,39 @@ TEST(RealFloor, GeneratedFloorColumnsCarryEveryLoad) {
     for (int c = 1; c <= p.Results.ColumnCount; ++c) columns += p.Results.ColumnLoads[c].Load;
     EXPECT_NEAR(columns, loads, 1e-5 * loads);
     EXPECT_GT(loads, 100.0);
+}
+
+// Floors with random crossing statuses: many have lines resting on one another in a
+// ring and cannot be analysed; those that can carry every load to the columns.
+TEST(RealFloor, RandomStatusesBalanceOrFailTheRun) {
+    int balanced = 0, failed = 0;
+    for (uint32_t seed = 1; seed <= 40; ++seed) {
+        Project p = testfloor::MakeGridFloor(12, 10, seed).build();
+        p.ColumnSectionTypes[1] = {0.30f, 0.30f, 0, 0, 0, 0.03f};
+        for (int n = 1; n <= p.Heading.NodeCount; ++n) p.NodeRecords[n].ColSecType = 1;
+        p.Parameters = {2.4f, 240, 2400, 4000, 0.375f, 0.5f, 0.4f, kBarRB, 9, 50, 0.02f,
+                        kBarDB, kBarRB, 0, kBarDB, kBarRB, 0, 0};
+        std::string error;
+        if (!RunDesign(p, {}, &error)) {
+            EXPECT_NE(error.find("rest on one another"), std::string::npos) << seed << ": " << error;
+            ++failed;
+            continue;
+        }
+        double loads = 0, columns = 0;
+        for (int i = 1; i <= p.Heading.BeamCount; ++i) {
+            const BeamLine& bl = p.Results.BeamLines[i];
+            for (int k = 1; k < bl.NodeCount; ++k) {
+                const double len = bl.Vertical ? bl.Coords[k + 1].Y - bl.Coords[k].Y : bl.Coords[k + 1].X - bl.Coords[k].X;
+                loads += double(bl.SegLoad[k]) * len;
+            }
+        }
+        for (int n = 1; n <= p.Heading.NodeCount; ++n) loads += p.NodeRecords[n].PointLoad;
+        for (int c = 1; c <= p.Results.ColumnCount; ++c) columns += p.Results.ColumnLoads[c].Load;
+        EXPECT_NEAR(columns, loads, 1e-5 * loads) << seed;
+        ++balanced;
+    }
+    EXPECT_GT(balanced, 5);
+    EXPECT_GT(failed, 5);
 }
 
 }  // namespace
