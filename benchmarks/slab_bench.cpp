@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "model/project.h"
+#include "model/paramfile.h"
 #include "solver/stages.h"
 
 namespace {
@@ -12,17 +13,10 @@ using namespace dorvek;
 Project gridFloor(int bays) {
     Project p;
     ParameterBlock& b = p.Parameters;
-    b.w = 2.323f;
-    b.fcu = 173;
-    b.fyRB = 2400;
-    b.fyDB = 3000;
-    b.CF = 0.375f;
-    b.SF = 0.5f;
-    b.SFc = 0.4f;
+    b = DefaultParameters();
     b.SlabMainType = kBarDB;
     b.SlabMainDia = 12;
     b.PercentCont = 20;
-    b.Cover = 0.025f;
     const int side = bays + 1;
     p.Heading.NodeCount = static_cast<int16_t>(side * side);
     p.Heading.NodeRecordCount = p.Heading.NodeCount;

@@ -10,32 +10,13 @@
 #include <string>
 
 #include "model/paramfile.h"
+#include "tests/support/scratch_dir.h"
 
 namespace dorvek::testing {
 
+inline QString qpath(const ScratchDir& d) { return QString::fromStdString(d.path().string()); }
+
 namespace fs = std::filesystem;
-
-// A fresh folder, removed with everything in it at the end of the test.
-class ScratchDir {
-public:
-    ScratchDir() {
-        std::string tmpl = (fs::temp_directory_path() / "dorvek-app-XXXXXX").string();
-        if (!::mkdtemp(tmpl.data())) throw std::runtime_error("mkdtemp");
-        path_ = tmpl;
-    }
-    ~ScratchDir() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    ScratchDir(const ScratchDir&) = delete;
-    ScratchDir& operator=(const ScratchDir&) = delete;
-    const fs::path& path() const { return path_; }
-    QString qpath() const { return QString::fromStdString(path_.string()); }
-    std::string operator/(const std::string& name) const { return (path_ / name).string(); }
-
-private:
-    fs::path path_;
-};
 
 // A program folder holding the shipped Default.dft.
 class ProgramFolder : public ScratchDir {

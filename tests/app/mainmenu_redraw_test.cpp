@@ -38,7 +38,7 @@ private:
 
 class DesktopWindow : public ::testing::Test {
 protected:
-    DesktopWindow() : window(project, prompt, nullptr, folder.qpath()) {
+    DesktopWindow() : window(project, prompt, nullptr, qpath(folder)) {
         prompt.main = &window;
         window.show();
         testing::processEventsFor(20);
@@ -61,7 +61,7 @@ TEST_F(DesktopWindow, ClosingAGuardMessageBringsNoFurtherRedraw) {
 
 class FailingLayer : public ::testing::Test {
 protected:
-    FailingLayer() : window(project, prompt, nullptr, folder.qpath()) {
+    FailingLayer() : window(project, prompt, nullptr, qpath(folder)) {
         prompt.main = &window;
         project.Slabs[1].NodeI = 999;  // a node the model does not have
         window.show();

@@ -44,7 +44,7 @@ ParameterBlock sampleParameters() {
 
 class MainWindow : public ::testing::Test {
 protected:
-    MainWindow() : window(project, prompt, nullptr, folder.qpath()) {}
+    MainWindow() : window(project, prompt, nullptr, qpath(folder)) {}
     ~MainWindow() override { window.hide(); }
 
     bool messageWas(size_t i, const char* text, const char* title, MsgIcon icon, MsgButtons buttons) const {
@@ -95,7 +95,7 @@ TEST(MainWindowStartUp, MissingDefaultParametersAreReported) {
     ScratchDir empty;
     Project project;
     ScriptedPrompt prompt;
-    MainMenu window(project, prompt, nullptr, empty.qpath());
+    MainMenu window(project, prompt, nullptr, qpath(empty));
     ASSERT_EQ(prompt.messages(), std::vector<std::string>{kMsgFileError});
     EXPECT_EQ(prompt.asked[0].icon, MsgIcon::Critical);
     EXPECT_EQ(project.Parameters, ParameterBlock{});

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/project.h"
+#include "model/paramfile.h"
 #include "solver/stages.h"
 
 namespace dorvek::test {
@@ -12,22 +13,8 @@ namespace dorvek::test {
 // The parameters of the worked example: w 2.323, fc' 173, fy 2400 / 3000, CF 0.375,
 // SF 0.5, SFc 0.4; slab bars RB 9 mm, cover 0.025 m, continuity 20 %.
 inline ParameterBlock ExampleParameters() {
-    ParameterBlock b;
-    b.w = 2.323f;
-    b.fcu = 173;
-    b.fyRB = 2400;
-    b.fyDB = 3000;
-    b.CF = 0.375f;
-    b.SF = 0.5f;
-    b.SFc = 0.4f;
-    b.SlabMainType = kBarRB;
-    b.SlabMainDia = 9;
+    ParameterBlock b = DefaultParameters();
     b.PercentCont = 20;
-    b.Cover = 0.025f;
-    b.BeamMainType = kBarDB;
-    b.BeamTempType = kBarRB;
-    b.ColMainType = kBarDB;
-    b.ColTempType = kBarRB;
     return b;
 }
 

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "model/paramfile.h"
 #include "solver/run.h"
 #include "tests/solver/takedown_floor.h"
 
@@ -25,22 +26,7 @@ FloorBuilder sound() {
 
 Project withParameters(const FloorBuilder& f) {
     Project p = f.build();
-    ParameterBlock& q = p.Parameters;
-    q.w = 2.323f;
-    q.fcu = 173;
-    q.fyRB = 2400;
-    q.fyDB = 3000;
-    q.CF = 0.375f;
-    q.SF = 0.5f;
-    q.SFc = 0.4f;
-    q.SlabMainType = kBarRB;
-    q.SlabMainDia = 9;
-    q.PercentCont = 50;
-    q.Cover = 0.02f;
-    q.BeamMainType = kBarDB;
-    q.BeamTempType = kBarRB;
-    q.ColMainType = kBarDB;
-    q.ColTempType = kBarRB;
+    p.Parameters = DefaultParameters();
     // Every column stands on a section of its own size: a column without area cannot be designed.
     p.ColumnSectionTypes[1] = {0.25f, 0.25f, 0, 0, 0, 0.03f};
     for (int n = 1; n <= p.Heading.NodeRecordCount; ++n)
