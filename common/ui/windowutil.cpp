@@ -1,7 +1,11 @@
 #include "common/ui/windowutil.h"
 
+#include <QEvent>
 #include <QGuiApplication>
+#include <QLineEdit>
+#include <QPointer>
 #include <QScreen>
+#include <QTimer>
 
 namespace dorvek {
 
@@ -11,6 +15,52 @@ void centreOnScreen(QWidget* w) {
     const QRect a = s->geometry();
     const QRect f = w->frameGeometry();
     w->move(a.left() + (a.width() - f.width()) / 2, a.top() + (a.height() - f.height()) / 2);
+}
+
+void centreIfNormal(QWidget* w) {
+    if (w->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)) return;
+    centreOnScreen(w);
+}
+
+namespace {
+
+void applySelection(QLineEdit* box, FocusSelection what) {
+    if (what == FocusSelection::All) {
+        box->selectAll();
+        return;
+    }
+    const QString t = box->text();
+    int n = static_cast<int>(t.size());
+    while (n > 0 && t[n - 1] == QLatin1Char(' ')) --n;
+    box->setSelection(0, n);
+}
+
+class FocusSelector : public QObject {
+public:
+    FocusSelector(QLineEdit* box, FocusSelection what) : QObject(box), box_(box), what_(what) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (watched == box_ && e->type() == QEvent::FocusIn) {
+            // A click places the cursor after the focus arrives: select once it has.
+            QPointer<QLineEdit> box = box_;
+            const FocusSelection what = what_;
+            QTimer::singleShot(0, box_, [box, what] {
+                if (box) applySelection(box, what);
+            });
+        }
+        return false;
+    }
+
+private:
+    QLineEdit* box_;
+    FocusSelection what_;
+};
+
+}  // namespace
+
+void selectOnFocus(QLineEdit* box, FocusSelection what) {
+    box->installEventFilter(new FocusSelector(box, what));
 }
 
 }  // namespace dorvek

@@ -1,6 +1,8 @@
 #pragma once
 #include <QWidget>
 
+class QLineEdit;
+
 namespace dorvek {
 
 constexpr int kTwipsPerPixel = 15;
@@ -8,5 +10,11 @@ inline int twipsToPixels(int twips) { return twips / kTwipsPerPixel; }
 
 // Centres a window on its screen: left = (screen width - width) / 2 truncated, top likewise.
 void centreOnScreen(QWidget* w);
+// The dialogs' resize rule: centre on the screen unless minimised or maximised.
+void centreIfNormal(QWidget* w);
+
+// What a text box selects when it gets the focus (by click or by key).
+enum class FocusSelection { All, ToLastNonBlank };
+void selectOnFocus(QLineEdit* box, FocusSelection what);
 
 }  // namespace dorvek

@@ -1,0 +1,157 @@
+#include "app/frmControl.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <limits>
+
+#include "common/checked.h"
+#include "common/numtext.h"
+#include "common/runerror.h"
+#include "common/ui/windowutil.h"
+
+namespace dorvek {
+
+double ReadCount(std::string_view text) {
+    try {
+        return roundHalfEven(readLeadingNumber(text));
+    } catch (const RunError&) {
+        // Beyond the double range: keep its sign so that the checks still apply.
+        for (char c : text) {
+            if (c == ' ' || c == '\t' || c == '\n') continue;
+            if (c == '-') return -std::numeric_limits<double>::infinity();
+            break;
+        }
+        return std::numeric_limits<double>::infinity();
+    }
+}
+
+ModelSizeVerdict CheckModelCounts(const ModelCounts& c) {
+    if (!(c.Nodes >= 2)) return ModelSizeVerdict::TooFewNodes;
+    for (double n : {c.Nodes, c.Slabs, c.Beams, c.BeamSecTypes, c.ColSecTypes, c.LineLoads})
+        if (!(n <= 32767)) return ModelSizeVerdict::BadCount;
+    if (c.Slabs < 0 || c.LineLoads < 0) return ModelSizeVerdict::BadCount;
+    if (c.Beams < 1 || c.BeamSecTypes < 1 || c.ColSecTypes < 1) return ModelSizeVerdict::BadCount;
+    return ModelSizeVerdict::Accept;
+}
+
+void ApplyModelCounts(Project& p, const ModelCounts& c) {
+    HeadingBlock& h = p.Heading;
+    h.NodeCount = toInt16(c.Nodes);
+    h.NodeRecordCount = h.NodeCount;
+    h.SlabCount = toInt16(c.Slabs);
+    h.BeamCount = toInt16(c.Beams);
+    h.BeamSecTypeCount = toInt16(c.BeamSecTypes);
+    h.ColSecTypeCount = toInt16(c.ColSecTypes);
+    h.LineLoadCount = toInt16(c.LineLoads);
+    p.Nodes.resize(h.NodeCount);
+    p.Slabs.resize(h.SlabCount);
+    p.Beams.resize(h.BeamCount);
+    p.BeamEnds.resize(h.BeamCount);
+    p.BeamSectionTypes.resize(h.BeamSecTypeCount);
+    p.LineLoads.resize(h.LineLoadCount);
+    p.NodeRecords.resize(h.NodeCount);
+    p.ColumnSectionTypes.resize(h.ColSecTypeCount);
+    p.ResultsValid = false;
+}
+
+frmControl::frmControl(Project& project, uint8_t& PlanView, Prompt& prompt, QWidget* parent)
+    : QDialog(parent), project_(project), PlanView_(PlanView), prompt_(prompt) {
+    setWindowTitle(QStringLiteral("ข้อมูลควบคุม"));
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+
+    auto* frame = new QGroupBox(this);
+    auto* grid = new QGridLayout(frame);
+    grid->setHorizontalSpacing(12);
+    const auto addBox = [&](int row, const char* label, const char* name) {
+        auto* l = new QLabel(QString::fromUtf8(label), frame);
+        auto* t = new QLineEdit(frame);
+        t->setObjectName(QString::fromLatin1(name));
+        t->setFixedWidth(90);
+        t->setAlignment(Qt::AlignRight);
+        l->setBuddy(t);
+        selectOnFocus(t, FocusSelection::All);
+        grid->addWidget(l, row, 0);
+        grid->addWidget(t, row, 1);
+        return t;
+    };
+    txtNodes = addBox(0, "จำนวนจุดต่อ", "txtNodes");
+    txtSlabs = addBox(1, "จำนวนแผ่นพื้น", "txtSlabs");
+    txtBeams = addBox(2, "จำนวนคาน", "txtBeams");
+    TxtSecType = addBox(3, "จำนวนชนิดของหน้าตัดคาน", "TxtSecType");
+    txtSecTypeCol = addBox(4, "จำนวนชนิดของหน้าตัดเสา", "txtSecTypeCol");
+    txtLineloads = addBox(5, "จำนวนน้ำหนักบรรทุกตามแนวคาน", "txtLineloads");
+
+    cmdOK = new QPushButton(QStringLiteral("&ตกลง"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setDefault(true);
+    cmdCancel = new QPushButton(QStringLiteral("&ยกเลิก"), this);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdOK);
+    buttons->addWidget(cmdCancel);
+
+    auto* top = new QVBoxLayout(this);
+    top->addWidget(frame);
+    top->addLayout(buttons);
+    top->setSizeConstraint(QLayout::SetFixedSize);
+
+    boxes_ = {{{txtNodes, &entered_.Nodes, nullptr},
+               {txtSlabs, &entered_.Slabs, nullptr},
+               {txtBeams, &entered_.Beams, kMsgTooFewBeams},
+               {TxtSecType, &entered_.BeamSecTypes, kMsgTooFewBeamSections},
+               {txtSecTypeCol, &entered_.ColSecTypes, kMsgTooFewColumnSections},
+               {txtLineloads, &entered_.LineLoads, nullptr}}};
+    for (CountBox& b : boxes_)
+        connect(b.box, &QLineEdit::textChanged, this, [this, &b] { Change(b); });
+    connect(cmdOK, &QPushButton::clicked, this, &frmControl::cmdOK_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmControl::cmdCancel_Click);
+
+    // Putting each count runs its change step, so the entered values start as the counts.
+    const HeadingBlock& h = project_.Heading;
+    txtNodes->setText(QString::number(h.NodeCount));
+    txtSlabs->setText(QString::number(h.SlabCount));
+    txtBeams->setText(QString::number(h.BeamCount));
+    TxtSecType->setText(QString::number(h.BeamSecTypeCount));
+    txtSecTypeCol->setText(QString::number(h.ColSecTypeCount));
+    txtLineloads->setText(QString::number(h.LineLoadCount));
+}
+
+void frmControl::Change(CountBox& b) {
+    *b.value = ReadCount(b.box->text().toStdString());
+    if (b.belowOne && *b.value < 1) {
+        prompt_.message(b.belowOne, kTitleError, MsgIcon::Critical);
+        *b.value = 1;
+        b.box->setText(QStringLiteral("1"));
+    }
+}
+
+void frmControl::cmdOK_Click() {
+    switch (CheckModelCounts(entered_)) {
+        case ModelSizeVerdict::TooFewNodes:
+            prompt_.message(kMsgTooFewNodes, kTitleError, MsgIcon::Critical);
+            return;
+        case ModelSizeVerdict::BadCount:
+            prompt_.message(kMsgBadInput, kTitleError, MsgIcon::Critical);
+            return;
+        case ModelSizeVerdict::Accept:
+            break;
+    }
+    ApplyModelCounts(project_, entered_);
+    PlanView_ = 1;
+    accept();
+}
+
+void frmControl::cmdCancel_Click() { reject(); }
+
+void frmControl::resizeEvent(QResizeEvent* e) {
+    QDialog::resizeEvent(e);
+    centreIfNormal(this);
+}
+
+}  // namespace dorvek

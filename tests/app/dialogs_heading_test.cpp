@@ -1,0 +1,96 @@
+// The heading dialog: fields shown as stored, cut or padded to their lengths at OK.
+#include <string>
+
+#include "app/frmHeading.h"
+#include "common/codepage.h"
+#include "tests/app/dialogs_support.h"
+
+namespace dorvek {
+namespace {
+
+using testing::click;
+using testing::control;
+using testing::showDialog;
+
+class HeadingDialog : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SetDefaultData(p);
+        p.ResultsValid = true;
+        before = p;
+    }
+    Project p, before;
+};
+
+TEST_F(HeadingDialog, ShowsTheFieldsAsStoredWithTrailingBlanks) {
+    frmHeading dlg(p);
+    showDialog(dlg);
+    EXPECT_EQ(control(dlg, "txtProject")->text().toStdString(), "Project01" + std::string(71, ' '));
+    EXPECT_EQ(control(dlg, "txtEngineer")->text().toStdString(), "Noname" + std::string(34, ' '));
+    EXPECT_EQ(control(dlg, "txtLayer")->text().toStdString(), "1st Floor Plan" + std::string(26, ' '));
+}
+
+TEST_F(HeadingDialog, OkCutsLongTextsAndPadsShortOnes) {
+    const std::string ninety = std::string(45, 'A') + std::string(45, 'B');
+    frmHeading dlg(p);
+    showDialog(dlg);
+    control(dlg, "txtProject")->setText(QString::fromStdString(ninety));
+    control(dlg, "txtEngineer")->setText(QStringLiteral("วิศวกรผู้ออกแบบ"));
+    control(dlg, "txtLayer")->setText(QString(50, QChar(u'ก')));
+    click(dlg, "cmdOK");
+    ASSERT_EQ(dlg.result(), QDialog::Accepted);
+    const HeadingBlock& h = p.Heading;
+    EXPECT_EQ(h.ProjectName, ninety.substr(0, 80));
+    // Lengths count code-page characters: a Thai vowel or tone mark is one of them.
+    EXPECT_EQ(h.EngineerName, "วิศวกรผู้ออกแบบ" + std::string(40 - 15, ' '));
+    EXPECT_EQ(cp874Length(h.EngineerName), 40);
+    EXPECT_EQ(h.FloorName, QString(40, QChar(u'ก')).toStdString());
+    // Nothing else moves.
+    EXPECT_TRUE(p.ResultsValid);
+    EXPECT_EQ(h.NodeCount, before.Heading.NodeCount);
+    EXPECT_EQ(p.Nodes, before.Nodes);
+}
+
+TEST_F(HeadingDialog, ShortProjectNameIsPaddedToEighty) {
+    frmHeading dlg(p);
+    showDialog(dlg);
+    control(dlg, "txtProject")->setText(QStringLiteral("อาคารพักอาศัย 2 ชั้น"));
+    click(dlg, "cmdOK");
+    EXPECT_EQ(p.Heading.ProjectName, fixedText("อาคารพักอาศัย 2 ชั้น", 80));
+    EXPECT_EQ(cp874Length(p.Heading.ProjectName), 80);
+    EXPECT_EQ(p.Heading.ProjectName.back(), ' ');
+}
+
+TEST_F(HeadingDialog, CancelChangesNothing) {
+    frmHeading dlg(p);
+    showDialog(dlg);
+    control(dlg, "txtProject")->setText(QStringLiteral("X"));
+    click(dlg, "cmdCancel");
+    EXPECT_EQ(dlg.result(), QDialog::Rejected);
+    EXPECT_EQ(p.Heading, before.Heading);
+}
+
+TEST_F(HeadingDialog, ClickingIntoABoxSelectsUpToTheLastNonBlank) {
+    frmHeading dlg(p);
+    showDialog(dlg);
+    QLineEdit* box = control(dlg, "txtLayer");
+    box->setFocus(Qt::MouseFocusReason);
+    testing::mouseClick(box, QPoint(box->width() - 4, box->height() / 2));  // places the cursor
+    QApplication::processEvents();
+    EXPECT_EQ(box->selectedText(), "1st Floor Plan");
+    EXPECT_EQ(box->selectionStart(), 0);
+
+    // Typing replaces the name; the blanks after it stay and are cut at OK.
+    testing::typeKeys(box, "2nd");
+    click(dlg, "cmdOK");
+    EXPECT_EQ(p.Heading.FloorName, "2nd" + std::string(37, ' '));
+}
+
+TEST_F(HeadingDialog, CentresItselfOnTheScreen) {
+    frmHeading dlg(p);
+    showDialog(dlg);
+    testing::expectCentredOnResize(dlg);
+}
+
+}  // namespace
+}  // namespace dorvek
