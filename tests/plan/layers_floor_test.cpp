@@ -7,6 +7,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "model/paramfile.h"
+#include "model/projectfiles.h"
 #include "plan/layers.h"
 #include "tests/plan/layers_floor.h"
 #include "tests/plan/layers_support.h"
@@ -34,10 +36,15 @@ std::string describe(const std::vector<Primitive>& prims) {
     return out.str();
 }
 
+bool updatingGoldens() {
+    const char* update = std::getenv("DORVEK_UPDATE_GOLDENS");
+    return update && std::string(update) == "1";
+}
+
 // Compares with tests/data/<name>; DORVEK_UPDATE_GOLDENS=1 rewrites the golden instead.
 void expectGolden(const std::string& name, const std::string& got) {
     const std::string path = std::string(DORVEK_TEST_DATA) + "/" + name;
-    if (const char* update = std::getenv("DORVEK_UPDATE_GOLDENS"); update && std::string(update) == "1") {
+    if (updatingGoldens()) {
         std::ofstream(path, std::ios::binary) << got;
         return;
     }
@@ -49,6 +56,37 @@ void expectGolden(const std::string& name, const std::string& got) {
 }
 
 }  // namespace
+
+// The floor is kept as a project set (with its materials as a parameter file) in the
+// test data and among the examples a user can open; both must be this floor.
+// DORVEK_UPDATE_GOLDENS=1 writes them from the code.
+class SmallFloorFiles : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(SmallFloorFiles, StoredSetIsTheFloor) {
+    const std::string base = std::string(DORVEK_TEST_DATA) + GetParam() + "smallfloor";
+    Project want;
+    BuildSmallFloor(want);
+    if (updatingGoldens()) {
+        ASSERT_TRUE(WriteProjectSet(MakeProjectFileNames(base), want));
+        ASSERT_TRUE(WriteParameterFile(base + ".dft", want.Parameters));
+    }
+    Project got;
+    ASSERT_TRUE(ReadProjectSet(MakeProjectFileNames(base), got));
+    EXPECT_EQ(got.Heading, want.Heading);
+    EXPECT_EQ(got.Nodes, want.Nodes);
+    EXPECT_EQ(got.Slabs, want.Slabs);
+    EXPECT_EQ(got.Beams, want.Beams);
+    EXPECT_EQ(got.BeamSectionTypes, want.BeamSectionTypes);
+    EXPECT_EQ(got.ColumnSectionTypes, want.ColumnSectionTypes);
+    EXPECT_EQ(got.LineLoads, want.LineLoads);
+    EXPECT_EQ(got.NodeRecords, want.NodeRecords);
+    ParameterBlock materials;
+    ASSERT_TRUE(ReadParameterFile(base + ".dft", materials));
+    EXPECT_EQ(materials, want.Parameters);
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, SmallFloorFiles, ::testing::Values("/", "/../../examples/"),
+                         [](const auto& info) { return info.index == 0 ? "TestData" : "Examples"; });
 
 TEST(SmallFloor, EveryViewDrawsWithoutAFault) {
     Project p;
