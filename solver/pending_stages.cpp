@@ -4,15 +4,6 @@
 
 namespace dorvek {
 
-// -- design constants and slabs --
-void PropertySolve(Project&) {}
-void SlabSolve(Project&) {}
-// -- end of design constants and slabs --
-
-// -- load takedown --
-void BeamTakedown(Project&) {}
-// -- end of load takedown --
-
 // -- beam analysis, beam design and columns --
 void BeamAnalysis(Project&, const StatusFn&) {}
 void BeamDesign(Project&) {}

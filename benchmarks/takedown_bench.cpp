@@ -1,0 +1,27 @@
+// The load takedown stage (beam-line chains to support lists) on generated floors.
+#include <benchmark/benchmark.h>
+
+#include "solver/stages.h"
+#include "tests/solver/takedown_floor.h"
+
+namespace {
+
+using namespace dorvek;
+
+void BM_BeamTakedown(benchmark::State& state) {
+    const int nx = static_cast<int>(state.range(0)), ny = static_cast<int>(state.range(1));
+    Project p = testfloor::MakeGridFloor(nx, ny, 7).build();
+    for (auto _ : state) {
+        BeamTakedown(p);
+        benchmark::DoNotOptimize(p.Results.BeamReactions);
+    }
+    state.counters["nodes"] = p.Heading.NodeCount;
+    state.counters["lines"] = p.Heading.BeamCount;
+    state.counters["slabs"] = p.Heading.SlabCount;
+    state.counters["walls"] = p.Heading.LineLoadCount;
+}
+
+// 2,000 and 30,000 nodes.
+BENCHMARK(BM_BeamTakedown)->Args({50, 40})->Args({200, 150})->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,75 @@
+// The takedown inside a design run: bad beam or wall data end the run through its one
+// failure path.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "solver/run.h"
+#include "tests/solver/takedown_floor.h"
+
+using namespace dorvek;
+using namespace dorvek::testfloor;
+
+namespace {
+
+// Two columns and a beam between them, no slab; sound design parameters.
+FloorBuilder sound() {
+    FloorBuilder f;
+    const int a = f.node(0, 0), b = f.node(5, 0);
+    f.node(5, 4);
+    f.column(a, 2);
+    f.column(b, 2);
+    f.beam(a, b);
+    return f;
+}
+
+Project withParameters(const FloorBuilder& f) {
+    Project p = f.build();
+    ParameterBlock& q = p.Parameters;
+    q.w = 2.323f;
+    q.fcu = 173;
+    q.fyRB = 2400;
+    q.fyDB = 3000;
+    q.CF = 0.375f;
+    q.SF = 0.5f;
+    q.SFc = 0.4f;
+    q.SlabMainType = kBarRB;
+    q.SlabMainDia = 9;
+    q.PercentCont = 50;
+    q.Cover = 0.02f;
+    q.BeamMainType = kBarDB;
+    q.BeamTempType = kBarRB;
+    q.ColMainType = kBarDB;
+    q.ColTempType = kBarRB;
+    return p;
+}
+
+TEST(TakedownRun, BuildsTheBeamTables) {
+    Project p = withParameters(sound());
+    std::string error;
+    ASSERT_TRUE(RunDesign(p, {}, &error)) << error;
+    EXPECT_EQ(p.Results.BeamLines[1].NodeCount, 2);
+    EXPECT_EQ(p.Results.BeamReactions[1].SupportCount, 2);
+}
+
+TEST(TakedownRun, SlantingBeamLineFailsTheRun) {
+    FloorBuilder f = sound();
+    f.beam(1, 3);
+    Project p = withParameters(f);
+    p.ResultsValid = true;
+    std::string error;
+    EXPECT_FALSE(RunDesign(p, {}, &error));
+    EXPECT_NE(error.find("beam line 2"), std::string::npos) << error;
+    EXPECT_FALSE(p.ResultsValid);
+}
+
+TEST(TakedownRun, SlantingWallFailsTheRun) {
+    FloorBuilder f = sound();
+    f.wall(1, 3, 1.0f);
+    Project p = withParameters(f);
+    std::string error;
+    EXPECT_FALSE(RunDesign(p, {}, &error));
+    EXPECT_NE(error.find("wall load 1"), std::string::npos) << error;
+}
+
+}  // namespace
