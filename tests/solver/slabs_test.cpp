@@ -527,10 +527,27 @@ TEST(RunDesign, CompletedRunSetsResultsValid) {
     Floor f;
     f.slab(0, 0, 4, 5);
     Project& p = f.build();
+    // A run needs a beam line: one beam under the slab's lower side, on two columns.
+    p.Heading.BeamCount = p.Heading.BeamSecTypeCount = p.Heading.ColSecTypeCount = 1;
+    p.Beams.reset(1);
+    p.BeamEnds.reset(1);
+    p.BeamSectionTypes.reset(1);
+    p.ColumnSectionTypes.reset(1);
+    p.Beams[1].SectionCount = 1;
+    p.Beams[1].Node[0] = 1;
+    p.Beams[1].Node[1] = 2;
+    p.Beams[1].SecType[1] = 1;
+    p.BeamSectionTypes[1] = {0.2f, 0.4f, 0.03f, 0.03f};
+    p.ColumnSectionTypes[1] = {0.25f, 0.25f, 0, 0, 0, 0.03f};
+    for (int n = 1; n <= 2; ++n) {
+        p.NodeRecords[n].Status = kNodeColumn;
+        p.NodeRecords[n].ColSecType = 1;
+    }
     p.Results.Design = {};
     EXPECT_TRUE(RunDesign(p, {}));
     EXPECT_TRUE(p.ResultsValid);
     EXPECT_NEAR(p.Results.Design.RRB, 10.196, 0.0005);
     EXPECT_NEAR(p.Results.SlabResults[1].As[6], 6.97, 0.005);
-    EXPECT_EQ(p.Results.BeamLines.count(), 0);
+    EXPECT_EQ(p.Results.BeamLines.count(), 1);
+    EXPECT_EQ(p.Results.ColumnCount, 2);
 }

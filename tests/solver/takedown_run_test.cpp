@@ -41,6 +41,10 @@ Project withParameters(const FloorBuilder& f) {
     q.BeamTempType = kBarRB;
     q.ColMainType = kBarDB;
     q.ColTempType = kBarRB;
+    // Every column stands on a section of its own size: a column without area cannot be designed.
+    p.ColumnSectionTypes[1] = {0.25f, 0.25f, 0, 0, 0, 0.03f};
+    for (int n = 1; n <= p.Heading.NodeRecordCount; ++n)
+        if (p.NodeRecords[n].Status == kNodeColumn) p.NodeRecords[n].ColSecType = 1;
     return p;
 }
 
