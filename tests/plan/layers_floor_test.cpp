@@ -7,9 +7,11 @@
 #include <fstream>
 #include <sstream>
 
+#include "common/numtext.h"
 #include "model/paramfile.h"
 #include "model/projectfiles.h"
 #include "plan/layers.h"
+#include "solver/run.h"
 #include "tests/plan/layers_floor.h"
 #include "tests/plan/layers_support.h"
 
@@ -128,4 +130,21 @@ TEST(SmallFloor, DimensionedPlanGolden) {
     ScriptedPrompt prompt;
     PlotPlan(p, s, prompt);
     expectGolden("smallfloor_view7.txt", describe(s.primitives()));
+}
+
+TEST(SmallFloor, DesignsAndShowsItsSixColumnLoads) {
+    Project p;
+    BuildSmallFloor(p);
+    std::string error;
+    ASSERT_TRUE(RunDesign(p, RunObserver{}, &error)) << error;
+    ASSERT_EQ(p.Results.ColumnCount, 6);
+    RecordingSurface s = planSurface();
+    PlotReaction(p, s);
+    const auto texts = s.texts();
+    ASSERT_EQ(texts.size(), 12u);
+    const std::vector<std::string> nodes{texts[0], texts[2], texts[4], texts[6], texts[8], texts[10]};
+    EXPECT_EQ(nodes, (std::vector<std::string>{"N1", "N3", "N5", "N7", "N9", "N11"}));
+    // Each label carries the run's load of its column.
+    for (int c = 1; c <= 6; ++c)
+        EXPECT_EQ(texts[static_cast<std::size_t>(2 * c - 1)], formatFixed(p.Results.ColumnLoads[c].Load, 3));
 }
