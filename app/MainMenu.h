@@ -1,21 +1,160 @@
 #pragma once
+#include <QActionGroup>
+#include <QCursor>
+#include <QLabel>
 #include <QMainWindow>
+#include <QMap>
+#include <QPointer>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QVector>
+#include <string>
 
+#include "app/wraptoolbar.h"
+#include "common/prompt.h"
+#include "common/ui/qtsurface.h"
 #include "model/project.h"
+#include "model/projectfiles.h"
+#include "plan/view.h"
+
+class QDialog;
+class QMenu;
+class QWindow;
 
 namespace dorvek {
 
-// The DORVEK-RC main window: plan canvas, menus, toolbar and status bar.
+inline constexpr const char* kCaptionStart = "DORVEK-RC เวอร์ชัน 0.9";
+inline constexpr const char* kCaptionFilePrefix = "DORVEK-RC version 0.9 : ";
+inline constexpr const char* kFilterProject = "Data File (*.hcd)|*.hcd";
+inline constexpr const char* kFilterParameterSave = "Default Data (*.dft)|*.dft";
+inline constexpr const char* kFilterParameterOpen = "Default Data  (*.dft)|*.dft";
+inline constexpr const char* kAskSaveOnExit = "บันทึกแฟ้มข้อมูล?";
+inline constexpr const char* kTitleExit = "ออกจากโปรแกรม";
+inline constexpr const char* kAskSaveOnNew = "บันทึกแฟ้มข้อมูลเก่า?";
+inline constexpr const char* kTitleNew = "สร้างแฟ้มใหม่";
+
+// The DORVEK-RC main window: the plan canvas with its scroll bars, the menus, the toolbar
+// and the status bar. Every message and file dialog goes through `prompt`.
 class MainMenu : public QMainWindow {
     Q_OBJECT
 public:
-    explicit MainMenu(Project& project, QWidget* parent = nullptr);
+    // `programFolder`: where Default.dft is read from; the program's own folder when empty.
+    MainMenu(Project& project, Prompt& prompt, QWidget* parent = nullptr, const QString& programFolder = QString());
 
     Project& project() { return project_; }
+    PlanViewState& view() { return view_; }
+    const ProjectFileNames& fileNames() const { return fileNames_; }
+    // The name the file dialog offers next.
+    const std::string& fileDialogName() const { return fileDialogName_; }
+    const std::string& DftFileName() const { return dftFileName_; }
+    // Full redraws done so far (the plan is redrawn only on its occasions).
+    int redrawCount() const { return redrawCount_; }
+
+    // The full redraw: world window, clear, grid, origin mark and the current view's layers.
+    void Form_Activate();
+    void Form_MouseMove(double x, double y);
+
+    // File commands. New and Save return whether they went through (a cancelled dialog
+    // or a failed write returns false with nothing changed).
+    bool New_Project();
+    void Open_File();
+    bool Save_File();
+    void SaveParameterFile();
+    void OpenParameterFile();
+
+    void ZoomIn();
+    void ZoomOut();
+    void ShowNormalView();
+    // Selects a plan view: presses its toolbar button, sets PlanView and redraws.
+    void ShowPlanView(uint8_t planView);
+
+    // Menu handlers with the item index, toolbar handler with the button's key.
+    void mnuFileChoice_Click(int index);
+    void mnuInputChoice_Click(int index);
+    void ColumnChoice_Click(int index);
+    void BeamChoice_Click(int index);
+    void mnuMatChoice_Click(int index);
+    void mnuProcessChoice_Click(int index);
+    void mnuResultChoice_Click(int index);
+    void mnuGraphicChoice_Click(int index);
+    void FootingChoice_Click(int index);
+    void mnuViewChoice_Click(int index);
+    void InputPrintChoice_Click(int index);
+    void ResultPrintChoice_Click(int index);
+    void mnuHelpChoice_Click(int index);
+    void tbrMain_ButtonClick(const QString& key);
+
+    // Closes every other window of the program and this one, without a question: the
+    // program ends.
+    void EndProgram();
+
+    // Item `index` of a menu by its name ("mnuFile", "ColumnChoice", "GraphicPrint" ...);
+    // null for a separator or an unknown item.
+    QAction* menuItem(const QString& menu, int index) const;
+    // Toolbar button by key.
+    QAction* button(const QString& key) const { return buttons_.value(key); }
+    // Keys of the toolbar, left to right, with "|" for each separator.
+    QStringList toolbarLayout() const;
+
+    SurfaceCanvas* canvas = nullptr;
+    QScrollBar* hsbMain = nullptr;
+    QScrollBar* vsbMain = nullptr;
+    QStatusBar* stbMain = nullptr;
+    QLabel* stbPanel1 = nullptr;
+    WrappingToolBar* tbrMain = nullptr;
+    QActionGroup* planViewGroup = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
     void Form_Load();
+    void Form_Resize();
+    // True when the window may close for good (after the question and a save if asked).
+    bool Form_Unload();
+    void buildMenus();
+    void buildToolbar();
+    void buildCanvas();
+    void setScrollBars();
+    void hsbMain_Change(int value);
+    void vsbMain_Change(int qtValue);
+    void focusWindowChanged(QWindow* now);
+    void readDefaultParameters();
+    void setFileCaption();
+
+    // Guards of the result and footing commands: false (after the message) when refused.
+    bool ResultsNeeded();
+    bool FootingsNeeded();
+    // A modal window of the program: shown, then the plan redrawn once it has closed.
+    void showModal(QDialog& dialog);
+    // A modeless window of the program (closed with the main window).
+    void showModeless(QWidget* window);
+    void pressPlanViewButton(uint8_t planView);
+
+    // Fills `menu` with its items (index 1..n, "-" a separator) calling `handler` with the index.
+    QMenu* makeMenu(QMenu* menu, const QString& name, const QStringList& items, void (MainMenu::*handler)(int));
+
     Project& project_;
+    Prompt& prompt_;
+    QString programFolder_;
+    PlanViewState view_;
+    ProjectFileNames fileNames_;
+    std::string fileDialogName_;  // the one file dialog keeps its last name
+    std::string dftFileName_;
+    QMap<QString, QVector<QAction*>> menuItems_;
+    QMap<QString, QAction*> buttons_;
+    QStringList toolbarLayout_;
+    QPointer<QWidget> solveAll_;
+    bool focusFromProgramWindow_ = false;
+    bool redrawing_ = false;
+    bool resizeRedrawPending_ = false;
+    int aspectRequested_ = -1;  // outer width asked for by the 4:3 rule, px
+    bool shownOnce_ = false;
+    bool endingProgram_ = false;
+    int redrawCount_ = 0;
+    QCursor handCursor_;
 };
 
 }  // namespace dorvek

@@ -17,6 +17,7 @@ public:
         MsgIcon icon = MsgIcon::None;
         MsgButtons buttons = MsgButtons::OK;
         bool save = false;  // File
+        std::string initial = {};  // File: the name the dialog offered
     };
 
     // Answers used in order; a message with no scripted answer gets OK (or Cancel for
@@ -42,9 +43,10 @@ public:
         return next(inputAnswers);
     }
     std::optional<std::string> fileDialog(bool save, const std::string& filter,
-                                          const std::string&) override {
+                                          const std::string& initial) override {
         Asked a{Asked::File, filter, std::string()};
         a.save = save;
+        a.initial = initial;
         asked.push_back(a);
         return next(fileAnswers);
     }

@@ -1,0 +1,76 @@
+#include "plan/redraw.h"
+
+#include <cmath>
+
+#include "common/checked.h"
+#include "common/runerror.h"
+#include "plan/layers.h"
+
+namespace dorvek {
+
+void RedrawPlan(Project& p, const PlanViewState& v, Surface& s, Prompt& prompt) {
+    const WindowEdges& w = v.ViewWindow;
+    s.setWorld(w.XL, w.YT, w.XR, w.YB);
+    s.clear();
+    // A layer that failed half-way must not leave its line width to the grid.
+    s.setDrawWidth(1);
+    DrawGrid(s, w, v.GridStyle);
+    DrawOriginMark(s);
+    DrawPlanLayers(p, v.PlanView, s, prompt);
+}
+
+void DrawGrid(Surface& s, const WindowEdges& view, uint8_t gridStyle) {
+    const double xl = view.XL, xr = view.XR, yb = view.YB, yt = view.YT;
+    const double x0 = roundHalfEven(xl), y0 = roundHalfEven(yb);
+    if (gridStyle == kGridDots) {
+        const double nx = roundHalfEven(std::fabs(xr - xl) + 1);
+        const double ny = roundHalfEven(std::fabs(yt - yb) + 1);
+        for (double i = 0; i < nx; ++i)
+            for (double j = 0; j < ny; ++j) s.point(x0 + i, y0 + j, 4);
+    } else if (gridStyle == kGridLines) {
+        for (double x = x0; x <= roundHalfEven(xr); ++x) s.line(x, yb, x, yt, 7);
+        for (double y = y0; y <= roundHalfEven(yt); ++y) s.line(xl, y, xr, y, 7);
+    }
+}
+
+void DrawOriginMark(Surface& s) {
+    s.line(0, 0, 0, 0.5, 0);
+    s.line(0, 0, 0.5, 0, 0);
+}
+
+void DrawPlanLayers(Project& p, uint8_t planView, Surface& s, Prompt& prompt) {
+    // The layers trap and report their own failures; anything that still escapes ends
+    // the layers here, leaving the grid and what was drawn so far.
+    try {
+        switch (planView) {
+            case kViewAll: PlotData(p, s, prompt); break;
+            case kViewNodes:
+                PlotNodes(p, s, prompt);
+                PlotStatusNodes(p, s, prompt);
+                break;
+            case kViewSlabs:
+                PlotNodes(p, s, prompt);
+                PlotStatusNodes(p, s, prompt);
+                PlotSlabs(p, s, prompt);
+                break;
+            case kViewBeams:
+                PlotNodes(p, s, prompt);
+                PlotStatusNodes(p, s, prompt);
+                PlotBeams(p, s, prompt);
+                break;
+            case kViewLineLoads:
+                PlotLineLoads(p, s, prompt);
+                PlotNodes(p, s, prompt);
+                PlotStatusNodes(p, s, prompt);
+                break;
+            case kViewPointLoads: PlotPointLoads(p, s, prompt); break;
+            case kViewPlan: PlotPlan(p, s, prompt); break;
+            case kViewReaction: PlotReaction(p, s); break;
+            case kViewFooting: break;  // the footing plans come with the footing design
+            default: break;
+        }
+    } catch (const RunError&) {
+    }
+}
+
+}  // namespace dorvek

@@ -1,0 +1,68 @@
+#pragma once
+// The view state of the plan and its rules: the window the canvas shows, zoom, the
+// normal view and panning by the scroll bars. Edges in m, y up.
+#include <cstdint>
+
+#include "plan/frame_rules.h"
+
+namespace dorvek {
+
+// Which layers the full redraw draws.
+enum PlanViewKind : uint8_t {
+    kViewNone = 0,
+    kViewAll = 1,
+    kViewNodes = 2,
+    kViewSlabs = 3,
+    kViewBeams = 4,
+    kViewLineLoads = 5,
+    kViewPointLoads = 6,
+    kViewPlan = 7,
+    kViewReaction = 8,
+    kViewFooting = 9,
+};
+
+enum GridStyleKind : uint8_t { kGridDots = 0, kGridLines = 1 };
+
+// A scroll bar as the window sets it up: Min is the value at the left or top end, so the
+// vertical bar runs from the high y at the top (Min > Max there).
+struct ScrollBarSetting {
+    int16_t Min = 0;
+    int16_t Max = 0;
+    int16_t Value = 0;
+    bool operator==(const ScrollBarSetting&) const = default;
+};
+
+struct PlanViewState {
+    WindowEdges DisplayFrame;  // as entered in the display-frame dialog
+    WindowEdges ViewWindow;    // the world window the canvas shows now
+    WindowEdges NormalWindow;  // what the normal view restores
+    uint8_t PlanView = kViewNone;
+    uint8_t GridStyle = kGridLines;
+    bool SlabPickMode = false;
+    // Ranges fixed at start-up; the values last seen tell the direction of a pan step.
+    ScrollBarSetting HScroll;
+    ScrollBarSetting VScroll;
+    int16_t HScrollLast = 0;
+    int16_t VScrollLast = 0;
+};
+
+// Start-up: frame, view and normal window -6..18 x -4..14, the scroll bars set from the
+// view window, line grid, no layers, no slab picking.
+PlanViewState StartUpViewState();
+
+// One metre in from the left and right and one up from the bottom, the top by the 4:3
+// rule. A step that would leave a width of 1 m or less is refused: the window keeps its
+// edges and only its top is set by the rule; returns false then.
+bool ZoomIn(WindowEdges& view);
+// One metre out to the left, right and bottom, the top by the 4:3 rule.
+void ZoomOut(WindowEdges& view);
+// The view window becomes the normal window (the scroll values are kept).
+void NormalView(PlanViewState& v);
+
+// Pan steps of the scroll bars: a value above the last one moves the window one metre
+// right (up for the vertical bar), a lower one one metre left (down). A value equal to
+// the last one moves nothing and returns false.
+bool PanHorizontal(PlanViewState& v, int value);
+bool PanVertical(PlanViewState& v, int value);
+
+}  // namespace dorvek

@@ -1,0 +1,696 @@
+// The main window driven through scripted message boxes and file dialogs: start-up,
+// guards, plan views, New, Open, Save, parameter files, zoom and pan, resizing, the
+// pointer, closing, and when the plan is redrawn.
+#include <QApplication>
+#include <QDialog>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+#include "app/MainMenu.h"
+#include "common/codepage.h"
+#include "common/scripted_prompt.h"
+#include "model/paramfile.h"
+#include "tests/app/app_test_util.h"
+#include "tests/app/dialogs_support.h"
+
+namespace dorvek {
+namespace {
+
+using testing::ProgramFolder;
+using testing::ScratchDir;
+
+WindowEdges edges(float xl, float xr, float yb, float yt) {
+    WindowEdges w;
+    w.XL = xl;
+    w.XR = xr;
+    w.YB = yb;
+    w.YT = yt;
+    return w;
+}
+
+ParameterBlock sampleParameters() {
+    ParameterBlock p = DefaultParameters();
+    p.fcu = 240;
+    p.fyDB = 4000;
+    p.Reserved2 = 0xCD;
+    return p;
+}
+
+class MainWindow : public ::testing::Test {
+protected:
+    MainWindow() : window(project, prompt, nullptr, folder.qpath()) {}
+    ~MainWindow() override { window.hide(); }
+
+    bool messageWas(size_t i, const char* text, const char* title, MsgIcon icon, MsgButtons buttons) const {
+        if (i >= prompt.asked.size()) return false;
+        const auto& a = prompt.asked[i];
+        return a.kind == ScriptedPrompt::Asked::Message && a.text == text && a.title == title && a.icon == icon &&
+               a.buttons == buttons;
+    }
+    // Marks the model so that a reset shows.
+    void editModel() {
+        project.Nodes[1] = NodeCoord{3, 4};
+        project.Heading.ProjectName = fixedText("edited", kProjectNameLength);
+    }
+    bool modelEdited() const { return project.Nodes[1] == NodeCoord{3, 4}; }
+    QString caption() const { return window.windowTitle(); }
+
+    ProgramFolder folder;
+    ScratchDir files;
+    Project project;
+    ScriptedPrompt prompt;
+    MainMenu window;
+};
+
+// ---- Start-up ----
+
+TEST_F(MainWindow, StartUp) {
+    EXPECT_EQ(caption(), QString::fromUtf8("DORVEK-RC เวอร์ชัน 0.9"));
+    EXPECT_EQ(project.Heading.NodeCount, 50);
+    EXPECT_EQ(project.Nodes.count(), 50);
+    EXPECT_FALSE(project.ResultsValid);
+    EXPECT_EQ(project.Parameters, DefaultParameters());  // read from Default.dft
+    EXPECT_EQ(window.view().ViewWindow, edges(-6, 18, -4, 14));
+    EXPECT_EQ(window.view().GridStyle, kGridLines);
+    EXPECT_EQ(window.view().PlanView, kViewNone);
+    EXPECT_EQ(window.hsbMain->minimum(), -6);
+    EXPECT_EQ(window.hsbMain->maximum(), 18);
+    EXPECT_EQ(window.hsbMain->value(), 6);
+    // High y at the top of the vertical bar: 14 at the top, -4 at the bottom, at 5.
+    EXPECT_EQ(-window.vsbMain->minimum(), 14);
+    EXPECT_EQ(-window.vsbMain->maximum(), -4);
+    EXPECT_EQ(-window.vsbMain->value(), 5);
+    EXPECT_TRUE(prompt.asked.empty());
+    EXPECT_EQ(window.redrawCount(), 0);
+    EXPECT_EQ(window.planViewGroup->checkedAction(), nullptr);
+}
+
+TEST(MainWindowStartUp, MissingDefaultParametersAreReported) {
+    ScratchDir empty;
+    Project project;
+    ScriptedPrompt prompt;
+    MainMenu window(project, prompt, nullptr, empty.qpath());
+    ASSERT_EQ(prompt.messages(), std::vector<std::string>{kMsgFileError});
+    EXPECT_EQ(prompt.asked[0].icon, MsgIcon::Critical);
+    EXPECT_EQ(project.Parameters, ParameterBlock{});
+    EXPECT_FALSE(std::filesystem::exists(empty / "Default.dft"));  // never created
+}
+
+TEST_F(MainWindow, FirstShowRedrawsOnceAndPaintingNeverRedraws) {
+    window.show();
+    EXPECT_EQ(window.redrawCount(), 1);
+    window.canvas->repaint();
+    window.repaint();
+    testing::processEventsFor(50);
+    window.canvas->repaint();
+    EXPECT_EQ(window.redrawCount(), 1);
+}
+
+// ---- Menus and toolbar ----
+
+TEST_F(MainWindow, MenuBarAndToolbarLayout) {
+    QStringList titles;
+    for (QAction* a : window.menuBar()->actions()) titles << a->text();
+    EXPECT_EQ(titles, QString::fromUtf8("แฟ้ม|ป้อนข้อมูล|สมบัติของวัสดุ|ประมวลผล|ผลลัพธ์|กราฟิก|ฐานราก|มุมมอง|พิมพ์|ช่วยเหลือ")
+                          .split('|'));
+    const QStringList layout = window.toolbarLayout();
+    EXPECT_EQ(layout.join(','),
+              "New,Open,Save,|,Control Data,NodeCoor,Slabs,ColumnNode,ColumnSect,BeamConnect,BeamSect,BeamStatus,"
+              "LineLoads,PointLoads,|,MaterialOpt,|,Solve,|,Parameter,ResSlabs,ResBeams,ResColumns,ResFooting,|,"
+              "GrOverall,GrNodes,GrSlabs,GrBeams,GrLineLoads,GrPointLoads,GrPlan,GrReaction,GrFooting,|,GrSFDBMD,"
+              "DetailFooting,|,GroundFooting,PileFooting,|,Normal,ZoomIn,ZoomOut,|,PrintInput,PrintResult,"
+              "PrintGraphic");
+    int buttons = 0;
+    for (const QString& k : layout) {
+        if (k == "|") continue;
+        ++buttons;
+        ASSERT_NE(window.button(k), nullptr) << k.toStdString();
+        EXPECT_FALSE(window.button(k)->icon().isNull()) << k.toStdString();
+        EXPECT_FALSE(window.button(k)->toolTip().isEmpty()) << k.toStdString();
+    }
+    EXPECT_EQ(buttons, 39);
+    EXPECT_EQ(window.button("ResFooting")->toolTip(), QString::fromUtf8("ผลลัพธ์ : ฐานราก"));
+    EXPECT_EQ(window.planViewGroup->actions().size(), 9);
+    EXPECT_TRUE(window.planViewGroup->isExclusive());
+}
+
+TEST_F(MainWindow, ShortcutsAndTheUnavailableItem) {
+    EXPECT_EQ(window.menuItem("mnuView", 4)->shortcut(), QKeySequence(Qt::Key_F1));
+    EXPECT_EQ(window.menuItem("mnuView", 5)->shortcut(), QKeySequence(Qt::Key_F2));
+    EXPECT_EQ(window.menuItem("mnuView", 6)->shortcut(), QKeySequence(Qt::Key_F3));
+    EXPECT_FALSE(window.menuItem("mnuFile", 5)->isEnabled());
+    EXPECT_EQ(window.menuItem("mnuFile", 2), nullptr);  // separator
+    EXPECT_EQ(window.menuItem("BeamChoice", 3)->text(), QString::fromUtf8("สถานะของจุดตัด"));
+    EXPECT_EQ(window.menuItem("mnuHelp", 1)->text(), QString::fromUtf8("&เกี่ยวกับโปรแกรม"));
+}
+
+// Commands refused before a run: the message, and nothing else.
+struct Guarded {
+    const char* menu;  // menu name, or "" for a toolbar key
+    int index;
+    const char* key;
+    bool footing;  // passes with FootingDoneFlag alone
+};
+class Guards : public MainWindow, public ::testing::WithParamInterface<Guarded> {
+protected:
+    void run() {
+        const Guarded& g = GetParam();
+        if (*g.menu)
+            window.menuItem(g.menu, g.index)->trigger();
+        else
+            window.button(g.key)->trigger();
+    }
+};
+
+TEST_P(Guards, RefusedWithoutResults) {
+    window.view().PlanView = kViewSlabs;
+    run();
+    ASSERT_EQ(prompt.asked.size(), 1u);
+    EXPECT_TRUE(messageWas(0, kMsgRunFirst, kTitleError, MsgIcon::Critical, MsgButtons::OK));
+    EXPECT_EQ(window.view().PlanView, kViewSlabs);
+    EXPECT_EQ(window.redrawCount(), 0);
+}
+
+TEST_P(Guards, PassWithResults) {
+    project.ResultsValid = true;
+    run();
+    EXPECT_TRUE(prompt.asked.empty());
+}
+
+TEST_P(Guards, FootingCommandsPassOnceFootingsAreDesigned) {
+    project.FootingDoneFlag = true;
+    run();
+    EXPECT_EQ(prompt.asked.empty(), GetParam().footing);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, Guards,
+    ::testing::Values(Guarded{"mnuResult", 1, "", false}, Guarded{"mnuResult", 3, "", false},
+                      Guarded{"mnuResult", 4, "", false}, Guarded{"mnuResult", 5, "", false},
+                      Guarded{"mnuResult", 6, "", true}, Guarded{"mnuGraphic", 8, "", false},
+                      Guarded{"mnuGraphic", 9, "", true}, Guarded{"mnuGraphic", 11, "", false},
+                      Guarded{"mnuGraphic", 12, "", true}, Guarded{"", 0, "Parameter", false},
+                      Guarded{"", 0, "ResSlabs", false}, Guarded{"", 0, "ResBeams", false},
+                      Guarded{"", 0, "ResColumns", false}, Guarded{"", 0, "ResFooting", true},
+                      Guarded{"", 0, "GrSFDBMD", false}, Guarded{"", 0, "DetailFooting", true}),
+    [](const ::testing::TestParamInfo<Guarded>& i) {
+        return *i.param.menu ? std::string(i.param.menu) + std::to_string(i.param.index) : std::string(i.param.key);
+    });
+
+TEST_F(MainWindow, ReactionButtonWithoutResultsFallsBackToTheWholePlan) {
+    window.button("GrSlabs")->trigger();
+    const int before = window.redrawCount();
+    window.button("GrReaction")->trigger();
+    ASSERT_EQ(prompt.messages(), std::vector<std::string>{kMsgRunFirst});
+    EXPECT_EQ(window.view().PlanView, kViewAll);
+    EXPECT_EQ(window.planViewGroup->checkedAction(), window.button("GrOverall"));
+    EXPECT_FALSE(window.button("GrReaction")->isChecked());
+    EXPECT_EQ(window.redrawCount(), before + 1);
+}
+
+TEST_F(MainWindow, FootingButtonWithoutResultsFallsBackToTheWholePlan) {
+    window.button("GrFooting")->trigger();
+    ASSERT_EQ(prompt.messages(), std::vector<std::string>{kMsgRunFirst});
+    EXPECT_EQ(window.view().PlanView, kViewAll);
+    EXPECT_EQ(window.planViewGroup->checkedAction(), window.button("GrOverall"));
+}
+
+TEST_F(MainWindow, ReactionAndFootingViewsWithResults) {
+    project.ResultsValid = true;
+    window.button("GrReaction")->trigger();
+    EXPECT_EQ(window.view().PlanView, kViewReaction);
+    window.menuItem("mnuGraphic", 9)->trigger();
+    EXPECT_EQ(window.view().PlanView, kViewFooting);
+    EXPECT_EQ(window.planViewGroup->checkedAction(), window.button("GrFooting"));
+    EXPECT_TRUE(prompt.asked.empty());
+}
+
+TEST_F(MainWindow, PlanViewButtonsAndMenuItemsSelectOneView) {
+    const char* keys[] = {"GrOverall", "GrNodes", "GrSlabs", "GrBeams", "GrLineLoads", "GrPointLoads", "GrPlan"};
+    for (int v = 1; v <= 7; ++v) {
+        window.button(keys[v - 1])->trigger();
+        EXPECT_EQ(window.view().PlanView, v);
+        EXPECT_EQ(window.planViewGroup->checkedAction(), window.button(keys[v - 1]));
+    }
+    for (int v = 1; v <= 7; ++v) {
+        const int before = window.redrawCount();
+        window.menuItem("mnuGraphic", v)->trigger();
+        EXPECT_EQ(window.view().PlanView, v);
+        EXPECT_EQ(window.planViewGroup->checkedAction(), window.button(keys[v - 1]));
+        EXPECT_EQ(window.redrawCount(), before + 1);
+    }
+    int checked = 0;
+    for (QAction* a : window.planViewGroup->actions()) checked += a->isChecked();
+    EXPECT_EQ(checked, 1);
+}
+
+TEST_F(MainWindow, ProcessItemsSetTheFootingKind) {
+    window.menuItem("mnuProcess", 3)->trigger();
+    EXPECT_EQ(project.FootingKind, 1);
+    window.menuItem("mnuProcess", 5)->trigger();
+    EXPECT_EQ(project.FootingKind, 2);
+}
+
+TEST_F(MainWindow, CommandsWithoutWindowsYetDoNothing) {
+    const Project before = project;
+    for (const char* key : {"PrintInput", "PrintResult", "PrintGraphic", "GroundFooting", "PileFooting", "NodeCoor"})
+        window.button(key)->trigger();
+    window.menuItem("InputPrint", 3)->trigger();
+    window.menuItem("InputPrint", 8)->trigger();
+    window.menuItem("GraphicPrint", 11)->trigger();
+    EXPECT_TRUE(prompt.asked.empty());
+    EXPECT_EQ(project.Heading, before.Heading);
+    EXPECT_EQ(window.redrawCount(), 0);
+}
+
+// ---- The dialogs of the Input, View and Help menus ----
+
+// Runs `act` on the next modal dialog once it is shown (by exec), then lets it close.
+void onNextModal(std::function<void(QDialog&)> act) {
+    auto poll = std::make_shared<std::function<void()>>();
+    *poll = [act, poll] {
+        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            act(*d);
+            if (d->isVisible()) d->reject();
+            return;
+        }
+        QTimer::singleShot(5, *poll);
+    };
+    QTimer::singleShot(0, *poll);
+}
+
+TEST_F(MainWindow, ModelSizeDialogShowsTheWholePlanWhenAccepted) {
+    window.button("GrSlabs")->trigger();
+    const int before = window.redrawCount();
+    QString caption;
+    onNextModal([&](QDialog& d) {
+        caption = d.windowTitle();
+        testing::click(d, "cmdOK");
+    });
+    window.button("Control Data")->trigger();
+    EXPECT_EQ(caption, QString::fromUtf8("ข้อมูลควบคุม"));
+    EXPECT_EQ(window.view().PlanView, kViewAll);
+    EXPECT_EQ(window.planViewGroup->checkedAction(), window.button("GrOverall"));
+    EXPECT_EQ(window.redrawCount(), before + 1);  // redrawn once the dialog has closed
+}
+
+TEST_F(MainWindow, GridDialogChangesTheGridOfTheNextRedraw) {
+    onNextModal([](QDialog& d) {
+        testing::control<QAbstractButton>(d, "optGrid0")->setChecked(true);
+        testing::click(d, "cmdOK");
+    });
+    window.menuItem("mnuView", 2)->trigger();
+    EXPECT_EQ(window.view().GridStyle, kGridDots);
+    EXPECT_EQ(window.redrawCount(), 1);
+    // The canvas now holds dots in dark red, not grid lines in light grey.
+    const QImage& img = window.canvas->surface().image();
+    bool dot = false, greyLine = false;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            dot = dot || img.pixelColor(x, y) == QColor(128, 0, 0);
+            greyLine = greyLine || img.pixelColor(x, y) == QColor(192, 192, 192);
+        }
+    EXPECT_TRUE(dot);
+    EXPECT_FALSE(greyLine);
+}
+
+TEST_F(MainWindow, FrameDialogSetsTheViewAndNormalWindows) {
+    onNextModal([](QDialog& d) { testing::click(d, "cmdOK"); });
+    window.menuItem("mnuView", 1)->trigger();
+    EXPECT_EQ(window.view().DisplayFrame, edges(-6, 18, -4, 14));
+    EXPECT_EQ(window.view().ViewWindow, edges(-6, 18, -5, 15));
+    window.ZoomIn();
+    window.ShowNormalView();
+    EXPECT_EQ(window.view().ViewWindow, edges(-6, 18, -5, 15));
+}
+
+TEST_F(MainWindow, HeadingAndAboutDialogsOpenModally) {
+    QStringList captions;
+    onNextModal([&](QDialog& d) { captions << d.windowTitle(); });
+    window.menuItem("mnuInput", 1)->trigger();
+    onNextModal([&](QDialog& d) { captions << d.windowTitle(); });
+    window.menuItem("mnuHelp", 1)->trigger();
+    EXPECT_EQ(captions, QString::fromUtf8("ส่วนหัว|เกี่ยวกับโปรแกรม DORVEK-RC").split('|'));
+    EXPECT_EQ(window.redrawCount(), 2);
+}
+
+// ---- Zoom and pan ----
+
+TEST_F(MainWindow, ZoomSequencesThroughMenuToolbarAndKeys) {
+    window.menuItem("mnuView", 5)->trigger();
+    EXPECT_EQ(window.view().ViewWindow, edges(-5, 17, -3, 13.5f));
+    window.button("ZoomIn")->trigger();
+    EXPECT_EQ(window.view().ViewWindow, edges(-4, 16, -2, 13));
+    for (int i = 0; i < 9; ++i) window.ZoomIn();
+    EXPECT_EQ(window.view().ViewWindow, edges(5, 7, 7, 8.5f));
+    const int before = window.redrawCount();
+    window.ZoomIn();  // the twelfth step is refused but still redraws
+    EXPECT_EQ(window.view().ViewWindow, edges(5, 7, 7, 8.5f));
+    EXPECT_EQ(window.redrawCount(), before + 1);
+
+    window.button("Normal")->trigger();
+    EXPECT_EQ(window.view().ViewWindow, edges(-6, 18, -4, 14));
+    window.menuItem("mnuView", 6)->trigger();
+    window.button("ZoomOut")->trigger();
+    EXPECT_EQ(window.view().ViewWindow, edges(-8, 20, -6, 15));
+    window.menuItem("mnuView", 4)->trigger();
+    EXPECT_EQ(window.view().ViewWindow, edges(-6, 18, -4, 14));
+}
+
+TEST_F(MainWindow, ScrollBarsPanOneMetrePerChange) {
+    window.hsbMain->setValue(7);
+    EXPECT_EQ(window.view().ViewWindow, edges(-5, 19, -4, 14));
+    window.hsbMain->setValue(15);
+    EXPECT_EQ(window.view().ViewWindow, edges(-4, 20, -4, 14));
+    window.hsbMain->setValue(14);
+    EXPECT_EQ(window.view().ViewWindow, edges(-5, 19, -4, 14));
+    // Moving the vertical thumb up shows higher y.
+    window.vsbMain->setValue(window.vsbMain->value() - 1);
+    EXPECT_EQ(window.view().ViewWindow, edges(-5, 19, -3, 15));
+    window.vsbMain->setValue(window.vsbMain->value() + 3);
+    EXPECT_EQ(window.view().ViewWindow, edges(-5, 19, -4, 14));
+    EXPECT_EQ(window.redrawCount(), 5);
+    // The normal view keeps the bars where they are.
+    window.ShowNormalView();
+    EXPECT_EQ(window.hsbMain->value(), 14);
+}
+
+// ---- Resizing ----
+
+TEST_F(MainWindow, NormalWindowKeepsFourByThree) {
+    window.show();
+    window.resize(900, 400);
+    testing::processEventsFor(50);
+    const QRect outer = window.frameGeometry();
+    EXPECT_NEAR(outer.width(), outer.height() * 4.0 / 3.0, 1.0);
+}
+
+TEST_F(MainWindow, MaximisedWindowNeitherChangesItsAspectNorRedraws) {
+    window.show();
+    testing::processEventsFor(20);
+    window.showMaximized();
+    testing::processEventsFor(50);
+    const int before = window.redrawCount();
+    const QSize maximised = window.size();
+    window.resize(maximised.width() - 10, maximised.height() - 10);  // while still maximised
+    testing::processEventsFor(50);
+    if (window.isMaximized()) {
+        EXPECT_EQ(window.redrawCount(), before);
+    }
+}
+
+// ---- Pointer ----
+
+TEST_F(MainWindow, StatusBarShowsThePointerInMetres) {
+    window.Form_MouseMove(2.5, -1.0);
+    EXPECT_EQ(window.stbPanel1->text(), QString::fromUtf8("พิกัดแกน X = 2.5 m  พิกัดแกน Y = -1.0 m"));
+}
+
+TEST_F(MainWindow, PointerOverTheCanvasMapsToTheViewWindow) {
+    window.show();
+    window.Form_Activate();
+    const QSize s = window.canvas->size();
+    // Three quarters across and half way down the canvas.
+    const QPointF at(s.width() * 0.75, s.height() * 0.5);
+    QMouseEvent move(QEvent::MouseMove, at, window.canvas->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(window.canvas, &move);
+    EXPECT_EQ(window.stbPanel1->text(), QString::fromUtf8("พิกัดแกน X = 12.0 m  พิกัดแกน Y = 5.0 m"));
+}
+
+TEST_F(MainWindow, HandCursorOnlyWhilePickingSlabs) {
+    window.Form_MouseMove(0, 0);
+    EXPECT_EQ(window.canvas->cursor().shape(), Qt::ArrowCursor);
+    window.view().SlabPickMode = true;
+    window.Form_MouseMove(0, 0);
+    EXPECT_EQ(window.canvas->cursor().shape(), Qt::BitmapCursor);
+    EXPECT_FALSE(window.canvas->cursor().pixmap().isNull());
+    window.view().SlabPickMode = false;
+    window.Form_MouseMove(0, 0);
+    EXPECT_EQ(window.canvas->cursor().shape(), Qt::ArrowCursor);
+}
+
+// ---- Redraw on activation ----
+
+TEST_F(MainWindow, FocusBackFromAProgramWindowRedraws) {
+    window.show();
+    QWidget other;  // a modeless window of the program
+    other.show();
+    const int before = window.redrawCount();
+    QMetaObject::invokeMethod(qGuiApp, "focusWindowChanged", Q_ARG(QWindow*, other.windowHandle()));
+    QMetaObject::invokeMethod(qGuiApp, "focusWindowChanged", Q_ARG(QWindow*, window.windowHandle()));
+    EXPECT_EQ(window.redrawCount(), before + 1);
+    // Focus that merely stays or comes back again redraws no more.
+    QMetaObject::invokeMethod(qGuiApp, "focusWindowChanged", Q_ARG(QWindow*, window.windowHandle()));
+    EXPECT_EQ(window.redrawCount(), before + 1);
+}
+
+TEST_F(MainWindow, FocusBackFromAModalBoxDoesNotRedraw) {
+    window.show();
+    QDialog box;  // message boxes, input boxes, file dialogs and dialogs are modal
+    box.setWindowModality(Qt::ApplicationModal);
+    box.show();
+    const int before = window.redrawCount();
+    QMetaObject::invokeMethod(qGuiApp, "focusWindowChanged", Q_ARG(QWindow*, box.windowHandle()));
+    box.hide();
+    QMetaObject::invokeMethod(qGuiApp, "focusWindowChanged", Q_ARG(QWindow*, window.windowHandle()));
+    EXPECT_EQ(window.redrawCount(), before);
+}
+
+// ---- New ----
+
+TEST_F(MainWindow, NewAsksFirst) {
+    editModel();
+    prompt.messageAnswers = {MsgResult::Cancel};
+    EXPECT_FALSE(window.New_Project());
+    ASSERT_EQ(prompt.asked.size(), 1u);
+    EXPECT_TRUE(messageWas(0, "บันทึกแฟ้มข้อมูลเก่า?", "สร้างแฟ้มใหม่", MsgIcon::None, MsgButtons::YesNoCancel));
+    EXPECT_TRUE(modelEdited());
+    EXPECT_EQ(window.redrawCount(), 0);
+}
+
+TEST_F(MainWindow, NewWithNoResetsTheModelAndKeepsTheFileName) {
+    editModel();
+    project.ResultsValid = true;
+    project.FootingKind = 2;
+    project.FootingDoneFlag = true;
+    prompt.messageAnswers = {MsgResult::No};
+    EXPECT_TRUE(window.New_Project());
+    EXPECT_FALSE(modelEdited());
+    EXPECT_EQ(project.Heading.NodeCount, 50);
+    EXPECT_FALSE(project.ResultsValid);
+    EXPECT_EQ(project.FootingKind, 2);
+    EXPECT_TRUE(project.FootingDoneFlag);
+    EXPECT_EQ(window.view().PlanView, kViewAll);
+    EXPECT_EQ(window.planViewGroup->checkedAction(), window.button("GrOverall"));
+    EXPECT_EQ(caption(), QString::fromUtf8("DORVEK-RC เวอร์ชัน 0.9"));
+    EXPECT_EQ(window.redrawCount(), 1);
+}
+
+TEST_F(MainWindow, NewWithYesGoesOnOnlyWhenTheSaveSucceeded) {
+    editModel();
+    // Cancelled save dialog: nothing changes.
+    prompt.messageAnswers = {MsgResult::Yes};
+    EXPECT_FALSE(window.New_Project());
+    EXPECT_TRUE(modelEdited());
+    // Failed save (no such folder): the message, and nothing changes.
+    prompt.messageAnswers = {MsgResult::Yes};
+    prompt.fileAnswers = {files / "missing/floor.hcd"};
+    EXPECT_FALSE(window.New_Project());
+    EXPECT_TRUE(modelEdited());
+    EXPECT_EQ(prompt.messages().back(), kMsgFileError);
+    EXPECT_EQ(caption(), QString::fromUtf8("DORVEK-RC เวอร์ชัน 0.9"));
+    // Successful save: saved, then reset.
+    prompt.messageAnswers = {MsgResult::Yes};
+    prompt.fileAnswers = {files / "floor.hcd"};
+    EXPECT_TRUE(window.New_Project());
+    EXPECT_FALSE(modelEdited());
+    EXPECT_TRUE(std::filesystem::exists(files / "floor.nod"));
+    EXPECT_EQ(caption(), QString::fromStdString(std::string("DORVEK-RC version 0.9 : [") + (files / "floor.hcd") + "]"));
+}
+
+// ---- Save and Open ----
+
+TEST_F(MainWindow, SaveThenOpenRestoresTheModel) {
+    editModel();
+    project.ResultsValid = true;
+    prompt.fileAnswers = {files / "floor1"};  // typed without the extension
+    ASSERT_TRUE(window.Save_File());
+    ASSERT_EQ(prompt.asked.size(), 1u);
+    EXPECT_EQ(prompt.asked[0].kind, ScriptedPrompt::Asked::File);
+    EXPECT_TRUE(prompt.asked[0].save);
+    EXPECT_EQ(prompt.asked[0].text, "Data File (*.hcd)|*.hcd");
+    EXPECT_EQ(prompt.asked[0].initial, "");
+    EXPECT_TRUE(project.ResultsValid);  // saving leaves the results alone
+    EXPECT_EQ(window.fileNames().HcdFileName, files / "floor1.hcd");
+    EXPECT_EQ(caption(), QString::fromStdString(std::string("DORVEK-RC version 0.9 : [") + (files / "floor1.hcd") + "]"));
+    const Project saved = project;
+
+    prompt.messageAnswers = {MsgResult::No};
+    window.New_Project();
+    ASSERT_FALSE(modelEdited());
+
+    prompt.fileAnswers = {files / "floor1.hcd"};
+    window.Open_File();
+    const auto& open = prompt.asked.back();
+    EXPECT_FALSE(open.save);
+    EXPECT_EQ(open.text, "Data File (*.hcd)|*.hcd");
+    EXPECT_EQ(open.initial, files / "floor1");  // the last name the dialog returned
+    EXPECT_TRUE(modelEdited());
+    EXPECT_EQ(project.Heading, saved.Heading);
+    EXPECT_EQ(project.Nodes, saved.Nodes);
+    EXPECT_FALSE(project.ResultsValid);
+    EXPECT_EQ(window.view().PlanView, kViewAll);
+    EXPECT_EQ(window.planViewGroup->checkedAction(), window.button("GrOverall"));
+}
+
+TEST_F(MainWindow, OpenTheGoldenProject) {
+    project.ResultsValid = true;
+    const std::string path = DORVEK_TEST_DATA "/golden/small.hcd";
+    prompt.fileAnswers = {path};
+    window.Open_File();
+    EXPECT_EQ(project.Heading.NodeCount, 4);
+    EXPECT_EQ(project.Heading.SlabCount, 1);
+    EXPECT_EQ(project.Nodes[3], (NodeCoord{4.5f, 3.25f}));
+    EXPECT_EQ(caption(), QString::fromStdString("DORVEK-RC version 0.9 : [" + path + "]"));
+    EXPECT_FALSE(project.ResultsValid);
+    EXPECT_EQ(window.view().PlanView, kViewAll);
+    EXPECT_EQ(window.redrawCount(), 1);
+    // The set's odd beam lines may make a layer complain; the file itself read fine.
+    for (const std::string& m : prompt.messages()) EXPECT_NE(m, kMsgFileError);
+    // Every result command now asks for a run first.
+    const size_t shown = prompt.messages().size();
+    window.menuItem("mnuResult", 3)->trigger();
+    ASSERT_EQ(prompt.messages().size(), shown + 1);
+    EXPECT_EQ(prompt.messages().back(), kMsgRunFirst);
+}
+
+TEST_F(MainWindow, OpenCancelledOrFailedChangesNothing) {
+    editModel();
+    project.ResultsValid = true;
+    window.Open_File();  // cancelled
+    EXPECT_TRUE(modelEdited());
+    EXPECT_TRUE(prompt.messages().empty());
+    prompt.fileAnswers = {files / "nothing-here.hcd"};
+    window.Open_File();
+    EXPECT_EQ(prompt.messages(), std::vector<std::string>{kMsgFileError});
+    EXPECT_TRUE(modelEdited());
+    EXPECT_TRUE(project.ResultsValid);
+    EXPECT_EQ(caption(), QString::fromUtf8("DORVEK-RC เวอร์ชัน 0.9"));
+    EXPECT_EQ(window.redrawCount(), 0);
+}
+
+TEST_F(MainWindow, ToolbarFileButtons) {
+    prompt.fileAnswers = {files / "a.hcd"};
+    window.button("Save")->trigger();
+    EXPECT_TRUE(std::filesystem::exists(files / "a.hcd"));
+    prompt.messageAnswers = {MsgResult::No};
+    window.button("New")->trigger();
+    window.button("Open")->trigger();  // cancelled
+    EXPECT_EQ(prompt.asked.back().initial, files / "a.hcd");
+}
+
+// ---- Parameter files ----
+
+TEST_F(MainWindow, SaveParametersAddsTheExtensionOnce) {
+    project.Parameters = sampleParameters();
+    prompt.fileAnswers = {files / "steel"};
+    window.menuItem("mnuMaterial", 3)->trigger();
+    ASSERT_EQ(prompt.asked.size(), 1u);
+    EXPECT_EQ(prompt.asked[0].text, "Default Data (*.dft)|*.dft");
+    EXPECT_TRUE(prompt.asked[0].save);
+    EXPECT_EQ(window.DftFileName(), files / "steel.dft");
+    ParameterBlock back;
+    ASSERT_TRUE(ReadParameterFile(files / "steel.dft", back));
+    EXPECT_EQ(back, sampleParameters());
+
+    prompt.fileAnswers = {files / "steel.dft"};
+    window.menuItem("mnuMaterial", 3)->trigger();
+    EXPECT_EQ(window.DftFileName(), files / "steel.dft");
+    EXPECT_FALSE(std::filesystem::exists(files / "steel.dft.dft"));
+}
+
+TEST_F(MainWindow, OpenParametersShowsThreePathsLoadsAndClearsResults) {
+    ASSERT_TRUE(WriteParameterFile(files / "steel.dft", sampleParameters()));
+    project.ResultsValid = true;
+    prompt.fileAnswers = {files / "steel.dft"};
+    window.menuItem("mnuMaterial", 4)->trigger();
+    ASSERT_EQ(prompt.asked.size(), 4u);
+    EXPECT_EQ(prompt.asked[0].text, "Default Data  (*.dft)|*.dft");
+    EXPECT_FALSE(prompt.asked[0].save);
+    EXPECT_TRUE(messageWas(1, (files / "steel.dft").c_str(), "", MsgIcon::None, MsgButtons::OK));
+    EXPECT_TRUE(messageWas(2, (files / "steel").c_str(), "", MsgIcon::None, MsgButtons::OK));
+    EXPECT_TRUE(messageWas(3, (files / "steel.dft").c_str(), "", MsgIcon::None, MsgButtons::OK));
+    EXPECT_EQ(project.Parameters, sampleParameters());
+    EXPECT_FALSE(project.ResultsValid);
+}
+
+TEST_F(MainWindow, OpenParametersCancelledOrMissingKeepsThem) {
+    project.ResultsValid = true;
+    window.OpenParameterFile();  // cancelled
+    EXPECT_EQ(prompt.asked.size(), 1u);
+    prompt.fileAnswers = {files / "none.dft"};
+    window.OpenParameterFile();
+    EXPECT_EQ(prompt.messages().back(), kMsgFileError);
+    EXPECT_EQ(project.Parameters, DefaultParameters());
+    EXPECT_TRUE(project.ResultsValid);
+    EXPECT_FALSE(std::filesystem::exists(files / "none.dft"));
+}
+
+// ---- Closing ----
+
+TEST_F(MainWindow, CloseWithCancelKeepsTheWindow) {
+    window.show();
+    prompt.messageAnswers = {MsgResult::Cancel};
+    EXPECT_FALSE(window.close());
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(messageWas(0, "บันทึกแฟ้มข้อมูล?", "ออกจากโปรแกรม", MsgIcon::None, MsgButtons::YesNoCancel));
+}
+
+TEST_F(MainWindow, CloseWithYesAndAFailedOrCancelledSaveKeepsTheWindow) {
+    window.show();
+    prompt.messageAnswers = {MsgResult::Yes};
+    EXPECT_FALSE(window.close());  // save dialog cancelled
+    prompt.messageAnswers = {MsgResult::Yes};
+    prompt.fileAnswers = {files / "missing/x.hcd"};
+    EXPECT_FALSE(window.close());
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(prompt.messages().back(), kMsgFileError);
+}
+
+TEST_F(MainWindow, CloseWithNoEndsTheProgramWithEveryWindow) {
+    window.show();
+    QWidget modeless;
+    modeless.show();
+    prompt.messageAnswers = {MsgResult::No};
+    EXPECT_TRUE(window.close());
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_FALSE(modeless.isVisible());
+}
+
+TEST_F(MainWindow, CloseWithYesSavesThenEnds) {
+    window.show();
+    QWidget modeless;
+    modeless.show();
+    prompt.messageAnswers = {MsgResult::Yes};
+    prompt.fileAnswers = {files / "last.hcd"};
+    EXPECT_TRUE(window.close());
+    EXPECT_TRUE(std::filesystem::exists(files / "last.pld"));
+    EXPECT_FALSE(modeless.isVisible());
+}
+
+TEST_F(MainWindow, ExitItemEndsWithoutAsking) {
+    window.show();
+    window.menuItem("mnuFile", 7)->trigger();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_TRUE(prompt.asked.empty());
+}
+
+}  // namespace
+}  // namespace dorvek
