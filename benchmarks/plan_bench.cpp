@@ -1,11 +1,13 @@
-// The whole plan (all input layers, view 1) of a large floor: 2,000 nodes, 1,500 slabs,
-// 500 beam lines and 1,000 wall loads.
+// The full redraw of the whole plan (view 1: grid, origin mark and every input layer)
+// of a large floor: 2,000 nodes, 1,500 slabs, 500 beam lines and 1,000 wall loads, on the
+// recording surface and on the Qt surface drawing into an image.
 #include <benchmark/benchmark.h>
 
 #include "common/recording_surface.h"
 #include "common/scripted_prompt.h"
+#include "common/ui/qtsurface.h"
 #include "model/project.h"
-#include "plan/layers.h"
+#include "plan/redraw.h"
 
 namespace {
 
@@ -56,20 +58,41 @@ Project largePlan() {
     return p;
 }
 
+// View 1 with the line grid. Argument 0: the start-up window -6..18 x -4..14, which
+// shows a corner of the floor; 1: the whole floor in view, -6..54 x -1..44.
+PlanViewState wholePlanView(int64_t wholeFloor) {
+    PlanViewState v = StartUpViewState();
+    if (wholeFloor) v.ViewWindow = WindowEdges{-6, 54, -1, 44};
+    v.PlanView = kViewAll;
+    return v;
+}
+
 void BM_PlanView1_RecordingSurface(benchmark::State& state) {
     Project p = largePlan();
+    const PlanViewState v = wholePlanView(state.range(0));
     RecordingSurface s(1280, 960);
     ScriptedPrompt prompt;
     for (auto _ : state) {
         s.reset();
-        s.setWorld(-6, 44, 54, -1);
-        s.clear();
-        PlotData(p, s, prompt);
+        RedrawPlan(p, v, s, prompt);
         benchmark::DoNotOptimize(s.primitives().data());
     }
     state.counters["primitives"] = static_cast<double>(s.primitives().size());
     if (!prompt.asked.empty()) state.SkipWithError("a layer reported a fault");
 }
-BENCHMARK(BM_PlanView1_RecordingSurface)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlanView1_RecordingSurface)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_PlanView1_QtImage(benchmark::State& state) {
+    Project p = largePlan();
+    const PlanViewState v = wholePlanView(state.range(0));
+    ImageSurface s(QSize(1280, 960));
+    ScriptedPrompt prompt;
+    for (auto _ : state) {
+        RedrawPlan(p, v, s, prompt);
+        benchmark::DoNotOptimize(s.image().constBits());  // ends the painting
+    }
+    if (!prompt.asked.empty()) state.SkipWithError("a layer reported a fault");
+}
+BENCHMARK(BM_PlanView1_QtImage)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -169,9 +169,9 @@ void PlotLineLoads(Project& p, Surface& s, Prompt& prompt) {
             const NodeCoord f = nodeAt(p, w.FirstNode), e = nodeAt(p, w.EndNode);
             const double x1 = e.X - 0.1, y1 = e.Y + 0.1, x2 = f.X + 0.1, y2 = f.Y - 0.1;
             s.filledBox(x1, y1, x2, y2, coloursOfRank(ranks[static_cast<std::size_t>(i)]).band);
+            // Black outline of width 2 with a black downward-diagonal hatch.
             s.setDrawWidth(2);
             s.hatchedBox(x1, y1, x2, y2, 0, HatchStyle::DownwardDiagonal);
-            s.box(x1, y1, x2, y2, 0);
             s.setDrawWidth(1);
         }
         for (int i = 1; i <= count; ++i) {

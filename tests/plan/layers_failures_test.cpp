@@ -65,7 +65,7 @@ const FaultCase kFaults[] = {
     {"WallLoadNotANumber", PlotLineLoads, [](Project& p) { p.LineLoads[1].Load = std::nanf(""); }, kMsgPlotLineLoads,
      0},
     // The walls are drawn; the black beam outlines stop at the bad beam line.
-    {"WallsWithBadBeamLine", PlotLineLoads, [](Project& p) { p.Beams[1].SectionCount = -1; }, kMsgPlotLineLoads, 4},
+    {"WallsWithBadBeamLine", PlotLineLoads, [](Project& p) { p.Beams[1].SectionCount = -1; }, kMsgPlotLineLoads, 3},
     {"PlanWithoutNodes", PlotPlan, [](Project& p) { p.Heading.NodeCount = 0; p.Beams[1] = BeamRecord{}; },
      kMsgPlotPlan, 1},
     {"PlanBeamNodeBeyondNodeCount", PlotPlan, [](Project& p) { p.Beams[1].Node[0] = 7; }, kMsgPlotPlan, 0},
@@ -87,7 +87,7 @@ TEST(PlotData, EveryLayerInOrderAndEachFaultReportedByItsOwnLayer) {
     // Walls, nodes, slab, role symbols and point-load squares are all there.
     EXPECT_EQ(s.of(K::FilledBox).size(), 1u);
     EXPECT_EQ(s.of(K::Line).size(), 4u);
-    EXPECT_EQ(s.of(K::Box).size(), 1u + 4u + 4u + 8u);
+    EXPECT_EQ(s.of(K::Box).size(), 4u + 4u + 8u);
 }
 
 TEST(PlotData, LayerOrderOfASoundPlan) {

@@ -54,7 +54,18 @@ void expectGolden(const std::string& name, const std::string& got) {
     ASSERT_TRUE(in) << "missing golden " << path;
     std::stringstream want;
     want << in.rdbuf();
-    EXPECT_EQ(got, want.str()) << "drawing differs from " << path;
+    if (got == want.str()) return;
+    std::istringstream g(got), w(want.str());
+    std::string gl, wl;
+    for (int line = 1;; ++line) {
+        const bool more = static_cast<bool>(std::getline(g, gl)), wantMore = static_cast<bool>(std::getline(w, wl));
+        if (!more && !wantMore) break;
+        if (!more || !wantMore || gl != wl) {
+            ADD_FAILURE() << path << " line " << line << ": drawn \"" << (more ? gl : "(end)") << "\", golden \""
+                          << (wantMore ? wl : "(end)") << '"';
+            return;
+        }
+    }
 }
 
 }  // namespace

@@ -86,18 +86,18 @@ TEST(PlotLineLoads, HorizontalWallBandHatchAndCentredLabel) {
     ScriptedPrompt prompt;
     PlotLineLoads(p, s, prompt);
     const auto d = drawn(s);
-    ASSERT_EQ(d.size(), 19u);  // four bands of three primitives, then the labels
-    EXPECT_TRUE(samePrimitive(d[9], K::FilledBox, 3.9, 2.1, 0.1, 1.9, 10));
-    EXPECT_TRUE(samePrimitive(d[10], K::HatchedBox, 3.9, 2.1, 0.1, 1.9, 0));
-    EXPECT_EQ(d[10].hatch, HatchStyle::DownwardDiagonal);
-    EXPECT_EQ(d[10].drawWidth, 2);
-    EXPECT_TRUE(samePrimitive(d[11], K::Box, 3.9, 2.1, 0.1, 1.9, 0));
-    EXPECT_EQ(d[11].drawWidth, 2);
-    EXPECT_TRUE(sameText(d[18], "L4(0.750)", 2 - 4.5 * kCharWidth, 2 + kTextHeight + 0.15, 2));
+    ASSERT_EQ(d.size(), 15u);  // four bands of two primitives, then the labels
+    EXPECT_TRUE(samePrimitive(d[6], K::FilledBox, 3.9, 2.1, 0.1, 1.9, 10));
+    EXPECT_EQ(d[6].drawWidth, 1);
+    // Outlined in black, width 2, and hatched in black.
+    EXPECT_TRUE(samePrimitive(d[7], K::HatchedBox, 3.9, 2.1, 0.1, 1.9, 0));
+    EXPECT_EQ(d[7].hatch, HatchStyle::DownwardDiagonal);
+    EXPECT_EQ(d[7].drawWidth, 2);
+    EXPECT_TRUE(sameText(d[14], "L4(0.750)", 2 - 4.5 * kCharWidth, 2 + kTextHeight + 0.15, 2));
     // The empty rows stack zero-length bands at the origin, labelled as if along y.
     EXPECT_TRUE(samePrimitive(d[0], K::FilledBox, -0.1, 0.1, 0.1, -0.1, 13));
-    EXPECT_TRUE(sameText(d[12], "L1", 0.2, kTextHeight / 2, 5));
-    EXPECT_TRUE(sameText(d[13], "(0.000)", 0.2, -0.1, 5));
+    EXPECT_TRUE(sameText(d[8], "L1", 0.2, kTextHeight / 2, 5));
+    EXPECT_TRUE(sameText(d[9], "(0.000)", 0.2, -0.1, 5));
     EXPECT_EQ(s.drawWidth(), 1);
 }
 
@@ -108,10 +108,10 @@ TEST(PlotLineLoads, VerticalWallLabelBesideItsMiddle) {
     ScriptedPrompt prompt;
     PlotLineLoads(p, s, prompt);
     const auto d = drawn(s);
-    ASSERT_EQ(d.size(), 5u);
+    ASSERT_EQ(d.size(), 4u);
     EXPECT_TRUE(samePrimitive(d[0], K::FilledBox, 0.9, 4.1, 1.1, -0.1, 10));
-    EXPECT_TRUE(sameText(d[3], "L1", 1.2, 2 + kTextHeight / 2, 2));
-    EXPECT_TRUE(sameText(d[4], "(0.750)", 1.2, 1.9, 2));
+    EXPECT_TRUE(sameText(d[2], "L1", 1.2, 2 + kTextHeight / 2, 2));
+    EXPECT_TRUE(sameText(d[3], "(0.750)", 1.2, 1.9, 2));
 }
 
 TEST(PlotLineLoads, SkewedWallHasNoText) {
@@ -145,9 +145,9 @@ TEST(PlotLineLoads, BeamOutlinesFollowTheWallsAndTheTextColourGoesBackToBlack) {
     ScriptedPrompt prompt;
     PlotLineLoads(p, s, prompt);
     const auto d = drawn(s);
-    ASSERT_EQ(d.size(), 5u);
-    EXPECT_EQ(d[3].kind, K::Text);
-    EXPECT_TRUE(samePrimitive(d[4], K::Box, -0.1, -0.1, 4.1, 0.1, 0));
+    ASSERT_EQ(d.size(), 4u);
+    EXPECT_EQ(d[2].kind, K::Text);
+    EXPECT_TRUE(samePrimitive(d[3], K::Box, -0.1, -0.1, 4.1, 0.1, 0));
     s.text("next");
     EXPECT_EQ(s.primitives().back().colour, 0);
 }
