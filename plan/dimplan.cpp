@@ -1,0 +1,133 @@
+// The dimensioned plan, the reaction plan and the beam-check plan.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "common/numtext.h"
+#include "plan/layers.h"
+#include "plan/planshapes.h"
+
+namespace dorvek {
+
+using namespace plan;
+
+namespace {
+
+// The x (or y) coordinates of nodes 1..NodeCount in ascending order.
+std::vector<double> sortedCoordinates(const Project& p, bool alongX) {
+    const int n = p.Heading.NodeCount;
+    if (n < 1) raise(RunErrorKind::SubscriptOutOfRange, "the plan has no nodes");
+    std::vector<double> v;
+    v.reserve(static_cast<std::size_t>(n));
+    for (int i = 1; i <= n; ++i) {
+        const NodeCoord c = nodeAt(p, i);
+        const double value = alongX ? c.X : c.Y;
+        if (std::isnan(value)) raise(RunErrorKind::BadData, "node coordinate is not a number");
+        v.push_back(value);
+    }
+    std::sort(v.begin(), v.end());
+    return v;
+}
+
+constexpr int kChainColour = 12;
+constexpr int kChainTextColour = 9;
+constexpr double kTick = 0.2;  // half length of a chain tick, m
+
+// One figure per gap between consecutive distinct coordinates, along a chain at
+// height yt (x chain).
+void chainAlongX(Surface& s, const std::vector<double>& xs, double yt) {
+    s.line(xs.front(), yt, xs.back(), yt, kChainColour);
+    s.line(xs.front(), yt - kTick, xs.front(), yt + kTick, kChainColour);
+    double prev = xs.front();
+    for (std::size_t t = 1; t < xs.size(); ++t) {
+        if (xs[t] == xs[t - 1]) continue;
+        s.line(xs[t], yt - kTick, xs[t], yt + kTick, kChainColour);
+        const std::string d = formatFixed(xs[t] - xs[t - 1], 2);
+        s.setTextColour(kChainTextColour);
+        s.setFontSize(kTextPoints);
+        textAt(s, prev + (xs[t] - prev - s.textWidth(d)) / 2, yt + s.textHeight("M"), d);
+        prev = xs[t];
+    }
+}
+
+// The same along y, at x = xl, figures right-aligned on the chain line.
+void chainAlongY(Surface& s, const std::vector<double>& ys, double xl) {
+    s.line(xl, ys.front(), xl, ys.back(), kChainColour);
+    s.line(xl - kTick, ys.front(), xl + kTick, ys.front(), kChainColour);
+    double prev = ys.front();
+    for (std::size_t t = 1; t < ys.size(); ++t) {
+        if (ys[t] == ys[t - 1]) continue;
+        s.line(xl - kTick, ys[t], xl + kTick, ys[t], kChainColour);
+        const std::string d = formatFixed(ys[t] - ys[t - 1], 2);
+        s.setTextColour(kChainTextColour);
+        s.setFontSize(kTextPoints);
+        textAt(s, xl - s.textWidth(d), prev + (ys[t] - prev + s.textHeight("M")) / 2, d);
+        prev = ys[t];
+    }
+}
+
+}  // namespace
+
+void PlotPlan(Project& p, Surface& s, Prompt& prompt) {
+    trapped(prompt, kMsgPlotPlan, [&] {
+        s.setDrawWidth(1);
+        RefreshBeamEnds(p);
+        for (int k = 1; k <= p.Heading.BeamCount; ++k)
+            beamBand(s, nodeAt(p, p.BeamEnds[k].FirstNode), nodeAt(p, p.BeamEnds[k].LastNode), 2);
+        for (int i = 1; i <= p.Heading.NodeCount; ++i)
+            if (p.NodeRecords[i].Status == kNodeColumn) filledNodeSquare(s, nodeAt(p, i), 1);
+        const std::vector<double> xs = sortedCoordinates(p, true);
+        const std::vector<double> ys = sortedCoordinates(p, false);
+        chainAlongX(s, xs, ys.back() + 1);
+        chainAlongY(s, ys, xs.front() - 1);
+    });
+}
+
+void PlotReaction(Project& p, Surface& s) {
+    const DesignTables& r = p.Results;
+    const int count = std::min<int>(r.ColumnCount, r.ColumnLoads.count());
+    s.setDrawWidth(1);
+    for (int i = 1; i <= count; ++i) {
+        const ColumnLoad& column = r.ColumnLoads[i];
+        // The node table may have shrunk since the run: such a column is not drawn.
+        if (column.Node < 1 || !nodeExists(p, column.Node)) continue;
+        const NodeCoord c = p.Nodes[column.Node];
+        filledNodeSquare(s, c, 1);
+        s.setTextColour(1);
+        s.setFontSize(kTextPoints);
+        textAt(s, c.X + 0.2, c.Y - 0.1, "N" + numberText(column.Node));
+        s.setTextColour(9);
+        s.setFontBold(true);
+        const std::string load = formatFixed(column.Load, 3);
+        textAt(s, c.X - 0.2 - s.textWidth(load), c.Y - 0.1, load);
+        s.setFontBold(false);
+    }
+}
+
+void PlotBeamCheck(Project& p, Surface& s, Prompt& prompt, int16_t& CheckBeamNo) {
+    s.clear();
+    PlotNodes(p, s, prompt);
+    // Only beam lines whose record and end nodes can be read are drawn.
+    const int count = std::min<int>(p.Heading.BeamCount, p.Beams.count());
+    if (p.BeamEnds.count() < count) p.BeamEnds.resize(count);
+    std::vector<int> drawn;
+    for (int k = 1; k <= count; ++k) {
+        const BeamRecord& b = p.Beams[k];
+        if (b.SectionCount < 0 || b.SectionCount > 5) continue;
+        const BeamEndNodes ends{b.Node[0], b.Node[b.SectionCount]};
+        if (!nodeExists(p, ends.FirstNode) || !nodeExists(p, ends.LastNode)) continue;
+        p.BeamEnds[k] = ends;
+        drawn.push_back(k);
+    }
+    s.setDrawWidth(1);
+    for (int k : drawn) {
+        const bool shown = k == CheckBeamNo;
+        beamBand(s, p.Nodes[p.BeamEnds[k].FirstNode], p.Nodes[p.BeamEnds[k].LastNode], shown ? 12 : 2, shown);
+    }
+    s.setTextColour(2);
+    for (int k : drawn)
+        beamLabel(s, k, p.Beams[k].SecType[1], p.Nodes[p.BeamEnds[k].FirstNode], p.Nodes[p.BeamEnds[k].LastNode]);
+    PlotStatusNodes(p, s, prompt);
+}
+
+}  // namespace dorvek

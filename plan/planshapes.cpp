@@ -1,0 +1,78 @@
+#include "plan/planshapes.h"
+
+#include "common/numtext.h"
+#include "common/table.h"
+
+namespace dorvek::plan {
+
+bool nodeExists(const Project& p, long long n) {
+    return n >= 0 && n <= p.Heading.NodeCount && n <= p.Nodes.count();
+}
+
+NodeCoord nodeAt(const Project& p, long long n) {
+    if (n > p.Heading.NodeCount) raiseSubscript(n, 0, p.Heading.NodeCount);
+    return p.Nodes[n];
+}
+
+void nodeSquare(Surface& s, const NodeCoord& c, int colour) {
+    s.box(c.X - kHalfSquare, c.Y - kHalfSquare, c.X + kHalfSquare, c.Y + kHalfSquare, colour);
+}
+
+void filledNodeSquare(Surface& s, const NodeCoord& c, int colour) {
+    s.filledBox(c.X - kHalfSquare, c.Y - kHalfSquare, c.X + kHalfSquare, c.Y + kHalfSquare, colour);
+}
+
+void statusSymbol(Surface& s, const NodeCoord& c, int status) {
+    constexpr int kColour = 1;
+    const double h = kHalfSquare;
+    switch (status) {
+    case 0:
+        nodeSquare(s, c, kColour);
+        break;
+    case 1:
+        filledNodeSquare(s, c, kColour);
+        break;
+    case 2:
+        nodeSquare(s, c, kColour);
+        s.line(c.X - h, c.Y + h, c.X + h, c.Y - h, kColour);
+        s.line(c.X, c.Y, c.X + h, c.Y + h, kColour);
+        s.line(c.X, c.Y, c.X - h, c.Y - h, kColour);
+        break;
+    default:
+        break;
+    }
+}
+
+void RefreshBeamEnds(Project& p) {
+    const int count = p.Heading.BeamCount;
+    if (p.BeamEnds.count() < count) p.BeamEnds.resize(count);
+    for (int k = 1; k <= count; ++k) {
+        const BeamRecord& b = p.Beams[k];
+        p.BeamEnds[k] = BeamEndNodes{b.Node[0], b.Node[b.SectionCount]};
+    }
+}
+
+void beamBand(Surface& s, const NodeCoord& f, const NodeCoord& l, int colour, bool filled) {
+    const double x1 = f.X - kHalfSquare, y1 = f.Y - kHalfSquare;
+    const double x2 = l.X + kHalfSquare, y2 = l.Y + kHalfSquare;
+    if (filled)
+        s.filledBox(x1, y1, x2, y2, colour);
+    else
+        s.box(x1, y1, x2, y2, colour);
+}
+
+void beamLabel(Surface& s, int beamNo, int secType, const NodeCoord& f, const NodeCoord& l) {
+    const std::string name = "B" + numberText(beamNo);
+    const std::string type = "<" + numberText(secType) + ">";
+    if (f.X == l.X) {
+        const double my = f.Y + (static_cast<double>(l.Y) - f.Y) / 2;
+        textAt(s, f.X - s.textWidth(name) - 0.2, my + s.textHeight(name) / 2, name);
+        textAt(s, f.X - s.textWidth(type) - 0.15, my - 0.1, type);
+    } else if (f.Y == l.Y) {
+        const double mx = f.X + (static_cast<double>(l.X) - f.X) / 2;
+        const std::string label = name + type;
+        textAt(s, mx - s.textWidth(label) / 2, f.Y - 0.15, label);
+    }
+}
+
+}  // namespace dorvek::plan

@@ -1,0 +1,51 @@
+#pragma once
+// Shapes and rules shared by the plan layers: node lookup, node squares and role
+// symbols, beam-line bands and labels, the BeamEnds refresh and the failure trap.
+#include <string>
+
+#include "common/prompt.h"
+#include "common/runerror.h"
+#include "common/surface.h"
+#include "model/project.h"
+
+namespace dorvek::plan {
+
+constexpr double kHalfSquare = 0.1;  // half the side of a node square, m
+constexpr double kTextPoints = 8;    // plan text size, points
+
+// The point of node n; node 0 is the origin. Raises RunError for n outside
+// 0..NodeCount or beyond the node table.
+NodeCoord nodeAt(const Project& p, long long n);
+// Whether nodeAt(p, n) would succeed.
+bool nodeExists(const Project& p, long long n);
+
+void nodeSquare(Surface& s, const NodeCoord& c, int colour);
+void filledNodeSquare(Surface& s, const NodeCoord& c, int colour);
+// The role symbol of a node status in colour 1: 0 square, 1 filled square, 2 square
+// with both diagonals, any other value nothing.
+void statusSymbol(Surface& s, const NodeCoord& c, int status);
+
+// First and last node of every beam line 1..BeamCount into BeamEnds (the derived table
+// grows to the beam count when it is short). Raises RunError for a section count
+// outside 0..5 or a beam table shorter than BeamCount.
+void RefreshBeamEnds(Project& p);
+// The band of a beam line from F to L: box overhanging both ends by 0.1 m.
+void beamBand(Surface& s, const NodeCoord& f, const NodeCoord& l, int colour, bool filled = false);
+// "B3" beside a line along y with "<2>" under it, "B3<2>" under a line along x,
+// nothing for a skewed line. Uses the current text colour.
+void beamLabel(Surface& s, int beamNo, int secType, const NodeCoord& f, const NodeCoord& l);
+
+// Text with its top-left corner at (x, y).
+inline void textAt(Surface& s, double x, double y, const std::string& t) { s.textAt(x, y, t); }
+
+// Runs `draw`; a RunError stops it and shows `message` (critical, kTitleError).
+template <class Draw>
+void trapped(Prompt& prompt, const char* message, Draw&& draw) {
+    try {
+        draw();
+    } catch (const RunError&) {
+        prompt.message(message, kTitleError, MsgIcon::Critical, MsgButtons::OK);
+    }
+}
+
+}  // namespace dorvek::plan
