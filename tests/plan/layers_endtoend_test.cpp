@@ -65,7 +65,7 @@ void saveShot(MainMenu& w, const std::string& name) {
 
 class SmallFloorWindow : public ::testing::Test {
 protected:
-    SmallFloorWindow() : window(project, prompt, nullptr, folder.qpath()) {
+    SmallFloorWindow() : window(project, prompt, nullptr, qpath(folder)) {
         window.resize(1100, 825);
         window.show();
         testing::processEventsFor(20);
