@@ -177,6 +177,7 @@ void PainterSurface::outlineAndFill(double x1, double y1, double x2, double y2, 
     if (!std::isfinite(r.x()) || !std::isfinite(r.y()) || !std::isfinite(r.width()) ||
         !std::isfinite(r.height()))
         return;
+    if (!r.adjusted(-drawWidth_, -drawWidth_, drawWidth_, drawWidth_).intersects(area_)) return;
     QPainter& p = painter();
     p.setPen(QPen(colourOf(colour), drawWidth_, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     p.setBrush(fill);
@@ -228,20 +229,34 @@ void PainterSurface::circle(double x, double y, double radius, int colour) {
     p.drawEllipse(c, r, r);
 }
 
-QFont PainterSurface::currentFont() const { return surfaceFont(face_, points_, bold_); }
+const QFont& PainterSurface::currentFont() const {
+    if (!font_) font_ = surfaceFont(face_, points_, bold_);
+    return *font_;
+}
+
+const QFontMetricsF& PainterSurface::currentMetrics() const {
+    if (!metrics_) metrics_.emplace(currentFont(), device());
+    return *metrics_;
+}
 
 void PainterSurface::text(const std::string& utf8) {
     const double h = textHeight(utf8);
     if (mappable()) {
         const QPointF topLeft = toDevice(curX_, curY_);
-        const QRectF limit = area_.adjusted(-kDeviceMargin, -kDeviceMargin, kDeviceMargin, kDeviceMargin);
-        if (limit.contains(topLeft)) {
-            QPainter& p = painter();
-            const QFont f = currentFont();
-            p.setFont(f);
-            p.setPen(colourOf(textColour_));
-            const QFontMetricsF m(f, device());
-            p.drawText(QPointF(topLeft.x(), topLeft.y() + m.ascent()), QString::fromStdString(utf8));
+        const QFontMetricsF& m = currentMetrics();
+        // A text wholly outside the image is not laid out at all; only one that starts
+        // left of the image needs its width to tell.
+        const bool outside = !std::isfinite(topLeft.x()) || !std::isfinite(topLeft.y()) ||
+                             topLeft.y() > area_.bottom() || topLeft.y() + m.height() < area_.top() ||
+                             topLeft.x() > area_.right() || topLeft.x() < -kDeviceMargin;
+        if (!outside) {
+            const QString t = QString::fromStdString(utf8);
+            if (topLeft.x() >= area_.left() || topLeft.x() + m.horizontalAdvance(t) >= area_.left()) {
+                QPainter& p = painter();
+                p.setFont(currentFont());
+                p.setPen(colourOf(textColour_));
+                p.drawText(QPointF(topLeft.x(), topLeft.y() + m.ascent()), t);
+            }
         }
     }
     // The next text goes below this one, at the same left edge.
@@ -250,14 +265,13 @@ void PainterSurface::text(const std::string& utf8) {
 
 double PainterSurface::textWidth(const std::string& utf8) const {
     if (!mappable()) return 0;
-    const QFontMetricsF m(currentFont(), device());
-    return m.horizontalAdvance(QString::fromStdString(utf8)) * std::fabs(right_ - left_) / area_.width();
+    return currentMetrics().horizontalAdvance(QString::fromStdString(utf8)) * std::fabs(right_ - left_) /
+           area_.width();
 }
 
 double PainterSurface::textHeight(const std::string&) const {
     if (!mappable()) return 0;
-    const QFontMetricsF m(currentFont(), device());
-    return m.height() * std::fabs(bottom_ - top_) / area_.height();
+    return currentMetrics().height() * std::fabs(bottom_ - top_) / area_.height();
 }
 
 // ---- ImageSurface ----

@@ -1,4 +1,7 @@
 #pragma once
+#include <QFont>
+#include <QFontMetricsF>
+#include <optional>
 // The Qt side of the drawing surface. PainterSurface maps a world window onto an area of
 // any paint device (the screen image here, the printer page later) and draws the
 // primitives with a QPainter; ImageSurface keeps a persistent image, and SurfaceCanvas
@@ -38,10 +41,10 @@ public:
     void text(const std::string& utf8) override;
     double textWidth(const std::string& utf8) const override;
     double textHeight(const std::string& utf8) const override;
-    void setFontName(const std::string& face) override { face_ = face; }
-    void setFontSize(double points) override { points_ = points; }
+    void setFontName(const std::string& face) override { face_ = face; fontChanged(); }
+    void setFontSize(double points) override { points_ = points; fontChanged(); }
     double fontSize() const override { return points_; }
-    void setFontBold(bool bold) override { bold_ = bold; }
+    void setFontBold(bool bold) override { bold_ = bold; fontChanged(); }
     void setDrawWidth(int width) override { drawWidth_ = width < 1 ? 1 : width; }
     int drawWidth() const override { return drawWidth_; }
 
@@ -63,7 +66,7 @@ protected:
     // `area`: the device rectangle the world window covers, in device pixels;
     // `dpi`: the device's resolution, for font sizes and page scales.
     PainterSurface(QRectF area, double dpi) : area_(area), dpi_(dpi) {}
-    void setArea(QRectF area) { area_ = area; }
+    void setArea(QRectF area) { area_ = area; fontChanged(); }
     QRectF area() const { return area_; }
     double dpi() const { return dpi_; }
     // The painter to draw with, begun on the device.
@@ -73,7 +76,11 @@ protected:
 
 private:
     bool mappable() const;
-    QFont currentFont() const;
+    // The current font and its metrics on the device, built once per font change: a
+    // plan writes thousands of labels in one font.
+    const QFont& currentFont() const;
+    const QFontMetricsF& currentMetrics() const;
+    void fontChanged() { font_.reset(); metrics_.reset(); }
     void outlineAndFill(double x1, double y1, double x2, double y2, int colour, const QBrush& fill);
     QRectF deviceRect(double x1, double y1, double x2, double y2) const;
 
@@ -86,6 +93,8 @@ private:
     double points_ = 8.25;
     bool bold_ = false;
     int drawWidth_ = 1;
+    mutable std::optional<QFont> font_;
+    mutable std::optional<QFontMetricsF> metrics_;
 };
 
 // A surface drawing into a persistent image of 96 dots per inch with a white background.
