@@ -75,7 +75,7 @@ public:
         res.BeamDesignResults.reset(beams);
         res.BeamReactions.reset(beams);
         for (int i = 1; i <= beams; ++i) {
-            const Spec& s = lines_[i - 1];
+            const LineInput& s = lines_[i - 1];
             const int n = static_cast<int>(s.nodes.size());
             p.Beams[i].SectionCount = 1;
             p.Beams[i].Node[0] = static_cast<int16_t>(s.nodes.front());
@@ -146,7 +146,7 @@ public:
     }
 
 private:
-    struct Spec {
+    struct LineInput {
         std::vector<int> nodes;
         std::vector<int16_t> statuses;
         std::vector<float> segLoads;
@@ -155,7 +155,7 @@ private:
     std::vector<NodeCoord> coords_;
     std::vector<float> pointLoads_;
     std::vector<bool> columns_;
-    std::vector<Spec> lines_;
+    std::vector<LineInput> lines_;
 };
 
 // Three single-span lines in a chain, all under 1 t/m: line 3 (y = 4, x 6..12) rests
