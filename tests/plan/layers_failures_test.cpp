@@ -33,6 +33,9 @@ struct FaultCase {
     std::size_t drawnBefore;  // primitives drawn before the fault stopped the layer
 };
 
+// Test listings name a case instead of dumping its bytes.
+[[maybe_unused]] void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
+
 class LayerFault : public ::testing::TestWithParam<FaultCase> {};
 
 TEST_P(LayerFault, StopsAndShowsItsMessageOnce) {
