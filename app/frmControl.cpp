@@ -86,15 +86,7 @@ frmControl::frmControl(Project& project, uint8_t& PlanView, Prompt& prompt, QWid
     txtSecTypeCol = addBox(4, "จำนวนชนิดของหน้าตัดเสา", "txtSecTypeCol");
     txtLineloads = addBox(5, "จำนวนน้ำหนักบรรทุกตามแนวคาน", "txtLineloads");
 
-    cmdOK = new QPushButton(QStringLiteral("&ตกลง"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setDefault(true);
-    cmdCancel = new QPushButton(QStringLiteral("&ยกเลิก"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdOK);
-    buttons->addWidget(cmdCancel);
+    auto* buttons = okCancelRow(this, QStringLiteral("&ตกลง"), QStringLiteral("&ยกเลิก"), cmdOK, cmdCancel);
 
     auto* top = new QVBoxLayout(this);
     top->addWidget(frame);

@@ -35,15 +35,7 @@ frmHeading::frmHeading(Project& project, QWidget* parent) : QDialog(parent), pro
     txtEngineer = addBox(1, "วิศวกร", "txtEngineer", 260);
     txtLayer = addBox(2, "ชั้นที่", "txtLayer", 260);
 
-    cmdOK = new QPushButton(QStringLiteral("&ตกลง"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setDefault(true);
-    cmdCancel = new QPushButton(QStringLiteral("&ยกเลิก"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdOK);
-    buttons->addWidget(cmdCancel);
+    auto* buttons = okCancelRow(this, QStringLiteral("&ตกลง"), QStringLiteral("&ยกเลิก"), cmdOK, cmdCancel);
 
     auto* top = new QVBoxLayout(this);
     top->addWidget(frame);

@@ -59,15 +59,7 @@ frmScale::frmScale(WindowEdges& DisplayFrame, WindowEdges& ViewWindow, WindowEdg
         new QLabel(QStringLiteral("- ระยะขอบบนจะคำนวณจากอัตราส่วนจอภาพ ความกว้างต่อความสูง 4 : 3"), this), 1, 1);
     notes->setColumnStretch(1, 1);
 
-    cmdOK = new QPushButton(QStringLiteral("ตกลง"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setDefault(true);
-    cmdCancel = new QPushButton(QStringLiteral("ยกเลิก"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdOK);
-    buttons->addWidget(cmdCancel);
+    auto* buttons = okCancelRow(this, QStringLiteral("ตกลง"), QStringLiteral("ยกเลิก"), cmdOK, cmdCancel);
 
     auto* top = new QVBoxLayout(this);
     top->addLayout(grid);

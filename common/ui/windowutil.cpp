@@ -1,5 +1,8 @@
 #include "common/ui/windowutil.h"
 
+#include <QHBoxLayout>
+#include <QPushButton>
+
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -61,6 +64,20 @@ private:
 
 void selectOnFocus(QLineEdit* box, FocusSelection what) {
     box->installEventFilter(new FocusSelector(box, what));
+}
+
+QHBoxLayout* okCancelRow(QWidget* dialog, const QString& ok, const QString& cancel, QPushButton*& cmdOK,
+                         QPushButton*& cmdCancel) {
+    cmdOK = new QPushButton(ok, dialog);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setDefault(true);
+    cmdCancel = new QPushButton(cancel, dialog);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdOK);
+    buttons->addWidget(cmdCancel);
+    return buttons;
 }
 
 }  // namespace dorvek

@@ -2,6 +2,8 @@
 #include <QWidget>
 
 class QLineEdit;
+class QPushButton;
+class QHBoxLayout;
 
 namespace dorvek {
 
@@ -16,5 +18,9 @@ void centreIfNormal(QWidget* w);
 // What a text box selects when it gets the focus (by click or by key).
 enum class FocusSelection { All, ToLastNonBlank };
 void selectOnFocus(QLineEdit* box, FocusSelection what);
+
+// The OK and Cancel buttons of a dialog, right-aligned in a row; OK is the default button.
+QHBoxLayout* okCancelRow(QWidget* dialog, const QString& ok, const QString& cancel, QPushButton*& cmdOK,
+                         QPushButton*& cmdCancel);
 
 }  // namespace dorvek
