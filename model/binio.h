@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "common/codepage.h"
 
@@ -33,6 +34,13 @@ public:
     }
     void zeros(int n) { out_.append(static_cast<std::size_t>(n), '\0'); }
 
+    // The same fields through the record layouts shared with the reader.
+    void field(const uint8_t& v) { u8(v); }
+    void field(const int16_t& v) { i16(v); }
+    void field(const float& v) { f32(v); }
+    void field(const std::string& v, int length) { text(v, length); }
+    void pad(int n) { zeros(n); }
+
 private:
     std::string& out_;
 };
@@ -58,9 +66,21 @@ public:
         return cp874ToUtf8(bytes);
     }
 
+    // The same fields through the record layouts shared with the writer.
+    void field(uint8_t& v) { v = u8(); }
+    void field(int16_t& v) { v = i16(); }
+    void field(float& v) { v = f32(); }
+    void field(std::string& v, int length) { v = text(length); }
+    void pad(int n) { pos_ += static_cast<std::size_t>(n); }
+
 private:
     std::string_view b_;
     std::size_t pos_;
 };
+
+// A record layout function takes the record const when writing and non-const when
+// reading: `template <class IO, RecordOf<Foo> R> void Layout(IO& io, R& r)`.
+template <class R, class T>
+concept RecordOf = std::is_same_v<std::remove_const_t<R>, T>;
 
 }  // namespace dorvek

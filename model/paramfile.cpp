@@ -9,51 +9,40 @@ namespace {
 
 constexpr const char* kDftExtension = ".dft";
 
+// The one 37-byte record, read and written through the same layout.
+template <class IO, RecordOf<ParameterBlock> R>
+void Layout(IO& io, R& p) {
+    io.field(p.w);
+    io.field(p.fcu);
+    io.field(p.fyRB);
+    io.field(p.fyDB);
+    io.field(p.CF);
+    io.field(p.SF);
+    io.field(p.SFc);
+    io.field(p.SlabMainType);
+    io.field(p.SlabMainDia);
+    io.field(p.PercentCont);
+    io.field(p.Cover);
+    io.field(p.BeamMainType);
+    io.field(p.BeamTempType);
+    io.field(p.Reserved1);
+    io.field(p.ColMainType);
+    io.field(p.ColTempType);
+    io.field(p.Reserved2);
+    io.field(p.Reserved3);
+}
+
 std::string Encode(const ParameterBlock& p) {
     std::string bytes;
     RecordWriter w(bytes);
-    w.f32(p.w);
-    w.i16(p.fcu);
-    w.i16(p.fyRB);
-    w.i16(p.fyDB);
-    w.f32(p.CF);
-    w.f32(p.SF);
-    w.f32(p.SFc);
-    w.u8(p.SlabMainType);
-    w.u8(p.SlabMainDia);
-    w.i16(p.PercentCont);
-    w.f32(p.Cover);
-    w.u8(p.BeamMainType);
-    w.u8(p.BeamTempType);
-    w.u8(p.Reserved1);
-    w.u8(p.ColMainType);
-    w.u8(p.ColTempType);
-    w.u8(p.Reserved2);
-    w.u8(p.Reserved3);
+    Layout(w, p);
     return bytes;
 }
 
 ParameterBlock Decode(const std::string& bytes) {
     RecordReader r(bytes, 0);
     ParameterBlock p;
-    p.w = r.f32();
-    p.fcu = r.i16();
-    p.fyRB = r.i16();
-    p.fyDB = r.i16();
-    p.CF = r.f32();
-    p.SF = r.f32();
-    p.SFc = r.f32();
-    p.SlabMainType = r.u8();
-    p.SlabMainDia = r.u8();
-    p.PercentCont = r.i16();
-    p.Cover = r.f32();
-    p.BeamMainType = r.u8();
-    p.BeamTempType = r.u8();
-    p.Reserved1 = r.u8();
-    p.ColMainType = r.u8();
-    p.ColTempType = r.u8();
-    p.Reserved2 = r.u8();
-    p.Reserved3 = r.u8();
+    Layout(r, p);
     return p;
 }
 

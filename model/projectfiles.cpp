@@ -16,130 +16,80 @@ constexpr const char* kHcdExtension = ".hcd";
 
 // ---- records <-> bytes ----------------------------------------------------------------
 
-void Encode(RecordWriter& w, const HeadingBlock& h) {
-    w.text(h.ProjectName, kProjectNameLength);
-    w.text(h.EngineerName, kEngineerNameLength);
-    w.text(h.FloorName, kFloorNameLength);
-    w.i16(h.NodeCount);
-    w.i16(h.SlabCount);
-    w.i16(h.BeamCount);
-    w.i16(h.BeamSecTypeCount);
-    w.i16(h.ColSecTypeCount);
-    w.i16(h.NodeRecordCount);
-    w.i16(h.LineLoadCount);
-    w.zeros(kHeadingRecordLength - kHeadingDataLength);
+// One layout per record, read and written through the same function.
+template <class IO, RecordOf<HeadingBlock> R>
+void Layout(IO& io, R& h) {
+    io.field(h.ProjectName, kProjectNameLength);
+    io.field(h.EngineerName, kEngineerNameLength);
+    io.field(h.FloorName, kFloorNameLength);
+    io.field(h.NodeCount);
+    io.field(h.SlabCount);
+    io.field(h.BeamCount);
+    io.field(h.BeamSecTypeCount);
+    io.field(h.ColSecTypeCount);
+    io.field(h.NodeRecordCount);
+    io.field(h.LineLoadCount);
+    io.pad(kHeadingRecordLength - kHeadingDataLength);
 }
 
-void Decode(RecordReader& r, HeadingBlock& h) {
-    h.ProjectName = r.text(kProjectNameLength);
-    h.EngineerName = r.text(kEngineerNameLength);
-    h.FloorName = r.text(kFloorNameLength);
-    h.NodeCount = r.i16();
-    h.SlabCount = r.i16();
-    h.BeamCount = r.i16();
-    h.BeamSecTypeCount = r.i16();
-    h.ColSecTypeCount = r.i16();
-    h.NodeRecordCount = r.i16();
-    h.LineLoadCount = r.i16();
+template <class IO, RecordOf<NodeCoord> R>
+void Layout(IO& io, R& n) {
+    io.field(n.X);
+    io.field(n.Y);
 }
 
-void Encode(RecordWriter& w, const NodeCoord& n) {
-    w.f32(n.X);
-    w.f32(n.Y);
-}
-void Decode(RecordReader& r, NodeCoord& n) {
-    n.X = r.f32();
-    n.Y = r.f32();
-}
-
-void Encode(RecordWriter& w, const SlabRecord& s) {
-    w.i16(s.NodeI);
-    w.i16(s.NodeJ);
-    w.i16(s.NodeK);
-    w.i16(s.NodeL);
-    w.f32(s.AddDeadLoad);
-    w.f32(s.LiveLoad);
-    w.f32(s.Thickness);
-    w.u8(s.SlabKind);
-}
-void Decode(RecordReader& r, SlabRecord& s) {
-    s.NodeI = r.i16();
-    s.NodeJ = r.i16();
-    s.NodeK = r.i16();
-    s.NodeL = r.i16();
-    s.AddDeadLoad = r.f32();
-    s.LiveLoad = r.f32();
-    s.Thickness = r.f32();
-    s.SlabKind = r.u8();
+template <class IO, RecordOf<SlabRecord> R>
+void Layout(IO& io, R& s) {
+    io.field(s.NodeI);
+    io.field(s.NodeJ);
+    io.field(s.NodeK);
+    io.field(s.NodeL);
+    io.field(s.AddDeadLoad);
+    io.field(s.LiveLoad);
+    io.field(s.Thickness);
+    io.field(s.SlabKind);
 }
 
-void Encode(RecordWriter& w, const BeamRecord& b) {
-    w.u8(b.Reserved);
-    w.i16(b.SectionCount);
-    for (int k = 0; k <= 5; ++k) w.i16(b.Node[k]);
-    for (int k = 1; k <= 5; ++k) w.i16(b.SecType[k]);
-}
-void Decode(RecordReader& r, BeamRecord& b) {
-    b.Reserved = r.u8();
-    b.SectionCount = r.i16();
-    for (int k = 0; k <= 5; ++k) b.Node[k] = r.i16();
-    for (int k = 1; k <= 5; ++k) b.SecType[k] = r.i16();
+template <class IO, RecordOf<BeamRecord> R>
+void Layout(IO& io, R& b) {
+    io.field(b.Reserved);
+    io.field(b.SectionCount);
+    for (int k = 0; k <= 5; ++k) io.field(b.Node[k]);
+    for (int k = 1; k <= 5; ++k) io.field(b.SecType[k]);
 }
 
-void Encode(RecordWriter& w, const BeamSectionType& t) {
-    w.f32(t.Width);
-    w.f32(t.Depth);
-    w.f32(t.TopCover);
-    w.f32(t.BottomCover);
-}
-void Decode(RecordReader& r, BeamSectionType& t) {
-    t.Width = r.f32();
-    t.Depth = r.f32();
-    t.TopCover = r.f32();
-    t.BottomCover = r.f32();
+template <class IO, RecordOf<BeamSectionType> R>
+void Layout(IO& io, R& t) {
+    io.field(t.Width);
+    io.field(t.Depth);
+    io.field(t.TopCover);
+    io.field(t.BottomCover);
 }
 
-void Encode(RecordWriter& w, const ColumnSectionType& c) {
-    w.f32(c.SideA);
-    w.f32(c.SideB);
-    w.f32(c.Reserved1);
-    w.f32(c.Reserved2);
-    w.u8(c.Shape);
-    w.f32(c.Cover);
-}
-void Decode(RecordReader& r, ColumnSectionType& c) {
-    c.SideA = r.f32();
-    c.SideB = r.f32();
-    c.Reserved1 = r.f32();
-    c.Reserved2 = r.f32();
-    c.Shape = r.u8();
-    c.Cover = r.f32();
+template <class IO, RecordOf<ColumnSectionType> R>
+void Layout(IO& io, R& c) {
+    io.field(c.SideA);
+    io.field(c.SideB);
+    io.field(c.Reserved1);
+    io.field(c.Reserved2);
+    io.field(c.Shape);
+    io.field(c.Cover);
 }
 
-void Encode(RecordWriter& w, const WallLineLoad& l) {
-    w.i16(l.FirstNode);
-    w.i16(l.EndNode);
-    w.f32(l.Load);
-}
-void Decode(RecordReader& r, WallLineLoad& l) {
-    l.FirstNode = r.i16();
-    l.EndNode = r.i16();
-    l.Load = r.f32();
+template <class IO, RecordOf<WallLineLoad> R>
+void Layout(IO& io, R& l) {
+    io.field(l.FirstNode);
+    io.field(l.EndNode);
+    io.field(l.Load);
 }
 
-void Encode(RecordWriter& w, const NodeRecord& n) {
-    w.f32(n.X);
-    w.f32(n.Y);
-    w.f32(n.PointLoad);
-    w.u8(n.Status);
-    w.i16(n.ColSecType);
-}
-void Decode(RecordReader& r, NodeRecord& n) {
-    n.X = r.f32();
-    n.Y = r.f32();
-    n.PointLoad = r.f32();
-    n.Status = r.u8();
-    n.ColSecType = r.i16();
+template <class IO, RecordOf<NodeRecord> R>
+void Layout(IO& io, R& n) {
+    io.field(n.X);
+    io.field(n.Y);
+    io.field(n.PointLoad);
+    io.field(n.Status);
+    io.field(n.ColSecType);
 }
 
 // ---- tables <-> files -----------------------------------------------------------------
@@ -159,7 +109,7 @@ bool ReadTable(const std::string& path, int recordLength, int count, Table<T>& t
     bytes.resize(present * static_cast<std::size_t>(recordLength), '\0');
     for (int n = 1; n <= static_cast<int>(present); ++n) {
         RecordReader r(bytes, static_cast<std::size_t>(n - 1) * static_cast<std::size_t>(recordLength));
-        Decode(r, table[n]);
+        Layout(r, table[n]);
     }
     return true;
 }
@@ -169,7 +119,7 @@ template <class T>
 PendingFile TableFile(const std::string& path, int count, const Table<T>& table) {
     PendingFile file{path, {}};
     RecordWriter w(file.bytes);
-    for (int n = 1; n <= count; ++n) Encode(w, table[n]);
+    for (int n = 1; n <= count; ++n) Layout(w, table[n]);
     return file;
 }
 
@@ -187,7 +137,7 @@ bool ReadInto(const ProjectFileNames& names, Project& fresh) {
     if (head.size() < static_cast<std::size_t>(kHeadingDataLength)) return false;
     HeadingBlock& h = fresh.Heading;
     RecordReader r(head, 0);
-    Decode(r, h);
+    Layout(r, h);
     if (!CountsValid(h)) return false;
     AllocateModelTables(fresh);
 
@@ -258,7 +208,7 @@ bool WriteProjectSet(const ProjectFileNames& names, const Project& p) {
     try {
         PendingFile head{names.HcdFileName, {}};
         RecordWriter w(head.bytes);
-        Encode(w, h);
+        Layout(w, h);
         files.push_back(std::move(head));
         files.push_back(TableFile(names.NodFileName, h.NodeCount, p.Nodes));
         files.push_back(TableFile(names.SbdFileName, h.SlabCount, p.Slabs));
