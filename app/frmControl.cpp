@@ -48,14 +48,7 @@ void ApplyModelCounts(Project& p, const ModelCounts& c) {
     h.BeamSecTypeCount = toInt16(c.BeamSecTypes);
     h.ColSecTypeCount = toInt16(c.ColSecTypes);
     h.LineLoadCount = toInt16(c.LineLoads);
-    p.Nodes.resize(h.NodeCount);
-    p.Slabs.resize(h.SlabCount);
-    p.Beams.resize(h.BeamCount);
-    p.BeamEnds.resize(h.BeamCount);
-    p.BeamSectionTypes.resize(h.BeamSecTypeCount);
-    p.LineLoads.resize(h.LineLoadCount);
-    p.NodeRecords.resize(h.NodeCount);
-    p.ColumnSectionTypes.resize(h.ColSecTypeCount);
+    ResizeModelTables(p);
     p.ResultsValid = false;
 }
 

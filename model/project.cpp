@@ -16,6 +16,18 @@ void AllocateModelTables(Project& p) {
     p.NodeRecords.reset(h.NodeRecordCount);
 }
 
+void ResizeModelTables(Project& p) {
+    const HeadingBlock& h = p.Heading;
+    p.Nodes.resize(h.NodeCount);
+    p.Slabs.resize(h.SlabCount);
+    p.Beams.resize(h.BeamCount);
+    p.BeamEnds.resize(h.BeamCount);
+    p.BeamSectionTypes.resize(h.BeamSecTypeCount);
+    p.LineLoads.resize(h.LineLoadCount);
+    p.NodeRecords.resize(h.NodeRecordCount);
+    p.ColumnSectionTypes.resize(h.ColSecTypeCount);
+}
+
 void SetDefaultData(Project& p) {
     HeadingBlock& h = p.Heading;
     h.ProjectName = fixedText("Project01", kProjectNameLength);

@@ -37,5 +37,8 @@ void SetDefaultData(Project& p);
 // Sizes every model table fresh (zero-filled) from the counts of p.Heading.
 // Raises RunError when a count cannot size a table (negative).
 void AllocateModelTables(Project& p);
+// Resizes every model table to the counts of p.Heading keeping the records that still fit
+// (new ones zero): what accepting new model sizes does.
+void ResizeModelTables(Project& p);
 
 }  // namespace dorvek
