@@ -2,7 +2,36 @@
 
 #include "common/codepage.h"
 
+#include <algorithm>
+
 namespace dorvek {
+
+ChangeListeners::Id ChangeListeners::add(std::function<void()> listener) {
+    const Id id = next_++;
+    listeners_.emplace_back(id, std::move(listener));
+    return id;
+}
+
+void ChangeListeners::remove(Id id) {
+    std::erase_if(listeners_, [id](const auto& l) { return l.first == id; });
+}
+
+void ChangeListeners::notify() const {
+    std::vector<Id> ids;
+    ids.reserve(listeners_.size());
+    for (const auto& l : listeners_) ids.push_back(l.first);
+    for (Id id : ids) {
+        auto it = std::find_if(listeners_.begin(), listeners_.end(), [id](const auto& l) { return l.first == id; });
+        if (it == listeners_.end()) continue;  // removed by an earlier listener
+        auto fn = it->second;  // the listener may remove itself while it runs
+        fn();
+    }
+}
+
+void MarkModelChanged(Project& p) {
+    p.ResultsValid = false;
+    p.Listeners.notify();
+}
 
 void AllocateModelTables(Project& p) {
     const HeadingBlock& h = p.Heading;

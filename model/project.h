@@ -3,12 +3,36 @@
 // whole life of the program, with the results of the last run and the flags that
 // travel with them.
 #include <cstdint>
+#include <functional>
+#include <vector>
 
 #include "common/table.h"
 #include "model/records.h"
 #include "model/results.h"
 
 namespace dorvek {
+
+// Who is told when the model changes: open editors and result windows refresh or close.
+// A copy of a project starts with no listeners (they belong to the windows of the
+// program's one project, not to a copy made by a test or a working copy).
+class ChangeListeners {
+public:
+    using Id = int;
+    ChangeListeners() = default;
+    ChangeListeners(const ChangeListeners&) {}
+    ChangeListeners& operator=(const ChangeListeners&) { return *this; }
+
+    Id add(std::function<void()> listener);
+    void remove(Id id);
+    // Calls every listener, in the order they were added. A listener may add or remove
+    // listeners (a window closing itself): the ones present when notify began are called
+    // unless removed meanwhile.
+    void notify() const;
+
+private:
+    std::vector<std::pair<Id, std::function<void()>>> listeners_;
+    Id next_ = 1;
+};
 
 struct Project {
     HeadingBlock Heading;
@@ -27,7 +51,14 @@ struct Project {
     bool ResultsValid = false;
     uint8_t FootingKind = 0;  // 0 none yet, 1 spread footings, 2 pile caps
     bool FootingDoneFlag = false;
+
+    ChangeListeners Listeners;
 };
+
+// The one door for model changes: every change of the model's contents or sizes (an
+// editor's accept, the model-size dialog, the parameters dialog, New, Open) passes here.
+// It clears ResultsValid, since results no longer match the model, and tells the listeners.
+void MarkModelChanged(Project& p);
 
 // Replaces the model (not Parameters, Results or the flags) by the default project:
 // 50 nodes, 10 slabs, 10 beam lines, 1 beam and 1 column section type, 10 wall loads,

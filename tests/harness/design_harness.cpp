@@ -1,9 +1,10 @@
-// design_harness <project.hcd> [params.dft]: loads a project as Open does, runs the
-// design as the solver window does (without footings) and prints every result table
-// as JSON on standard output (layout in result_json.h). Without a parameter file the
-// run uses the parameters the program starts with.
-// Exit status 0 after a run, failed or not; 2 when the files cannot be read.
+// design_harness: loads a project as Open does, runs the design as the solver window does
+// and prints every result table as JSON on standard output (layout in result_json.h),
+// followed by the sections the options ask for. `--help` lists the options.
+// Exit status 0 after a run, failed or not; 2 when the files cannot be read or the
+// arguments are wrong.
 #include <cstdio>
+#include <cstring>
 #include <iostream>
 #include <string>
 
@@ -11,29 +12,109 @@
 #include "model/paramfile.h"
 #include "model/projectfiles.h"
 #include "solver/run.h"
+#include "tests/harness/harness_sections.h"
 #include "tests/harness/result_json.h"
 
 using namespace dorvek;
 
+namespace {
+
+void usage(std::ostream& os) {
+    os << "usage: design_harness <project.hcd> [params.dft] [option args...]...\n"
+          "       design_harness <mode> args...\n"
+          "Without a parameter file the run uses the parameters the program starts with.\n"
+          "Options (each adds members after the result tables):\n";
+    for (const HarnessSection& s : HarnessSections()) os << "  " << s.usage << "\n";
+    os << "Modes (a whole document of their own, no project):\n";
+    for (const HarnessMode& m : HarnessModes()) os << "  " << m.usage << "\n";
+}
+
+bool isOption(const char* word) { return std::strncmp(word, "--", 2) == 0; }
+
+// The words after argv[i] up to the next option.
+HarnessArgs argsAfter(int& i, int argc, char** argv) {
+    HarnessArgs args;
+    while (i + 1 < argc && !isOption(argv[i + 1])) args.push_back(argv[++i]);
+    return args;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-    if (argc < 2 || argc > 3) {
-        std::cerr << "usage: design_harness <project.hcd> [params.dft]\n";
+    if (argc >= 2 && std::strcmp(argv[1], "--help") == 0) {
+        usage(std::cout);
+        return 0;
+    }
+    if (argc >= 2 && isOption(argv[1])) {
+        for (const HarnessMode& m : HarnessModes()) {
+            if (std::strcmp(argv[1], m.option) != 0) continue;
+            int i = 1;
+            const HarnessArgs args = argsAfter(i, argc, argv);
+            if (i + 1 != argc) break;
+            std::string out, error;
+            if (!m.run(args, out, error)) {
+                std::cerr << error << "\n";
+                return 2;
+            }
+            std::cout << out;
+            std::cout.flush();
+            return 0;
+        }
+        usage(std::cerr);
         return 2;
     }
+
+    // The project, the parameter file, then the options.
+    int i = 1;
+    std::vector<const char*> files;
+    while (i < argc && !isOption(argv[i])) files.push_back(argv[i++]);
+    if (files.empty() || files.size() > 2) {
+        usage(std::cerr);
+        return 2;
+    }
+    std::vector<std::pair<const HarnessSection*, HarnessArgs>> wanted;
+    for (; i < argc; ++i) {
+        const HarnessSection* section = nullptr;
+        for (const HarnessSection& s : HarnessSections())
+            if (std::strcmp(argv[i], s.option) == 0) section = &s;
+        if (!section) {
+            std::cerr << "unknown option " << argv[i] << "\n";
+            usage(std::cerr);
+            return 2;
+        }
+        wanted.emplace_back(section, argsAfter(i, argc, argv));
+    }
+
     Project p;
     p.Parameters = DefaultParameters();
-    if (!ReadProjectSet(MakeProjectFileNames(NormaliseProjectPath(argv[1])), p)) {
-        std::cerr << "cannot read the project " << argv[1] << "\n";
+    if (!ReadProjectSet(MakeProjectFileNames(NormaliseProjectPath(files[0])), p)) {
+        std::cerr << "cannot read the project " << files[0] << "\n";
         return 2;
     }
-    if (argc == 3 && !ReadParameterFile(argv[2], p.Parameters)) {
-        std::cerr << "cannot read the parameter file " << argv[2] << "\n";
+    if (files.size() == 2 && !ReadParameterFile(files[1], p.Parameters)) {
+        std::cerr << "cannot read the parameter file " << files[1] << "\n";
         return 2;
     }
     std::string error;
     const bool ok = RunDesign(p, RunObserver{}, &error);
     if (!ok) std::cerr << "run failed: " << error << "\n";
-    std::cout << (ok ? ResultsJson(p) : RunFailureJson(kMsgRunFailed));
+    std::string doc = ok ? ResultsJson(p) : RunFailureJson(kMsgRunFailed);
+    if (!wanted.empty()) {
+        // The sections go inside the document, before its closing brace.
+        const auto close = doc.rfind('}');
+        Writer w;
+        for (const auto& [section, args] : wanted) {
+            std::string sectionError;
+            if (!section->run(p, ok, args, w, sectionError)) {
+                std::cerr << section->option << ": " << sectionError << "\n";
+                return 2;
+            }
+        }
+        std::string head = doc.substr(0, close);
+        while (!head.empty() && (head.back() == '\n' || head.back() == ' ')) head.pop_back();
+        doc = head + w.out + "\n}\n";
+    }
+    std::cout << doc;
     std::cout.flush();
     return 0;
 }

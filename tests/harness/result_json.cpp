@@ -1,12 +1,15 @@
 #include "tests/harness/result_json.h"
 
+#include "tests/harness/json_writer.h"
+
 #include <cmath>
 #include <cstdio>
 #include <string>
 
 namespace dorvek {
 
-namespace {
+// The fields overloads live in dorvek itself, where the writer finds them by the
+// records' namespace.
 
 // A result record that gains a field must be written below too: these sizes stop the
 // build until it is.
@@ -61,95 +64,6 @@ template <class F> void fields(const ColumnDesignResult& c, F&& f) {
     f("Node", c.Node); f("P", c.P); f("AsReq", c.AsReq);
     f("BarCount", c.BarCount); f("Pg", c.Pg); f("TieSpacing", c.TieSpacing);
 }
-
-class Writer {
-public:
-    std::string out;
-
-    void value(float v) {
-        if (!std::isfinite(v)) {  // JSON has no infinities; a run never stores them
-            out += "null";
-            return;
-        }
-        char buf[32];
-        std::snprintf(buf, sizeof buf, "%.9g", static_cast<double>(v));
-        out += buf;
-    }
-    void value(int16_t v) { out += std::to_string(v); }
-    void value(bool v) { out += v ? "true" : "false"; }
-    void value(const std::string& s) {
-        out += '"';
-        for (unsigned char c : s) {
-            if (c == '"' || c == '\\') {
-                out += '\\';
-                out += static_cast<char>(c);
-            } else if (c < 0x20) {
-                char buf[8];
-                std::snprintf(buf, sizeof buf, "\\u%04x", c);
-                out += buf;
-            } else {
-                out += static_cast<char>(c);
-            }
-        }
-        out += '"';
-    }
-    template <class T, int Lo, int Hi> void value(const Fixed<T, Lo, Hi>& a) {
-        out += '[';
-        for (int i = Lo; i <= Hi; ++i) {
-            if (i > Lo) out += ',';
-            value(a[i]);
-        }
-        out += ']';
-    }
-    // Inner tables: every slot from 0.
-    template <class T> void value(const Table<T>& t) {
-        if (!t.allocated()) {
-            out += "null";
-            return;
-        }
-        out += '[';
-        for (int i = 0; i <= t.count(); ++i) {
-            if (i > 0) out += ',';
-            value(t[i]);
-        }
-        out += ']';
-    }
-    // Records.
-    template <class R>
-        requires requires(const R& r) { fields(r, [](const char*, const auto&) {}); }
-    void value(const R& r) {
-        out += '{';
-        bool first = true;
-        fields(r, [&](const char* name, const auto& v) {
-            if (!first) out += ',';
-            first = false;
-            value(std::string(name));
-            out += ':';
-            value(v);
-        });
-        out += '}';
-    }
-    // Record tables: records 1..count, one per line.
-    template <class R> void records(const Table<R>& t) {
-        if (!t.allocated()) {
-            out += "null";
-            return;
-        }
-        out += '[';
-        for (int i = 1; i <= t.count(); ++i) {
-            out += i > 1 ? ",\n  " : "\n  ";
-            value(t[i]);
-        }
-        out += t.count() > 0 ? "\n]" : "]";
-    }
-    void key(const char* name, bool first = false) {
-        out += first ? "{\n\"" : ",\n\"";
-        out += name;
-        out += "\": ";
-    }
-};
-
-}  // namespace
 
 std::string ResultsJson(const Project& p) {
     const DesignTables& t = p.Results;

@@ -52,3 +52,43 @@ TEST(SetDefaultData, ReplacesASmallerProjectWithFreshTables) {
     EXPECT_EQ(p.NodeRecords[3].PointLoad, 0);
     EXPECT_EQ(p.Nodes[7].X, 0);
 }
+
+TEST(MarkModelChanged, ClearsTheResultsAndTellsEveryListenerInOrder) {
+    Project p;
+    p.ResultsValid = true;
+    std::vector<int> calls;
+    p.Listeners.add([&] { calls.push_back(1); });
+    p.Listeners.add([&] { calls.push_back(2); });
+    MarkModelChanged(p);
+    EXPECT_FALSE(p.ResultsValid);
+    EXPECT_EQ(calls, (std::vector<int>{1, 2}));
+}
+
+TEST(MarkModelChanged, AListenerMayRemoveItselfAndOthersWhileBeingTold) {
+    Project p;
+    std::vector<int> calls;
+    ChangeListeners::Id second = 0;
+    ChangeListeners::Id first = 0;
+    first = p.Listeners.add([&] {
+        calls.push_back(1);
+        p.Listeners.remove(first);   // a window closing itself
+        p.Listeners.remove(second);  // and closing another
+    });
+    second = p.Listeners.add([&] { calls.push_back(2); });
+    p.Listeners.add([&] { calls.push_back(3); });
+    MarkModelChanged(p);
+    MarkModelChanged(p);
+    EXPECT_EQ(calls, (std::vector<int>{1, 3, 3}));
+}
+
+TEST(MarkModelChanged, ACopiedProjectTellsNoneOfTheOriginalsListeners) {
+    Project p;
+    int calls = 0;
+    p.Listeners.add([&] { ++calls; });
+    Project copy = p;
+    MarkModelChanged(copy);
+    EXPECT_EQ(calls, 0);
+    copy = p;
+    MarkModelChanged(copy);
+    EXPECT_EQ(calls, 0);
+}

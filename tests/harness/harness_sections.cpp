@@ -1,0 +1,40 @@
+#include "tests/harness/harness_sections.h"
+
+#include <algorithm>
+
+namespace dorvek {
+
+const std::vector<HarnessSection>& HarnessSections() {
+    static const std::vector<HarnessSection> sections = {
+        // One row per option; see harness_sections.h.
+    };
+    return sections;
+}
+
+const std::vector<HarnessMode>& HarnessModes() {
+    static const std::vector<HarnessMode> modes = {
+        // One row per mode; see harness_sections.h.
+    };
+    return modes;
+}
+
+bool ParseKeyValues(const HarnessArgs& args, const std::vector<std::string>& known,
+                    std::vector<std::pair<std::string, std::string>>& out, std::string& error) {
+    out.clear();
+    for (const std::string& a : args) {
+        const auto eq = a.find('=');
+        if (eq == std::string::npos) {
+            error = "expected key=value, got " + a;
+            return false;
+        }
+        std::string key = a.substr(0, eq);
+        if (std::find(known.begin(), known.end(), key) == known.end()) {
+            error = "unknown key " + key;
+            return false;
+        }
+        out.emplace_back(std::move(key), a.substr(eq + 1));
+    }
+    return true;
+}
+
+}  // namespace dorvek
