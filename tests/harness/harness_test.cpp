@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "common/codepage.h"
@@ -16,8 +15,10 @@
 #include "model/projectfiles.h"
 #include "solver/stages.h"
 #include "tests/harness/result_json.h"
+#include "tests/harness/run_harness.h"
 
 using namespace dorvek;
+using dorvek::test::RunHarness;
 namespace fs = std::filesystem;
 
 namespace {
@@ -165,24 +166,6 @@ ParameterBlock fixtureParameters() {
     return b;
 }
 
-struct Output {
-    int status = -1;
-    std::string text;
-};
-
-Output runHarness(const std::string& args) {
-    Output out;
-    const std::string command = std::string("'") + DESIGN_HARNESS + "' " + args + " 2>/dev/null";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return out;
-    char buf[4096];
-    std::size_t n;
-    while ((n = fread(buf, 1, sizeof buf, pipe)) > 0) out.text.append(buf, n);
-    const int raw = pclose(pipe);
-    out.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return out;
-}
-
 class DesignHarness : public testing::Test {
 protected:
     void SetUp() override {
@@ -207,7 +190,7 @@ protected:
 
 TEST_F(DesignHarness, PrintsTheDesignOfTheFixture) {
     save(fixtureProject());
-    const Output out = runHarness(path("floor.hcd") + " " + path("floor.dft"));
+    const test::HarnessOutput out = RunHarness(path("floor.hcd") + " " + path("floor.dft"));
     ASSERT_EQ(out.status, 0);
     const QJsonObject o = parse(out.text);
     EXPECT_EQ(o["ResultsValid"], QJsonValue(true));
@@ -249,14 +232,14 @@ TEST_F(DesignHarness, FailedRunPrintsTheMessage) {
     Project p = fixtureProject();
     p.Slabs[2].NodeJ = 1;  // corner J left of corner I
     save(p);
-    const Output out = runHarness(path("floor.hcd") + " " + path("floor.dft"));
+    const test::HarnessOutput out = RunHarness(path("floor.hcd") + " " + path("floor.dft"));
     EXPECT_EQ(out.status, 0);
     EXPECT_EQ(out.text, "{\"error\": \"ข้อมูลไม่สมบูรณ์ กรุณาตรวจสอบข้อมูลอีกครั้ง\", \"ResultsValid\": false}\n");
 }
 
 TEST_F(DesignHarness, RunsWithTheStartingParametersWithoutAParameterFile) {
     save(fixtureProject());
-    const Output out = runHarness(path("floor.hcd"));
+    const test::HarnessOutput out = RunHarness(path("floor.hcd"));
     ASSERT_EQ(out.status, 0);
     const QJsonObject o = parse(out.text);
     ASSERT_TRUE(o.contains("ResultsValid")) << out.text;
@@ -271,8 +254,8 @@ TEST_F(DesignHarness, RunsWithTheStartingParametersWithoutAParameterFile) {
 
 TEST_F(DesignHarness, UnreadableFilesExitTwo) {
     save(fixtureProject());
-    EXPECT_EQ(runHarness(path("missing.hcd")).status, 2);
-    EXPECT_EQ(runHarness(path("floor.hcd") + " " + path("missing.dft")).status, 2);
-    EXPECT_EQ(runHarness("").status, 2);
-    EXPECT_EQ(runHarness(path("missing.hcd")).text, "");
+    EXPECT_EQ(RunHarness(path("missing.hcd")).status, 2);
+    EXPECT_EQ(RunHarness(path("floor.hcd") + " " + path("missing.dft")).status, 2);
+    EXPECT_EQ(RunHarness("").status, 2);
+    EXPECT_EQ(RunHarness(path("missing.hcd")).text, "");
 }
