@@ -33,28 +33,30 @@ void MarkModelChanged(Project& p) {
     p.Listeners.notify();
 }
 
-void AllocateModelTables(Project& p) {
+namespace {
+
+// Every model table with the heading count that sizes it.
+template <class F>
+void ForEachModelTable(Project& p, F&& f) {
     const HeadingBlock& h = p.Heading;
-    p.Nodes.reset(h.NodeCount);
-    p.Slabs.reset(h.SlabCount);
-    p.Beams.reset(h.BeamCount);
-    p.BeamEnds.reset(h.BeamCount);
-    p.BeamSectionTypes.reset(h.BeamSecTypeCount);
-    p.ColumnSectionTypes.reset(h.ColSecTypeCount);
-    p.LineLoads.reset(h.LineLoadCount);
-    p.NodeRecords.reset(h.NodeRecordCount);
+    f(p.Nodes, h.NodeCount);
+    f(p.Slabs, h.SlabCount);
+    f(p.Beams, h.BeamCount);
+    f(p.BeamEnds, h.BeamCount);
+    f(p.BeamSectionTypes, h.BeamSecTypeCount);
+    f(p.ColumnSectionTypes, h.ColSecTypeCount);
+    f(p.LineLoads, h.LineLoadCount);
+    f(p.NodeRecords, h.NodeRecordCount);
+}
+
+}  // namespace
+
+void AllocateModelTables(Project& p) {
+    ForEachModelTable(p, [](auto& table, int count) { table.reset(count); });
 }
 
 void ResizeModelTables(Project& p) {
-    const HeadingBlock& h = p.Heading;
-    p.Nodes.resize(h.NodeCount);
-    p.Slabs.resize(h.SlabCount);
-    p.Beams.resize(h.BeamCount);
-    p.BeamEnds.resize(h.BeamCount);
-    p.BeamSectionTypes.resize(h.BeamSecTypeCount);
-    p.LineLoads.resize(h.LineLoadCount);
-    p.NodeRecords.resize(h.NodeRecordCount);
-    p.ColumnSectionTypes.resize(h.ColSecTypeCount);
+    ForEachModelTable(p, [](auto& table, int count) { table.resize(count); });
 }
 
 void SetDefaultData(Project& p) {

@@ -2,17 +2,13 @@
 
 #include "common/numtext.h"
 #include "common/table.h"
+#include "model/references.h"
 
 namespace dorvek::plan {
 
-bool nodeExists(const Project& p, long long n) {
-    return n >= 0 && n <= p.Heading.NodeCount && n <= p.Nodes.count();
-}
+bool nodeExists(const Project& p, long long n) { return NodeInPlan(p, n, true); }
 
-NodeCoord nodeAt(const Project& p, long long n) {
-    if (n > p.Heading.NodeCount) raiseSubscript(n, 0, p.Heading.NodeCount);
-    return p.Nodes[n];
-}
+NodeCoord nodeAt(const Project& p, long long n) { return PlanNode(p, n, true); }
 
 void nodeSquare(Surface& s, const NodeCoord& c, int colour) {
     s.box(c.X - kHalfSquare, c.Y - kHalfSquare, c.X + kHalfSquare, c.Y + kHalfSquare, colour);
@@ -48,7 +44,7 @@ void RefreshBeamEnds(Project& p) {
     if (p.BeamEnds.count() < count) p.BeamEnds.resize(count);
     for (int k = 1; k <= count; ++k) {
         const BeamRecord& b = p.Beams[k];
-        p.BeamEnds[k] = BeamEndNodes{b.Node[0], b.Node[b.SectionCount]};
+        p.BeamEnds[k] = BeamLineEnds(b);
     }
 }
 

@@ -16,10 +16,10 @@ namespace {
 constexpr long long kMaxSamples = 50'000'000;
 
 // A count of centimetres, rounded halves to even.
-long long roundedCount(double centimetres) {
+long long RoundedCount(double centimetres) {
     const double r = roundHalfEven(finite(centimetres));
     if (r < -kMaxSamples || r > kMaxSamples)
-        raise(RunErrorKind::SubscriptOutOfRange, "span too long to sample");
+        raiseRunError(RunErrorKind::SubscriptOutOfRange, "span too long to sample");
     return static_cast<long long>(r);
 }
 
@@ -29,7 +29,7 @@ long long roundedCount(double centimetres) {
 // that the compiler can use packed arithmetic. Overflow shows as an infinite sample,
 // which the caller looks for once.
 template <class Op>
-void sweep(float* __restrict m, const float* __restrict xi, long long lo, long long hi, Op op) {
+void Sweep(float* __restrict m, const float* __restrict xi, long long lo, long long hi, Op op) {
     long long k = lo;
     for (; k + 3 <= hi; k += 4) {
         const float v0 = static_cast<float>(op(double(m[k]), double(xi[k])));
@@ -79,15 +79,15 @@ void FindMatVzero(Project& p, int line) {
         // The sample table holds the rounded segment lengths and every sample taken
         // below, which runs to the rounded distances and may reach further.
         long long size = 0;
-        for (int k = 1; k <= u; ++k) size = roundedCount(100.0 * a[k] + double(size));
+        for (int k = 1; k <= u; ++k) size = RoundedCount(100.0 * a[k] + double(size));
         first.assign(u + 1, 0);
         last.assign(u + 1, 0);
         for (int j = 1; j <= u; ++j) {
-            first[j] = roundedCount(100.0 * x[j - 1] + 1);
-            last[j] = roundedCount(100.0 * x[j]);
+            first[j] = RoundedCount(100.0 * x[j - 1] + 1);
+            last[j] = RoundedCount(100.0 * x[j]);
             if (first[j] <= last[j]) {
                 if (first[j] < 0)
-                    raise(RunErrorKind::SubscriptOutOfRange, "sample before the left support");
+                    raiseRunError(RunErrorKind::SubscriptOutOfRange, "sample before the left support");
                 size = std::max(size, last[j]);
             }
         }
@@ -97,35 +97,35 @@ void FindMatVzero(Project& p, int line) {
         const double mLeft = r.MLeft[s];
         const double vLeft = r.VLeft[s];
         // Sample points k / 100, m, as stored reals; the same for every span.
-        for (std::size_t k = xis.size(); k < m.size(); ++k) xis.push_back(f32(static_cast<double>(k) / 100.0));
+        for (std::size_t k = xis.size(); k < m.size(); ++k) xis.push_back(toSingle(static_cast<double>(k) / 100.0));
         float* const mk = m.data();
         const float* const xk = xis.data();
         m[0] = r.MLeft[s];
         // End moment and end shear.
         for (int j = 1; j <= u; ++j)
-            sweep(mk, xk, first[j], last[j], [&](double, double at) { return mLeft + vLeft * at; });
+            Sweep(mk, xk, first[j], last[j], [&](double, double at) { return mLeft + vLeft * at; });
         // Point loads at the inner nodes left of the sample, nearest the support first.
         for (int j = 1; j <= u; ++j)
             for (int i = 2; i <= j; ++i) {
                 const double pl = load[i], from = x[i - 1];
-                sweep(mk, xk, first[j], last[j], [&](double v, double at) { return v - pl * (at - from); });
+                Sweep(mk, xk, first[j], last[j], [&](double v, double at) { return v - pl * (at - from); });
             }
         // Uniform loads: whole segments to the left, then the part of the current one.
         for (int j = 1; j <= u; ++j) {
             for (int i = 1; i <= j - 1; ++i) {
                 const double wi = w[i], ai = a[i], from = x[i - 1];
-                sweep(mk, xk, first[j], last[j],
+                Sweep(mk, xk, first[j], last[j],
                       [&](double v, double at) { return v - wi * ai * (at - from - ai / 2); });
             }
             const double wj = w[j], from = x[j - 1];
-            sweep(mk, xk, first[j], last[j], [&](double v, double at) {
+            Sweep(mk, xk, first[j], last[j], [&](double v, double at) {
                 const double part = at - from;
                 return v - wj * (part * part) / 2;
             });
         }
         // Values beyond the range of 32-bit reals became infinite and stayed so.
         for (const float v : m)
-            if (!std::isfinite(v)) raise(RunErrorKind::Overflow, "overflow");
+            if (!std::isfinite(v)) raiseRunError(RunErrorKind::Overflow, "overflow");
 
         // The first of equal largest samples wins.
         float best = m[0];

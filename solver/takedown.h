@@ -17,11 +17,10 @@
 
 #include "common/table.h"
 #include "model/project.h"
+#include "model/references.h"
 
 namespace dorvek {
 
-// Unit weight of reinforced concrete for self weights, t/cu.m (not the parameter w).
-inline constexpr double kConcreteSelfWeight = 2.4;
 // Most intermediate nodes one slab edge may have.
 inline constexpr int kMaxEdgeNodes = 100;
 
@@ -43,15 +42,6 @@ struct TakedownPieces {
     int16_t VerticalEdgeCount = 0;    // left and right slab edges
     Table<SegmentLoad> VerticalEdgeSegments;
 };
-
-// -- the beam line as entered --
-
-// First node Node(0) and end node Node(SectionCount) of a beam record. A record of
-// several sections (older files) is one section from end to end.
-BeamEndNodes BeamLineEnds(const BeamRecord& r);
-// The section type the whole line is built of: that of its first section. Raises when
-// the type lies outside 0..BeamSecTypeCount; type 0 is the empty slot 0.
-const BeamSectionType& BeamLineSection(const Project& p, int line);
 
 // -- plan geometry --
 

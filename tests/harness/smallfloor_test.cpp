@@ -147,11 +147,11 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "model/paramfile.h"
 #include "model/projectfiles.h"
+#include "tests/harness/run_harness.h"
 
 using namespace dorvek;
 namespace fs = std::filesystem;
@@ -160,23 +160,10 @@ namespace {
 
 const std::string kDataBase = std::string(DORVEK_TEST_DATA) + "/smallfloor";
 
-struct HarnessOutput {
-    int status = -1;
-    std::string text;
-};
+using test::HarnessOutput;
 
 HarnessOutput runHarness(const std::string& hcd, const std::string& dft) {
-    HarnessOutput out;
-    const std::string command =
-        std::string("'") + DESIGN_HARNESS + "' '" + hcd + "' '" + dft + "' 2>/dev/null";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return out;
-    char buf[4096];
-    std::size_t n;
-    while ((n = fread(buf, 1, sizeof buf, pipe)) > 0) out.text.append(buf, n);
-    const int raw = pclose(pipe);
-    out.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return out;
+    return test::RunHarness("'" + hcd + "' '" + dft + "'");
 }
 
 QJsonObject parseJson(const std::string& text) {

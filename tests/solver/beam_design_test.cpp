@@ -78,7 +78,7 @@ TEST(MomentRule, CompressionSteelBelowTheNeutralAxisFailsTheRun) {
 // / (5000 - 2822.6) = 0.115 m for 6 mm, the 9 and 12 mm spacings cut at dv / 2.
 TEST(ShearRule, WorkedExample) {
     for (const float v : {5.0f, -5.0f}) {
-        const StirrupSpacings s = DesignShear(v, kSection, 1200.0f, 173);
+        const StirrupSpacings s = DesignShear(v, kSection, 1200.0f, AllowableBeamShearStress(173));
         EXPECT_NEAR(s.s6, 0.11536, 1e-4);
         EXPECT_FLOAT_EQ(s.s9, 0.185f);
         EXPECT_FLOAT_EQ(s.s12, 0.185f);
@@ -86,16 +86,16 @@ TEST(ShearRule, WorkedExample) {
 }
 
 TEST(ShearRule, WithinTheConcreteHalfTheDepthAtMostThirtyCentimetres) {
-    const StirrupSpacings shallow = DesignShear(0.0f, kSection, 1200.0f, 173);
+    const StirrupSpacings shallow = DesignShear(0.0f, kSection, 1200.0f, AllowableBeamShearStress(173));
     EXPECT_FLOAT_EQ(shallow.s6, 0.185f);
     EXPECT_FLOAT_EQ(shallow.s12, 0.185f);
-    const StirrupSpacings deep = DesignShear(2.0f, {0.20f, 0.80f, 0.03f, 0.03f}, 1200.0f, 173);
+    const StirrupSpacings deep = DesignShear(2.0f, {0.20f, 0.80f, 0.03f, 0.03f}, 1200.0f, AllowableBeamShearStress(173));
     EXPECT_FLOAT_EQ(deep.s6, 0.3f);
     EXPECT_FLOAT_EQ(deep.s9, 0.3f);
 }
 
 TEST(ShearRule, LargerStirrupsNeverCloser) {
-    const StirrupSpacings s = DesignShear(25.0f, kSection, 1200.0f, 173);
+    const StirrupSpacings s = DesignShear(25.0f, kSection, 1200.0f, AllowableBeamShearStress(173));
     EXPECT_LT(s.s6, s.s9);
     EXPECT_LT(s.s9, s.s12);
     // (22/7) * 1.44 / 2 * 1200 * 0.37 / (25000 - 2822.6)
@@ -106,10 +106,14 @@ TEST(BarKind, OnlyRoundOrDeformed) {
     DesignParameters d;
     d.kRB = 1;
     d.kDB = 2;
-    EXPECT_EQ(BeamBarConstants(d, 1).k, 1.0f);
-    EXPECT_EQ(BeamBarConstants(d, 2).k, 2.0f);
-    EXPECT_THROW(BeamBarConstants(d, 0), RunError);
-    EXPECT_THROW(BeamBarConstants(d, 3), RunError);
+    d.fsColRB = 3;
+    d.fsColDB = 4;
+    EXPECT_EQ(BarKindConstants(d, 1, "beam").k, 1.0f);
+    EXPECT_EQ(BarKindConstants(d, 2, "beam").k, 2.0f);
+    EXPECT_EQ(BarKindConstants(d, 1, "column").fsColumn, 3.0f);
+    EXPECT_EQ(BarKindConstants(d, 2, "column").fsColumn, 4.0f);
+    EXPECT_THROW(BarKindConstants(d, 0, "beam"), RunError);
+    EXPECT_THROW(BarKindConstants(d, 3, "beam"), RunError);
 }
 
 // A project of the lines given, with the design constants of the worked example for

@@ -1,0 +1,32 @@
+#include "model/references.h"
+
+#include <algorithm>
+#include <string>
+
+#include "common/runerror.h"
+
+namespace dorvek {
+
+bool NodeInPlan(const Project& p, long long n, bool zeroIsOrigin) {
+    const long long last = std::min<long long>(p.Heading.NodeCount, p.Nodes.count());
+    return n >= (zeroIsOrigin ? 0 : 1) && n <= last;
+}
+
+const NodeCoord& PlanNode(const Project& p, long long n, bool zeroIsOrigin) {
+    if (!NodeInPlan(p, n, zeroIsOrigin))
+        raiseRunError(RunErrorKind::BadData, "node " + std::to_string(n) + " is not a node of the plan (1.." +
+                                                 std::to_string(p.Heading.NodeCount) + ")");
+    return p.Nodes[n];
+}
+
+BeamEndNodes BeamLineEnds(const BeamRecord& r) { return {r.Node[0], r.Node[r.SectionCount]}; }
+
+const BeamSectionType& BeamLineSection(const Project& p, int line) {
+    const int type = p.Beams[line].SecType[1];
+    if (type < 0 || type > p.Heading.BeamSecTypeCount)
+        raiseRunError(RunErrorKind::SubscriptOutOfRange,
+                      "beam line " + std::to_string(line) + ": section type " + std::to_string(type));
+    return p.BeamSectionTypes[type];
+}
+
+}  // namespace dorvek

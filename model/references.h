@@ -1,0 +1,25 @@
+#pragma once
+// Checked reading of the references between the model's records: a node by its number,
+// the two end nodes of a beam line, the section type a beam line is built of. A
+// reference outside its table raises RunError; the procedure that owns the failure path
+// (a run, a plan layer) shows its message.
+#include "model/project.h"
+
+namespace dorvek {
+
+// Whether `n` names a node of the plan: 1..NodeCount and within the node table, or also
+// 0 where the caller takes node 0 for the origin (the plan drawings and the slab edges).
+bool NodeInPlan(const Project& p, long long n, bool zeroIsOrigin = false);
+// The point of node n, m; raises BadData where NodeInPlan is false.
+const NodeCoord& PlanNode(const Project& p, long long n, bool zeroIsOrigin = false);
+
+// First node Node(0) and end node Node(SectionCount) of a beam record: a record of
+// several sections (older files) is one line from end to end. A section count outside
+// 0..5 raises SubscriptOutOfRange.
+BeamEndNodes BeamLineEnds(const BeamRecord& r);
+// The section type the whole beam line is built of: that of its first section. Raises
+// SubscriptOutOfRange when the type lies outside 0..BeamSecTypeCount (type 0 is the
+// empty slot 0).
+const BeamSectionType& BeamLineSection(const Project& p, int line);
+
+}  // namespace dorvek
