@@ -5,11 +5,15 @@
 
 using namespace dorvek;
 
+namespace {
+
 struct ReadCase {
     const char* text;
     double value;
 };
 class ReadLeadingNumber : public ::testing::TestWithParam<ReadCase> {};
+
+}  // namespace
 TEST_P(ReadLeadingNumber, ReadsTheLeadingNumericPart) {
     EXPECT_DOUBLE_EQ(readLeadingNumber(GetParam().text), GetParam().value) << GetParam().text;
 }
@@ -33,12 +37,16 @@ TEST(ReadLeadingNumber, BeyondTheDoubleRangeIsAnOverflow) {
     EXPECT_THROW(readLeadingNumber("&H100000000"), RunError);
 }
 
+namespace {
+
 struct FormatCase {
     double value;
     int decimals;
     const char* text;
 };
 class FormatFixed : public ::testing::TestWithParam<FormatCase> {};
+
+}  // namespace
 TEST_P(FormatFixed, FifteenDigitsThenHalfAwayFromZero) {
     EXPECT_EQ(formatFixed(GetParam().value, GetParam().decimals), GetParam().text)
         << GetParam().value << " with " << GetParam().decimals;

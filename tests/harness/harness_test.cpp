@@ -16,6 +16,7 @@
 #include "solver/stages.h"
 #include "tests/harness/result_json.h"
 #include "tests/harness/run_harness.h"
+#include "tests/support/project_builder.h"
 
 using namespace dorvek;
 using dorvek::test::RunHarness;
@@ -111,52 +112,16 @@ namespace {
 
 // Two 4 x 5 m slabs side by side on six column nodes, beam lines all round and between.
 Project fixtureProject() {
-    Project p;
-    HeadingBlock& h = p.Heading;
-    h.ProjectName = fixedText("Harness", kProjectNameLength);
-    h.EngineerName = fixedText("Test", kEngineerNameLength);
-    h.FloorName = fixedText("Two bays", kFloorNameLength);
-    h.NodeCount = 6;
-    h.SlabCount = 2;
-    h.BeamCount = 5;
-    h.BeamSecTypeCount = 1;
-    h.ColSecTypeCount = 1;
-    h.NodeRecordCount = 6;
-    h.LineLoadCount = 0;
-    AllocateModelTables(p);
+    test::ProjectBuilder f;
+    f.heading("Harness", "Test", "Two bays");
     const NodeCoord nodes[] = {{0, 0}, {4, 0}, {8, 0}, {0, 5}, {4, 5}, {8, 5}};
-    for (int i = 1; i <= 6; ++i) {
-        p.Nodes[i] = nodes[i - 1];
-        NodeRecord& r = p.NodeRecords[i];
-        r.X = nodes[i - 1].X;
-        r.Y = nodes[i - 1].Y;
-        r.Status = kNodeColumn;
-        r.ColSecType = 1;
-    }
-    auto slab = [&](int i, int16_t I, int16_t J, int16_t K, int16_t L) {
-        SlabRecord& s = p.Slabs[i];
-        s.NodeI = I;
-        s.NodeJ = J;
-        s.NodeK = K;
-        s.NodeL = L;
-        s.LiveLoad = 0.2f;
-        s.AddDeadLoad = 0.1f;
-    };
-    slab(1, 1, 2, 5, 4);
-    slab(2, 2, 3, 6, 5);
-    const int16_t lines[5][2] = {{1, 3}, {4, 6}, {1, 4}, {2, 5}, {3, 6}};
-    for (int i = 1; i <= 5; ++i) {
-        BeamRecord& b = p.Beams[i];
-        b.SectionCount = 1;
-        b.Node[0] = lines[i - 1][0];
-        b.Node[1] = lines[i - 1][1];
-        b.SecType[1] = 1;
-    }
-    p.BeamSectionTypes[1] = {0.2f, 0.4f, 0.03f, 0.03f};
-    p.ColumnSectionTypes[1].SideA = 0.2f;
-    p.ColumnSectionTypes[1].SideB = 0.2f;
-    p.ColumnSectionTypes[1].Cover = 0.03f;
-    return p;
+    for (const NodeCoord& n : nodes) f.column(f.node(n.X, n.Y));
+    f.columnSection({0.2f, 0.2f, 0, 0, 0, 0.03f});
+    f.slab(1, 2, 5, 4);
+    f.slab(2, 3, 6, 5);
+    const int lines[5][2] = {{1, 3}, {4, 6}, {1, 4}, {2, 5}, {3, 6}};
+    for (const auto& l : lines) f.beam(l[0], l[1]);
+    return f.build();
 }
 
 // fc' 173, fy 2400 / 3000, CF 0.375, SF 0.5, SFc 0.4, w 2.323; slab bars RB 9 mm.

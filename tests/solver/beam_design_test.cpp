@@ -5,12 +5,13 @@
 
 #include <cmath>
 
-#include "beam_floor.h"
+#include "tests/support/analysis_tables.h"
+#include "tests/support/floors.h"
 #include "solver/beamdesign.h"
 #include "solver/stages.h"
 
 using namespace dorvek;
-using dorvek::testing::BeamFloor;
+using dorvek::test::ProjectBuilder;
 
 namespace {
 
@@ -118,8 +119,8 @@ TEST(BarKind, OnlyRoundOrDeformed) {
 
 // A project of the lines given, with the design constants of the worked example for
 // round bars and those of deformed bars of fy 3000 ksc.
-Project designed(BeamFloor f, int barKind = 1) {
-    Project p = f.finish();
+Project designed(ProjectBuilder f, int barKind = 1) {
+    Project p = test::ReadyForAnalysis(f.build());
     p.Parameters.fcu = 173;
     p.Parameters.BeamMainType = static_cast<uint8_t>(barKind);
     DesignParameters& d = p.Results.Design;
@@ -132,7 +133,7 @@ Project designed(BeamFloor f, int barKind = 1) {
 
 // 0.8 t/m over 5 m: 2.5 t-m at midspan, 2 t at the ends (within Vc).
 TEST(BeamDesignRun, SpanWithoutOverhangs) {
-    BeamFloor f;
+    ProjectBuilder f;
     f.lineAlongX({0, 5}, {1, 1}, {0.8f});
     const Project p = designed(f);
     const BeamDesignResult& d = p.Results.BeamDesignResults[1];
@@ -153,7 +154,7 @@ TEST(BeamDesignRun, SpanWithoutOverhangs) {
 // Overhangs of 1 m under 1 t/m: -0.5 t-m at both supports, top steel
 // 500 / 387.168 = 1.291 sq.cm at the support ends of the overhangs and the span.
 TEST(BeamDesignRun, OverhangsAreDesigned) {
-    BeamFloor f;
+    ProjectBuilder f;
     f.lineAlongX({0, 1, 5, 6}, {0, 1, 1, 0}, {1, 1, 1});
     const Project p = designed(f);
     const BeamDesignResult& d = p.Results.BeamDesignResults[1];
@@ -172,7 +173,7 @@ TEST(BeamDesignRun, OverhangsAreDesigned) {
 // 2000 / (1500 * 0.8976 * 0.37) = 4.015; stirrups keep fsRB: 5 t at the ends gives
 // 0.115 m (with fsDB it would be 0.144 m).
 TEST(BeamDesignRun, DeformedBarsStirrupsWithRoundBarStress) {
-    BeamFloor f;
+    ProjectBuilder f;
     f.lineAlongX({0, 5}, {1, 1}, {0.64f});
     f.lineAlongX({0, 5}, {1, 1}, {2.0f}, 10);
     const Project p = designed(f, 2);
@@ -181,7 +182,7 @@ TEST(BeamDesignRun, DeformedBarsStirrupsWithRoundBarStress) {
 }
 
 TEST(BeamDesignRun, BarKindOtherThanOneOrTwoFailsTheRun) {
-    BeamFloor f;
+    ProjectBuilder f;
     f.lineAlongX({0, 5}, {1, 1}, {0.8f});
     try {
         designed(f, 3);
@@ -193,9 +194,9 @@ TEST(BeamDesignRun, BarKindOtherThanOneOrTwoFailsTheRun) {
 
 // A line entered with several sections is designed with the type of its first one.
 TEST(BeamDesignRun, SeveralSectionsUseTheFirstSectionType) {
-    BeamFloor f;
+    ProjectBuilder f;
     f.lineAlongX({0, 5}, {1, 1}, {0.8f});
-    Project p = f.finish();
+    Project p = test::ReadyForAnalysis(f.build());
     p.Heading.BeamSecTypeCount = 2;
     p.BeamSectionTypes.resize(2);
     p.BeamSectionTypes[2] = {0.20f, 0.50f, 0.03f, 0.03f};  // d = 0.47
@@ -212,9 +213,9 @@ TEST(BeamDesignRun, SeveralSectionsUseTheFirstSectionType) {
 
 // The empty section type 0 has no depth: its steel would come out negative.
 TEST(BeamDesignRun, SectionWithoutDepthFailsTheRun) {
-    BeamFloor f;
+    ProjectBuilder f;
     f.lineAlongX({0, 5}, {1, 1}, {0.8f});
-    Project p = f.finish();
+    Project p = test::ReadyForAnalysis(f.build());
     p.Beams[1].SecType[1] = 0;
     p.Parameters.fcu = 173;
     p.Parameters.BeamMainType = 1;

@@ -5,7 +5,7 @@
 #include "common/checked.h"
 #include "common/runerror.h"
 
-namespace dorvek::reference {
+namespace dorvek::test {
 
 namespace {
 
@@ -67,7 +67,7 @@ void chains(Project& p) {
     }
 }
 
-void walls(const Project& p, Pieces& out) {
+void walls(const Project& p, ReferencePieces& out) {
     for (int j = 1; j <= p.Heading.LineLoadCount; ++j) {
         const WallLineLoad& w = p.LineLoads[j];
         const int a = w.FirstNode, b = w.EndNode;
@@ -102,7 +102,7 @@ void edge(const Project& p, int P, int Q, bool vertical, float load, std::vector
         out.push_back({static_cast<int16_t>(c[m]), static_cast<int16_t>(c[m + 1]), load});
 }
 
-void slabs(const Project& p, Pieces& out) {
+void slabs(const Project& p, ReferencePieces& out) {
     for (int i = 1; i <= p.Heading.SlabCount; ++i) {
         const SlabRecord& s = p.Slabs[i];
         const float w = p.Results.SlabResults[i].Load;
@@ -134,7 +134,7 @@ bool same(const SegmentLoad& s, int a, int b) {
     return (s.NodeA == a && s.NodeB == b) || (s.NodeA == b && s.NodeB == a);
 }
 
-void totals(Project& p, const Pieces& in) {
+void totals(Project& p, const ReferencePieces& in) {
     for (int i = 1; i <= p.Heading.BeamCount; ++i) {
         BeamLine& l = p.Results.BeamLines[i];
         l.SegLoad.reset(l.SegmentCount);
@@ -256,7 +256,7 @@ void spans(Project& p) {
 
 }  // namespace
 
-void Takedown(Project& p, Pieces& pieces) {
+void ReferenceTakedown(Project& p, ReferencePieces& pieces) {
     chains(p);
     walls(p, pieces);
     slabs(p, pieces);
@@ -265,4 +265,4 @@ void Takedown(Project& p, Pieces& pieces) {
     spans(p);
 }
 
-}  // namespace dorvek::reference
+}  // namespace dorvek::test

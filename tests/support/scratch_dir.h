@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace dorvek::testing {
+namespace dorvek::test {
 
 namespace fs = std::filesystem;
 
@@ -31,4 +31,10 @@ private:
     fs::path path_;
 };
 
+}  // namespace dorvek::test
+
+// The window tests still name it in their own namespace, and find their helpers for it
+// there.
+namespace dorvek::testing {
+class ScratchDir : public test::ScratchDir {};
 }  // namespace dorvek::testing

@@ -1,23 +1,17 @@
 #pragma once
-// Helpers of the file-format tests: a scratch folder, whole-file bytes, the golden set.
-#include <gtest/gtest.h>
-
+// Files in the tests: whole-file bytes, the golden files of tests/data/golden, the entries
+// of a folder, and the comparison of two models as the project files hold them.
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "model/project.h"
 #include "model/projectfiles.h"
-#include "tests/support/scratch_dir.h"
 
-namespace dorvek::testing {
-
-namespace fs = std::filesystem;
+namespace dorvek::test {
 
 inline std::string ReadBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -43,9 +37,9 @@ inline void CopyGoldenSet(const std::string& base) {
 }
 
 // The names of the folder's entries, sorted.
-inline std::vector<std::string> Entries(const fs::path& dir) {
+inline std::vector<std::string> Entries(const std::filesystem::path& dir) {
     std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
+    for (const auto& e : std::filesystem::directory_iterator(dir)) names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -64,4 +58,4 @@ inline bool SameNames(const ProjectFileNames& a, const ProjectFileNames& b) {
            a.TcdFileName == b.TcdFileName && a.LldFileName == b.LldFileName && a.PldFileName == b.PldFileName;
 }
 
-}  // namespace dorvek::testing
+}  // namespace dorvek::test
