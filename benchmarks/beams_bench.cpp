@@ -90,11 +90,49 @@ void BM_OneLongLine(benchmark::State& state) {
     state.counters["supports"] = n;
 }
 
+// The analysis of a small plan with kilometre spans: one line on three columns, two
+// spans of range(0) km, each cut into range(1) segments, under a wall. Nearly all of it
+// is sampling the span moments every centimetre.
+void BM_KilometreSpans(benchmark::State& state) {
+    const float span = 1000.0f * static_cast<float>(state.range(0));
+    const int segments = static_cast<int>(state.range(1));
+    test::ProjectBuilder f;
+    for (int k = 0; k <= 2 * segments; ++k) f.node(span * static_cast<float>(k) / static_cast<float>(segments), 0);
+    for (int n : {1, segments + 1, 2 * segments + 1}) f.column(n);
+    f.beam(1, 2 * segments + 1);
+    f.wall(1, 2 * segments + 1, 1.0f);
+    const Project grid = GridFloor(3);
+    f.parameters = grid.Parameters;
+    Project p = f.build();
+    p.Results.SlabResults.reset(0);
+    p.Results.Design = grid.Results.Design;
+    beamStage(p);
+    for (auto _ : state) {
+        BeamAnalysis(p, {});
+        benchmark::DoNotOptimize(p.Results.BeamAnalysisResults[1].MMax[1]);
+    }
+    state.counters["samples"] = 2.0 * 100 * span;
+}
+
+// The whole design of regular floors of 128 x 128 and 172 x 172 bays: 16,641 and 29,929
+// nodes, 16,384 and 29,584 slabs, every node a column.
+void BM_RegularFloorDesign(benchmark::State& state) {
+    Project p = test::RegularFloor(static_cast<int>(state.range(0))).build();
+    for (auto _ : state) {
+        RunDesignStages(p, {});
+        benchmark::DoNotOptimize(p.Results.ColumnResults[1].AsReq);
+    }
+    counters(state, p);
+    state.counters["slabs"] = p.Heading.SlabCount;
+}
+
 // 45 x 45 = 2,025 nodes; 173 x 173 = 29,929 nodes.
 BENCHMARK(BM_BeamAnalysisToColumns)->Arg(45)->Arg(173)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TakedownToColumns)->Arg(45)->Arg(173)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WholeDesign)->Arg(45)->Arg(173)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OneLongLine)->Arg(173)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KilometreSpans)->Args({1, 2})->Args({100, 2})->Args({100, 10})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RegularFloorDesign)->Arg(128)->Arg(172)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace dorvek

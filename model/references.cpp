@@ -29,4 +29,12 @@ const BeamSectionType& BeamLineSection(const Project& p, int line) {
     return p.BeamSectionTypes[type];
 }
 
+const ColumnSectionType& NodeColumnSection(const Project& p, int node) {
+    const int type = p.NodeRecords[node].ColSecType;
+    if (type < 0 || type > p.Heading.ColSecTypeCount)
+        raiseRunError(RunErrorKind::SubscriptOutOfRange,
+                      "node " + std::to_string(node) + ": column section type " + std::to_string(type));
+    return p.ColumnSectionTypes[type];
+}
+
 }  // namespace dorvek

@@ -2,7 +2,7 @@
 // Checked reading of the references between the model's records: a node by its number,
 // the two end nodes of a beam line, the section type a beam line is built of. A
 // reference outside its table raises RunError; the procedure that owns the failure path
-// (a run, a plan layer) shows its message.
+// (a run, a plan layer) shows its message. Also the section type of a column node.
 #include "model/project.h"
 
 namespace dorvek {
@@ -21,5 +21,9 @@ BeamEndNodes BeamLineEnds(const BeamRecord& r);
 // SubscriptOutOfRange when the type lies outside 0..BeamSecTypeCount (type 0 is the
 // empty slot 0).
 const BeamSectionType& BeamLineSection(const Project& p, int line);
+
+// The column section type of node n: that of its node record. Raises SubscriptOutOfRange
+// when the type lies outside 0..ColSecTypeCount.
+const ColumnSectionType& NodeColumnSection(const Project& p, int node);
 
 }  // namespace dorvek

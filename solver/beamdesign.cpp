@@ -10,6 +10,20 @@
 
 namespace dorvek {
 
+void CheckBeamSection(const BeamSectionType& t, int line) {
+    auto finite = [](float v) { return std::isfinite(v); };
+    const bool sound = finite(t.Width) && finite(t.Depth) && finite(t.TopCover) && finite(t.BottomCover) &&
+                       t.Width > 0 && t.Depth > 0 && t.TopCover >= 0 && t.BottomCover >= 0 &&
+                       t.TopCover < t.Depth && t.BottomCover < t.Depth;
+    if (!sound)
+        raiseRunError(RunErrorKind::BadData, "beam line " + std::to_string(line) +
+                                                 ": its section needs a width, and a depth beyond its covers");
+}
+
+SpanRange DesignedSpans(const BeamAnalysisResult& r) {
+    return {r.LeftOverhang ? 0 : 1, r.RightOverhang ? r.SpanCount + 1 : r.SpanCount};
+}
+
 SteelAreas DesignMoment(float M, const BeamSection& s, const BarConstants& c) {
     if (M == 0) return {};
     const bool sagging = M > 0;
@@ -60,19 +74,16 @@ void BeamDesign(Project& p) {
     for (int i = 1; i <= beams; ++i) {
         const BeamAnalysisResult& r = p.Results.BeamAnalysisResults[i];
         BeamDesignResult& out = p.Results.BeamDesignResults[i];
-        const int firstIndex = r.LeftOverhang ? 0 : 1;
-        const int lastIndex = r.RightOverhang ? r.SpanCount + 1 : r.SpanCount;
-        if (firstIndex > lastIndex) continue;
+        const SpanRange spans = DesignedSpans(r);
+        if (spans.first > spans.last) continue;
 
         const BarConstants bars = BarKindConstants(p.Results.Design, p.Parameters.BeamMainType, "beam");
         const BeamSectionType& type = BeamLineSection(p, i);
+        CheckBeamSection(type, i);
         const BeamSection sec{type.Width, type.Depth, type.TopCover, type.BottomCover};
-        // A section without width or depth would give negative steel and spacings.
-        if (!(sec.b > 0) || !(double(sec.h) - sec.topCover > 0) || !(double(sec.h) - sec.bottomCover > 0))
-            raiseRunError(RunErrorKind::BadData, "beam line " + std::to_string(i) + " has no effective section");
 
         const double vAllowed = AllowableBeamShearStress(p.Parameters.fcu);
-        for (int s = firstIndex; s <= lastIndex; ++s) {
+        for (int s = spans.first; s <= spans.last; ++s) {
             const SteelAreas left = DesignMoment(r.MLeft[s], sec, bars);
             out.AsBotLeft[s] = left.bottom;
             out.AsTopLeft[s] = left.top;

@@ -20,6 +20,19 @@ struct StirrupSpacings {
     float s6 = 0, s9 = 0, s12 = 0;  // m
 };
 
+// A section the design can take: width and depth above 0, both covers at or above 0
+// and below the depth, all finite; otherwise the steel areas and spacings would come
+// out negative. Raises BadData naming the beam line.
+void CheckBeamSection(const BeamSectionType& t, int line);
+
+// The span indices the beam design designs on a line: from the left overhang (0) or the
+// first span to the right overhang (SpanCount + 1) or the last span; none when first
+// exceeds last.
+struct SpanRange {
+    int first = 0, last = -1;
+};
+SpanRange DesignedSpans(const BeamAnalysisResult& r);
+
 // Bottom and top steel for a moment M (t-m, sagging positive): singly reinforced up to
 // the balanced capacity, doubly reinforced above it.
 SteelAreas DesignMoment(float M, const BeamSection& s, const BarConstants& c);

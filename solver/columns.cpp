@@ -6,6 +6,7 @@
 
 #include "common/checked.h"
 #include "common/runerror.h"
+#include "model/references.h"
 #include "solver/materials.h"
 #include "solver/stages.h"
 
@@ -90,7 +91,7 @@ void ColumnSolve(Project& p) {
         const int kind = p.Parameters.ColMainType;
         const float fsc = BarKindConstants(p.Results.Design, kind, "column").fsColumn;
 
-        const ColumnSectionType& sec = p.ColumnSectionTypes[p.NodeRecords[col.Node].ColSecType];
+        const ColumnSectionType& sec = NodeColumnSection(p, col.Node);
         const float a = sec.SideA;
         const float b = sec.SideB;
         const float ag = toSingle(double(a) * b * 10000.0);

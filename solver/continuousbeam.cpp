@@ -1,4 +1,3 @@
-#include <new>
 #include <vector>
 
 #include "common/runerror.h"
@@ -108,13 +107,8 @@ void ContinuousBeam(Project& p, int line) {
 
     // Joint stiffness matrix (0-based storage of joints 1..joints), then its inverse.
     // A line of some ten thousand supports needs gigabytes here; without them the run
-    // fails like any other.
-    std::vector<float> km;
-    try {
-        km.assign(static_cast<std::size_t>(joints) * joints, 0.0f);
-    } catch (const std::bad_alloc&) {
-        raiseRunError(RunErrorKind::Overflow, "joint matrix too large");
-    }
+    // fails through its one failure path like any other.
+    std::vector<float> km(static_cast<std::size_t>(joints) * joints, 0.0f);
     auto at = [&](int row, int col) -> float& {
         return km[static_cast<std::size_t>(row - 1) * joints + (col - 1)];
     };

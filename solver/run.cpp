@@ -1,6 +1,9 @@
 #include "solver/run.h"
 
+#include <exception>
+
 #include "common/runerror.h"
+#include "solver/soundness.h"
 
 namespace dorvek {
 
@@ -30,6 +33,7 @@ void BeamsSolve(Project& p, const RunObserver& o) {
 
 void RunDesignStages(Project& p, const RunObserver& o) {
     ShowStatus(o, "คำนวณค่าพารามิเตอร์ในการออกแบบ");
+    CheckRunInput(p);
     PropertySolve(p);
     ShowStatus(o, "คำนวณเสร็จ");
     ShowStatus(o, "ออกแบบแผ่นพื้น");
@@ -41,6 +45,7 @@ void RunDesignStages(Project& p, const RunObserver& o) {
     ShowStatus(o, "ออกแบบเสร็จ");
     ShowStatus(o, "ออกแบบเสา");
     ColumnSolve(p);
+    CheckDesignResults(p);
     TickStage(o, RunStage::Column);
 }
 
@@ -61,8 +66,13 @@ bool RunDesign(Project& p, const RunObserver& o, std::string* error) {
         } else {
             ShowStatus(o, kStatusRunDone);
         }
-    } catch (const RunError& e) {
+    } catch (const std::exception& e) {
+        // A RunError from the data, and equally a table too large for memory
+        // (std::bad_alloc, std::length_error) or any other fault: the one failure path.
         if (error) *error = e.what();
+        return false;
+    } catch (...) {
+        if (error) *error = "unknown failure";
         return false;
     }
     p.ResultsValid = true;

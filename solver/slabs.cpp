@@ -297,7 +297,10 @@ void DesignSlab(const SlabRecord& s, const SlabCorners& c, const SideOverlaps& o
         const double mmax = finite(static_cast<double>(cmax) * r.Load * s2 * 1000.0);  // kg-m per m
         const double dreq = csqrt(cdiv(mmax, R)) / 100.0;
         if (dreq <= d) break;
-        t = toSingle(static_cast<double>(t) + kThicknessStep);
+        const float thicker = toSingle(static_cast<double>(t) + kThicknessStep);
+        // A step that leaves the thickness as it was would repeat for ever.
+        if (!(thicker > t)) raiseRunError(RunErrorKind::BadData, "slab thickness does not grow");
+        t = thicker;
         if (t > kMaxThickness) raiseRunError(RunErrorKind::BadData, "slab thickness passes 10 m");
         r.Thickness = t;
     }
@@ -323,6 +326,10 @@ void SlabSolve(Project& p) {
     for (int i = 1; i <= count; ++i) {
         const SlabRecord& s = p.Slabs[i];
         SlabResult& r = p.Results.SlabResults[i];
+        // The thickness grows from the stored one towards 10 m; from outside 0..10 m it
+        // would never reach a sound depth.
+        if (!(s.Thickness >= 0 && s.Thickness <= kMaxThickness))
+            raiseRunError(RunErrorKind::BadData, "slab " + std::to_string(i) + " has a thickness outside 0..10 m");
         if (s.SlabKind != kSlabCastInPlace) {
             // Precast planks: only the load goes on to the beams.
             r.Load = toSingle(static_cast<double>(s.LiveLoad) + s.AddDeadLoad + ConcreteSelfWeight(1, s.Thickness));

@@ -32,14 +32,15 @@ struct SegmentLoad {
     bool operator==(const SegmentLoad&) const = default;
 };
 
-// The run's piece lists: working data of one takedown, never saved. Entries 1..count
-// are used, entry 0 stays zero.
+// The run's piece lists: working data of one takedown, never saved, so counted in
+// 32 bits (a floor of 16,384 slabs has 32,768 pieces of slab edges each way). Entries
+// 1..count are used, entry 0 stays zero.
 struct TakedownPieces {
-    int16_t WallSegmentCount = 0;
+    int32_t WallSegmentCount = 0;
     Table<SegmentLoad> WallSegments;
-    int16_t HorizontalEdgeCount = 0;  // bottom and top slab edges
+    int32_t HorizontalEdgeCount = 0;  // bottom and top slab edges
     Table<SegmentLoad> HorizontalEdgeSegments;
-    int16_t VerticalEdgeCount = 0;    // left and right slab edges
+    int32_t VerticalEdgeCount = 0;    // left and right slab edges
     Table<SegmentLoad> VerticalEdgeSegments;
 };
 

@@ -13,8 +13,9 @@ namespace dorvek {
 
 namespace {
 
-// Piece lists and chains are counted in 16 bits.
-constexpr int kMaxPieces = 32767;
+// More pieces than a table holds come only from broken data (a wall row along a line
+// of tens of thousands of nodes, repeated).
+constexpr int kMaxPieces = 50'000'000;
 
 // A chain read from b towards a: the same nodes by descending coordinate, nodes at one
 // coordinate still by ascending number.
@@ -30,13 +31,13 @@ void ReverseKeepingTies(const Project& p, std::vector<int16_t>& v, bool vertical
 }
 
 void AppendPiece(std::vector<SegmentLoad>& list, int a, int b, float load) {
-    if (static_cast<int>(list.size()) >= kMaxPieces)
-        raiseRunError(RunErrorKind::Overflow, "overflow: more than 32767 load pieces");
+    if (static_cast<long long>(list.size()) >= kMaxPieces)
+        raiseRunError(RunErrorKind::Overflow, "overflow: too many load pieces");
     list.push_back({static_cast<int16_t>(a), static_cast<int16_t>(b), load});
 }
 
-void StoreList(const std::vector<SegmentLoad>& list, int16_t& count, Table<SegmentLoad>& t) {
-    count = static_cast<int16_t>(list.size());
+void StoreList(const std::vector<SegmentLoad>& list, int32_t& count, Table<SegmentLoad>& t) {
+    count = static_cast<int32_t>(list.size());
     t.reset(count);
     for (int k = 0; k < count; ++k) t[k + 1] = list[static_cast<std::size_t>(k)];
 }

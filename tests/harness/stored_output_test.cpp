@@ -118,7 +118,9 @@ TEST_P(StoredFloors, AreWhatTheGeneratorsMake) {
     ASSERT_TRUE(ReadProjectSet(MakeProjectFileNames(base), got));
     EXPECT_TRUE(test::SameModel(got, want));
     ParameterBlock stored;
-    if (ReadParameterFile(base + ".dft", stored)) EXPECT_EQ(stored, want.Parameters);
+    if (ReadParameterFile(base + ".dft", stored)) {
+        EXPECT_EQ(stored, want.Parameters);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Floors, StoredFloors, testing::Values("gridfloor9", "gridfloor11cantilevers", "randomgrid"),

@@ -172,24 +172,32 @@ std::vector<std::pair<float, float>> plainSpanMaxima(const Project& p, int line)
 }
 
 // Lines on a grid of 1/8 m, where a node may sit at a half centimetre from its span's
-// support (0.375 m is 37.5 cm) and two segments then share a sample.
+// support (0.375 m is 37.5 cm) and two segments then share a sample; some segments have
+// no length (two nodes at one position), and a sample may then lie in three segments.
 TEST(SpanMax, SameBitsAsThePlainSearch) {
     std::mt19937 rng(5);
     ProjectBuilder f;
     for (int i = 0; i < 300; ++i) {
-        std::vector<float> xs{0};
+        const float y = static_cast<float>(i);
+        std::vector<int> nodes{f.node(0, y)};
         std::vector<int16_t> status{static_cast<int16_t>(rng() % 2)};
-        const int nodes = 3 + static_cast<int>(rng() % 10);
-        for (int k = 1; k < nodes; ++k) {
-            xs.push_back(xs.back() + static_cast<float>(1 + rng() % 40) / 8.0f);
-            status.push_back(rng() % 3 == 0 ? 1 : 0);
+        const int count = 3 + static_cast<int>(rng() % 10);
+        float x = 0;
+        bool lastStill = false;
+        for (int k = 1; k < count; ++k) {
+            // No length only between two steps that have one, and never at a support.
+            const bool still = k > 1 && k < count - 1 && !lastStill && rng() % 6 == 0;
+            x += still ? 0.0f : static_cast<float>(1 + rng() % 40) / 8.0f;
+            nodes.push_back(f.node(x, y));
+            status.push_back(!still && rng() % 3 == 0 ? 1 : 0);
+            lastStill = still;
         }
         status[1] = 1;
         status.back() = 1;
         std::vector<float> seg;
-        for (int k = 1; k < nodes; ++k) seg.push_back(static_cast<float>(rng() % 300) / 100.0f);
-        f.lineAlongX(xs, status, seg, static_cast<float>(i));
-        for (float x : xs) f.pointLoad(f.nodeAt(x, static_cast<float>(i)), static_cast<float>(rng() % 500) / 100.0f);
+        for (int k = 1; k < count; ++k) seg.push_back(static_cast<float>(rng() % 300) / 100.0f);
+        for (int n : nodes) f.pointLoad(n, static_cast<float>(rng() % 500) / 100.0f);
+        f.line(nodes, status, seg);
     }
     Project p = test::ReadyForAnalysis(f.build());
     BeamAnalysis(p, {});

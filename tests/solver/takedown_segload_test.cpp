@@ -15,8 +15,8 @@ namespace {
 
 using Pieces = std::vector<SegmentLoad>;
 
-void store(const Pieces& v, int16_t& count, Table<SegmentLoad>& t) {
-    count = static_cast<int16_t>(v.size());
+void store(const Pieces& v, int32_t& count, Table<SegmentLoad>& t) {
+    count = static_cast<int32_t>(v.size());
     t.reset(count);
     for (std::size_t k = 0; k < v.size(); ++k) t[static_cast<long long>(k) + 1] = v[k];
 }

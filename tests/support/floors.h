@@ -229,4 +229,23 @@ inline ProjectBuilder RandomGridFloor(int nx, int ny, uint32_t seed) {
     return f;
 }
 
+// A regular floor of bays x bays cast-in-place slabs of 4 m x 4 m on columns at every
+// node, with a beam line along every row and every column of nodes from edge to edge
+// and a wall along the first row: (bays + 1)^2 nodes, bays^2 slabs.
+inline ProjectBuilder RegularFloor(int bays) {
+    ProjectBuilder f;
+    const int side = bays + 1;
+    auto id = [side](int i, int j) { return j * side + i + 1; };
+    for (int j = 0; j < side; ++j)
+        for (int i = 0; i < side; ++i) f.column(f.node(4.0f * static_cast<float>(i), 4.0f * static_cast<float>(j)));
+    f.beamSection({0.25f, 0.50f, 0.04f, 0.04f});
+    f.columnSection({0.40f, 0.40f, 0, 0, 0, 0.03f});
+    for (int j = 0; j < side; ++j) f.beam(id(0, j), id(bays, j));
+    for (int i = 0; i < side; ++i) f.beam(id(i, 0), id(i, bays));
+    f.wall(id(0, 0), id(bays, 0), 0.72f);
+    for (int j = 0; j < bays; ++j)
+        for (int i = 0; i < bays; ++i) f.slab(id(i, j), id(i + 1, j), id(i + 1, j + 1), id(i, j + 1));
+    return f;
+}
+
 }  // namespace dorvek::test
