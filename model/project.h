@@ -60,9 +60,9 @@ struct Project {
 // It clears ResultsValid, since results no longer match the model, and tells the listeners.
 void MarkModelChanged(Project& p);
 
-// Replaces the model (not Parameters, Results or the flags) by the default project:
-// 50 nodes, 10 slabs, 10 beam lines, 1 beam and 1 column section type, 10 wall loads,
-// 50 node records, all zero.
+// SetDefaultData: the default project. Replaces the model (not Parameters, Results or
+// the flags) by 50 nodes, 10 slabs, 10 beam lines, 1 beam and 1 column section type,
+// 10 wall loads and 50 node records, all zero.
 void SetDefaultData(Project& p);
 
 // Sizes every model table fresh (zero-filled) from the counts of p.Heading.

@@ -71,17 +71,17 @@ private:
 
 // -- the steps, in the run's order --
 
-// Rebuilds BeamLines (slots 0..BeamCount, every record fresh) with the node chain of
-// every beam line: NodeCount, SegmentCount, NodeNo and Coords. Raises BadData for a line
-// whose end nodes lie outside 1..NodeCount or do not run along X left to right or along
-// Y bottom to top.
+// FindNodeEachSpan: the node chain of every beam line. Rebuilds BeamLines (slots
+// 0..BeamCount, every record fresh): NodeCount, SegmentCount, NodeNo and Coords. Raises
+// BadData for a line whose end nodes lie outside 1..NodeCount or do not run along X left
+// to right or along Y bottom to top.
 void FindNodeEachSpan(Project& p);
 // The chain of one line into BeamLines(line), which must exist.
 void FindNodesOfLine(Project& p, int line, const PlanNodeIndex& index);
 
-// Cuts every wall load into pieces at the plan nodes on it (pieces.WallSegments).
-// Empty rows (both nodes 0, load 0) are skipped; a row naming a node outside
-// 1..NodeCount or whose nodes share neither X nor Y raises BadData.
+// CheckLineLoad: the wall pieces. Cuts every wall load into pieces at the plan nodes on
+// it (pieces.WallSegments). Empty rows (both nodes 0, load 0) are skipped; a row naming
+// a node outside 1..NodeCount or whose nodes share neither X nor Y raises BadData.
 void CheckLineLoad(const Project& p, TakedownPieces& pieces);
 
 // Load per metre on the horizontal (bottom, top) and vertical (left, right) edges of a
@@ -91,12 +91,14 @@ struct SlabEdgeLoads {
     float wV = 0;  // t/m
 };
 SlabEdgeLoads SlabEdgeLoad(float w, float lx, float ly, uint8_t slabKind);
-// Cuts the four edges of every slab into pieces with the slab's edge loads
-// (pieces.HorizontalEdgeSegments, pieces.VerticalEdgeSegments). Reads SlabResults.
+// FindSlabLoad: the slab-edge pieces. Cuts the four edges of every slab into pieces with
+// the slab's edge loads (pieces.HorizontalEdgeSegments, pieces.VerticalEdgeSegments).
+// Reads SlabResults.
 void FindSlabLoad(const Project& p, TakedownPieces& pieces);
 
-// SegLoad of every beam line: self weight, then matching wall pieces, then matching
-// slab-edge pieces, each in list order, summed in 32-bit floats.
+// FindTotalLoad: the segment loads. SegLoad of every beam line: self weight, then
+// matching wall pieces, then matching slab-edge pieces, each in list order, summed in
+// 32-bit floats.
 void FindTotalLoad(Project& p, const TakedownPieces& pieces);
 
 // The status a crossing gives a non-column node position: `lineVertical` this line runs
@@ -122,7 +124,8 @@ private:
     std::vector<Position> at_;
 };
 
-// NodeStatus, NodeLoad and Vertical of every beam line from its chain and NodeRecords.
+// FindNodeStatusEachSpan: the role of every node along every beam line. NodeStatus,
+// NodeLoad and Vertical of every beam line from its chain and NodeRecords.
 void FindNodeStatusEachSpan(Project& p);
 void FindNodeStatusOfLine(Project& p, int line, const LineCrossingIndex& index);
 
@@ -132,12 +135,13 @@ void FindSpansOfLine(const BeamLine& line, BeamAnalysisResult& r);
 // Fresh BeamAnalysisResults (0..BeamCount) filled by FindSpansOfLine: the editors'
 // support check, which leaves BeamDesignResults alone.
 void FindSpansEachBeam(Project& p);
-// Fresh BeamAnalysisResults and BeamDesignResults: spans of every line and the design
-// tables sized by its span count.
+// FindDataforBeam: the spans and overhangs of every beam line. Fresh
+// BeamAnalysisResults and BeamDesignResults: spans of every line and the design tables
+// sized by its span count.
 void FindDataforBeam(Project& p);
 
-// Fresh BeamReactions: the supports of every line in order, their statuses and an empty
-// reaction slot each.
+// FindNameandStatusReaction: the support lists. Fresh BeamReactions: the supports of
+// every line in order, their statuses and an empty reaction slot each.
 void FindNameandStatusReaction(Project& p);
 
 }  // namespace dorvek
