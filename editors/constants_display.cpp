@@ -4,31 +4,38 @@
 
 namespace dorvek {
 
-DesignConstantsTexts DesignConstantsDisplay(Project& p) {
-    DisplayFormats& f = p.Formats;
-    f.FmtFcu = f.FmtFc = f.FmtFyRB = f.FmtFyDB = f.FmtFsRB = f.FmtFsDB = "0.00";
-    f.FmtN = "0";
-    f.FmtKRB = f.FmtKDB = f.FmtJRB = f.FmtJDB = f.FmtRRB = f.FmtRDB = "0.000";
-
+std::vector<ShownConstant> DesignConstantsDisplay(Project& p) {
     const ParameterBlock& in = p.Parameters;
     const DesignParameters& d = p.Results.Design;
-    DesignConstantsTexts t;
-    t.fcu = formatPattern(in.fcu, f.FmtFcu);
-    t.fc = formatPattern(d.fc, f.FmtFc);
-    t.n = formatPattern(d.n, f.FmtN);
-    t.fyRB = formatPattern(in.fyRB, f.FmtFyRB);
-    t.fsRB = formatPattern(d.fsRB, f.FmtFsRB);
-    t.kRB = formatPattern(d.kRB, f.FmtKRB);
-    t.jRB = formatPattern(d.jRB, f.FmtJRB);
-    t.RRB = formatPattern(d.RRB, f.FmtRRB);
-    t.fyDB = formatPattern(in.fyDB, f.FmtFyDB);
-    t.fsDB = formatPattern(d.fsDB, f.FmtFsDB);
-    t.kDB = formatPattern(d.kDB, f.FmtKDB);
-    t.jDB = formatPattern(d.jDB, f.FmtJDB);
-    t.RDB = formatPattern(d.RDB, f.FmtRDB);
-    t.vcb = formatPattern(d.vcb, "0.00");
-    t.vcp = formatPattern(d.vcp, "0.00");
-    return t;
+    using F = DisplayFormats;
+    const struct {
+        const char* control;
+        double value;
+        std::string F::* format;  // null: the pattern is used directly
+        const char* pattern;
+    } rows[] = {
+        {"txtfcu", static_cast<double>(in.fcu), &F::FmtFcu, "0.00"},
+        {"txtfc", d.fc, &F::FmtFc, "0.00"},
+        {"txtn", d.n, &F::FmtN, "0"},
+        {"txtfyRB", static_cast<double>(in.fyRB), &F::FmtFyRB, "0.00"},
+        {"txtfsRB", d.fsRB, &F::FmtFsRB, "0.00"},
+        {"txtkRB", d.kRB, &F::FmtKRB, "0.000"},
+        {"txtjRB", d.jRB, &F::FmtJRB, "0.000"},
+        {"txtRRB", d.RRB, &F::FmtRRB, "0.000"},
+        {"txtfyDB", static_cast<double>(in.fyDB), &F::FmtFyDB, "0.00"},
+        {"txtfsDB", d.fsDB, &F::FmtFsDB, "0.00"},
+        {"txtkDB", d.kDB, &F::FmtKDB, "0.000"},
+        {"txtjDB", d.jDB, &F::FmtJDB, "0.000"},
+        {"txtRDB", d.RDB, &F::FmtRDB, "0.000"},
+        {"lblVcb", d.vcb, nullptr, "0.00"},
+        {"lblVcp", d.vcp, nullptr, "0.00"},
+    };
+    for (const auto& r : rows)
+        if (r.format) p.Formats.*r.format = r.pattern;
+    std::vector<ShownConstant> shown;
+    for (const auto& r : rows)
+        shown.push_back({r.control, formatPattern(r.value, r.format ? p.Formats.*r.format : r.pattern)});
+    return shown;
 }
 
 }  // namespace dorvek

@@ -116,23 +116,14 @@ frmParaShow::frmParaShow(Project& project, QWidget* parent) : QDialog(parent), p
 
 void frmParaShow::Form_Load() {
     cmdOK->setDefault(true);
-    const DesignConstantsTexts t = DesignConstantsDisplay(project_);
-    const auto show = [](QLineEdit* box, const std::string& text) { box->setText(QString::fromStdString(text)); };
-    show(txtfcu, t.fcu);
-    show(txtfc, t.fc);
-    show(txtn, t.n);
-    show(txtfyRB, t.fyRB);
-    show(txtfsRB, t.fsRB);
-    show(txtkRB, t.kRB);
-    show(txtjRB, t.jRB);
-    show(txtRRB, t.RRB);
-    show(txtfyDB, t.fyDB);
-    show(txtfsDB, t.fsDB);
-    show(txtkDB, t.kDB);
-    show(txtjDB, t.jDB);
-    show(txtRDB, t.RDB);
-    lblVcb->setText(QString::fromStdString(t.vcb));
-    lblVcp->setText(QString::fromStdString(t.vcp));
+    for (const ShownConstant& c : DesignConstantsDisplay(project_)) {
+        const QString name = QString::fromStdString(c.control);
+        const QString text = QString::fromStdString(c.text);
+        if (auto* box = findChild<QLineEdit*>(name))
+            box->setText(text);
+        else if (auto* label = findChild<QLabel*>(name))
+            label->setText(text);
+    }
 }
 
 void frmParaShow::cmdOK_Click() { accept(); }

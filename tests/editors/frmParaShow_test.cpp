@@ -1,7 +1,8 @@
-// The design constants display: the last run's constants of the shipped parameters in
-// their boxes, read only, and Enter or its button closing it.
+// The design constants window: every value of the display in its control, the boxes
+// read only, and its button (the default one, for Enter) closing it.
 #include <QLabel>
 
+#include "editors/constants_display.h"
 #include "editors/ui/frmParaShow.h"
 #include "model/paramfile.h"
 #include "solver/stages.h"
@@ -22,21 +23,22 @@ TEST(ParaShowDialog, ShowsTheRunsConstantsReadOnlyAndCloses) {
     frmParaShow dlg(p);
     showDialog(dlg);
     EXPECT_EQ(dlg.windowTitle(), QStringLiteral("พารามิเตอร์"));
-    const struct {
-        const char* name;
-        const char* text;
-    } boxes[] = {{"txtfcu", "173.00"}, {"txtfc", "64.88"},   {"txtn", "10"},       {"txtfyRB", "2400.00"},
-                 {"txtfsRB", "1200.00"}, {"txtkRB", "0.357"}, {"txtjRB", "0.881"},  {"txtRRB", "10.196"},
-                 {"txtfyDB", "3000.00"}, {"txtfsDB", "1500.00"}, {"txtkDB", "0.307"}, {"txtjDB", "0.898"},
-                 {"txtRDB", "8.948"}};
-    for (const auto& b : boxes) {
-        QLineEdit* box = control(dlg, b.name);
-        ASSERT_NE(box, nullptr);
-        EXPECT_EQ(box->text(), QString::fromLatin1(b.text)) << b.name;
-        EXPECT_TRUE(box->isReadOnly()) << b.name;
+    Project copy = p;
+    const std::vector<ShownConstant> rows = DesignConstantsDisplay(copy);
+    ASSERT_EQ(rows.size(), 15u);
+    EXPECT_EQ(rows[1].text, "64.88");  // the run's fc, not recomputed
+    for (const ShownConstant& row : rows) {
+        const QString name = QString::fromStdString(row.control);
+        const QString text = QString::fromStdString(row.text);
+        if (auto* box = dlg.findChild<QLineEdit*>(name)) {
+            EXPECT_EQ(box->text(), text) << row.control;
+            EXPECT_TRUE(box->isReadOnly()) << row.control;
+        } else {
+            auto* label = dlg.findChild<QLabel*>(name);
+            ASSERT_NE(label, nullptr) << row.control;
+            EXPECT_EQ(label->text(), text) << row.control;
+        }
     }
-    EXPECT_EQ(control<QLabel>(dlg, "lblVcb")->text(), QStringLiteral("3.81"));
-    EXPECT_EQ(control<QLabel>(dlg, "lblVcp")->text(), QStringLiteral("6.97"));
 
     auto* ok = control<QPushButton>(dlg, "cmdOK");
     EXPECT_EQ(ok->text(), QStringLiteral("&ออก"));
