@@ -10,6 +10,7 @@
 
 using namespace dorvek;
 using namespace dorvek::testing;
+using dorvek::test::ScratchDir;
 
 namespace {
 
@@ -70,7 +71,7 @@ Project OtherProject() {
     p.NodeRecords[50].PointLoad = 3.0f;
     p.Parameters.fcu = 240;
     p.ResultsValid = true;
-    p.FootingKind = 2;
+    p.FootingKind = FootingType::PileCap;
     p.FootingDoneFlag = true;
     return p;
 }
@@ -105,7 +106,7 @@ TEST(ProjectFiles, OpenReadsTheGoldenSet) {
     // Open replaces the model only: parameters, footing kind and flag stay; results are stale.
     EXPECT_FALSE(p.ResultsValid);
     EXPECT_EQ(p.Parameters.fcu, 240);
-    EXPECT_EQ(p.FootingKind, 2);
+    EXPECT_EQ(p.FootingKind, FootingType::PileCap);
     EXPECT_TRUE(p.FootingDoneFlag);
 }
 
@@ -499,11 +500,11 @@ TEST(ProjectFiles, SaveReplacesAnExistingSetAndLeavesNoTemporaries) {
 TEST(ProjectFiles, NewResetsTheModelAndClearsResults) {
     Project p = SmallProject();
     p.ResultsValid = true;
-    p.FootingKind = 1;
+    p.FootingKind = FootingType::Spread;
     NewProject(p);
     Project expected;
     SetDefaultData(expected);
     EXPECT_TRUE(SameModel(p, expected));
     EXPECT_FALSE(p.ResultsValid);
-    EXPECT_EQ(p.FootingKind, 1);
+    EXPECT_EQ(p.FootingKind, FootingType::Spread);
 }
