@@ -11,9 +11,9 @@
 namespace dorvek {
 namespace {
 
-using testing::click;
-using testing::control;
-using testing::showDialog;
+using test::click;
+using test::control;
+using test::showDialog;
 
 TEST(ParaShowDialog, ShowsTheRunsConstantsReadOnlyAndCloses) {
     Project p;

@@ -13,10 +13,10 @@
 namespace dorvek {
 namespace {
 
-using testing::click;
-using testing::control;
-using testing::retype;
-using testing::showDialog;
+using test::click;
+using test::control;
+using test::retype;
+using test::showDialog;
 
 QLineEdit* edit(QDialog& dlg, const char* name) {
     if (auto* c = dlg.findChild<QComboBox*>(QString::fromLatin1(name))) return c->lineEdit();
@@ -193,7 +193,7 @@ TEST_F(ParameterDialog, NoDiameterSelectedStoresTheFirstOfTheKindAndUnknownKinds
 TEST_F(ParameterDialog, CentresItselfWhenResized) {
     frmParameterAll dlg(p, prompt);
     showDialog(dlg);
-    testing::expectCentredOnResize(dlg);
+    test::expectCentredOnResize(dlg);
 }
 
 }  // namespace
