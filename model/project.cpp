@@ -33,6 +33,11 @@ void MarkModelChanged(Project& p) {
     p.Listeners.notify();
 }
 
+void ClearFootingDesigns(Project& p) {
+    p.FootingDoneFlag = false;
+    p.SpreadFootings = SpreadFootingDesign{};
+}
+
 namespace {
 
 // Every model table with the heading count that sizes it.

@@ -32,9 +32,3 @@ private:
 };
 
 }  // namespace dorvek::test
-
-// The window tests still name it in their own namespace, and find their helpers for it
-// there.
-namespace dorvek::testing {
-class ScratchDir : public test::ScratchDir {};
-}  // namespace dorvek::testing
