@@ -68,7 +68,7 @@ TEST(frmSolve, FailedRunShowsOneMessageClosesAndLeavesResultsInvalid) {
 // its one message; nothing escapes through the window's button.
 TEST(frmSolveAll, FootingWindowThatThrowsEndsTheRunWithItsMessage) {
     Project p = OneBeamFloor();
-    p.FootingKind = 1;
+    p.FootingKind = FootingType::Spread;
     ScriptedPrompt prompt;
     frmSolveAll w(p, prompt);
     w.setFootingWindows([] { throw std::bad_alloc(); });
