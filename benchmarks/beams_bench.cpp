@@ -24,6 +24,17 @@ void beamStage(Project& p) {
     BeamDesign(p);
 }
 
+// A plan without slabs, with the parameters and design constants of the generated
+// floors.
+Project WithGridFloorConstants(test::ProjectBuilder& f) {
+    const Project grid = GridFloor(3);
+    f.parameters = grid.Parameters;
+    Project p = f.build();
+    p.Results.SlabResults.reset(0);
+    p.Results.Design = grid.Results.Design;
+    return p;
+}
+
 void counters(benchmark::State& state, const Project& p) {
     state.counters["nodes"] = p.Heading.NodeCount;
     state.counters["lines"] = p.Heading.BeamCount;
@@ -77,11 +88,7 @@ void BM_OneLongLine(benchmark::State& state) {
     f.columnSection({0.40f, 0.40f, 0, 0, 0, 0.03f});
     f.beam(1, n);
     f.wall(1, n, 2.0f);
-    const Project grid = GridFloor(3);
-    f.parameters = grid.Parameters;
-    Project p = f.build();
-    p.Results.SlabResults.reset(0);
-    p.Results.Design = grid.Results.Design;
+    Project p = WithGridFloorConstants(f);
     beamStage(p);
     for (auto _ : state) {
         BeamAnalysis(p, {});
@@ -101,11 +108,7 @@ void BM_KilometreSpans(benchmark::State& state) {
     for (int n : {1, segments + 1, 2 * segments + 1}) f.column(n);
     f.beam(1, 2 * segments + 1);
     f.wall(1, 2 * segments + 1, 1.0f);
-    const Project grid = GridFloor(3);
-    f.parameters = grid.Parameters;
-    Project p = f.build();
-    p.Results.SlabResults.reset(0);
-    p.Results.Design = grid.Results.Design;
+    Project p = WithGridFloorConstants(f);
     beamStage(p);
     for (auto _ : state) {
         BeamAnalysis(p, {});

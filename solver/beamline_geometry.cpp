@@ -39,4 +39,11 @@ void LineReader::requireOnLine(int pos, int16_t supportNode) const {
                                          " is not on beam line " + std::to_string(lineNo_));
 }
 
+SpanPositions FindSpan(const LineReader& ln, const BeamSupports& sup, int span, int from) {
+    SpanPositions e;
+    e.left = ln.findForward(from, sup.SupportNode[span]);
+    e.right = ln.findForward(e.left + 1, sup.SupportNode[span + 1]);
+    return e;
+}
+
 }  // namespace dorvek

@@ -43,4 +43,13 @@ private:
     bool alongY_ = false;
 };
 
+// The positions of span `span` of a line: its left support, the first position from
+// `from` on holding SupportNode(span), and its right support, the first position after
+// that holding SupportNode(span + 1). A support not found raises BadData.
+struct SpanPositions {
+    int left = 0;
+    int right = 0;
+};
+SpanPositions FindSpan(const LineReader& ln, const BeamSupports& sup, int span, int from);
+
 }  // namespace dorvek

@@ -15,20 +15,6 @@ struct EndMoments {
     float right = 0;
 };
 
-// The positions of span i: its left support, found from `from` on, and the first
-// position after it holding the right support.
-struct SpanEnds {
-    int left = 0;
-    int right = 0;
-};
-
-SpanEnds FindSpan(const LineReader& ln, const BeamSupports& sup, int span, int from) {
-    SpanEnds e;
-    e.left = ln.findForward(from, sup.SupportNode[span]);
-    e.right = ln.findForward(e.left + 1, sup.SupportNode[span + 1]);
-    return e;
-}
-
 }  // namespace
 
 void ContinuousBeam(Project& p, int line) {
@@ -50,7 +36,7 @@ void ContinuousBeam(Project& p, int line) {
     {
         int from = 1;
         for (int i = 1; i <= spans; ++i) {
-            const SpanEnds e = FindSpan(ln, sup, i, from);
+            const SpanPositions e = FindSpan(ln, sup, i, from);
             from = e.right;
             const double len = r.SpanLength[i];
             const double len2 = len * len;
@@ -138,7 +124,7 @@ void ContinuousBeam(Project& p, int line) {
     // End shears: simple-beam shears of the span loads plus the end-moment term.
     int from = 1;
     for (int i = 1; i <= spans; ++i) {
-        const SpanEnds e = FindSpan(ln, sup, i, from);
+        const SpanPositions e = FindSpan(ln, sup, i, from);
         from = e.right;
         const double len = r.SpanLength[i];
         SpanEndShears(SimpleSpanShears(ln, e.left, e.right, len), len, r, i);

@@ -35,9 +35,8 @@ void SimpleBeam(Project& p, int line) {
     // moments.
     r.MLeft[1] = r.MRight[0];
     r.MRight[1] = r.MLeft[2];
-    const int first = ln.findForward(1, s1);
-    const int second = ln.findForward(first + 1, s2);
-    SpanEndShears(SimpleSpanShears(ln, first, second, l), l, r, 1);
+    const SpanPositions span = FindSpan(ln, sup, 1, 1);
+    SpanEndShears(SimpleSpanShears(ln, span.left, span.right, l), l, r, 1);
 }
 
 }  // namespace dorvek

@@ -116,8 +116,7 @@ void FindMatVzero(Project& p, int line) {
     float m[kBlock] = {}, buffer[kBlock] = {};
     int searchFrom = 1;
     for (int s = 1; s <= r.SpanCount; ++s) {
-        const int left = ln.findForward(searchFrom, sup.SupportNode[s]);
-        const int right = ln.findForward(left + 1, sup.SupportNode[s + 1]);
+        const auto [left, right] = FindSpan(ln, sup, s, searchFrom);
         const int u = right - left;
         for (auto* v : {&g.load, &g.w, &g.a, &g.x}) v->assign(static_cast<std::size_t>(u) + 1, 0.0f);
         for (int k = 1; k <= u; ++k) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/analysis_tables.h"
 #include "tests/support/floors.h"
 #include "solver/run.h"
 #include "solver/stages.h"
@@ -105,18 +106,8 @@ TEST(RealFloor, GeneratedFloorColumnsCarryEveryLoad) {
     // girders along y, which waited for the joists along x.
     EXPECT_EQ(order, (std::vector<int>{11, 13, 15, 17, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 14, 16, 18}));
 
-    double loads = 0;
-    for (int i = 1; i <= p.Heading.BeamCount; ++i) {
-        const BeamLine& bl = p.Results.BeamLines[i];
-        for (int k = 1; k < bl.NodeCount; ++k) {
-            const double len = bl.Vertical ? bl.Coords[k + 1].Y - bl.Coords[k].Y : bl.Coords[k + 1].X - bl.Coords[k].X;
-            loads += double(bl.SegLoad[k]) * len;
-        }
-    }
-    for (int node = 1; node <= p.Heading.NodeCount; ++node) loads += p.NodeRecords[node].PointLoad;
-    double columns = 0;
-    for (int c = 1; c <= p.Results.ColumnCount; ++c) columns += p.Results.ColumnLoads[c].Load;
-    EXPECT_NEAR(columns, loads, 1e-5 * loads);
+    const double loads = test::FloorLoad(p);
+    EXPECT_NEAR(test::ColumnLoadSum(p), loads, 1e-5 * loads);
     EXPECT_GT(loads, 100.0);
 }
 
@@ -134,17 +125,8 @@ TEST(RealFloor, RandomStatusesBalanceOrFailTheRun) {
             ++failed;
             continue;
         }
-        double loads = 0, columns = 0;
-        for (int i = 1; i <= p.Heading.BeamCount; ++i) {
-            const BeamLine& bl = p.Results.BeamLines[i];
-            for (int k = 1; k < bl.NodeCount; ++k) {
-                const double len = bl.Vertical ? bl.Coords[k + 1].Y - bl.Coords[k].Y : bl.Coords[k + 1].X - bl.Coords[k].X;
-                loads += double(bl.SegLoad[k]) * len;
-            }
-        }
-        for (int n = 1; n <= p.Heading.NodeCount; ++n) loads += p.NodeRecords[n].PointLoad;
-        for (int c = 1; c <= p.Results.ColumnCount; ++c) columns += p.Results.ColumnLoads[c].Load;
-        EXPECT_NEAR(columns, loads, 1e-5 * loads) << seed;
+        const double loads = test::FloorLoad(p);
+        EXPECT_NEAR(test::ColumnLoadSum(p), loads, 1e-5 * loads) << seed;
         ++balanced;
     }
     EXPECT_GT(balanced, 5);

@@ -14,6 +14,7 @@
 #include "solver/run.h"
 #include "solver/soundness.h"
 #include "solver/takedown.h"
+#include "tests/support/analysis_tables.h"
 #include "tests/support/floors.h"
 
 using namespace dorvek;
@@ -234,15 +235,7 @@ TEST(RunOfLargeFloors, SixteenThousandSlabs) {
     EXPECT_EQ(t.HorizontalEdgeCount, 32768);
     EXPECT_EQ(t.VerticalEdgeCount, 32768);
 
-    double loads = 0, columns = 0;
-    for (int i = 1; i <= p.Heading.BeamCount; ++i) {
-        const BeamLine& bl = p.Results.BeamLines[i];
-        for (int k = 1; k < bl.NodeCount; ++k) {
-            const double len = bl.Vertical ? bl.Coords[k + 1].Y - bl.Coords[k].Y : bl.Coords[k + 1].X - bl.Coords[k].X;
-            loads += double(bl.SegLoad[k]) * len;
-        }
-    }
-    for (int c = 1; c <= p.Results.ColumnCount; ++c) columns += p.Results.ColumnLoads[c].Load;
     EXPECT_EQ(p.Results.ColumnCount, 16641);
-    EXPECT_NEAR(columns, loads, 1e-5 * loads);
+    const double loads = test::FloorLoad(p);
+    EXPECT_NEAR(test::ColumnLoadSum(p), loads, 1e-5 * loads);
 }
