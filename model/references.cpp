@@ -1,22 +1,14 @@
 #include "model/references.h"
 
-#include <algorithm>
 #include <string>
 
 #include "common/runerror.h"
 
 namespace dorvek {
 
-bool NodeInPlan(const Project& p, long long n, bool zeroIsOrigin) {
-    const long long last = std::min<long long>(p.Heading.NodeCount, p.Nodes.count());
-    return n >= (zeroIsOrigin ? 0 : 1) && n <= last;
-}
-
-const NodeCoord& PlanNode(const Project& p, long long n, bool zeroIsOrigin) {
-    if (!NodeInPlan(p, n, zeroIsOrigin))
-        raiseRunError(RunErrorKind::BadData, "node " + std::to_string(n) + " is not a node of the plan (1.." +
-                                                 std::to_string(p.Heading.NodeCount) + ")");
-    return p.Nodes[n];
+void RaiseNotInPlan(const Project& p, long long n) {
+    raiseRunError(RunErrorKind::BadData, "node " + std::to_string(n) + " is not a node of the plan (1.." +
+                                             std::to_string(p.Heading.NodeCount) + ")");
 }
 
 BeamEndNodes BeamLineEnds(const BeamRecord& r) { return {r.Node[0], r.Node[r.SectionCount]}; }

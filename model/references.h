@@ -9,9 +9,16 @@ namespace dorvek {
 
 // Whether `n` names a node of the plan: 1..NodeCount and within the node table, or also
 // 0 where the caller takes node 0 for the origin (the plan drawings and the slab edges).
-bool NodeInPlan(const Project& p, long long n, bool zeroIsOrigin = false);
+// Inline: the plan drawings look up every node they draw.
+inline bool NodeInPlan(const Project& p, long long n, bool zeroIsOrigin = false) {
+    return n >= (zeroIsOrigin ? 0 : 1) && n <= p.Heading.NodeCount && n <= p.Nodes.count();
+}
+[[noreturn]] void RaiseNotInPlan(const Project& p, long long n);
 // The point of node n, m; raises BadData where NodeInPlan is false.
-const NodeCoord& PlanNode(const Project& p, long long n, bool zeroIsOrigin = false);
+inline const NodeCoord& PlanNode(const Project& p, long long n, bool zeroIsOrigin = false) {
+    if (!NodeInPlan(p, n, zeroIsOrigin)) RaiseNotInPlan(p, n);
+    return p.Nodes[n];
+}
 
 // First node Node(0) and end node Node(SectionCount) of a beam record: a record of
 // several sections (older files) is one line from end to end. A section count outside
