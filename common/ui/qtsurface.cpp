@@ -194,8 +194,9 @@ struct PainterSurface::TextCache {
 PainterSurface::PainterSurface(QRectF area, double dpi) : area_(area), dpi_(dpi) {}
 PainterSurface::~PainterSurface() = default;
 
-void PainterSurface::setArea(QRectF area) {
+void PainterSurface::setDevice(QRectF area, double dpi) {
     area_ = area;
+    dpi_ = dpi;
     fontChanged();
 }
 

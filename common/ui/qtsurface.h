@@ -59,7 +59,8 @@ protected:
     // `area`: the device rectangle the world window covers, in device pixels;
     // `dpi`: the device's resolution, for font sizes, page scales and line patterns.
     PainterSurface(QRectF area, double dpi);
-    void setArea(QRectF area);
+    void setArea(QRectF area) { setDevice(area, dpi_); }
+    void setDevice(QRectF area, double dpi);
     QRectF area() const { return area_; }
     double dpi() const { return dpi_; }
     // The painter to draw with, begun on the device.
