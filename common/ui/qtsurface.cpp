@@ -347,18 +347,22 @@ void PainterSurface::point(double x, double y, Colour colour) {
     }
 }
 
-void PainterSurface::polyline(const std::vector<WorldPoint>& points, Colour colour) {
-    if (!points.empty()) setCurrent(points.back().x, points.back().y);
-    if (!mappable() || points.size() < 2) return;
-    QPolygonF d;
+bool PainterSurface::devicePoints(const std::vector<WorldPoint>& points, QPolygonF& d) const {
+    if (!mappable() || points.empty()) return false;
     d.reserve(static_cast<qsizetype>(points.size()));
     for (const WorldPoint& w : points) {
         d << toDevice(w.x, w.y);
-        if (!finite(d.back())) return;
+        if (!finite(d.back())) return false;
     }
-    const QRectF lim = limit();
     const int w = drawWidth();
-    if (!d.boundingRect().adjusted(-w, -w, w, w).intersects(area_)) return;
+    return d.boundingRect().adjusted(-w, -w, w, w).intersects(area_);
+}
+
+void PainterSurface::polyline(const std::vector<WorldPoint>& points, Colour colour) {
+    if (!points.empty()) setCurrent(points.back().x, points.back().y);
+    QPolygonF d;
+    if (points.size() < 2 || !devicePoints(points, d)) return;
+    const QRectF lim = limit();
     QPainter& p = painter();
     usePen(p, colour, Qt::RoundCap, Qt::RoundJoin);
     if (lim.contains(d.boundingRect())) {
@@ -374,15 +378,8 @@ void PainterSurface::polyline(const std::vector<WorldPoint>& points, Colour colo
 
 void PainterSurface::drawPolygon(const std::vector<WorldPoint>& points, Colour colour, bool filled) {
     if (!points.empty()) setCurrent(points.back().x, points.back().y);
-    if (!mappable() || points.empty()) return;
     QPolygonF d;
-    d.reserve(static_cast<qsizetype>(points.size()));
-    for (const WorldPoint& w : points) {
-        d << toDevice(w.x, w.y);
-        if (!finite(d.back())) return;
-    }
-    const int w = drawWidth();
-    if (!d.boundingRect().adjusted(-w, -w, w, w).intersects(area_)) return;
+    if (!devicePoints(points, d)) return;
     // The edges that clipping adds lie on the limit, out of sight.
     if (!limit().contains(d.boundingRect())) d = clipPolygon(d, limit());
     if (d.isEmpty()) return;

@@ -84,6 +84,9 @@ private:
     void usePen(QPainter& p, Colour colour, Qt::PenCapStyle cap, Qt::PenJoinStyle join = Qt::BevelJoin) const;
     void useBrush(QPainter& p, const QBrush& brush) const;
     void outlineAndFill(double x1, double y1, double x2, double y2, Colour colour, const QBrush& fill);
+    // The points on the device; false when there is none, one is not a number, or none
+    // of the shape can show.
+    bool devicePoints(const std::vector<WorldPoint>& points, QPolygonF& d) const;
     void drawPolygon(const std::vector<WorldPoint>& points, Colour colour, bool filled);
     // Centre and radius on the device of a circle that shows; false when none of it can.
     bool deviceCircle(double x, double y, double radius, QPointF& c, double& r) const;

@@ -9,21 +9,15 @@
 #include <string>
 
 #include "common/ui/qtsurface.h"
+#include "tests/app/image_test_util.h"
 
 namespace dorvek {
 namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-bool isWhite(const QImage& img, int x, int y) { return img.pixel(x, y) == 0xffffffff; }
-
-QRect inked(const QImage& img) {
-    QRect r;
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x)
-            if (!isWhite(img, x, y)) r |= QRect(x, y, 1, 1);
-    return r;
-}
+using testing::inked;
+using testing::isWhite;
 
 // 200 x 200 pixels, one world unit per pixel, y up or y down.
 struct Square : ImageSurface {
