@@ -28,6 +28,7 @@ bool PrinterSurface::begin(QPrinter& printer) {
         return false;
     }
     painter_.setRenderHint(QPainter::TextAntialiasing, true);
+    painterBegun();
     // With the page not full, the painter's origin is the top-left corner of the
     // printable area.
     const QRect r = printer.pageLayout().paintRectPixels(printer.resolution());
