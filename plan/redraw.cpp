@@ -38,35 +38,35 @@ void DrawOriginMark(Surface& s) {
     s.line(0, 0, 0.5, 0, Palette::Black);
 }
 
-void DrawPlanLayers(Project& p, uint8_t planView, Surface& s, Prompt& prompt) {
+void DrawPlanLayers(Project& p, PlanViewKind planView, Surface& s, Prompt& prompt) {
     // The layers trap and report their own failures; anything that still escapes ends
     // the layers here, leaving the grid and what was drawn so far.
     try {
         switch (planView) {
-            case kViewAll: PlotData(p, s, prompt); break;
-            case kViewNodes:
+            case PlanViewKind::All: PlotData(p, s, prompt); break;
+            case PlanViewKind::Nodes:
                 PlotNodes(p, s, prompt);
                 PlotStatusNodes(p, s, prompt);
                 break;
-            case kViewSlabs:
+            case PlanViewKind::Slabs:
                 PlotNodes(p, s, prompt);
                 PlotStatusNodes(p, s, prompt);
                 PlotSlabs(p, s, prompt);
                 break;
-            case kViewBeams:
+            case PlanViewKind::Beams:
                 PlotNodes(p, s, prompt);
                 PlotStatusNodes(p, s, prompt);
                 PlotBeams(p, s, prompt);
                 break;
-            case kViewLineLoads:
+            case PlanViewKind::LineLoads:
                 PlotLineLoads(p, s, prompt);
                 PlotNodes(p, s, prompt);
                 PlotStatusNodes(p, s, prompt);
                 break;
-            case kViewPointLoads: PlotPointLoads(p, s, prompt); break;
-            case kViewPlan: PlotPlan(p, s, prompt); break;
-            case kViewReaction: PlotReaction(p, s); break;
-            case kViewFooting: break;  // the footing plans come with the footing design
+            case PlanViewKind::PointLoads: PlotPointLoads(p, s, prompt); break;
+            case PlanViewKind::Plan: PlotPlan(p, s, prompt); break;
+            case PlanViewKind::Reaction: PlotReaction(p, s); break;
+            case PlanViewKind::Footing: break;  // the footing plans come with the footing design
             default: break;
         }
     } catch (const RunError&) {

@@ -17,6 +17,6 @@ void DrawGrid(Surface& s, const WindowEdges& view, uint8_t gridStyle);
 // Two half-metre strokes in black from the origin, along x and along y.
 void DrawOriginMark(Surface& s);
 // The layers of one plan view, in their order.
-void DrawPlanLayers(Project& p, uint8_t planView, Surface& s, Prompt& prompt);
+void DrawPlanLayers(Project& p, PlanViewKind planView, Surface& s, Prompt& prompt);
 
 }  // namespace dorvek

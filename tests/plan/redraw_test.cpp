@@ -117,8 +117,8 @@ TEST_F(Redraw, ResetsTheLineWidthBeforeTheGrid) {
 TEST_F(Redraw, FootingViewDrawsNothingYetBeyondTheGrid) {
     RecordingSurface none;
     RedrawPlan(project, view, none, prompt);
-    view.PlanView = kViewFooting;
-    project.FootingKind = 1;
+    view.PlanView = PlanViewKind::Footing;
+    project.FootingKind = FootingType::Spread;
     RedrawPlan(project, view, surface, prompt);
     EXPECT_EQ(surface.primitives().size(), none.primitives().size());
 }
