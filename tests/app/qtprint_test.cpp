@@ -18,7 +18,7 @@
 namespace dorvek {
 namespace {
 
-using testing::ScratchDir;
+using dorvek::test::ScratchDir;
 namespace fs = std::filesystem;
 
 std::string fileText(const std::string& path) {

@@ -322,7 +322,7 @@ TEST(ImageSurfaceCache, PlanRedrawsWithTheSamePixels) {
     Project p;
     testing::BuildSmallFloor(p);
     PlanViewState v = StartUpViewState();
-    v.PlanView = kViewAll;
+    v.PlanView = PlanViewKind::All;
     v.ViewWindow = WindowEdges{-1.5, 11, -1.2, 7.3};  // the whole floor, large
     ScriptedPrompt prompt;
     ImageSurface cached(QSize(800, 600)), plain(QSize(800, 600));
