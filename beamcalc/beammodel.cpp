@@ -12,6 +12,13 @@ bool HasRightOverhang(const Varibles& v) {
     return v.BeamType == kRightOverhang || v.BeamType == kBothOverhangs;
 }
 
+bool SpansInUse(int beamType, int n, SpanRange& range) {
+    if (beamType < kNoOverhang || beamType > kBothOverhangs) return false;
+    range.first = beamType == kLeftOverhang || beamType == kBothOverhangs ? 0 : 1;
+    range.last = beamType == kRightOverhang || beamType == kBothOverhangs ? n + 1 : n;
+    return true;
+}
+
 float LoadedLength(float L, const UloadData& u) {
     return toSingle(static_cast<double>(L) - u.A - u.C);
 }

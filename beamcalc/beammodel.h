@@ -86,6 +86,13 @@ struct Varibles {
 bool HasLeftOverhang(const Varibles& v);
 bool HasRightOverhang(const Varibles& v);
 
+// The span indexes in use for a beam type and n interior spans: 1..n, 0..n, 1..n + 1
+// or 0..n + 1; false for a type that is not 1 to 4.
+struct SpanRange {
+    int first = 0, last = 0;
+};
+bool SpansInUse(int beamType, int n, SpanRange& range);
+
 // The loaded length b = L - A - C of a uniform load on a span of length L, m.
 float LoadedLength(float L, const UloadData& u);
 

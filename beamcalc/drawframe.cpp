@@ -7,13 +7,10 @@
 namespace dorvek::beam {
 
 void FindTotalLength(Varibles& v) {
-    const int16_t n = v.NumSpan;
-    switch (v.BeamType) {
-        case kNoOverhang: v.FirstSpan = 1, v.LastSpan = n; break;
-        case kLeftOverhang: v.FirstSpan = 0, v.LastSpan = n; break;
-        case kRightOverhang: v.FirstSpan = 1, v.LastSpan = addInt16(n, 1); break;
-        case kBothOverhangs: v.FirstSpan = 0, v.LastSpan = addInt16(n, 1); break;
-        default: break;
+    SpanRange r;
+    if (SpansInUse(v.BeamType, v.NumSpan, r)) {
+        v.FirstSpan = toInt16(r.first);
+        v.LastSpan = toInt16(r.last);
     }
     float total = 0;
     for (int i = v.FirstSpan; i <= v.LastSpan; ++i) total = toSingle(static_cast<double>(total) + v.Span[i].L);

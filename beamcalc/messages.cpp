@@ -8,7 +8,7 @@ std::string SpanLengthMessage(int span) {
     return "ขอโทษครับ ความยาวคานช่วงที่ " + numberText(span) + " ต้องมีค่าเป็นบวกนะครับ";
 }
 
-std::string BeamErrorTitle(int number) { return "ข้อผิดพลาดหมายเลข " + numberText(number); }
+std::string BeamErrorTitle(int number) { return kTitleNumberedError + numberText(number); }
 
 void ShowBeamError(Prompt& prompt, int number, const std::string& text) {
     prompt.message(text, BeamErrorTitle(number), MsgIcon::Critical, MsgButtons::OK);

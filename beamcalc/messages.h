@@ -11,6 +11,8 @@ inline constexpr const char* kMsgNoLoad = "ช่วยสละเวลาป�
 // 4: a span length that is not positive (or too long), with the span index.
 std::string SpanLengthMessage(int span);
 
+inline constexpr const char* kTitleNumberedError = "ข้อผิดพลาดหมายเลข ";
+
 // The box of message `number`.
 void ShowBeamError(Prompt& prompt, int number, const std::string& text);
 // Its title.

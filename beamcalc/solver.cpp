@@ -236,9 +236,9 @@ void solve(Varibles& v) {
 }  // namespace
 
 bool BeamCarriesLoad(const Varibles& v) {
-    const int first = HasLeftOverhang(v) ? 0 : 1;
-    const int last = HasRightOverhang(v) ? v.NumSpan + 1 : v.NumSpan;
-    for (int i = first; i <= last; ++i) {
+    SpanRange r;
+    if (!SpansInUse(v.BeamType, v.NumSpan, r)) return false;
+    for (int i = r.first; i <= r.last; ++i) {
         for (int j = 1; j <= v.NumUload[i]; ++j) {
             const UloadData& u = v.Uload[i][j];
             if (u.W != 0 && LoadedLength(v.Span[i].L, u) != 0) return true;
