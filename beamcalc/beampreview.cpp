@@ -1,6 +1,7 @@
 #include "beamcalc/beampreview.h"
 
 #include "beamcalc/beammodel.h"
+#include "common/numtext.h"
 
 namespace dorvek::beam {
 
@@ -44,6 +45,27 @@ PreviewLayout LayBeamPreview(int beamType, int n) {
         if (s.span >= 1 && s.span <= n) lay.rows[s.row].ticks.push_back(s.x1);
     }
     return lay;
+}
+
+std::vector<LengthBox> PlotBeamPreview(Surface& s, const PreviewLayout& lay, int n, double boxWidth,
+                                       double boxHeight) {
+    s.setWorld(kPreviewLeft, kPreviewTop, kPreviewRight, kPreviewBottom);
+    s.clear();
+    s.setTextColour(0);
+    for (const PreviewRow& row : lay.rows) {
+        s.line(0, row.y, row.lineEnd, row.y, 0);
+        for (double x : row.ticks) s.line(x, row.y - 0.5, x, row.y - 5.5, 0);
+    }
+    std::vector<LengthBox> boxes;
+    for (const PreviewSegment& seg : lay.segments) {
+        const PreviewRow& row = lay.rows[static_cast<size_t>(seg.row)];
+        const std::string label = numberText(seg.span);
+        s.textAt(seg.x0 + (seg.x1 - seg.x0 - s.textWidth(label)) / 2, row.y + s.textHeight(label), label);
+        const bool overhang = seg.span == 0 || seg.span == n + 1;
+        boxes.push_back({seg.span, seg.x0 + (seg.x1 - seg.x0 - boxWidth) / 2, row.y - 5.5 - boxHeight,
+                         overhang ? "2.000" : "4.000"});
+    }
+    return boxes;
 }
 
 }  // namespace dorvek::beam

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "common/surface.h"
+
 namespace dorvek::beam {
 
 inline constexpr double kPreviewLeft = -2, kPreviewRight = 82, kPreviewTop = 63, kPreviewBottom = 0;
@@ -30,5 +32,18 @@ struct PreviewLayout {
 // overhang 2; one row filling 0..80 up to ten spans, else spans up to 10 on the upper
 // row and the rest on the lower one.
 PreviewLayout LayBeamPreview(int beamType, int n);
+
+// A length box to show: its span, its top-left corner in the frame and its default text.
+struct LengthBox {
+    int span;
+    double left, top;
+    std::string text;  // "4.000" for an interior span, "2.000" for an overhang
+};
+
+// Clears the surface and draws the layout in the foreground colour (0): beam lines,
+// ticks and the span indexes standing on the line; returns the length boxes, centred
+// under their spans one box height below the ticks. Box sizes in frame units.
+std::vector<LengthBox> PlotBeamPreview(Surface& s, const PreviewLayout& lay, int n, double boxWidth,
+                                       double boxHeight);
 
 }  // namespace dorvek::beam
