@@ -75,13 +75,13 @@ void put32(std::string& b, uint32_t v) {
 
 CursorPicture UniformLoadCursor() {
     Pen pen;
-    // The load block from x 6 to 26, 6 px high, with five arrows under it down to the
-    // beam; the middle one ends at the centre.
+    // The load block from x 6 to 26 with three arrows under it down to the beam; the
+    // middle one ends at the centre.
     pen.line(6, 3, 26, 3);
-    pen.line(6, 8, 26, 8);
-    pen.line(6, 3, 6, 8);
-    pen.line(26, 3, 26, 8);
-    for (int x = 6; x <= 26; x += 5) pen.arrowDown(x, 9, 16, 3);
+    pen.line(6, 7, 26, 7);
+    pen.line(6, 3, 6, 7);
+    pen.line(26, 3, 26, 7);
+    for (int x = 6; x <= 26; x += 10) pen.arrowDown(x, 8, 16, 3);
     beamLine(pen);
     return pen.picture();
 }
