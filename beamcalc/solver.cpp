@@ -51,50 +51,38 @@ void Find_a(const Varibles& v, ThreeMoment& t) {
     }
 }
 
-void FindLo(const Varibles& v, ThreeMoment& t) {
-    for (int j = 1; j <= t.m; ++j) t.Lo[j] = 0;
-    for (int j = 1; j <= t.m; ++j) {
-        const double L = v.Span[j].L;
-        if (v.NumUload[j] != 0) {
-            float s = 0;
-            for (int l = 1; l <= v.NumUload[j]; ++l) {
-                const UloadData& u = v.Uload[j][l];
-                add(s, u.W * (static_cast<double>(T(L, u.LMinusC)) - T(L, u.A)) / 4 / L);
-            }
-            add(t.Lo[j], s);
+// Load term of span i for the support at its right end (from the left end, `Lo`) or at
+// its left end (from the right end, `Ro`): the uniform loads, then the point loads,
+// each kind summed on its own.
+float loadTerm(const Varibles& v, int i, bool fromRight) {
+    const double L = v.Span[i].L;
+    float term = 0;
+    if (v.NumUload[i] != 0) {
+        float s = 0;
+        for (int j = 1; j <= v.NumUload[i]; ++j) {
+            const UloadData& u = v.Uload[i][j];
+            const double far = fromRight ? u.LMinusA : u.LMinusC, near = fromRight ? u.C : u.A;
+            add(s, u.W * (static_cast<double>(T(L, far)) - T(L, near)) / 4 / L);
         }
-        if (v.NumPload[j] != 0) {
-            float s = 0;
-            for (int l = 1; l <= v.NumPload[j]; ++l) {
-                const double d = v.Pload[j][l].D, p = v.Pload[j][l].P;
-                add(s, (L * L - d * d) * (d * p) / L);
-            }
-            add(t.Lo[j], s);
-        }
+        add(term, s);
     }
+    if (v.NumPload[i] != 0) {
+        float s = 0;
+        for (int j = 1; j <= v.NumPload[i]; ++j) {
+            const double d = fromRight ? toSingle(L - v.Pload[i][j].D) : v.Pload[i][j].D, p = v.Pload[i][j].P;
+            add(s, (L * L - d * d) * (d * p) / L);
+        }
+        add(term, s);
+    }
+    return term;
+}
+
+void FindLo(const Varibles& v, ThreeMoment& t) {
+    for (int j = 1; j <= t.m; ++j) t.Lo[j] = loadTerm(v, j, false);
 }
 
 void FindRo(const Varibles& v, ThreeMoment& t) {
-    for (int i = 2; i <= v.NumSpan; ++i) t.Ro[i] = 0;
-    for (int i = 2; i <= v.NumSpan; ++i) {
-        const double L = v.Span[i].L;
-        if (v.NumUload[i] != 0) {
-            float s = 0;
-            for (int l = 1; l <= v.NumUload[i]; ++l) {
-                const UloadData& u = v.Uload[i][l];
-                add(s, u.W * (static_cast<double>(T(L, u.LMinusA)) - T(L, u.C)) / 4 / L);
-            }
-            add(t.Ro[i], s);
-        }
-        if (v.NumPload[i] != 0) {
-            float s = 0;
-            for (int l = 1; l <= v.NumPload[i]; ++l) {
-                const double d = toSingle(L - v.Pload[i][l].D), p = v.Pload[i][l].P;
-                add(s, (L * L - d * d) * (d * p) / L);
-            }
-            add(t.Ro[i], s);
-        }
-    }
+    for (int i = 2; i <= v.NumSpan; ++i) t.Ro[i] = loadTerm(v, i, true);
 }
 
 // The cantilever moments of the overhangs at the end supports, Msup(0) and Msup(n).
