@@ -10,8 +10,10 @@ namespace dorvek::beam {
 
 namespace {
 
-// The grid's light grey.
-constexpr int kGridLineColour = 7;
+// The grid's light grey, lighter than any palette grey.
+constexpr Colour kGridLineColour = Colour::fromRgb(224, 224, 224);
+// Support symbols.
+constexpr Colour kSupportColour = Palette::LightMagenta;
 // A grid of more cells than this is finer than a screen shows: it is left out, so that
 // a beam of kilometres does not stall every redraw.
 constexpr double kMaxGridCells = 1e6;
@@ -34,8 +36,8 @@ constexpr Level kLevels[] = {
 
 // The ground line and the four hatch strokes under a support symbol.
 void ground(Surface& s, double x, double y) {
-    s.line(x - 0.24, y - 0.3, x + 0.24, y - 0.3, 13);
-    for (double e : {-0.24, -0.12, 0.0, 0.12}) s.line(x + e, y - 0.36, x + e + 0.06, y - 0.3, 13);
+    s.line(x - 0.24, y - 0.3, x + 0.24, y - 0.3, kSupportColour);
+    for (double e : {-0.24, -0.12, 0.0, 0.12}) s.line(x + e, y - 0.36, x + e + 0.06, y - 0.3, kSupportColour);
 }
 
 }  // namespace
@@ -54,7 +56,7 @@ void grEdit(Surface& s, const Varibles& v) {
     if (nx * ny <= kMaxGridCells) {
         if (v.BeamGridStyle == kGridDots) {
             for (double i = 0; i < nx; ++i)
-                for (double j = 0; j < ny; ++j) s.point(left + i, bottom + j, 4);
+                for (double j = 0; j < ny; ++j) s.point(left + i, bottom + j, Palette::Red);
         } else if (v.BeamGridStyle == kGridLines) {
             for (double k = roundHalfEven(left); k <= roundHalfEven(right); ++k) s.line(k, bottom, k, top, kGridLineColour);
             for (double k = roundHalfEven(bottom); k <= roundHalfEven(top); ++k) s.line(left, k, right, k, kGridLineColour);
@@ -64,17 +66,17 @@ void grEdit(Surface& s, const Varibles& v) {
 }
 
 void HingeSup(Surface& s, double x, double y) {
-    s.line(x - 0.12, y - 0.3, x, y, 13);
-    s.line(x + 0.12, y - 0.3, x, y, 13);
+    s.line(x - 0.12, y - 0.3, x, y, kSupportColour);
+    s.line(x + 0.12, y - 0.3, x, y, kSupportColour);
     ground(s, x, y);
 }
 
 void RollerSup(Surface& s, double x, double y) {
-    s.line(x - 0.12, y - 0.228, x, y, 13);
-    s.line(x + 0.12, y - 0.228, x, y, 13);
-    s.line(x - 0.12, y - 0.228, x + 0.12, y - 0.228, 13);
-    s.circle(x - 0.12, y - 0.264, 0.036, 13);
-    s.circle(x + 0.12, y - 0.264, 0.036, 13);
+    s.line(x - 0.12, y - 0.228, x, y, kSupportColour);
+    s.line(x + 0.12, y - 0.228, x, y, kSupportColour);
+    s.line(x - 0.12, y - 0.228, x + 0.12, y - 0.228, kSupportColour);
+    s.circle(x - 0.12, y - 0.264, 0.036, kSupportColour);
+    s.circle(x + 0.12, y - 0.264, 0.036, kSupportColour);
     ground(s, x, y);
 }
 
@@ -82,15 +84,15 @@ SpanEnds PlotBeam(Surface& s, const Varibles& v) {
     const SpanEnds ends = FindXref(v);
     const double beamY = v.BeamY;
     const double yd = beamY - 5;
-    s.setTextColour(2);
-    s.line(0, yd - 0.25, 0, yd + 0.25, 1);
+    s.setTextColour(Palette::Green);
+    s.line(0, yd - 0.25, 0, yd + 0.25, Palette::Blue);
     for (int i = v.FirstSpan; i <= v.LastSpan; ++i) {
         const double x = ends.XL[i], L = v.Span[i].L;
-        s.box(x, beamY, x + L, beamY - 0.1, 1);
+        s.box(x, beamY, x + L, beamY - 0.1, Palette::Blue);
         const std::string len = fmt3(L);
         s.textAt(x + (L - s.textWidth(len)) / 2, yd - 0.1, len);
-        s.line(x, yd, x + L, yd, 1);
-        s.line(x + L, yd - 0.25, x + L, yd + 0.25, 1);
+        s.line(x, yd, x + L, yd, Palette::Blue);
+        s.line(x + L, yd - 0.25, x + L, yd + 0.25, Palette::Blue);
     }
     double x = HasLeftOverhang(v) ? v.Span[0].L : 0;
     for (int j = 1; j <= v.NumSpan + 1; ++j) {
@@ -100,10 +102,10 @@ SpanEnds PlotBeam(Surface& s, const Varibles& v) {
             RollerSup(s, x, beamY - 0.1);
         x += v.Span[j].L;
     }
-    s.setTextColour(4);
+    s.setTextColour(Palette::Red);
     for (const Level& level : kLevels) {
         const double y = v.*level.y;
-        s.line(0, y, v.TotalLength, y, 1);
+        s.line(0, y, v.TotalLength, y, Palette::Blue);
         s.textAt(v.TotalLength + 1, y + textHeight(s), level.title);
     }
     return ends;
@@ -112,18 +114,18 @@ SpanEnds PlotBeam(Surface& s, const Varibles& v) {
 void ShowReaction(Surface& s, const Varibles& v) {
     double x = HasLeftOverhang(v) ? v.Span[0].L : 0;
     const double t = static_cast<double>(v.BeamY) - 0.7;
-    s.setTextColour(0);
+    s.setTextColour(Palette::Black);
     for (int i = 1; i <= v.NumSpan + 1; ++i) {
         const float r = v.Reaction[i];
         if (r != 0) {
             s.setDrawWidth(2);
-            s.line(x, t, x, t - 0.8, 0);
+            s.line(x, t, x, t - 0.8, Palette::Black);
             if (r > 0) {
-                s.line(x, t, x - 0.1, t - 0.1, 0);
-                s.line(x, t, x + 0.1, t - 0.1, 0);
+                s.line(x, t, x - 0.1, t - 0.1, Palette::Black);
+                s.line(x, t, x + 0.1, t - 0.1, Palette::Black);
             } else {
-                s.line(x, t - 0.8, x - 0.1, t - 0.7, 0);
-                s.line(x, t - 0.8, x + 0.1, t - 0.7, 0);
+                s.line(x, t - 0.8, x - 0.1, t - 0.7, Palette::Black);
+                s.line(x, t - 0.8, x + 0.1, t - 0.7, Palette::Black);
             }
             s.setDrawWidth(1);
             s.setFontBold(fmt3(r) == fmt3(v.Rmax));
@@ -135,7 +137,7 @@ void ShowReaction(Surface& s, const Varibles& v) {
 }
 
 void HighlightSpan(Surface& s, const Varibles& v, const SpanEnds& ends, int i) {
-    s.box(ends.XL[i], v.BeamY, ends.XR[i], static_cast<double>(v.BeamY) - 0.1, 12);
+    s.box(ends.XL[i], v.BeamY, ends.XR[i], static_cast<double>(v.BeamY) - 0.1, Palette::LightRed);
 }
 
 SpanEnds RedrawBeamWindow(Surface& s, const Varibles& v) {

@@ -17,7 +17,7 @@ void grEdit(Surface& s, const Varibles& v);
 
 // The beam: every span in use as a thin box with its length under a dimension line, a
 // pin at the first support and rollers at the others, and the base lines and titles of
-// the three levels. Leaves the foreground colour at 4.
+// the three levels. Leaves the foreground colour red (4).
 SpanEnds PlotBeam(Surface& s, const Varibles& v);
 
 // Support symbols with their apex at (x, y), the underside of the beam.
@@ -27,7 +27,7 @@ void RollerSup(Surface& s, double x, double y);
 // Reaction arrows under the supports with their values; the extreme in bold.
 void ShowReaction(Surface& s, const Varibles& v);
 
-// Span i outlined in colour 12 over the beam: the span under the pointer in a load mode.
+// Span i outlined in light red (12) over the beam: the span under the pointer in a load mode.
 void HighlightSpan(Surface& s, const Varibles& v, const SpanEnds& ends, int i);
 
 // The face and size of the window's texts.

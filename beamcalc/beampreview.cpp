@@ -51,10 +51,10 @@ std::vector<LengthBox> PlotBeamPreview(Surface& s, const PreviewLayout& lay, int
                                        double boxHeight) {
     s.setWorld(kPreviewLeft, kPreviewTop, kPreviewRight, kPreviewBottom);
     s.clear();
-    s.setTextColour(0);
+    s.setTextColour(Palette::Black);
     for (const PreviewRow& row : lay.rows) {
-        s.line(0, row.y, row.lineEnd, row.y, 0);
-        for (double x : row.ticks) s.line(x, row.y - 0.5, x, row.y - 5.5, 0);
+        s.line(0, row.y, row.lineEnd, row.y, Palette::Black);
+        for (double x : row.ticks) s.line(x, row.y - 0.5, x, row.y - 5.5, Palette::Black);
     }
     std::vector<LengthBox> boxes;
     for (const PreviewSegment& seg : lay.segments) {

@@ -72,7 +72,7 @@ MainMenu::MainMenu(Varibles& v, Prompt& prompt, QWidget* parent, const QString& 
 
 void MainMenu::Form_Load() {
     ImageSurface& s = canvas->surface();
-    s.setTextColour(6);
+    s.setTextColour(Palette::DarkYellow);
     SetBeamWindowFont(s);
     move(0, 0);
     const QSize screen = screenSize();

@@ -132,6 +132,6 @@ TEST(frmBeam, CentresItselfOnResize) {
     Varibles v;
     ScriptedPrompt prompt;
     frmBeam d(v, prompt, kScreen);
-    dorvek::testing::showDialog(d);
-    dorvek::testing::expectCentredOnResize(d);
+    dorvek::test::showDialog(d);
+    dorvek::test::expectCentredOnResize(d);
 }

@@ -49,7 +49,7 @@ protected:
         window.Form_Activate();
     }
 
-    dorvek::testing::ScratchDir folder;
+    dorvek::test::ScratchDir folder;
     Varibles v;
     ScriptedPrompt prompt;
     MainMenu window;

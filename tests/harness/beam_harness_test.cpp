@@ -49,7 +49,7 @@ protected:
         return out;
     }
 
-    dorvek::testing::ScratchDir dir_;
+    dorvek::test::ScratchDir dir_;
 };
 
 void expectNear(const std::vector<double>& got, const std::vector<double>& want, const char* what) {
