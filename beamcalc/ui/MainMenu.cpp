@@ -233,11 +233,13 @@ void MainMenu::Form_MouseMove(double x, double y) {
 
 void MainMenu::Form_MouseDown(double x, double y) {
     if (NormalMode()) return;
-    // Only a click on a span in use opens a dialog, for the span under the pointer.
+    // Only a click on a span in use opens a dialog, for the span under the pointer; the
+    // loads drawn already stand as they are when no dialog opens.
     if (ClickOnBeamRow(y, v_.BeamY) && !SpansUnderPointer(v_, ends_, x, v_.BeamY).empty() && showLoadDialog) {
         showLoadDialog(mode_, v_.SelSpan);
+        // The closing dialog gives the window back: a full redraw.
+        Form_Activate();
     }
-    Form_Activate();
 }
 
 }  // namespace dorvek::beam
