@@ -87,7 +87,8 @@ void MainMenu::Form_Load() {
 
 QSize MainMenu::screenSize() const {
     const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
-    return s ? s->geometry().size() : QSize(800, 600);
+    // Without a screen of any size the proportions of a common one serve.
+    return s && !s->geometry().isEmpty() ? s->geometry().size() : QSize(800, 600);
 }
 
 void MainMenu::Form_Activate() {

@@ -43,6 +43,21 @@ TEST(frmBeam, OpensWithFiveSpansBeforeAnyBeam) {
     EXPECT_EQ(d.txtL[0]->text(), "L0");
 }
 
+TEST(frmBeam, Captions) {
+    Varibles v;
+    ScriptedPrompt prompt;
+    frmBeam d(v, prompt, kScreen);
+    EXPECT_EQ(d.Label3->text(), QString::fromUtf8("รูปแบบของคาน"));
+    EXPECT_EQ(d.Label1->text(), QString::fromUtf8("จำนวนช่วงคาน (ไม่รวมปลายยื่น)"));
+    EXPECT_EQ(d.Label2->text(),
+              QString::fromUtf8(" เลือกรูปแบบของคาน จำนวนช่วงคาน  (สูงสุดไม่เกิน 20 ช่วง ไม่รวมปลายยื่น) และป้อนข้อมูลความยาวช่วง "
+                                "(หน่วย m) โดยการคลิกเมาส์หรือกดปุ่ม Tab แล้วใส่ตัวเลข"));
+    const char* types[] = {"ไม่มีปลายยื่น", "ปลายยื่นด้านซ้าย", "ปลายยื่นด้านขวา", "ปลายยื่นทั้ง 2 ด้าน"};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(d.cboTypeB->itemText(i), QString::fromUtf8(types[i]));
+    EXPECT_EQ(d.cmdNext->text(), QString::fromUtf8("&ตกลง"));
+    EXPECT_EQ(d.cmdCancel->text(), QString::fromUtf8("&ยกเลิก"));
+}
+
 TEST(frmBeam, OpensWithTheStoredShapeButDefaultLengths) {
     Varibles v = MakeBeam({6, 7, 8}, 1.25f);
     ScriptedPrompt prompt;
