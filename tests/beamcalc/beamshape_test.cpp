@@ -4,6 +4,7 @@
 
 #include "beamcalc/beampreview.h"
 #include "beamcalc/beamshape.h"
+#include "beamcalc/drawframe.h"
 #include "beamcalc/solver.h"
 #include "common/scripted_prompt.h"
 #include "tests/beamcalc/beam_builder.h"
@@ -157,4 +158,18 @@ TEST(BeamPreview, TwoRowsWithOverhangs) {
     // No tick at the free end of either overhang.
     EXPECT_DOUBLE_EQ(lay.rows[0].ticks.front(), 2 * 80.0 / 42);
     EXPECT_DOUBLE_EQ(lay.rows[1].ticks.back(), 8 * 80.0 / 42);
+}
+
+TEST(StoreBeamShape, TwentySpansWithBothOverhangsUseEveryIndex) {
+    Varibles v;
+    ScriptedPrompt prompt;
+    SpanLengths l;
+    for (int k = 0; k <= kLastSpanIndex; ++k) l[k] = k + 1;
+    ASSERT_TRUE(StoreBeamShape(v, 20, kBothOverhangs, l, prompt));
+    EXPECT_EQ(v.Span[0].L, 1);
+    EXPECT_EQ(v.Span[21].L, 22);
+    FindTotalLength(v);
+    EXPECT_EQ(v.FirstSpan, 0);
+    EXPECT_EQ(v.LastSpan, 21);
+    EXPECT_EQ(v.TotalLength, 253);
 }
