@@ -291,5 +291,5 @@ TEST(BeamPicture, ThreeSpansWithOverhangsAfterACalculation) {
     RecordingSurface s(1024, 768);
     SetBeamWindowFont(s);
     RedrawBeamWindow(s, v);
-    dorvek::testing::expectGoldenDrawing("beam_threespans.txt", s.primitives());
+    dorvek::test::expectGoldenDrawing("beam_threespans.txt", s.primitives());
 }
