@@ -193,6 +193,22 @@ void CommitSpreadFootings(Project& p, SpreadFootingDesign design) {
     p.FootingDoneFlag = true;
 }
 
+std::optional<SpreadDesignOutcome> DesignAndCommitSpreadFootings(Project& p, const SpreadFootingSizing& sizing) {
+    if (sizing.ColumnCount <= 0) return std::nullopt;
+    SpreadDesignOutcome o = DesignSpreadFootings(p, sizing, p.GroupedFootingDesign);
+    if (o.End == SpreadDesignEnd::Designed) CommitSpreadFootings(p, o.Design);
+    return o;
+}
+
+void ShowSpreadDesignMessages(const SpreadDesignOutcome& o, Prompt& prompt) {
+    for (const FootingWarning& w : o.Warnings)
+        prompt.message(w.Text, FootingMessageTitle(w.Footing), MsgIcon::Exclamation);
+    if (o.End == SpreadDesignEnd::BearingFailure)
+        prompt.message(kMsgBearingFailure, FootingMessageTitle(o.FailedFooting), MsgIcon::Exclamation);
+    else if (o.End == SpreadDesignEnd::DesignError)
+        prompt.message(kMsgBadInput, kTitleError, MsgIcon::Critical);
+}
+
 std::string FootingMessageTitle(int footing) { return "ฐานรากหมายเลข " + numberText(footing); }
 
 }  // namespace dorvek

@@ -4,9 +4,11 @@
 // shows nothing: warnings, a bearing failure and a failure of the arithmetic go back to
 // the caller, which shows them. Only a completed design is committed to the project.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "common/prompt.h"
 #include "footing/spreadrules.h"
 #include "footing/spreadsizing.h"
 #include "model/project.h"
@@ -57,6 +59,16 @@ void TransferVariables(SpreadFootingDesign& design);
 
 // Makes a completed design the project's footing design and sets FootingDoneFlag.
 void CommitSpreadFootings(Project& p, SpreadFootingDesign design);
+
+// The Design command of the sizing window: designs `sizing` in the mode of the shared
+// GroupedFootingDesign and commits the design when it completes. With no loaded columns
+// there is nothing to design: no outcome, nothing changed.
+std::optional<SpreadDesignOutcome> DesignAndCommitSpreadFootings(Project& p, const SpreadFootingSizing& sizing);
+
+// Shows what a design reported, in order: each warning (exclamation icon, titled with its
+// footing), then the bearing failure (exclamation, titled with its footing) or the
+// input-error box (critical, "เกิดข้อผิดพลาด") of a failed calculation.
+void ShowSpreadDesignMessages(const SpreadDesignOutcome& o, Prompt& prompt);
 
 // Texts of the footing messages: the title of footing n and the bearing failure.
 std::string FootingMessageTitle(int footing);
