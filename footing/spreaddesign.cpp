@@ -196,7 +196,7 @@ void CommitSpreadFootings(Project& p, SpreadFootingDesign design) {
 std::optional<SpreadDesignOutcome> DesignAndCommitSpreadFootings(Project& p, const SpreadFootingSizing& sizing) {
     if (sizing.ColumnCount <= 0) return std::nullopt;
     SpreadDesignOutcome o = DesignSpreadFootings(p, sizing, p.GroupedFootingDesign);
-    if (o.End == SpreadDesignEnd::Designed) CommitSpreadFootings(p, o.Design);
+    if (o.End == SpreadDesignEnd::Designed) CommitSpreadFootings(p, std::move(o.Design));
     return o;
 }
 

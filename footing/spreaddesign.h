@@ -61,8 +61,9 @@ void TransferVariables(SpreadFootingDesign& design);
 void CommitSpreadFootings(Project& p, SpreadFootingDesign design);
 
 // The Design command of the sizing window: designs `sizing` in the mode of the shared
-// GroupedFootingDesign and commits the design when it completes. With no loaded columns
-// there is nothing to design: no outcome, nothing changed.
+// GroupedFootingDesign and commits the design when it completes (the outcome's Design then
+// moves into the project). With no loaded columns there is nothing to design: no outcome,
+// nothing changed.
 std::optional<SpreadDesignOutcome> DesignAndCommitSpreadFootings(Project& p, const SpreadFootingSizing& sizing);
 
 // Shows what a design reported, in order: each warning (exclamation icon, titled with its

@@ -1,8 +1,9 @@
 #include "footing/spreadsizing.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cmath>
-#include <numeric>
 #include <vector>
 
 #include "common/checked.h"
@@ -32,6 +33,18 @@ float FootSideGroupOf(float B0) {
     return toSingle(f < 0.5f ? whole + 0.5 : whole + 1.0);
 }
 
+namespace {
+
+// The bits of a finite float as an unsigned number in the order of the values (both zeros
+// alike).
+uint32_t OrderedBits(float v) {
+    if (v == 0.0f) v = 0.0f;
+    const uint32_t bits = std::bit_cast<uint32_t>(v);
+    return (bits & 0x80000000u) ? ~bits : bits | 0x80000000u;
+}
+
+}  // namespace
+
 SpreadFootingSizing InitialDesign(const Project& p) {
     const int n = p.Results.ColumnCount;
     const float qa = p.Footing.AllowableBearing;
@@ -52,12 +65,14 @@ SpreadFootingSizing InitialDesign(const Project& p) {
         s.FootSideGroup[i] = FootSideGroupOf(B0);
     }
 
-    // Ascending estimated design load; equal loads keep their column order.
-    std::vector<int> order(static_cast<std::size_t>(n));
-    std::iota(order.begin(), order.end(), 1);
-    std::stable_sort(order.begin(), order.end(), [&](int x, int y) { return s.FootLoad[x] < s.FootLoad[y]; });
+    // Ascending estimated design load; equal loads keep their column order. The load's
+    // ordered bits above the column number make every key distinct, so a plain sort of the
+    // keys gives the stable order.
+    std::vector<uint64_t> order(static_cast<std::size_t>(n));
+    for (int i = 1; i <= n; ++i) order[static_cast<std::size_t>(i - 1)] = (uint64_t{OrderedBits(s.FootLoad[i])} << 32) | static_cast<uint32_t>(i);
+    std::sort(order.begin(), order.end());
     for (int k = 1; k <= n; ++k) {
-        const int i = order[static_cast<std::size_t>(k - 1)];
+        const int i = static_cast<int>(order[static_cast<std::size_t>(k - 1)] & 0xFFFFFFFFu);
         GroundFootingColumn& c = cols[k];
         c.DesignLoad = s.FootLoad[i];
         c.ColumnLoad = p.Results.ColumnLoads[i].Load;
