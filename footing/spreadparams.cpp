@@ -26,6 +26,7 @@ std::vector<int16_t> OptionDiameters(uint8_t kind) {
 }
 
 int16_t WeightPercentOf(float fraction) { return toInt16(static_cast<double>(fraction) * 100.0); }
+float WeightFractionOf(int16_t percent) { return toSingle(percent / 100.0); }
 
 bool ReadWeightPercent(const std::string& text, int16_t& percent) {
     try {
@@ -69,7 +70,7 @@ bool AcceptSpreadParameters(Project& p, const SpreadParameterEntry& e) {
     FootingSettings& s = p.Footing;
     s.AllowableBearing = bearing;
     s.FootingCover = cover;
-    s.FootingWeightFraction = toSingle(percent / 100.0);
+    s.FootingWeightFraction = WeightFractionOf(percent);
     s.FootLongBarType = e.longType;
     s.FootShortBarType = e.shortType;
     s.FootLongBarDia = e.longDia;

@@ -20,8 +20,10 @@ std::vector<int16_t> LoadedDiameters(uint8_t kind);
 std::vector<int16_t> OptionDiameters(uint8_t kind);
 inline constexpr int16_t kFootingBarDiaDefault = 12;
 
-// The weight estimate in whole percent, as shown: fraction × 100, halves to even.
+// The weight estimate in whole percent, as shown: fraction × 100, halves to even; and the
+// fraction of a whole percentage.
 int16_t WeightPercentOf(float fraction);
+float WeightFractionOf(int16_t percent);
 // A typed percentage read by its leading number and rounded, halves to even (12.5 gives
 // 12, 13.5 gives 14). False when it is not above 0 or does not fit 16 bits.
 bool ReadWeightPercent(const std::string& text, int16_t& percent);
