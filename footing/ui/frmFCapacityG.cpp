@@ -12,40 +12,14 @@
 #include "common/ui/gridview.h"
 #include "common/ui/qtsurface.h"
 #include "common/ui/windowutil.h"
+#include "footing/ui/footingcontrols.h"
 #include "footing/spreadgrids.h"
 #include "footing/spreadparams.h"
 #include "footing/spreadsketch.h"
 
 namespace dorvek {
 
-namespace {
-
-QString q(const char* utf8) { return QString::fromUtf8(utf8); }
-
-QLabel* label(QWidget* parent, const char* text, int left, int top) {
-    auto* l = new QLabel(q(text), parent);
-    l->move(twipsToPixels(left), twipsToPixels(top));
-    l->adjustSize();
-    return l;
-}
-
-QLineEdit* textBox(QWidget* parent, const char* name, QRect place) {
-    auto* t = new QLineEdit(parent);
-    t->setObjectName(QString::fromLatin1(name));
-    t->setGeometry(place);
-    selectOnFocus(t, FocusSelection::All);
-    return t;
-}
-
-QPushButton* button(QWidget* parent, const char* name, const char* caption, QRect place) {
-    auto* b = new QPushButton(q(caption), parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setGeometry(place);
-    b->setAutoDefault(false);
-    return b;
-}
-
-}  // namespace
+using namespace footingui;
 
 frmFCapacityG::frmFCapacityG(Project& project, Prompt& prompt, QWidget* parent)
     : QDialog(parent), project_(project), prompt_(prompt) {

@@ -7,6 +7,7 @@
 
 #include "common/ui/gridview.h"
 #include "common/ui/windowutil.h"
+#include "footing/ui/footingcontrols.h"
 #include "footing/spreaddesign.h"
 #include "footing/spreadgrids.h"
 
@@ -14,15 +15,7 @@ namespace dorvek {
 
 namespace {
 
-QString q(const char* utf8) { return QString::fromUtf8(utf8); }
-
-QPushButton* button(QWidget* parent, const char* name, const char* caption, QRect place) {
-    auto* b = new QPushButton(q(caption), parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setGeometry(place);
-    b->setAutoDefault(false);
-    return b;
-}
+using namespace footingui;
 
 GridView* gridFrame(QWidget* parent, const char* caption, const char* gridName, int left) {
     auto* frame = new QGroupBox(q(caption), parent);

@@ -5,10 +5,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <cstdio>
 #include <filesystem>
 #include <string>
-#include <sys/wait.h>
+
+#include "tests/harness/harness_runner.h"
 
 
 namespace {
@@ -20,17 +20,8 @@ struct HarnessRun {
 };
 
 HarnessRun Harness(const std::string& hcd, const std::string& options) {
-    HarnessRun r;
-    const std::string command = std::string("'") + DESIGN_HARNESS + "' '" + hcd + "' " + options + " 2>/dev/null";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return r;
-    char buf[4096];
-    std::size_t n;
-    while ((n = fread(buf, 1, sizeof buf, pipe)) > 0) r.text.append(buf, n);
-    const int raw = pclose(pipe);
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    r.json = QJsonDocument::fromJson(QByteArray::fromStdString(r.text)).object();
-    return r;
+    const dorvek::testing::HarnessOutput out = dorvek::testing::RunDesignHarness("'" + hcd + "' " + options);
+    return {out.status, QJsonDocument::fromJson(QByteArray::fromStdString(out.text)).object(), out.text};
 }
 
 double Num(const QJsonValue& v) { return v.toDouble(); }
