@@ -27,9 +27,9 @@ void PlotGroundFooting(const Project& p, Surface& s) {
         if (node < 1 || !plan::nodeExists(p, node)) continue;
         const NodeCoord c = p.Nodes[node];
         const double h = side / 2.0;
-        plan::filledNodeSquare(s, c, 1);
-        s.box(c.X - h, c.Y + h, c.X + h, c.Y - h, 0);
-        s.setTextColour(9);
+        plan::filledNodeSquare(s, c, Palette::Blue);
+        s.box(c.X - h, c.Y + h, c.X + h, c.Y - h, Palette::Black);
+        s.setTextColour(Palette::LightBlue);
         s.setFontSize(plan::kTextPoints);
         s.setCurrent(c.X + h, c.Y - h);
         s.text(*label);

@@ -12,7 +12,7 @@ int ExecModal(QDialog& window) { return window.exec(); }
 
 void ShowFootingWindows(Project& p, Prompt& prompt, QWidget* parent, const ShowModal& show) {
     switch (p.FootingKind) {
-        case 1: RunSpreadFootingStep(p, prompt, parent, show); break;
+        case FootingType::Spread: RunSpreadFootingStep(p, prompt, parent, show); break;
         default: break;  // pile caps: their windows come with the pile-cap design
     }
 }

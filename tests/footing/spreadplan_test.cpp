@@ -43,21 +43,24 @@ TEST_P(FootingOnThePlan, MarkOutlineAndNameAtTheLowerRightCorner) {
     EXPECT_DOUBLE_EQ(std::max(marks[0].x1, marks[0].x2), 3.1);
     EXPECT_DOUBLE_EQ(std::min(marks[0].y1, marks[0].y2), 3.9);
     EXPECT_DOUBLE_EQ(std::max(marks[0].y1, marks[0].y2), 4.1);
-    EXPECT_EQ(marks[0].colour, 1);
+    EXPECT_EQ(marks[0].colour, Palette::Blue);
     const auto outlines = s.of(Primitive::Box);
     ASSERT_EQ(outlines.size(), 1u);
     EXPECT_DOUBLE_EQ(outlines[0].x1, 2);
     EXPECT_DOUBLE_EQ(outlines[0].y1, 5);
     EXPECT_DOUBLE_EQ(outlines[0].x2, 4);
     EXPECT_DOUBLE_EQ(outlines[0].y2, 3);
-    EXPECT_EQ(outlines[0].colour, 0);
+    EXPECT_EQ(outlines[0].colour, Palette::Black);
     const auto texts = s.of(Primitive::Text);
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_EQ(texts[0].text, "F1");
     EXPECT_DOUBLE_EQ(texts[0].x1, 4);
     EXPECT_DOUBLE_EQ(texts[0].y1, 3);
-    EXPECT_EQ(texts[0].colour, 9);
-    EXPECT_EQ(texts[0].fontSize, 8);
+    EXPECT_EQ(texts[0].colour, Palette::LightBlue);
+    EXPECT_EQ(texts[0].font.points, 8);
+    // The text's top-left corner at the footing's lower-right corner.
+    EXPECT_DOUBLE_EQ(texts[0].x2, 4);
+    EXPECT_DOUBLE_EQ(texts[0].y2, 3);
 }
 INSTANTIATE_TEST_SUITE_P(BothModes, FootingOnThePlan, ::testing::Values(true, false));
 

@@ -254,7 +254,7 @@ TEST(SpreadFootingStep, NextThenDesignCommitsTheHandWorkedFrame) {
                       [](QDialog& d) { sizing(d).cmdDesign->click(); }};
     ShowFootingWindows(p, prompt, nullptr, script.runner());  // kind 0: nothing
     EXPECT_TRUE(script.shown.empty());
-    p.FootingKind = 1;
+    p.FootingKind = FootingType::Spread;
     ShowFootingWindows(p, prompt, nullptr, script.runner());
     EXPECT_EQ(script.shown, (std::vector<std::string>{kParams, kSizing}));
     EXPECT_TRUE(prompt.asked.empty());
