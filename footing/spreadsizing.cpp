@@ -43,6 +43,23 @@ uint32_t OrderedBits(float v) {
     return (bits & 0x80000000u) ? ~bits : bits | 0x80000000u;
 }
 
+// Columns 1..n in ascending order of their loads, equal loads in column order: a stable
+// radix sort of the ordered bits, a byte at a time from the lowest.
+std::vector<int> StableOrderByLoad(const Table<float>& loads, int n) {
+    std::vector<std::pair<uint32_t, int>> a(static_cast<std::size_t>(n)), b(a.size());
+    for (int i = 1; i <= n; ++i) a[static_cast<std::size_t>(i - 1)] = {OrderedBits(loads[i]), i};
+    for (int shift = 0; shift < 32; shift += 8) {
+        std::size_t start[257] = {};
+        for (const auto& e : a) ++start[((e.first >> shift) & 0xFFu) + 1];
+        for (int d = 0; d < 256; ++d) start[d + 1] += start[d];
+        for (const auto& e : a) b[start[(e.first >> shift) & 0xFFu]++] = e;
+        a.swap(b);
+    }
+    std::vector<int> order(a.size());
+    for (std::size_t k = 0; k < a.size(); ++k) order[k] = a[k].second;
+    return order;
+}
+
 }  // namespace
 
 SpreadFootingSizing InitialDesign(const Project& p) {
@@ -65,14 +82,10 @@ SpreadFootingSizing InitialDesign(const Project& p) {
         s.FootSideGroup[i] = FootSideGroupOf(B0);
     }
 
-    // Ascending estimated design load; equal loads keep their column order. The load's
-    // ordered bits above the column number make every key distinct, so a plain sort of the
-    // keys gives the stable order.
-    std::vector<uint64_t> order(static_cast<std::size_t>(n));
-    for (int i = 1; i <= n; ++i) order[static_cast<std::size_t>(i - 1)] = (uint64_t{OrderedBits(s.FootLoad[i])} << 32) | static_cast<uint32_t>(i);
-    std::sort(order.begin(), order.end());
+    // Ascending estimated design load; equal loads keep their column order.
+    const std::vector<int> order = StableOrderByLoad(s.FootLoad, n);
     for (int k = 1; k <= n; ++k) {
-        const int i = static_cast<int>(order[static_cast<std::size_t>(k - 1)] & 0xFFFFFFFFu);
+        const int i = order[static_cast<std::size_t>(k - 1)];
         GroundFootingColumn& c = cols[k];
         c.DesignLoad = s.FootLoad[i];
         c.ColumnLoad = p.Results.ColumnLoads[i].Load;
