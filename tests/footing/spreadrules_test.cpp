@@ -97,8 +97,11 @@ struct CountCase {
 };
 class BarCounts : public ::testing::TestWithParam<CountCase> {};
 TEST_P(BarCounts, WholePartPlusOne) { EXPECT_EQ(BarCount(GetParam().needed, GetParam().perBar), GetParam().bars); }
+// The area of one 12 mm bar, sq.cm.
+const double kBar12 = 1.2 * 1.2 * (4 * std::atan(1.0)) / 4;
 INSTANTIATE_TEST_SUITE_P(Table, BarCounts,
-                         ::testing::Values(CountCase{6.0, 1.0, 7},  // exactly six bar areas: seven bars
+                         ::testing::Values(CountCase{6 * kBar12, kBar12, 7},  // exactly six bar areas: seven bars
+                                           CountCase{6.0, 1.0, 7},
                                            CountCase{5.999, 1.0, 6}, CountCase{6.786, 1.131, 7},
                                            CountCase{0.0, 1.131, 1}, CountCase{12.0, 3.0, 5}));
 
