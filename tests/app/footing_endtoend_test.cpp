@@ -21,6 +21,7 @@
 #include "solver/run.h"
 #include "solver/ui/frmSolve.h"
 #include "tests/app/app_test_util.h"
+#include "tests/app/smallfloor_window.h"
 
 using namespace dorvek;
 
@@ -44,31 +45,15 @@ bool BlackNear(MainMenu& w, double x, double y) {
     return false;
 }
 
-class SmallFloorFootings : public ::testing::Test {
+class SmallFloorFootings : public test::SmallFloorWindow {
 protected:
-    SmallFloorFootings() : window(project, prompt, nullptr, test::qpath(folder)) {
-        window.resize(1100, 825);
-        window.show();
-        test::processEventsFor(20);
-        prompt.fileAnswers.push_back(std::string(DORVEK_TEST_DATA) + "/../../examples/smallfloor.hcd");
-        window.menuItem(QStringLiteral("mnuFile"), 3)->trigger();
-        WindowEdges frame;  // the floor fills the window
-        frame.XL = -2;
-        frame.XR = 12;
-        frame.YB = -2;
-        frame.YT = 8.5f;
-        window.view().DisplayFrame = window.view().ViewWindow = window.view().NormalWindow = frame;
-        window.Form_Activate();
-    }
-    ~SmallFloorFootings() override { window.hide(); }
-
     // Process item 3, Start, then Next and Design (in the mode `grouped`), then OK.
     void DesignFromProcessMenu(bool grouped) {
-        test::onNextDialog([this, grouped](QDialog& d) {
+        test::onNextDialog([grouped](QDialog& d) {
             auto& solve = dynamic_cast<frmSolveAll&>(d);
-            test::onNextDialog([this, grouped](QDialog& g) {
+            test::onNextDialog([grouped](QDialog& g) {
                 Shot(g, "smallfloor_frmFCapacityG");
-                test::onNextDialog([this, grouped](QDialog& g1) {
+                test::onNextDialog([grouped](QDialog& g1) {
                     auto& sizing = dynamic_cast<frmFCapacityG1&>(g1);
                     Shot(sizing, "smallfloor_frmFCapacityG1");
                     if (!grouped) sizing.optDesign2->click();
@@ -85,11 +70,6 @@ protected:
         window.menuItem(QStringLiteral("mnuProcess"), 3)->trigger();
         test::processEventsFor(20);
     }
-
-    test::ProgramFolder folder;
-    Project project;
-    ScriptedPrompt prompt;
-    MainMenu window;
 };
 
 }  // namespace
@@ -112,9 +92,9 @@ TEST_F(SmallFloorFootings, FromProcessItemThreeToTheFootingPlan) {
         }
         return out;
     }();
-    window.menuItem(QStringLiteral("mnuGraphic"), 8)->trigger();
+    showView(8);
     for (const auto& [x, y] : edges) EXPECT_FALSE(BlackNear(window, x, y)) << x << ", " << y;
-    window.menuItem(QStringLiteral("mnuGraphic"), 9)->trigger();
+    showView(9);
     EXPECT_EQ(window.view().PlanView, PlanViewKind::Footing);
     test::processEventsFor(20);
     Shot(window, "smallfloor_view9");
@@ -153,7 +133,7 @@ TEST_F(SmallFloorFootings, EveryFootingThenARunLeftByExitKeepsIt) {
     DesignFromProcessMenu(false);
     ASSERT_TRUE(project.SpreadFootings.exists());
     EXPECT_FALSE(project.SpreadFootings.Grouped);
-    window.menuItem(QStringLiteral("mnuGraphic"), 9)->trigger();
+    showView(9);
     test::processEventsFor(20);
     Shot(window, "smallfloor_view9_every");
     test::onNextDialog([&](QDialog& d) {
