@@ -23,6 +23,11 @@ std::string formatFixed(double value, int decimals);
 // the digits leave no doubt. Not finite values read back as 0.
 double readBackFixed(double value, int decimals);
 
+// The value in a display pattern: "0" shows no decimals, "0." followed by n zeros shows n
+// decimals, as formatFixed does. Any other pattern, the empty one of a pattern not yet
+// set included, shows the general form: up to 15 significant digits, no trailing zeros.
+std::string formatPattern(double value, std::string_view pattern);
+
 // An integer as text with no leading blank ("12", "-3").
 std::string numberText(long long value);
 
