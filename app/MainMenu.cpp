@@ -21,6 +21,7 @@
 #include "app/handcursor.h"
 #include "app/toolbaricons.h"
 #include "common/numtext.h"
+#include "common/trap.h"
 #include "model/paramfile.h"
 #include "plan/redraw.h"
 #include "solver/ui/frmSolve.h"
@@ -31,9 +32,9 @@ namespace {
 
 QString q(const char* utf8) { return QString::fromUtf8(utf8); }
 
-bool endsWith(const std::string& s, const char* tail) {
-    const std::string t(tail);
-    return s.size() >= t.size() && s.compare(s.size() - t.size(), t.size(), t) == 0;
+// The name the project file dialog offers after `chosen`: the set's heading file.
+std::string ProjectDialogName(const std::string& chosen) {
+    return MakeProjectFileNames(NormaliseProjectPath(chosen)).HcdFileName;
 }
 
 }  // namespace
@@ -65,7 +66,7 @@ void MainMenu::Form_Load() {
     view_ = StartUpViewState();
     setScrollBars();
     SetDefaultData(project_);
-    project_.ResultsValid = false;
+    MarkModelChanged(project_);
     readDefaultParameters();
     view_.SlabPickMode = false;
     setWindowTitle(q(kCaptionStart));
@@ -409,25 +410,19 @@ void MainMenu::setFileCaption() {
 }
 
 bool MainMenu::Save_File() {
-    const auto chosen = prompt_.fileDialog(true, kFilterProject, fileDialogName_);
+    const auto chosen = prompt_.fileDialog(true, kFilterProject, projectDialogName_);
     if (!chosen) return false;
-    fileDialogName_ = *chosen;
-    if (!SaveProject(project_, *chosen, fileNames_)) {
-        prompt_.message(kMsgFileError, kTitleError, MsgIcon::Critical);
-        return false;
-    }
+    projectDialogName_ = ProjectDialogName(*chosen);
+    if (!trapped(prompt_, kMsgFileError, [&] { return SaveProject(project_, *chosen, fileNames_); })) return false;
     setFileCaption();
     return true;
 }
 
 void MainMenu::Open_File() {
-    const auto chosen = prompt_.fileDialog(false, kFilterProject, fileDialogName_);
+    const auto chosen = prompt_.fileDialog(false, kFilterProject, projectDialogName_);
     if (!chosen) return;
-    fileDialogName_ = *chosen;
-    if (!OpenProject(project_, *chosen, fileNames_)) {
-        prompt_.message(kMsgFileError, kTitleError, MsgIcon::Critical);
-        return;
-    }
+    projectDialogName_ = ProjectDialogName(*chosen);
+    if (!trapped(prompt_, kMsgFileError, [&] { return OpenProject(project_, *chosen, fileNames_); })) return;
     setFileCaption();
     ShowPlanView(PlanViewKind::All);
 }
@@ -446,35 +441,27 @@ bool MainMenu::New_Project() {
 }
 
 void MainMenu::SaveParameterFile() {
-    const auto chosen = prompt_.fileDialog(true, kFilterParameterSave, fileDialogName_);
+    const auto chosen = prompt_.fileDialog(true, kFilterParameterSave, parameterDialogName_);
     if (!chosen) return;
-    fileDialogName_ = *chosen;
     const std::string path = ParameterFilePath(*chosen);
-    if (!WriteParameterFile(path, project_.Parameters)) {
-        prompt_.message(kMsgFileError, kTitleError, MsgIcon::Critical);
-        return;
-    }
+    parameterDialogName_ = path;
+    if (!trapped(prompt_, kMsgFileError, [&] { return WriteParameterFile(path, project_.Parameters); })) return;
     dftFileName_ = path;
 }
 
 void MainMenu::OpenParameterFile() {
-    const auto chosen = prompt_.fileDialog(false, kFilterParameterOpen, fileDialogName_);
+    const auto chosen = prompt_.fileDialog(false, kFilterParameterOpen, parameterDialogName_);
     if (!chosen) return;
-    fileDialogName_ = *chosen;
+    const std::string path = ParameterFilePath(*chosen);
+    parameterDialogName_ = path;
     // The three plain boxes show the path as chosen, without ".dft" and as read.
-    std::string path = *chosen;
+    prompt_.message(*chosen);
+    prompt_.message(path.substr(0, path.size() - std::string_view(kDftExtension).size()));
     prompt_.message(path);
-    if (endsWith(path, ".dft")) path.resize(path.size() - 4);
-    prompt_.message(path);
-    path += ".dft";
-    prompt_.message(path);
-    if (!ReadParameterFile(path, project_.Parameters)) {
-        prompt_.message(kMsgFileError, kTitleError, MsgIcon::Critical);
-        return;
-    }
+    if (!trapped(prompt_, kMsgFileError, [&] { return ReadParameterFile(path, project_.Parameters); })) return;
     dftFileName_ = path;
     // Results computed with other parameters must not be shown beside the new ones.
-    project_.ResultsValid = false;
+    MarkModelChanged(project_);
 }
 
 }  // namespace dorvek

@@ -46,8 +46,6 @@ public:
     Prompt& prompt() { return prompt_; }
     PlanViewState& view() { return view_; }
     const ProjectFileNames& fileNames() const { return fileNames_; }
-    // The name the file dialog offers next.
-    const std::string& fileDialogName() const { return fileDialogName_; }
     const std::string& DftFileName() const { return dftFileName_; }
     // Full redraws done so far (the plan is redrawn only on its occasions).
     int redrawCount() const { return redrawCount_; }
@@ -134,7 +132,9 @@ private:
     QString programFolder_;
     PlanViewState view_;
     ProjectFileNames fileNames_;
-    std::string fileDialogName_;  // the one file dialog keeps its last name
+    // Each kind of file offers the last one of its kind the file dialog returned.
+    std::string projectDialogName_;
+    std::string parameterDialogName_;
     std::string dftFileName_;
     std::vector<Command> commands_;
     QMap<QString, QVector<QAction*>> menuItems_;

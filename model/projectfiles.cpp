@@ -227,7 +227,7 @@ bool OpenProject(Project& p, const std::string& chosenPath, ProjectFileNames& na
     const ProjectFileNames chosen = MakeProjectFileNames(NormaliseProjectPath(chosenPath));
     if (!ReadProjectSet(chosen, p)) return false;
     names = chosen;
-    p.ResultsValid = false;
+    MarkModelChanged(p);
     return true;
 }
 
@@ -240,7 +240,7 @@ bool SaveProject(const Project& p, const std::string& chosenPath, ProjectFileNam
 
 void NewProject(Project& p) {
     SetDefaultData(p);
-    p.ResultsValid = false;
+    MarkModelChanged(p);
 }
 
 }  // namespace dorvek

@@ -1,10 +1,11 @@
 #pragma once
 // Shapes and rules shared by the plan layers: node lookup, node squares and role
-// symbols, beam-line bands and labels, the BeamEnds refresh and the failure trap.
+// symbols, beam-line bands and labels and the BeamEnds refresh.
 #include <string>
 
 #include "common/prompt.h"
 #include "common/runerror.h"
+#include "common/trap.h"
 #include "common/surface.h"
 #include "model/project.h"
 
@@ -37,15 +38,5 @@ void beamLabel(Surface& s, int beamNo, int secType, const NodeCoord& f, const No
 
 // Text with its top-left corner at (x, y).
 inline void textAt(Surface& s, double x, double y, const std::string& t) { s.textAt(x, y, t); }
-
-// Runs `draw`; a RunError stops it and shows `message` (critical, kTitleError).
-template <class Draw>
-void trapped(Prompt& prompt, const char* message, Draw&& draw) {
-    try {
-        draw();
-    } catch (const RunError&) {
-        prompt.message(message, kTitleError, MsgIcon::Critical, MsgButtons::OK);
-    }
-}
 
 }  // namespace dorvek::plan

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "common/checked.h"
-#include "common/runerror.h"
+#include "common/trap.h"
 #include "plan/layers.h"
 
 namespace dorvek {
@@ -39,9 +39,10 @@ void DrawOriginMark(Surface& s) {
 }
 
 void DrawPlanLayers(Project& p, PlanViewKind planView, Surface& s, Prompt& prompt) {
-    // The layers trap and report their own failures; anything that still escapes ends
-    // the layers here, leaving the grid and what was drawn so far.
-    try {
+    // The input layers report their own failures and return; whatever still escapes a
+    // layer (the reaction plan has no message of its own) ends the layers here with the
+    // message of the whole plan, leaving the grid and what was drawn so far.
+    trapped(prompt, kMsgPlotPlan, [&] {
         switch (planView) {
             case PlanViewKind::All: PlotData(p, s, prompt); break;
             case PlanViewKind::Nodes:
@@ -69,8 +70,7 @@ void DrawPlanLayers(Project& p, PlanViewKind planView, Surface& s, Prompt& promp
             case PlanViewKind::Footing: break;  // the footing plans come with the footing design
             default: break;
         }
-    } catch (const RunError&) {
-    }
+    });
 }
 
 }  // namespace dorvek

@@ -2,6 +2,7 @@
 
 #include <QFont>
 
+#include "common/trap.h"
 #include "common/ui/windowutil.h"
 #include "solver/run.h"
 
@@ -87,8 +88,8 @@ void frmSolve::cmdStart_Click() {
             if (project_.FootingKind != FootingType::None && footingWindows_) footingWindows_();
         };
     }
-    if (!RunDesign(project_, o)) {
-        prompt_.message(kMsgRunFailed, kTitleError, MsgIcon::Critical);
+    // A slot: whatever stops the run ends in its one message, never in the event loop.
+    if (!trapped(prompt_, kMsgRunFailed, [&] { return RunDesign(project_, o); })) {
         reject();
         return;
     }

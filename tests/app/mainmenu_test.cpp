@@ -10,6 +10,7 @@
 #include <QAbstractButton>
 #include <QTimer>
 #include <functional>
+#include <new>
 #include <memory>
 
 #include "app/MainMenu.h"
@@ -349,7 +350,7 @@ TEST_F(MainWindow, SaveThenOpenRestoresTheModel) {
     const auto& open = prompt.asked.back();
     EXPECT_FALSE(open.save);
     EXPECT_EQ(open.text, "Data File (*.hcd)|*.hcd");
-    EXPECT_EQ(open.initial, files / "floor1");  // the last name the dialog returned
+    EXPECT_EQ(open.initial, files / "floor1.hcd");  // the heading file of the last set chosen
     EXPECT_TRUE(modelEdited());
     EXPECT_EQ(project.Heading, saved.Heading);
     EXPECT_EQ(project.Nodes, saved.Nodes);
@@ -402,6 +403,38 @@ TEST_F(MainWindow, ToolbarFileButtons) {
     window.button("New")->trigger();
     window.button("Open")->trigger();  // cancelled
     EXPECT_EQ(prompt.asked.back().initial, files / "a.hcd");
+}
+
+TEST_F(MainWindow, OpenThatThrowsShowsItsMessageAndTheProgramGoesOn) {
+    // A window told of the new model runs out of memory.
+    project.Listeners.add([] { throw std::bad_alloc(); });
+    prompt.fileAnswers = {std::string(DORVEK_TEST_DATA "/golden/small.hcd")};
+    window.button("Open")->trigger();
+    EXPECT_EQ(prompt.messages(), std::vector<std::string>{kMsgFileError});
+    EXPECT_EQ(caption(), QString::fromUtf8("DORVEK-RC เวอร์ชัน 0.9"));
+}
+
+TEST_F(MainWindow, EachKindOfFileOffersTheLastOneOfItsKind) {
+    ASSERT_TRUE(WriteParameterFile(files / "steel.dft", sampleParameters()));
+    const std::string set = DORVEK_TEST_DATA "/golden/small.hcd";
+    prompt.fileAnswers = {set};
+    window.Open_File();
+    // The parameter dialogs never offer a project file, nor the project dialogs a
+    // parameter file.
+    prompt.fileAnswers = {files / "steel"};
+    window.OpenParameterFile();
+    EXPECT_EQ(prompt.asked[prompt.asked.size() - 4].initial, "");
+    window.Save_File();  // cancelled
+    EXPECT_EQ(prompt.asked.back().initial, set);
+    window.SaveParameterFile();  // cancelled
+    EXPECT_EQ(prompt.asked.back().initial, files / "steel.dft");
+    window.Open_File();  // cancelled
+    EXPECT_EQ(prompt.asked.back().initial, set);
+    // A set chosen without its extension is offered by its heading file.
+    prompt.fileAnswers = {files / "floor"};
+    window.Save_File();
+    window.Open_File();  // cancelled
+    EXPECT_EQ(prompt.asked.back().initial, files / "floor.hcd");
 }
 
 // ---- Parameter files ----
