@@ -104,6 +104,7 @@ void MainMenu::buildCanvas() {
     grid->addWidget(hsbMain, 1, 0);
     setCentralWidget(central);
     connect(canvas, &SurfaceCanvas::mouseMovedTo, this, &MainMenu::Form_MouseMove);
+    canvas->installEventFilter(this);
     connect(hsbMain, &QScrollBar::valueChanged, this, &MainMenu::hsbMain_Change);
     connect(vsbMain, &QScrollBar::valueChanged, this, &MainMenu::vsbMain_Change);
 }
@@ -135,7 +136,11 @@ void MainMenu::Form_Activate() {
         ~Flag() { f = false; }
     } busy(redrawing_);
     canvas->fitImageToWidget();
-    RedrawPlan(project_, view_, canvas->surface(), prompt_);
+    drawnCanvasSize_ = canvas->size();
+    // Drawn to scale: the canvas's own proportions give the top of the window it shows.
+    PlanViewState shown = view_;
+    shown.ViewWindow = ShownWindow(view_.ViewWindow, drawnCanvasSize_.width(), drawnCanvasSize_.height());
+    RedrawPlan(project_, shown, canvas->surface(), prompt_);
     ++redrawCount_;
     canvas->update();
 }
@@ -188,14 +193,19 @@ void MainMenu::Form_Resize() {
         aspectRequested_ = wantWidth;
         resize(width() + wantWidth - outer.width(), height());
     }
-    // One redraw once the size has settled (setting the width above resizes again).
-    if (!resizeRedrawPending_) {
+}
+
+bool MainMenu::eventFilter(QObject* watched, QEvent* e) {
+    // A canvas of another size (resized, maximised, the toolbar wrapping anew) is redrawn
+    // once its size has settled, so no picture of the old size stays in a corner.
+    if (watched == canvas && e->type() == QEvent::Resize && shownOnce_ && !resizeRedrawPending_) {
         resizeRedrawPending_ = true;
         QTimer::singleShot(0, this, [this] {
             resizeRedrawPending_ = false;
-            if (!isMinimized() && !isMaximized() && !isFullScreen()) Form_Activate();
+            if (isVisible() && canvas->size() != drawnCanvasSize_) Form_Activate();
         });
     }
+    return QMainWindow::eventFilter(watched, e);
 }
 
 void MainMenu::Form_MouseMove(double x, double y) {

@@ -106,6 +106,7 @@ protected:
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void Form_Load();
@@ -144,6 +145,7 @@ private:
     bool focusFromProgramWindow_ = false;
     bool redrawing_ = false;
     bool resizeRedrawPending_ = false;
+    QSize drawnCanvasSize_;  // the canvas size of the last redraw, px
     int aspectRequested_ = -1;  // outer width asked for by the 4:3 rule, px
     bool shownOnce_ = false;
     bool endingProgram_ = false;
