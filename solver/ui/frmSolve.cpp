@@ -52,6 +52,7 @@ void frmSolve::build() {
     separator->setGeometry(all ? twips(240, 2880, 3735, 135) : twips(240, 2040, 3855, 135));
     cmdStart = new QPushButton(QString::fromUtf8("เ&ริ่ม"), this);
     cmdStart->setGeometry(all ? twips(4200, 2760, 1095, 375) : twips(4320, 2040, 1095, 375));
+    cmdStart->setDefault(true);
     cmdOK = new QPushButton(QString::fromUtf8("&ออก"), this);
     cmdOK->setGeometry(all ? twips(4200, 2160, 1095, 375) : twips(240, 2280, 1095, 375));
     cmdOK->hide();
@@ -96,6 +97,9 @@ void frmSolve::cmdStart_Click() {
     cmdStart->hide();
     cmdOK->move(cmdStart->pos());
     cmdOK->show();
+    // Enter now leaves the window.
+    cmdOK->setDefault(true);
+    cmdOK->setFocus();
 }
 
 void frmSolve::cmdOK_Click() { accept(); }
