@@ -1,4 +1,6 @@
 #pragma once
+// MainMenu, the DORVEK-RC main window: the plan canvas, the menus and toolbar built from
+// the command table, the file commands and the view commands.
 #include <QActionGroup>
 #include <QCursor>
 #include <QLabel>
