@@ -227,6 +227,7 @@ bool OpenProject(Project& p, const std::string& chosenPath, ProjectFileNames& na
     const ProjectFileNames chosen = MakeProjectFileNames(NormaliseProjectPath(chosenPath));
     if (!ReadProjectSet(chosen, p)) return false;
     names = chosen;
+    ClearFootingDesigns(p);
     MarkModelChanged(p);
     return true;
 }
@@ -240,6 +241,7 @@ bool SaveProject(const Project& p, const std::string& chosenPath, ProjectFileNam
 
 void NewProject(Project& p) {
     SetDefaultData(p);
+    ClearFootingDesigns(p);
     MarkModelChanged(p);
 }
 
