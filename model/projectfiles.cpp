@@ -192,7 +192,6 @@ bool ReadProjectSet(const ProjectFileNames& names, Project& p) {
     p.Nodes = std::move(fresh.Nodes);
     p.Slabs = std::move(fresh.Slabs);
     p.Beams = std::move(fresh.Beams);
-    p.BeamEnds = std::move(fresh.BeamEnds);
     p.BeamSectionTypes = std::move(fresh.BeamSectionTypes);
     p.ColumnSectionTypes = std::move(fresh.ColumnSectionTypes);
     p.LineLoads = std::move(fresh.LineLoads);

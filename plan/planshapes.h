@@ -1,7 +1,8 @@
 #pragma once
 // Shapes and rules shared by the plan layers: node lookup, node squares and role
-// symbols, beam-line bands and labels and the BeamEnds refresh.
+// symbols, beam-line ends, bands and labels.
 #include <string>
+#include <vector>
 
 #include "common/prompt.h"
 #include "common/runerror.h"
@@ -26,10 +27,13 @@ void filledNodeSquare(Surface& s, const NodeCoord& c, int colour);
 // with both diagonals, any other value nothing.
 void statusSymbol(Surface& s, const NodeCoord& c, int status);
 
-// First and last node of every beam line 1..BeamCount into BeamEnds (the derived table
-// grows to the beam count when it is short). Raises RunError for a section count
-// outside 0..5 or a beam table shorter than BeamCount.
-void RefreshBeamEnds(Project& p);
+// First and last node of beam line k, derived from its record where it is drawn (the
+// plan's BeamEnds). Raises RunError for a line beyond the beam table or a section count
+// outside 0..5.
+BeamEndNodes beamEnds(const Project& p, int k);
+// The ends of every beam line 1..BeamCount (slot 0 empty), all read before a layer draws
+// any of them.
+std::vector<BeamEndNodes> allBeamEnds(const Project& p);
 // The band of a beam line from F to L: box overhanging both ends by 0.1 m.
 void beamBand(Surface& s, const NodeCoord& f, const NodeCoord& l, int colour, bool filled = false);
 // "B3" beside a line along y with "<2>" under it, "B3<2>" under a line along x,

@@ -8,7 +8,7 @@
 
 namespace dorvek {
 
-void RedrawPlan(Project& p, const PlanViewState& v, Surface& s, Prompt& prompt) {
+void RedrawPlan(const Project& p, const PlanViewState& v, Surface& s, Prompt& prompt) {
     const WindowEdges& w = v.ViewWindow;
     s.setWorld(w.XL, w.YT, w.XR, w.YB);
     s.clear();
@@ -38,7 +38,7 @@ void DrawOriginMark(Surface& s) {
     s.line(0, 0, 0.5, 0, 0);
 }
 
-void DrawPlanLayers(Project& p, PlanViewKind planView, Surface& s, Prompt& prompt) {
+void DrawPlanLayers(const Project& p, PlanViewKind planView, Surface& s, Prompt& prompt) {
     // The input layers report their own failures and return; whatever still escapes a
     // layer (the reaction plan has no message of its own) ends the layers here with the
     // message of the whole plan, leaving the grid and what was drawn so far.
