@@ -26,16 +26,16 @@ void DrawGrid(Surface& s, const WindowEdges& view, uint8_t gridStyle) {
         const double nx = roundHalfEven(std::fabs(xr - xl) + 1);
         const double ny = roundHalfEven(std::fabs(yt - yb) + 1);
         for (double i = 0; i < nx; ++i)
-            for (double j = 0; j < ny; ++j) s.point(x0 + i, y0 + j, 4);
+            for (double j = 0; j < ny; ++j) s.point(x0 + i, y0 + j, Palette::Red);
     } else if (gridStyle == kGridLines) {
-        for (double x = x0; x <= roundHalfEven(xr); ++x) s.line(x, yb, x, yt, 7);
-        for (double y = y0; y <= roundHalfEven(yt); ++y) s.line(xl, y, xr, y, 7);
+        for (double x = x0; x <= roundHalfEven(xr); ++x) s.line(x, yb, x, yt, Palette::LightGrey);
+        for (double y = y0; y <= roundHalfEven(yt); ++y) s.line(xl, y, xr, y, Palette::LightGrey);
     }
 }
 
 void DrawOriginMark(Surface& s) {
-    s.line(0, 0, 0, 0.5, 0);
-    s.line(0, 0, 0.5, 0, 0);
+    s.line(0, 0, 0, 0.5, Palette::Black);
+    s.line(0, 0, 0.5, 0, Palette::Black);
 }
 
 void DrawPlanLayers(const Project& p, PlanViewKind planView, Surface& s, Prompt& prompt) {
