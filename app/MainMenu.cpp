@@ -361,8 +361,12 @@ void MainMenu::runCommand(CommandId id) {
         if (c.refusedShowsWholePlan) ShowPlanView(PlanViewKind::All);
         return;
     }
-    if (c.view != PlanViewKind::None) ShowPlanView(c.view);
-    if (c.action) c.action(*this);
+    // The commands own their failure paths; whatever still escapes one ends here, with
+    // the message of incomplete data, and never in the window system's event loop.
+    trapped(prompt_, kMsgRunFailed, [&] {
+        if (c.view != PlanViewKind::None) ShowPlanView(c.view);
+        if (c.action) c.action(*this);
+    });
 }
 
 void MainMenu::tbrMain_ButtonClick(const QString& key) {

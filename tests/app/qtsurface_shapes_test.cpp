@@ -10,7 +10,8 @@
 
 #include "common/ui/qtsurface.h"
 
-namespace dorvek {
+using namespace dorvek;
+
 namespace {
 
 constexpr double kPi = std::numbers::pi;
@@ -45,6 +46,8 @@ struct ArcCase {
 };
 
 class ArcDirection : public ::testing::TestWithParam<std::tuple<ArcCase, bool>> {};
+
+}  // namespace
 
 TEST_P(ArcDirection, RunsCounterClockwiseAsSeen) {
     const auto& [c, yUp] = GetParam();
@@ -149,6 +152,8 @@ TEST(ImageSurfaceShapes, FarAwayPolygonIsClippedAndStillFills) {
     EXPECT_TRUE(inked(s.image()).isEmpty());
 }
 
+namespace {
+
 // ---- line styles, colours of their own, background ----
 
 // Runs of ink and of white along row y from x0 to x1.
@@ -168,6 +173,8 @@ std::vector<int> runs(const QImage& img, int y, int x0, int x1) {
     out.push_back(n);
     return out;
 }
+
+}  // namespace
 
 TEST(ImageSurfaceStyles, DashesAndDotsOfAThinLine) {
     Square s(false);
@@ -256,6 +263,8 @@ TEST(ImageSurfaceText, UnderlineRunsUnderTheText) {
     EXPECT_EQ(runs(img, under.bottom(), plain.left() + 1, plain.right() - 1).size(), 1u);
 }
 
+namespace {
+
 // Labels like the plan's, in several fonts and anchors, at fractional positions.
 void drawLabels(ImageSurface& s) {
     s.setWorld(-6, 14, 18, -4);
@@ -274,6 +283,8 @@ void drawLabels(ImageSurface& s) {
     }
 }
 
+}  // namespace
+
 TEST(ImageSurfaceText, CachedTextsDrawTheSamePixels) {
     ImageSurface cached(QSize(480, 360)), plain(QSize(480, 360));
     plain.setTextCache(false);
@@ -285,6 +296,3 @@ TEST(ImageSurfaceText, CachedTextsDrawTheSamePixels) {
     EXPECT_EQ(cached.image(), plain.image());
     EXPECT_FALSE(inked(plain.image()).isEmpty());
 }
-
-}  // namespace
-}  // namespace dorvek

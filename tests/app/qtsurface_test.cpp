@@ -8,7 +8,8 @@
 
 #include "common/ui/qtsurface.h"
 
-namespace dorvek {
+using namespace dorvek;
+
 namespace {
 
 constexpr QRgb kWhite = 0xffffffff;
@@ -33,6 +34,8 @@ protected:
     }
     ImageSurface s;
 };
+
+}  // namespace
 
 TEST_F(ImageSurfaceTest, WorldWindowMapsOntoTheWholeImageWithYUp) {
     EXPECT_EQ(s.toDevice(-6, 14), QPointF(0, 0));
@@ -190,6 +193,3 @@ TEST(SurfaceCanvas, KeepsItsImageUntilTheNextFit) {
     EXPECT_EQ(s.size(), QSize(260, 150));
     EXPECT_TRUE(inked(s.image()).isEmpty());
 }
-
-}  // namespace
-}  // namespace dorvek
