@@ -47,7 +47,6 @@ void ForEachModelTable(Project& p, F&& f) {
     f(p.Nodes, h.NodeCount);
     f(p.Slabs, h.SlabCount);
     f(p.Beams, h.BeamCount);
-    f(p.BeamEnds, h.BeamCount);
     f(p.BeamSectionTypes, h.BeamSecTypeCount);
     f(p.ColumnSectionTypes, h.ColSecTypeCount);
     f(p.LineLoads, h.LineLoadCount);

@@ -77,7 +77,7 @@ void BeamDesign(Project& p) {
         const SpanRange spans = DesignedSpans(r);
         if (spans.first > spans.last) continue;
 
-        const BarConstants bars = BarKindConstants(p.Results.Design, p.Parameters.BeamMainType, "beam");
+        const BarConstants bars = BarConstantsOfKind(p.Results.Design, p.Parameters.BeamMainType, "beam");
         const BeamSectionType& type = BeamLineSection(p, i);
         CheckBeamSection(type, i);
         const BeamSection sec{type.Width, type.Depth, type.TopCover, type.BottomCover};

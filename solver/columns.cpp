@@ -89,7 +89,7 @@ void ColumnSolve(Project& p) {
     for (int c = 1; c <= count; ++c) {
         ColumnDesignResult& col = results[c];
         const int kind = p.Parameters.ColMainType;
-        const float fsc = BarKindConstants(p.Results.Design, kind, "column").fsColumn;
+        const float fsc = BarConstantsOfKind(p.Results.Design, kind, "column").fsColumn;
 
         const ColumnSectionType& sec = NodeColumnSection(p, col.Node);
         const float a = sec.SideA;

@@ -10,7 +10,7 @@ namespace dorvek {
 double AllowableBeamShearStress(double fcu) { return 0.29 * csqrt(fcu); }
 double AllowablePunchingShearStress(double fcu) { return 0.53 * csqrt(fcu); }
 
-BarConstants BarKindConstants(const DesignParameters& d, int barKind, const char* member) {
+BarConstants BarConstantsOfKind(const DesignParameters& d, int barKind, const char* member) {
     if (barKind == kBarRB) return {d.kRB, d.jRB, d.RRB, d.fsRB, d.fsColRB};
     if (barKind == kBarDB) return {d.kDB, d.jDB, d.RDB, d.fsDB, d.fsColDB};
     raiseRunError(RunErrorKind::BadData,

@@ -37,6 +37,6 @@ struct BarConstants {
 
 // The constants of bar kind 1 (round bars) or 2 (deformed bars). Any other kind raises
 // BadData naming `member` (the slab, beam or column bars it was chosen for).
-BarConstants BarKindConstants(const DesignParameters& d, int barKind, const char* member);
+BarConstants BarConstantsOfKind(const DesignParameters& d, int barKind, const char* member);
 
 }  // namespace dorvek

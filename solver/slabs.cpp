@@ -281,7 +281,7 @@ void DesignSlab(const SlabRecord& s, const SlabCorners& c, const SideOverlaps& o
     float cmax = C[1];
     for (int k = 2; k <= 6; ++k) cmax = std::max(cmax, C[k]);
 
-    const BarConstants bars = BarKindConstants(dp, par.SlabMainType, "slab");
+    const BarConstants bars = BarConstantsOfKind(dp, par.SlabMainType, "slab");
     const double j = bars.j, R = bars.R, fs = bars.fs;
     // Minimum steel, sq.cm per m width per m of thickness.
     const double minRatio = par.SlabMainType == kBarRB ? 0.25 : 0.20;

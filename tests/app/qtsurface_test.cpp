@@ -7,22 +7,14 @@
 #include <cmath>
 
 #include "common/ui/qtsurface.h"
+#include "tests/app/image_test_util.h"
 
-namespace dorvek {
+using namespace dorvek;
+
 namespace {
 
-constexpr QRgb kWhite = 0xffffffff;
-
-bool isWhite(const QImage& img, int x, int y) { return img.pixel(x, y) == kWhite; }
-
-// Bounding box of the pixels that are not white.
-QRect inked(const QImage& img) {
-    QRect r;
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x)
-            if (!isWhite(img, x, y)) r |= QRect(x, y, 1, 1);
-    return r;
-}
+using test::inked;
+using test::isWhite;
 
 class ImageSurfaceTest : public ::testing::Test {
 protected:
@@ -33,6 +25,8 @@ protected:
     }
     ImageSurface s;
 };
+
+}  // namespace
 
 TEST_F(ImageSurfaceTest, WorldWindowMapsOntoTheWholeImageWithYUp) {
     EXPECT_EQ(s.toDevice(-6, 14), QPointF(0, 0));
@@ -190,6 +184,3 @@ TEST(SurfaceCanvas, KeepsItsImageUntilTheNextFit) {
     EXPECT_EQ(s.size(), QSize(260, 150));
     EXPECT_TRUE(inked(s.image()).isEmpty());
 }
-
-}  // namespace
-}  // namespace dorvek

@@ -4,7 +4,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QString>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
@@ -14,12 +13,12 @@
 #include "model/paramfile.h"
 #include "model/projectfiles.h"
 #include "solver/stages.h"
+#include "tests/harness/harness_runner.h"
 #include "tests/harness/result_json.h"
-#include "tests/harness/run_harness.h"
 #include "tests/support/project_builder.h"
 
 using namespace dorvek;
-using dorvek::test::RunHarness;
+using dorvek::test::RunDesignHarness;
 namespace fs = std::filesystem;
 
 namespace {
@@ -136,7 +135,7 @@ protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() /
                ("dorvek_harness_" + std::to_string(getpid()) + "_" +
-                testing::UnitTest::GetInstance()->current_test_info()->name());
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(dir_);
     }
     void TearDown() override { fs::remove_all(dir_); }
@@ -155,7 +154,7 @@ protected:
 
 TEST_F(DesignHarness, PrintsTheDesignOfTheFixture) {
     save(fixtureProject());
-    const test::HarnessOutput out = RunHarness(path("floor.hcd") + " " + path("floor.dft"));
+    const test::HarnessOutput out = RunDesignHarness(path("floor.hcd") + " " + path("floor.dft"));
     ASSERT_EQ(out.status, 0);
     const QJsonObject o = parse(out.text);
     EXPECT_EQ(o["ResultsValid"], QJsonValue(true));
@@ -197,14 +196,14 @@ TEST_F(DesignHarness, FailedRunPrintsTheMessage) {
     Project p = fixtureProject();
     p.Slabs[2].NodeJ = 1;  // corner J left of corner I
     save(p);
-    const test::HarnessOutput out = RunHarness(path("floor.hcd") + " " + path("floor.dft"));
+    const test::HarnessOutput out = RunDesignHarness(path("floor.hcd") + " " + path("floor.dft"));
     EXPECT_EQ(out.status, 0);
     EXPECT_EQ(out.text, "{\"error\": \"ข้อมูลไม่สมบูรณ์ กรุณาตรวจสอบข้อมูลอีกครั้ง\", \"ResultsValid\": false}\n");
 }
 
 TEST_F(DesignHarness, RunsWithTheStartingParametersWithoutAParameterFile) {
     save(fixtureProject());
-    const test::HarnessOutput out = RunHarness(path("floor.hcd"));
+    const test::HarnessOutput out = RunDesignHarness(path("floor.hcd"));
     ASSERT_EQ(out.status, 0);
     const QJsonObject o = parse(out.text);
     ASSERT_TRUE(o.contains("ResultsValid")) << out.text;
@@ -219,8 +218,8 @@ TEST_F(DesignHarness, RunsWithTheStartingParametersWithoutAParameterFile) {
 
 TEST_F(DesignHarness, UnreadableFilesExitTwo) {
     save(fixtureProject());
-    EXPECT_EQ(RunHarness(path("missing.hcd")).status, 2);
-    EXPECT_EQ(RunHarness(path("floor.hcd") + " " + path("missing.dft")).status, 2);
-    EXPECT_EQ(RunHarness("").status, 2);
-    EXPECT_EQ(RunHarness(path("missing.hcd")).text, "");
+    EXPECT_EQ(RunDesignHarness(path("missing.hcd")).status, 2);
+    EXPECT_EQ(RunDesignHarness(path("floor.hcd") + " " + path("missing.dft")).status, 2);
+    EXPECT_EQ(RunDesignHarness("").status, 2);
+    EXPECT_EQ(RunDesignHarness(path("missing.hcd")).text, "");
 }

@@ -144,14 +144,13 @@
 #include <QJsonObject>
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
 
 #include "model/paramfile.h"
 #include "model/projectfiles.h"
-#include "tests/harness/run_harness.h"
+#include "tests/harness/harness_runner.h"
 
 using namespace dorvek;
 namespace fs = std::filesystem;
@@ -163,7 +162,7 @@ const std::string kDataBase = std::string(DORVEK_TEST_DATA) + "/smallfloor";
 using test::HarnessOutput;
 
 HarnessOutput runHarness(const std::string& hcd, const std::string& dft) {
-    return test::RunHarness("'" + hcd + "' '" + dft + "'");
+    return test::RunDesignHarness("'" + hcd + "' '" + dft + "'");
 }
 
 QJsonObject parseJson(const std::string& text) {
@@ -184,7 +183,7 @@ QJsonObject record(const QJsonObject& o, const char* table, int number) {
 }
 
 // The design of tests/data/smallfloor.hcd with smallfloor.dft, run once for the suite.
-class SmallFloor : public testing::Test {
+class SmallFloor : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         const HarnessOutput run = runHarness(kDataBase + ".hcd", kDataBase + ".dft");
@@ -424,12 +423,12 @@ TEST_F(SmallFloor, ColumnLoadsBalanceTheFloor) {
 
 namespace {
 
-class SmallFloorVariant : public testing::Test {
+class SmallFloorVariant : public ::testing::Test {
 protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() /
                ("dorvek_smallfloor_" + std::to_string(getpid()) + "_" +
-                testing::UnitTest::GetInstance()->current_test_info()->name());
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(dir_);
         ASSERT_TRUE(ReadProjectSet(MakeProjectFileNames(kDataBase), floor_));
     }

@@ -15,7 +15,7 @@
 
 #include "model/paramfile.h"
 #include "model/projectfiles.h"
-#include "tests/harness/run_harness.h"
+#include "tests/harness/harness_runner.h"
 #include "tests/support/files.h"
 #include "tests/support/floors.h"
 
@@ -40,7 +40,7 @@ TEST_P(StoredHarnessOutput, IsPrintedAgainByteForByte) {
     const StoredRun& run = GetParam();
     std::string args = "'" + source(run.project) + "'";
     if (*run.parameters) args += " '" + source(run.parameters) + "'";
-    const test::HarnessOutput out = test::RunHarness(args);
+    const test::HarnessOutput out = test::RunDesignHarness(args);
     ASSERT_EQ(out.status, 0);
     const std::string stored = test::ReadBytes(source(run.output));
     ASSERT_FALSE(stored.empty()) << run.output;

@@ -109,12 +109,12 @@ TEST(BarKind, OnlyRoundOrDeformed) {
     d.kDB = 2;
     d.fsColRB = 3;
     d.fsColDB = 4;
-    EXPECT_EQ(BarKindConstants(d, 1, "beam").k, 1.0f);
-    EXPECT_EQ(BarKindConstants(d, 2, "beam").k, 2.0f);
-    EXPECT_EQ(BarKindConstants(d, 1, "column").fsColumn, 3.0f);
-    EXPECT_EQ(BarKindConstants(d, 2, "column").fsColumn, 4.0f);
-    EXPECT_THROW(BarKindConstants(d, 0, "beam"), RunError);
-    EXPECT_THROW(BarKindConstants(d, 3, "beam"), RunError);
+    EXPECT_EQ(BarConstantsOfKind(d, 1, "beam").k, 1.0f);
+    EXPECT_EQ(BarConstantsOfKind(d, 2, "beam").k, 2.0f);
+    EXPECT_EQ(BarConstantsOfKind(d, 1, "column").fsColumn, 3.0f);
+    EXPECT_EQ(BarConstantsOfKind(d, 2, "column").fsColumn, 4.0f);
+    EXPECT_THROW(BarConstantsOfKind(d, 0, "beam"), RunError);
+    EXPECT_THROW(BarConstantsOfKind(d, 3, "beam"), RunError);
 }
 
 // A project of the lines given, with the design constants of the worked example for

@@ -1,5 +1,5 @@
 #pragma once
-// Runs the design harness program and collects what it prints on standard output.
+// Running the design harness from a test: what it printed and its exit status.
 #include <cstdio>
 #include <string>
 #include <sys/wait.h>
@@ -7,12 +7,12 @@
 namespace dorvek::test {
 
 struct HarnessOutput {
-    int status = -1;  // exit status; -1 when the program did not end normally
+    int status = -1;
     std::string text;
 };
 
-// `args` are passed to the shell as written (quote paths). Standard error is dropped.
-inline HarnessOutput RunHarness(const std::string& args) {
+// `args` as they stand on a shell command line, quoted by the caller; errors are dropped.
+inline HarnessOutput RunDesignHarness(const std::string& args) {
     HarnessOutput out;
     const std::string command = std::string("'") + DESIGN_HARNESS + "' " + args + " 2>/dev/null";
     FILE* pipe = popen(command.c_str(), "r");
