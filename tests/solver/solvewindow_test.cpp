@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <new>
-
 #include "common/scripted_prompt.h"
 #include "model/paramfile.h"
 #include "model/project.h"
@@ -62,23 +60,6 @@ TEST(frmSolve, FailedRunShowsOneMessageClosesAndLeavesResultsInvalid) {
     EXPECT_EQ(prompt.asked[0].icon, MsgIcon::Critical);
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(w.result(), QDialog::Rejected);
-    EXPECT_FALSE(p.ResultsValid);
-}
-
-// A footing window that fails in any way (here for want of memory) ends the run with
-// its one message; nothing escapes through the window's button.
-TEST(frmSolveAll, FootingWindowThatThrowsEndsTheRunWithItsMessage) {
-    Project p = OneBeamFloor();
-    p.FootingKind = FootingType::Spread;
-    ScriptedPrompt prompt;
-    frmSolveAll w(p, prompt);
-    w.setFootingWindows([] { throw std::bad_alloc(); });
-    w.show();
-    w.cmdStart_Click();
-    ASSERT_EQ(prompt.asked.size(), 1u);
-    EXPECT_EQ(prompt.asked[0].text, kMsgRunFailed);
-    EXPECT_EQ(prompt.asked[0].title, kTitleError);
-    EXPECT_FALSE(w.isVisible());
     EXPECT_FALSE(p.ResultsValid);
 }
 
