@@ -21,6 +21,7 @@
 #include "app/handcursor.h"
 #include "app/toolbaricons.h"
 #include "common/numtext.h"
+#include "common/ui/qtprint.h"
 #include "model/paramfile.h"
 #include "plan/redraw.h"
 #include "solver/ui/frmSolve.h"
@@ -361,6 +362,15 @@ void MainMenu::tbrMain_ButtonClick(const QString& key) {
 void MainMenu::setCommandAction(CommandId id, Command::Action action) {
     for (Command& c : commands_)
         if (c.id == id) c.action = action;
+}
+
+PrintTarget& MainMenu::printTarget() {
+    if (!printTarget_) printTarget_ = std::make_unique<QtPrintTarget>();
+    return *printTarget_;
+}
+
+void MainMenu::printReports(const std::vector<ReportId>& reports) {
+    PrintFromMenu(reports, project_, fileNames_.HcdFileName, printTarget(), prompt_);
 }
 
 void MainMenu::showModal(QDialog& dialog) {

@@ -2,11 +2,18 @@
 
 #include <algorithm>
 
+#include "tests/harness/harness_pdf.h"
+
 namespace dorvek {
 
 const std::vector<HarnessSection>& HarnessSections() {
     static const std::vector<HarnessSection> sections = {
         // One row per option; see harness_sections.h.
+        {"--pdf", "--pdf REPORT FILE  prints one report through the printer surface into a PDF file (a name "
+         "it does not know lists the names): \"pdf\"",
+         [](Project& p, bool, const HarnessArgs& args, Writer& w, std::string& error) {
+             return HarnessPdf(p, HarnessProjectFile(), args, w, error);
+         }},
     };
     return sections;
 }
@@ -17,6 +24,16 @@ const std::vector<HarnessMode>& HarnessModes() {
     };
     return modes;
 }
+
+namespace {
+std::string& projectFile() {
+    static std::string file;
+    return file;
+}
+}  // namespace
+
+const std::string& HarnessProjectFile() { return projectFile(); }
+void SetHarnessProjectFile(const std::string& hcdFileName) { projectFile() = hcdFileName; }
 
 bool ParseKeyValues(const HarnessArgs& args, const std::vector<std::string>& known,
                     std::vector<std::pair<std::string, std::string>>& out, std::string& error) {
