@@ -1,10 +1,20 @@
 #include "results/input_printouts.h"
 
 #include <functional>
+#include <string>
+#include <vector>
+
+#include "common/numtext.h"
 
 namespace dorvek {
 
 namespace {
+
+// A value of a row and the x (cm) it is printed at.
+struct Cell {
+    double x;
+    std::string text;
+};
 
 struct InputTable {
     const char* title;
@@ -15,8 +25,8 @@ struct InputTable {
     std::vector<HeadingItem> laterHeadings;
     double rowMargin;
     int count;
-    // The values of row i after its number, each at its x.
-    std::function<void(PagePrinter&, int)> values;
+    // The values of row i after its number.
+    std::function<std::vector<Cell>(int)> values;
 };
 
 void printInputTable(ReportContext& r, const InputTable& t) {
@@ -26,7 +36,10 @@ void printInputTable(ReportContext& r, const InputTable& t) {
     for (int i = 1; i <= t.count; ++i) {
         SLeft(out, t.rowMargin);
         out.number(static_cast<float>(i));
-        t.values(out, i);
+        for (const Cell& c : t.values(i)) {
+            out.setX(c.x);
+            out.print(c.text);
+        }
         out.endLine();
         if (i % kInputRowsPerPage == 0) {
             BreakReportPage(r, t.title);
@@ -35,46 +48,38 @@ void printInputTable(ReportContext& r, const InputTable& t) {
     }
 }
 
-void at(PagePrinter& out, double x) { out.setX(x); }
+// Node numbers, counts and statuses: their digits, through no pattern.
+std::string whole(long long value) { return numberText(value); }
 
 }  // namespace
 
 void PrintNode(ReportContext& r) {
     const Project& p = r.project;
+    const std::string& coordinate = p.Formats.FmtInput;
     const std::vector<HeadingItem> headings = {{"จุดต่อที่"}, {"พิกัด X (m)", 10}, {"พิกัด Y (m)", 10}};
-    printInputTable(r, {kTitlePrintNodes, 8, headings, 8, headings, 11, p.Heading.NodeCount,
-                        [&p](PagePrinter& out, int i) {
+    printInputTable(r, {kTitlePrintNodes, 8, headings, 8, headings, 11, p.Heading.NodeCount, [&](int i) {
                             const NodeCoord& n = p.Nodes[i];
-                            at(out, 7.35);
-                            out.formatted(n.X, p.Formats.FmtInput);
-                            at(out, 10.55);
-                            out.formatted(n.Y, p.Formats.FmtInput);
+                            return std::vector<Cell>{{7.35, formatPatternSingle(n.X, coordinate)},
+                                                     {10.55, formatPatternSingle(n.Y, coordinate)}};
                         }});
 }
 
 void PrintSlab(ReportContext& r) {
     Project& p = r.project;
     p.Formats.FmtInputPrint = "0.000";
+    const std::string& load = p.Formats.FmtInputPrint;
     const std::vector<HeadingItem> headings = {
         {"แผ่นพื้นที่"}, {"จุดต่อ I", 2}, {"จุดต่อ J", 2}, {"จุดต่อ K", 2}, {"จุดต่อ L", 2},
         {"นน.คงที่เพิ่มเติม", 3}, {"นน.จร", 3}, {"ความหนา", 3}};
-    printInputTable(r, {kTitlePrintSlabs, 0, headings, 3, headings, 3, p.Heading.SlabCount,
-                        [&p](PagePrinter& out, int i) {
+    printInputTable(r, {kTitlePrintSlabs, 0, headings, 3, headings, 3, p.Heading.SlabCount, [&](int i) {
                             const SlabRecord& s = p.Slabs[i];
-                            at(out, 5);
-                            out.digits(s.NodeI);
-                            at(out, 6.5);
-                            out.digits(s.NodeJ);
-                            at(out, 8);
-                            out.digits(s.NodeK);
-                            at(out, 9.5);
-                            out.digits(s.NodeL);
-                            at(out, 11.5);
-                            out.formatted(s.AddDeadLoad, p.Formats.FmtInputPrint);
-                            at(out, 14);
-                            out.formatted(s.LiveLoad, p.Formats.FmtInputPrint);
-                            at(out, 16);
-                            out.formatted(s.Thickness, "0.00");
+                            return std::vector<Cell>{{5, whole(s.NodeI)},
+                                                     {6.5, whole(s.NodeJ)},
+                                                     {8, whole(s.NodeK)},
+                                                     {9.5, whole(s.NodeL)},
+                                                     {11.5, formatPatternSingle(s.AddDeadLoad, load)},
+                                                     {14, formatPatternSingle(s.LiveLoad, load)},
+                                                     {16, formatPatternSingle(s.Thickness, "0.00")}};
                         }});
 }
 
@@ -84,16 +89,12 @@ void PrintBeam(ReportContext& r) {
                         {{"หมายเลขคาน"}, {"จำนวนหน้าตัด", 2}, {"จุดต่อแรก", 3}, {"หน้าตัดที่", 2}, {"จุดต่อปลาย", 3}},
                         0,
                         {{"หมายเลขคาน"}, {"จำนวนหน้าตัด", 2}, {"จุดต่อแรก", 2}, {"หน้าตัดที่", 2}, {"จุดต่อปลาย", 2}},
-                        5, p.Heading.BeamCount, [&p](PagePrinter& out, int i) {
+                        5, p.Heading.BeamCount, [&](int i) {
                             const BeamRecord& b = p.Beams[i];
-                            at(out, 6);
-                            out.digits(b.SectionCount);
-                            at(out, 8.5);
-                            out.digits(b.Node[0]);
-                            at(out, 10.5);
-                            out.digits(b.SecType[1]);
-                            at(out, 12.5);
-                            out.digits(b.Node[1]);
+                            return std::vector<Cell>{{6, whole(b.SectionCount)},
+                                                     {8.5, whole(b.Node[0])},
+                                                     {10.5, whole(b.SecType[1])},
+                                                     {12.5, whole(b.Node[1])}};
                         }});
 }
 
@@ -102,36 +103,27 @@ void PrintLL(ReportContext& r) {
     p.Formats.FmtInputPrint = "0.000";
     const std::vector<HeadingItem> headings = {
         {"หมายเลข"}, {"จุดต่อแรก", 5}, {"จุดต่อปลาย", 5}, {"น้ำหนัก (T/m)", 5}};
-    printInputTable(r, {kTitlePrintLineLoads, 0, headings, 0, headings, 4, p.Heading.LineLoadCount,
-                        [&p](PagePrinter& out, int i) {
+    printInputTable(r, {kTitlePrintLineLoads, 0, headings, 0, headings, 4, p.Heading.LineLoadCount, [&](int i) {
                             const WallLineLoad& w = p.LineLoads[i];
-                            at(out, 5.5);
-                            out.digits(w.FirstNode);
-                            at(out, 8);
-                            out.digits(w.EndNode);
-                            at(out, 10.5);
-                            out.formatted(w.Load, p.Formats.FmtInputPrint);
+                            return std::vector<Cell>{{5.5, whole(w.FirstNode)},
+                                                     {8, whole(w.EndNode)},
+                                                     {10.5, formatPatternSingle(w.Load, p.Formats.FmtInputPrint)}};
                         }});
 }
 
 void PrintPL(ReportContext& r) {
     Project& p = r.project;
     p.Formats.FmtInputPrint = "0.000";
+    const std::string& coordinate = p.Formats.FmtInput;
     const std::vector<HeadingItem> headings = {{"หมายเลขจุดต่อ"}, {"พิกัด X (m)", 3}, {"พิกัด Y (m)", 5},
                                                {"น้ำหนัก (T)", 5},  {"สถานะ", 4},       {"หน้าตัดเสาที่", 3}};
-    printInputTable(r, {kTitlePrintPointLoads, 0, headings, 0, headings, 5, p.Heading.NodeRecordCount,
-                        [&p](PagePrinter& out, int i) {
+    printInputTable(r, {kTitlePrintPointLoads, 0, headings, 0, headings, 5, p.Heading.NodeRecordCount, [&](int i) {
                             const NodeRecord& n = p.NodeRecords[i];
-                            at(out, 6);
-                            out.formatted(n.X, p.Formats.FmtInput);
-                            at(out, 8.5);
-                            out.formatted(n.Y, p.Formats.FmtInput);
-                            at(out, 11);
-                            out.formatted(n.PointLoad, p.Formats.FmtInputPrint);
-                            at(out, 13.5);
-                            out.digits(n.Status);
-                            at(out, 15.5);
-                            out.digits(n.ColSecType);
+                            return std::vector<Cell>{{6, formatPatternSingle(n.X, coordinate)},
+                                                     {8.5, formatPatternSingle(n.Y, coordinate)},
+                                                     {11, formatPatternSingle(n.PointLoad, p.Formats.FmtInputPrint)},
+                                                     {13.5, whole(n.Status)},
+                                                     {15.5, whole(n.ColSecType)}};
                         }});
 }
 

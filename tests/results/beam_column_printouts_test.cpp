@@ -71,24 +71,6 @@ Project columnModel(int n, int kind) {
     return p;
 }
 
-struct Cell {
-    std::string text;
-    double x;
-};
-// The two lines (main bars, ties) that begin with row number i.
-std::vector<std::vector<Cell>> linesOfColumn(const Page& page, int i) {
-    const std::string number = " " + std::to_string(i) + " ";
-    std::vector<std::vector<Cell>> out;
-    for (const Primitive& n : textsOf(page)) {
-        if (n.text != number) continue;
-        std::vector<Cell> line;
-        for (const Primitive& t : textsOf(page))
-            if (std::abs(t.y1 - n.y1) < 1e-9) line.push_back({t.text, t.x1});
-        out.push_back(line);
-    }
-    return out;
-}
-
 // A bar entry at x: the count, ", " and the ratio, in 12-pt characters.
 std::vector<Cell> barEntry(double x, const char* count, const char* ratio) {
     const double c = charCm(12);
@@ -115,17 +97,12 @@ TEST_P(ColumnRows, MainBarAndTieRowsOfTheKind) {
     main.insert(main.end(), GetParam().bars.begin(), GetParam().bars.end());
     std::vector<Cell> tie = {{" 1 ", marginCm(1, 12)}};
     tie.insert(tie.end(), GetParam().ties.begin(), GetParam().ties.end());
-    const auto lines = linesOfColumn(page, 1);
+    const auto lines = linesNumbered(page, 1);
     ASSERT_EQ(lines.size(), 2u);
-    for (const auto& [got, want] : {std::pair{lines[0], main}, std::pair{lines[1], tie}}) {
-        ASSERT_EQ(got.size(), want.size());
-        for (std::size_t k = 0; k < got.size(); ++k) {
-            EXPECT_EQ(got[k].text, want[k].text) << k;
-            EXPECT_NEAR(got[k].x, want[k].x, 1e-9) << got[k].text;
-        }
-    }
+    expectLine(lines[0], main, "main bars");
+    expectLine(lines[1], tie, "ties");
     // A section of another shape prints no section.
-    const auto column2 = linesOfColumn(page, 2);
+    const auto column2 = linesNumbered(page, 2);
     EXPECT_EQ(column2.at(0).at(2).text, "2.312");
     EXPECT_EQ(column2.at(0).at(2).x, 7.75);
 
@@ -149,36 +126,27 @@ TEST_P(ColumnRows, MainBarAndTieRowsOfTheKind) {
     }
 }
 const std::vector<std::string> kFirstBarHeadings = {"เสาที่", "หมายเลขจุดต่อ", "หน้าตัด", "น้ำหนักบรรทุก", "As-req"};
-std::vector<std::string> with(std::vector<std::string> a, const std::vector<std::string>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-std::vector<Cell> join(std::initializer_list<std::vector<Cell>> parts) {
-    std::vector<Cell> out;
-    for (const auto& part : parts) out.insert(out.end(), part.begin(), part.end());
-    return out;
-}
 INSTANTIATE_TEST_SUITE_P(
     Kinds, ColumnRows,
     ::testing::Values(
         KindCase{"roundBars", 1,
-                 join({barEntry(11.0, "4", "0.01"), barEntry(12.7, "5", "0.02"), barEntry(14.4, "7", "0.04"),
+                 concat<Cell>({barEntry(11.0, "4", "0.01"), barEntry(12.7, "5", "0.02"), barEntry(14.4, "7", "0.04"),
                        barEntry(16.1, "9", "0.06")}),
                  {{"0.110", 3.7}, {"0.170", 5.65}, {"0.120", 7.6}, {"0.180", 9.55}, {"0.140", 11.5}, {"0.200", 13.45},
                   {"0.160", 15.4}, {"0.220", 17.35}},
-                 with(kFirstBarHeadings, {"RB 12,Pg", "RB 15,Pg", "RB 19,Pg", "RB 25,Pg"}),
+                 concat<std::string>({kFirstBarHeadings, {"RB 12,Pg", "RB 15,Pg", "RB 19,Pg", "RB 25,Pg"}}),
                  {"เสาที่", "RB 6,M-RB 12", "RB 9,M-RB 12", "RB 6,M-RB 15", "RB 9,M-RB 15", "RB 6,M-RB 19",
                   "RB 9,M-RB 19", "RB 6,M-RB 25", "RB 9,M-RB 25"}},
         KindCase{"deformedBars", 2,
-                 join({barEntry(11.0, "4", "0.01"), barEntry(12.7, "6", "0.03"), barEntry(14.4, "8", "0.05"),
+                 concat<Cell>({barEntry(11.0, "4", "0.01"), barEntry(12.7, "6", "0.03"), barEntry(14.4, "8", "0.05"),
                        barEntry(16.1, "9", "0.06")}),
                  {{"0.110", 3.7}, {"0.170", 5.65}, {"0.130", 7.6}, {"0.190", 9.55}, {"0.150", 11.5}, {"0.210", 13.45},
                   {"0.160", 15.4}, {"0.220", 17.35}},
-                 with(kFirstBarHeadings, {"DB 12,Pg", "DB 16,Pg", "DB 20,Pg", "DB 25,Pg"}),
+                 concat<std::string>({kFirstBarHeadings, {"DB 12,Pg", "DB 16,Pg", "DB 20,Pg", "DB 25,Pg"}}),
                  {"เสาที่", "RB 6,M-DB 12", "RB 9,M-DB 12", "RB 6,M-DB 16", "RB 9,M-DB 16", "RB 6,M-DB 20",
                   "RB 9,M-DB 20", "RB 6,M-DB 25", "RB 9,M-DB 25"}},
         // A kind no dialog sets: the sizes that do not depend on it, and no column headings.
-        KindCase{"otherKind", 0, join({barEntry(11.0, "4", "0.01"), barEntry(16.1, "9", "0.06")}),
+        KindCase{"otherKind", 0, concat<Cell>({barEntry(11.0, "4", "0.01"), barEntry(16.1, "9", "0.06")}),
                  {{"0.110", 3.7}, {"0.170", 5.65}, {"0.160", 15.4}, {"0.220", 17.35}}, {}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -205,28 +173,18 @@ TEST_P(ColumnPages, BreaksOfThePartAndWhereTheRowsReachTheBottom) {
         for (const Primitive& t : textsOf(page)) EXPECT_LE(t.y1 + lineCm(t.font.points), bottom + 1e-9) << t.text;
     }
 }
-std::vector<int> rows(int from, int to) {
-    std::vector<int> r;
-    for (int i = from; i <= to; ++i) r.push_back(i);
-    return r;
-}
-std::vector<int> concat(std::initializer_list<std::vector<int>> parts) {
-    std::vector<int> out;
-    for (const auto& part : parts) out.insert(out.end(), part.begin(), part.end());
-    return out;
-}
 constexpr int kA4 = 1123;
 INSTANTIATE_TEST_SUITE_P(
     Counts, ColumnPages,
     ::testing::Values(
         ColumnPagesCase{"none", 0, kA4, {{}}, {true}, {true}},
-        ColumnPagesCase{"twenty", 20, kA4, {concat({rows(1, 20), rows(1, 10)}), rows(11, 20)}, {true, false},
+        ColumnPagesCase{"twenty", 20, kA4, {concat<int>({rows(1, 20), rows(1, 10)}), rows(11, 20)}, {true, false},
                         {true, true}},
         // Main bars end the first page; the ties break after their seventh row.
         ColumnPagesCase{"twentyThree", 23, kA4, {rows(1, 23), rows(1, 7), rows(8, 23)}, {true, true, false},
                         {false, true, true}},
         // The Part's one break after row 23; the rest where the page is full.
-        ColumnPagesCase{"forty", 40, kA4, {rows(1, 23), concat({rows(24, 40), rows(1, 34)}), rows(35, 40)},
+        ColumnPagesCase{"forty", 40, kA4, {rows(1, 23), concat<int>({rows(24, 40), rows(1, 34)}), rows(35, 40)},
                         {true, true, false}, {false, true, true}},
         // A short page: the tie table starts on the next page rather than under the last row.
         ColumnPagesCase{"twentyOnAShortPage", 20, 600, {rows(1, 20), rows(1, 10), rows(11, 20)},

@@ -36,18 +36,6 @@ Project inputModel(int n) {
     return p;
 }
 
-struct Cell {
-    std::string text;
-    double x;
-};
-// The texts printed on the line at y, in order.
-std::vector<Cell> lineAt(const Page& page, double y) {
-    std::vector<Cell> out;
-    for (const Primitive& t : textsOf(page))
-        if (std::abs(t.y1 - y) < 1e-6) out.push_back({t.text, t.x1});
-    return out;
-}
-
 struct RowCase {
     const char* name;
     ReportId report;
@@ -60,12 +48,7 @@ TEST_P(InputRow, NumberThenValuesAtTheirPositions) {
     const PrintedJob job = printOn(GetParam().report, p);
     ASSERT_EQ(job.result.status, PrintJobResult::Printed);
     ASSERT_EQ(job.pages.size(), 1u);
-    const std::vector<Cell> row = lineAt(job.pages[0], kRow1);
-    ASSERT_EQ(row.size(), GetParam().row1.size());
-    for (std::size_t k = 0; k < row.size(); ++k) {
-        EXPECT_EQ(row[k].text, GetParam().row1[k].text) << k;
-        EXPECT_NEAR(row[k].x, GetParam().row1[k].x, 1e-9) << row[k].text;
-    }
+    expectLine(lineAt(job.pages[0], kRow1), GetParam().row1, GetParam().name);
     for (const Primitive& t : textsOf(job.pages[0]))
         if (std::abs(t.y1 - kRow1) < 1e-6) EXPECT_EQ(t.font, (FontSpec{"AngsanaUPC", 16, false, false})) << t.text;
 }
@@ -147,11 +130,6 @@ TEST_P(InputPages, NewPageAfterEveryTwentyFourthRow) {
         EXPECT_NEAR(textOn(page, GetParam().title).y1, 4.75778, 1e-4);
         EXPECT_NEAR(textOn(page, GetParam().firstHeading).y1, kTableTop, 1e-4);
     }
-}
-std::vector<int> rows(int from, int to) {
-    std::vector<int> r;
-    for (int i = from; i <= to; ++i) r.push_back(i);
-    return r;
 }
 INSTANTIATE_TEST_SUITE_P(
     Counts, InputPages,

@@ -43,32 +43,6 @@ Project slabModel(int n) {
     return p;
 }
 
-struct Cell {
-    std::string text;
-    double x;
-};
-// The lines that begin with row number `i`, in order (one per table), as their texts.
-std::vector<std::vector<Cell>> rowsNumbered(const Page& page, int i) {
-    const std::string number = " " + std::to_string(i) + " ";
-    std::vector<std::vector<Cell>> out;
-    for (const Primitive& n : textsOf(page)) {
-        if (n.text != number) continue;
-        std::vector<Cell> line;
-        for (const Primitive& t : textsOf(page))
-            if (std::abs(t.y1 - n.y1) < 1e-9) line.push_back({t.text, t.x1});
-        out.push_back(line);
-    }
-    return out;
-}
-
-void expectLine(const std::vector<Cell>& got, const std::vector<Cell>& want, const char* what) {
-    ASSERT_EQ(got.size(), want.size()) << what;
-    for (std::size_t k = 0; k < got.size(); ++k) {
-        EXPECT_EQ(got[k].text, want[k].text) << what << " " << k;
-        EXPECT_NEAR(got[k].x, want[k].x, 1e-9) << what << " " << got[k].text;
-    }
-}
-
 TEST(SlabPrintout, RowsOfTheThreeTables) {
     Project p = slabModel(3);
     const PrintedJob job = printOn(ReportId::SlabResults, p);
@@ -77,7 +51,7 @@ TEST(SlabPrintout, RowsOfTheThreeTables) {
     const Page& page = job.pages[0];
     const double number = marginCm(3, 12);
 
-    const auto slab1 = rowsNumbered(page, 1);
+    const auto slab1 = linesNumbered(page, 1);
     ASSERT_EQ(slab1.size(), 3u);
     expectLine(slab1[0],
                {{" 1 ", number}, {fixedText("สองทาง", 8), 4.0}, {"ช่วงพื้นภายใน", 5.65}, {"4.00", 9.0}, {"5.50", 11.5},
@@ -93,7 +67,7 @@ TEST(SlabPrintout, RowsOfTheThreeTables) {
                 {"RB 9 @ 0.300", 12.0}, {"RB 9 @ 0.600", 14.25}, {"RB 9 @ 0.400", 16.5}},
                "table 3");
     // Precast slabs: their kind and direction, then only their number.
-    const auto slab2 = rowsNumbered(page, 2), slab3 = rowsNumbered(page, 3);
+    const auto slab2 = linesNumbered(page, 2), slab3 = linesNumbered(page, 3);
     expectLine(slab2[0], {{" 2 ", number}, {"พื้นสำเร็จรูป", 4.0}, {"วางขนานแกน x", 5.65}}, "precast x");
     expectLine(slab3[0], {{" 3 ", number}, {"พื้นสำเร็จรูป", 4.0}, {"วางขนานแกน y", 5.65}}, "precast y");
     for (int table = 1; table <= 2; ++table) {
@@ -174,17 +148,6 @@ TEST(SlabPrintout, LegendOfTheSteelPositions) {
     }
 }
 
-std::vector<int> rows(int from, int to) {
-    std::vector<int> r;
-    for (int i = from; i <= to; ++i) r.push_back(i);
-    return r;
-}
-std::vector<int> concat(std::initializer_list<std::vector<int>> parts) {
-    std::vector<int> out;
-    for (const auto& part : parts) out.insert(out.end(), part.begin(), part.end());
-    return out;
-}
-
 struct SlabPagesCase {
     const char* name;
     int slabs;
@@ -224,11 +187,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Every heading and the legend, in the size the headings left.
         SlabPagesCase{"none", 0, {{}}, 0, 14},
-        SlabPagesCase{"tenSlabs", 10, {concat({rows(1, 10), rows(1, 10), rows(1, 4)}), rows(5, 10)}, 3, 12},
+        SlabPagesCase{"tenSlabs", 10, {concat<int>({rows(1, 10), rows(1, 10), rows(1, 4)}), rows(5, 10)}, 3, 12},
         // The 24th row is the last: a page of table 3 headings and the legend, in 14 pt.
-        SlabPagesCase{"eightSlabs", 8, {concat({rows(1, 8), rows(1, 8), rows(1, 8)}), {}}, 3, 14},
+        SlabPagesCase{"eightSlabs", 8, {concat<int>({rows(1, 8), rows(1, 8), rows(1, 8)}), {}}, 3, 14},
         SlabPagesCase{"twentyFiveSlabs", 25,
-                      {rows(1, 24), concat({{25}, rows(1, 23)}), concat({{24, 25}, rows(1, 22)}), rows(23, 25)}, 1,
+                      {rows(1, 24), concat<int>({{25}, rows(1, 23)}), concat<int>({{24, 25}, rows(1, 22)}), rows(23, 25)}, 1,
                       12}),
     [](const auto& info) { return std::string(info.param.name); });
 
