@@ -6,28 +6,19 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <regex>
 
 #include "common/ui/qtprint.h"
 #include "model/paramfile.h"
 #include "model/projectfiles.h"
 #include "results/printouts.h"
 #include "solver/run.h"
+#include "tests/support/pdf_file.h"
 #include "tests/support/scratch_dir.h"
 
 namespace dorvek {
 namespace {
 
 namespace fs = std::filesystem;
-
-int pdfPages(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    const std::string pdf((std::istreambuf_iterator<char>(in)), {});
-    const std::regex page("/Type\\s*/Page[^s]");
-    return static_cast<int>(std::distance(std::sregex_iterator(pdf.begin(), pdf.end(), page), std::sregex_iterator()));
-}
 
 // Prints into <dir>/<prefix><name>.pdf; returns the pages the printout reported.
 int printToPdf(const test::ScratchDir& dir, const std::string& prefix, const Printout& printout, Project& p,
@@ -37,7 +28,7 @@ int printToPdf(const test::ScratchDir& dir, const std::string& prefix, const Pri
     target.setPdfPath(file);
     const PrintJobResult result = PrintJob(printout, p, hcd, target);
     EXPECT_EQ(result.status, PrintJobResult::Printed) << printout.name;
-    EXPECT_EQ(pdfPages(file), result.pages) << printout.name;
+    EXPECT_EQ(test::pdfPages(test::fileText(file)), result.pages) << printout.name;
     if (const char* keep = std::getenv("DORVEK_SCREENSHOTS"))
         fs::copy_file(file, fs::path(keep) / fs::path(file).filename(), fs::copy_options::overwrite_existing);
     return result.pages;

@@ -6,9 +6,6 @@
 #include <QString>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <regex>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -19,6 +16,7 @@
 #include "model/projectfiles.h"
 #include "solver/stages.h"
 #include "tests/harness/result_json.h"
+#include "tests/support/pdf_file.h"
 
 using namespace dorvek;
 namespace fs = std::filesystem;
@@ -281,16 +279,6 @@ TEST_F(DesignHarness, UnreadableFilesExitTwo) {
 }
 
 // --pdf: one printout through the printer surface into a PDF file, reported in "pdf".
-namespace {
-std::string fileText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-int pdfPages(const std::string& pdf) {
-    const std::regex page("/Type\\s*/Page[^s]");
-    return static_cast<int>(std::distance(std::sregex_iterator(pdf.begin(), pdf.end(), page), std::sregex_iterator()));
-}
-}  // namespace
 
 TEST_F(DesignHarness, PdfOfOneReport) {
     save(fixtureProject());
@@ -305,9 +293,9 @@ TEST_F(DesignHarness, PdfOfOneReport) {
         EXPECT_EQ(pdf["report"].toString().toStdString(), report);
         EXPECT_EQ(pdf["printed"], QJsonValue(true)) << report;
         EXPECT_EQ(pdf["pages"], QJsonValue(1)) << report;
-        const std::string written = fileText(dir_ / file);
+        const std::string written = test::fileText((dir_ / file).string());
         EXPECT_EQ(written.rfind("%PDF-", 0), 0u) << report;
-        EXPECT_EQ(pdfPages(written), 1) << report;
+        EXPECT_EQ(test::pdfPages(written), 1) << report;
     }
 }
 
