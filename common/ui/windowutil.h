@@ -1,4 +1,6 @@
 #pragma once
+// Window routines the dialogs share: twips, centring, focus selection, title room and
+// the OK and Cancel row.
 #include <QWidget>
 
 class QLineEdit;
@@ -9,6 +11,10 @@ namespace dorvek {
 
 constexpr int kTwipsPerPixel = 15;
 inline int twipsToPixels(int twips) { return twips / kTwipsPerPixel; }
+// A control's place given in twips: left, top, width, height.
+inline QRect twipsRect(int left, int top, int width, int height) {
+    return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
+}
 
 // Centres a window on its screen: left = (screen width - width) / 2 truncated, top likewise.
 void centreOnScreen(QWidget* w);
@@ -18,6 +24,10 @@ void centreIfNormal(QWidget* w);
 // What a text box selects when it gets the focus (by click or by key).
 enum class FocusSelection { All, ToLastNonBlank };
 void selectOnFocus(QLineEdit* box, FocusSelection what);
+
+// The width a window needs for its title on a desktop: the title in bold, a quarter larger
+// than the window's own font, and room for the window icon and the close button, px.
+int titleWidth(const QWidget* w);
 
 // The OK and Cancel buttons of a dialog, right-aligned in a row; OK is the default button.
 QHBoxLayout* okCancelRow(QWidget* dialog, const QString& ok, const QString& cancel, QPushButton*& cmdOK,

@@ -3,12 +3,14 @@
 #include <algorithm>
 
 #include "tests/harness/harness_pdf.h"
+#include "tests/harness/spread_footings_section.h"
 
 namespace dorvek {
 
 const std::vector<HarnessSection>& HarnessSections() {
     static const std::vector<HarnessSection> sections = {
         // One row per option; see harness_sections.h.
+        {"--footings", kSpreadFootingsUsage, SpreadFootingsSection},
         {"--pdf", "--pdf REPORT FILE  prints one report through the printer surface into a PDF file (a name "
          "it does not know lists the names): \"pdf\"",
          [](Project& p, bool, const HarnessArgs& args, Writer& w, std::string& error) {
