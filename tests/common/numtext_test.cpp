@@ -126,7 +126,9 @@ class FormatPatternSingle : public ::testing::TestWithParam<SingleCase> {};
 TEST_P(FormatPatternSingle, GeneralFormOfAThirtyTwoBitValueHasSevenDigits) {
     EXPECT_EQ(formatPatternSingle(GetParam().value, GetParam().pattern), GetParam().text)
         << GetParam().value << " in \"" << GetParam().pattern << '"';
-    if (*GetParam().pattern == '\0') EXPECT_EQ(singleText(GetParam().value), GetParam().text);
+    if (*GetParam().pattern == '\0') {
+        EXPECT_EQ(singleText(GetParam().value), GetParam().text);
+    }
 }
 INSTANTIATE_TEST_SUITE_P(
     Table, FormatPatternSingle,

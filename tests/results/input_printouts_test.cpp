@@ -50,7 +50,9 @@ TEST_P(InputRow, NumberThenValuesAtTheirPositions) {
     ASSERT_EQ(job.pages.size(), 1u);
     expectLine(lineAt(job.pages[0], kRow1), GetParam().row1, GetParam().name);
     for (const Primitive& t : textsOf(job.pages[0]))
-        if (std::abs(t.y1 - kRow1) < 1e-6) EXPECT_EQ(t.font, (FontSpec{"AngsanaUPC", 16, false, false})) << t.text;
+        if (std::abs(t.y1 - kRow1) < 1e-6) {
+            EXPECT_EQ(t.font, (FontSpec{"AngsanaUPC", 16, false, false})) << t.text;
+        }
 }
 INSTANTIATE_TEST_SUITE_P(
     Printouts, InputRow,

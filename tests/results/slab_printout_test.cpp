@@ -75,7 +75,9 @@ TEST(SlabPrintout, RowsOfTheThreeTables) {
         expectLine(slab3[table], {{" 3 ", number}}, "precast y");
     }
     for (const Primitive& t : textsOf(page))
-        if (t.text == " 1 ") EXPECT_EQ(t.font, (FontSpec{"AngsanaUPC", 12, false, false}));
+        if (t.text == " 1 ") {
+            EXPECT_EQ(t.font, (FontSpec{"AngsanaUPC", 12, false, false}));
+        }
 }
 
 TEST(SlabPrintout, HeadingsInFourteenPointBold) {
@@ -214,8 +216,7 @@ TEST(SlabPrintout, LegendNeverOverprintsTheTables) {
         double bottom = 0;
         for (const Primitive& t : textsOf(tables))
             if (t.font.points == 12 && t.y1 < 23) bottom = std::max(bottom, t.y1 + lineCm(12) * tall);
-        for (const Primitive& t : textsOf(legend))
-            if (t.text == "#1,N") EXPECT_NEAR(t.y1, 23.5, 1e-9);
+        EXPECT_NEAR(textOn(legend, "#1,N").y1, 23.5, 1e-9);
         if (tall == 1.0) {
             EXPECT_EQ(job.pages.size(), 1u);
             EXPECT_LT(bottom, 23.5);
