@@ -2,6 +2,7 @@
 
 #include "common/numtext.h"
 #include "common/table.h"
+#include "model/rules.h"
 
 namespace dorvek::plan {
 
@@ -47,8 +48,7 @@ void RefreshBeamEnds(Project& p) {
     const int count = p.Heading.BeamCount;
     if (p.BeamEnds.count() < count) p.BeamEnds.resize(count);
     for (int k = 1; k <= count; ++k) {
-        const BeamRecord& b = p.Beams[k];
-        p.BeamEnds[k] = BeamEndNodes{b.Node[0], b.Node[b.SectionCount]};
+        p.BeamEnds[k] = BeamLineEnds(p.Beams[k]);
     }
 }
 
