@@ -9,7 +9,7 @@ TEST(SetDefaultData, DefaultProject) {
     Project p;
     p.Parameters.fcu = 173;
     p.ResultsValid = true;
-    p.FootingKind = 2;
+    p.FootingKind = FootingType::PileCap;
     p.FootingDoneFlag = true;
     SetDefaultData(p);
     const HeadingBlock& h = p.Heading;
@@ -35,7 +35,7 @@ TEST(SetDefaultData, DefaultProject) {
     // Parameters and the flags are not the model's defaults to set.
     EXPECT_EQ(p.Parameters.fcu, 173);
     EXPECT_TRUE(p.ResultsValid);
-    EXPECT_EQ(p.FootingKind, 2);
+    EXPECT_EQ(p.FootingKind, FootingType::PileCap);
     EXPECT_TRUE(p.FootingDoneFlag);
 }
 
@@ -51,6 +51,20 @@ TEST(SetDefaultData, ReplacesASmallerProjectWithFreshTables) {
     EXPECT_EQ(p.NodeRecords.count(), 50);
     EXPECT_EQ(p.NodeRecords[3].PointLoad, 0);
     EXPECT_EQ(p.Nodes[7].X, 0);
+}
+
+TEST(MarkModelChanged, KeepsTheFootingDesign) {
+    // An edit leaves the last footing design to be looked at until the next run or New.
+    Project p;
+    p.FootingDoneFlag = true;
+    p.SpreadFootings.ColumnCount = 1;
+    p.SpreadFootings.GroundFootingColumns.reset(1);
+    p.SpreadFootings.GroundFootingResults.reset(1);
+    const SpreadFootingDesign before = p.SpreadFootings;
+    MarkModelChanged(p);
+    EXPECT_TRUE(p.FootingDoneFlag);
+    EXPECT_EQ(p.SpreadFootings, before);
+    EXPECT_TRUE(p.SpreadFootings.exists());
 }
 
 TEST(MarkModelChanged, ClearsTheResultsAndTellsEveryListenerInOrder) {

@@ -10,6 +10,7 @@
 
 using namespace dorvek;
 using namespace dorvek::testing;
+using dorvek::test::ScratchDir;
 
 namespace {
 
@@ -70,8 +71,14 @@ Project OtherProject() {
     p.NodeRecords[50].PointLoad = 3.0f;
     p.Parameters.fcu = 240;
     p.ResultsValid = true;
-    p.FootingKind = 2;
+    p.FootingKind = FootingType::PileCap;
     p.FootingDoneFlag = true;
+    p.Footing.FootingCover = 0.1f;
+    p.SpreadFootings.Grouped = true;
+    p.SpreadFootings.ColumnCount = p.SpreadFootings.FootingGroupCount = 1;
+    p.SpreadFootings.GroundFootingColumns.reset(1);
+    p.SpreadFootings.GroundFootingResults.reset(1);
+    p.SpreadFootings.GroundFootingResults[1].Name = "F1";
     return p;
 }
 
@@ -102,11 +109,24 @@ TEST(ProjectFiles, OpenReadsTheGoldenSet) {
     EXPECT_TRUE(SameModel(p, SmallProject()));
     EXPECT_EQ(names.HcdFileName, dir / "small.hcd");
     EXPECT_EQ(names.PldFileName, dir / "small.pld");
-    // Open replaces the model only: parameters, footing kind and flag stay; results are stale.
+    // Open replaces the model: parameters, footing kind and footing settings stay; results
+    // are stale and no footing design belongs to the new project.
     EXPECT_FALSE(p.ResultsValid);
     EXPECT_EQ(p.Parameters.fcu, 240);
-    EXPECT_EQ(p.FootingKind, 2);
-    EXPECT_TRUE(p.FootingDoneFlag);
+    EXPECT_EQ(p.FootingKind, FootingType::PileCap);
+    EXPECT_EQ(p.Footing.FootingCover, 0.1f);
+    EXPECT_FALSE(p.FootingDoneFlag);
+    EXPECT_FALSE(p.SpreadFootings.exists());
+    EXPECT_EQ(p.SpreadFootings.footingCount(), 0);
+}
+
+TEST(ProjectFiles, NewDropsTheFootingDesignAndKeepsTheSettings) {
+    Project p = OtherProject();
+    NewProject(p);
+    EXPECT_FALSE(p.FootingDoneFlag);
+    EXPECT_EQ(p.SpreadFootings, SpreadFootingDesign{});
+    EXPECT_EQ(p.Footing.FootingCover, 0.1f);
+    EXPECT_EQ(p.FootingKind, FootingType::PileCap);
 }
 
 TEST(ProjectFiles, HeadingOf174BytesOpens) {
@@ -302,6 +322,8 @@ TEST_P(FailedOpen, LeavesModelNamesAndFlagsUnchanged) {
     EXPECT_FALSE(OpenProject(p, base + ".hcd", names));
     EXPECT_TRUE(SameModel(p, copy));
     EXPECT_TRUE(p.ResultsValid);
+    EXPECT_TRUE(p.FootingDoneFlag);
+    EXPECT_EQ(p.SpreadFootings, copy.SpreadFootings);
     EXPECT_EQ(p.Parameters, copy.Parameters);
     EXPECT_TRUE(SameNames(names, MakeProjectFileNames("/earlier/set")));
     EXPECT_EQ(Entries(dir.path()), before);  // Open created nothing
@@ -499,11 +521,11 @@ TEST(ProjectFiles, SaveReplacesAnExistingSetAndLeavesNoTemporaries) {
 TEST(ProjectFiles, NewResetsTheModelAndClearsResults) {
     Project p = SmallProject();
     p.ResultsValid = true;
-    p.FootingKind = 1;
+    p.FootingKind = FootingType::Spread;
     NewProject(p);
     Project expected;
     SetDefaultData(expected);
     EXPECT_TRUE(SameModel(p, expected));
     EXPECT_FALSE(p.ResultsValid);
-    EXPECT_EQ(p.FootingKind, 1);
+    EXPECT_EQ(p.FootingKind, FootingType::Spread);
 }
