@@ -4,7 +4,7 @@ namespace dorvek {
 
 namespace {
 
-constexpr int kInk = 0;
+constexpr Colour kInk = Palette::Black;
 constexpr double kPoints = 16;
 
 void start(Surface& s) {

@@ -12,7 +12,7 @@ namespace dorvek {
 
 namespace {
 
-constexpr int kBandColour = 12;
+constexpr Colour kBandColour = Palette::LightRed;
 
 struct Entry {
     float along;   // the coordinate the entries are grouped by

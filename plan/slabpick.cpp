@@ -12,8 +12,8 @@ namespace dorvek {
 namespace {
 
 constexpr double kReach = 10000;  // m: no panel is searched farther from the press
-constexpr int kOutlineColour = 2;
-constexpr int kMarkColour = 4;
+constexpr Colour kOutlineColour = Palette::Green;
+constexpr Colour kMarkColour = Palette::Red;
 
 // The nearest value below (or above) `at` among the coordinates `of` of the nodes that
 // `take`; `found` keeps its value when there is none.

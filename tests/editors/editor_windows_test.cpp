@@ -26,6 +26,7 @@
 
 using namespace dorvek;
 using namespace dorvek::testing;
+using namespace dorvek::test;
 
 namespace {
 

@@ -125,7 +125,7 @@ TEST(CheckBeamConnect, YesTakesEachProposalOverItsBand) {
     const auto bands = t.s.of(Primitive::FilledBox);
     ASSERT_EQ(bands.size(), 5u);
     // Line 4: 1 (0,0) to 3 (8,0), 0.1 m beyond on every side, light red.
-    EXPECT_EQ(bands[3].colour, 12);
+    EXPECT_EQ(bands[3].colour, Palette::LightRed);
     EXPECT_DOUBLE_EQ(bands[3].x1, -0.1);
     EXPECT_DOUBLE_EQ(bands[3].y1, -0.1);
     EXPECT_DOUBLE_EQ(bands[3].x2, 8.1);

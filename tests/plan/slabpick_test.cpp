@@ -61,7 +61,7 @@ TEST_P(SlabCornerSearch, OutlinesThePanelAndProposesItsCorners) {
     ASSERT_EQ(lines.size(), 4u);
     const double path[5][2] = {{c.xl, c.yu}, {c.xl, c.yd}, {c.xr, c.yd}, {c.xr, c.yu}, {c.xl, c.yu}};
     for (int k = 0; k < 4; ++k) {
-        EXPECT_EQ(lines[k].colour, 2);
+        EXPECT_EQ(lines[k].colour, Palette::Green);
         EXPECT_EQ(lines[k].drawWidth, 3);
         EXPECT_EQ(lines[k].x1, path[k][0]);
         EXPECT_EQ(lines[k].y1, path[k][1]);
@@ -162,7 +162,7 @@ TEST(SlabPickMouseDown, NoAsksEachCornerAndRefusesNumbersOutsideThePlan) {
     int run = 0;
     for (const Primitive& prim : t.s.primitives()) {
         if (prim.kind != Primitive::FilledBox) continue;
-        EXPECT_EQ(prim.colour, 4);
+        EXPECT_EQ(prim.colour, Palette::Red);
         EXPECT_EQ(prim.drawWidth, 3);
         ++run;
     }
