@@ -21,14 +21,19 @@ void centred(Surface& s, double x, double y, const char* t) {
     s.textAt(x - s.textWidth(t) / 2, y - s.textHeight(t) / 2, t);
 }
 
+// The section outline between (l, t) and (r, b), drawn heavy.
+void outline(Surface& s, double l, double t, double r, double b) {
+    s.setDrawWidth(2);
+    s.box(l, t, r, b, kInk);
+    s.setDrawWidth(1);
+}
+
 }  // namespace
 
 void DrawSlabCornerSketch(Surface& s) {
     start(s);
     const double l = 25, r = 75, t = 15, b = 55;
-    s.setDrawWidth(2);
-    s.box(l, t, r, b, kInk);
-    s.setDrawWidth(1);
+    outline(s, l, t, r, b);
     centred(s, l - 7, t - 5, "L");
     centred(s, r + 7, t - 5, "K");
     centred(s, r + 7, b + 5, "J");
@@ -38,9 +43,7 @@ void DrawSlabCornerSketch(Surface& s) {
 void DrawColumnSectionSketch(Surface& s) {
     start(s);
     const double l = 30, r = 70, t = 20, b = 60;
-    s.setDrawWidth(2);
-    s.box(l, t, r, b, kInk);
-    s.setDrawWidth(1);
+    outline(s, l, t, r, b);
     // Dimension lines of the two sides with their names.
     s.line(l, t - 8, r, t - 8, kInk);
     s.line(l, t - 11, l, t - 5, kInk);

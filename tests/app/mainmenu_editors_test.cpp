@@ -305,11 +305,5 @@ TEST_F(MainWindowEditors, TheExampleFloorEnteredFromNothing) {
                                 h.NodeRecordCount, h.LineLoadCount}),
               std::vector<int>({sh.NodeCount, sh.SlabCount, sh.BeamCount, sh.BeamSecTypeCount, sh.ColSecTypeCount,
                                 sh.NodeRecordCount, sh.LineLoadCount}));
-    EXPECT_EQ(project.Nodes, stored.Nodes);
-    EXPECT_EQ(project.Slabs, stored.Slabs);
-    EXPECT_EQ(project.Beams, stored.Beams);
-    EXPECT_EQ(project.BeamSectionTypes, stored.BeamSectionTypes);
-    EXPECT_EQ(project.ColumnSectionTypes, stored.ColumnSectionTypes);
-    EXPECT_EQ(project.LineLoads, stored.LineLoads);
-    EXPECT_EQ(project.NodeRecords, stored.NodeRecords);
+    dorvek::testing::ExpectSameModelTables(project, stored);
 }
