@@ -9,7 +9,10 @@
 #include "editors/ui/frmColumnNode.h"
 #include "editors/ui/frmLoads.h"
 #include "editors/ui/frmNodes.h"
+#include "editors/ui/frmParaShow.h"
+#include "editors/ui/frmParameterAll.h"
 #include "editors/ui/frmSectionTypes.h"
+#include "footing/ui/frmFootingGOall.h"
 #include "solver/ui/frmSolve.h"
 
 namespace dorvek {
@@ -95,7 +98,11 @@ const std::vector<Command>& MainCommands() {
 
         // ---- Material ----
         {.id = C::Parameters, .menu = "mnuMaterial", .index = 1, .caption = "ตัวเลือก", .key = "MaterialOpt",
-         .tip = "สมบัติของวัสดุ: ตัวเลือก", .groupStart = true},  // frmParameterAll, modal
+         .tip = "สมบัติของวัสดุ: ตัวเลือก", .groupStart = true,
+         .action = [](MainMenu& m) {
+             frmParameterAll w(m.project(), m.prompt(), &m);
+             m.showModal(w);
+         }},
         {.id = C::SaveParameterFile, .menu = "mnuMaterial", .index = 3, .caption = "เก็บข้อมูลตัวเลือกลงแฟ้ม",
          .action = [](MainMenu& m) { m.SaveParameterFile(); }},
         {.id = C::OpenParameterFile, .menu = "mnuMaterial", .index = 4, .caption = "เปิดแฟ้มข้อมูลตัวเลือก",
@@ -116,7 +123,11 @@ const std::vector<Command>& MainCommands() {
 
         // ---- Result ----
         {.id = C::ResultParameters, .menu = "mnuResult", .index = 1, .caption = "พารามิเตอร์", .key = "Parameter",
-         .tip = "ผลลัพธ์: พารามิเตอร์", .groupStart = true, .guard = Guard::Results},  // frmParaShow, modal
+         .tip = "ผลลัพธ์: พารามิเตอร์", .groupStart = true, .guard = Guard::Results,
+         .action = [](MainMenu& m) {
+             frmParaShow w(m.project(), &m);
+             m.showModal(w);
+         }},
         {.id = C::ResultSlabs, .menu = "mnuResult", .index = 3, .caption = "แผ่นพื้น",
          .guard = Guard::Results},  // frmResSlabs, modal
         {.id = C::ResultSlabsModeless, .key = "ResSlabs", .tip = "ผลลัพธ์: แผ่นพื้น",
@@ -128,7 +139,12 @@ const std::vector<Command>& MainCommands() {
         {.id = C::ResultColumns, .menu = "mnuResult", .index = 5, .caption = "เสา", .key = "ResColumns",
          .tip = "ผลลัพธ์: เสา", .guard = Guard::Results},  // frmResColumns, modal
         {.id = C::ResultFootings, .menu = "mnuResult", .index = 6, .caption = "ฐานราก", .key = "ResFooting",
-         .tip = "ผลลัพธ์ : ฐานราก", .guard = Guard::Footings},  // by kind: frmFootingGOall / frmFootingPOall
+         .tip = "ผลลัพธ์ : ฐานราก", .guard = Guard::Footings,
+         .action = [](MainMenu& m) {
+             // By kind: frmFootingGOall here; the pile-cap table frmFootingPOall for pile caps.
+             if (m.project().FootingKind == FootingType::Spread)
+                 ShowSpreadFootingTable(m.project(), m.prompt(), &m, [&m](QDialog& d) { m.showModal(d); });
+         }},
 
         // ---- Graphic ----
         {.id = C::ViewAll, .menu = "mnuGraphic", .index = 1, .caption = "ผังข้อมูลทั้งหมด", .key = "GrOverall",

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
+#include "tests/harness/spread_footings_section.h"
+
 namespace dorvek {
 
 const std::vector<HarnessSection>& HarnessSections() {
     static const std::vector<HarnessSection> sections = {
         // One row per option; see harness_sections.h.
+        {"--footings", kSpreadFootingsUsage, SpreadFootingsSection},
     };
     return sections;
 }
