@@ -6,12 +6,27 @@
 #include "app/frmGrid.h"
 #include "app/frmHeading.h"
 #include "app/frmScale.h"
+#include "editors/ui/frmColumnNode.h"
+#include "editors/ui/frmLoads.h"
+#include "editors/ui/frmNodes.h"
 #include "editors/ui/frmParaShow.h"
 #include "editors/ui/frmParameterAll.h"
+#include "editors/ui/frmSectionTypes.h"
 #include "footing/ui/frmFootingGOall.h"
 #include "solver/ui/frmSolve.h"
 
 namespace dorvek {
+
+namespace {
+
+// A table editor of the model, shown modally on the main window's project.
+template <class Editor>
+void showEditor(MainMenu& m) {
+    Editor w(m.project(), m.prompt(), &m);
+    m.showModal(w);
+}
+
+}  // namespace
 
 const std::vector<MenuSpec>& MainMenus() {
     static const std::vector<MenuSpec> menus = {
@@ -62,23 +77,24 @@ const std::vector<Command>& MainCommands() {
              m.showModal(w);
          }},
         {.id = C::Nodes, .menu = "mnuInput", .index = 4, .caption = "พิกัดจุดต่อ", .key = "NodeCoor",
-         .tip = "พิกัดของจุดต่อ"},  // frmNodes, modal
+         .tip = "พิกัดของจุดต่อ", .action = [](MainMenu& m) { showEditor<frmNodes>(m); }},
         {.id = C::Slabs, .menu = "mnuInput", .index = 5, .caption = "แผ่นพื้น", .key = "Slabs",
-         .tip = "แผ่นพื้น"},  // frmSlabs, modal
+         .tip = "แผ่นพื้น", .action = [](MainMenu& m) { m.ShowSlabEditor(); }},
         {.id = C::ColumnNodes, .menu = "ColumnChoice", .index = 1, .caption = "จุดต่อ", .key = "ColumnNode",
-         .tip = "เสา: จุดต่อ"},  // frmColumnNode, modal
+         .tip = "เสา: จุดต่อ", .action = [](MainMenu& m) { showEditor<frmColumnNode>(m); }},
         {.id = C::ColumnSections, .menu = "ColumnChoice", .index = 2, .caption = "ขนาดหน้าตัด", .key = "ColumnSect",
-         .tip = "เสา: ขนาดหน้าตัด"},  // frmSecTypeCol, modal
+         .tip = "เสา: ขนาดหน้าตัด", .action = [](MainMenu& m) { showEditor<frmSecTypeCol>(m); }},
         {.id = C::BeamNodes, .menu = "BeamChoice", .index = 1, .caption = "จุดเชื่อมต่อ", .key = "BeamConnect",
-         .tip = "คาน: จุดเชื่อมต่อ"},  // frmBeams, modal
+         .tip = "คาน: จุดเชื่อมต่อ", .action = [](MainMenu& m) { m.ShowBeamEditor(); }},
         {.id = C::BeamSections, .menu = "BeamChoice", .index = 2, .caption = "ขนาดหน้าตัด", .key = "BeamSect",
-         .tip = "คาน: ขนาดหน้าตัด"},  // frmTypeOfSection, modal
+         .tip = "คาน: ขนาดหน้าตัด", .action = [](MainMenu& m) { showEditor<frmTypeOfSection>(m); }},
         {.id = C::BeamStatus, .menu = "BeamChoice", .index = 3, .caption = "สถานะของจุดตัด", .key = "BeamStatus",
          .tip = "คาน: สถานะของจุดตัด"},  // frmNodeStatus, modeless
         {.id = C::LineLoads, .menu = "mnuInput", .index = 9, .caption = "น้ำหนักบรรทุกตามแนวคาน", .key = "LineLoads",
-         .tip = "น้ำหนักผนังตามแนวคาน"},  // frmLineLoads, modal
+         .tip = "น้ำหนักผนังตามแนวคาน", .action = [](MainMenu& m) { showEditor<frmLineLoads>(m); }},
         {.id = C::PointLoads, .menu = "mnuInput", .index = 10, .caption = "น้ำหนักกระทำที่จุดต่อ",
-         .key = "PointLoads", .tip = "น้ำหนักกระทำที่จุดต่อ"},  // frmPointLoads, modal
+         .key = "PointLoads", .tip = "น้ำหนักกระทำที่จุดต่อ",
+         .action = [](MainMenu& m) { showEditor<frmPointLoads>(m); }},
 
         // ---- Material ----
         {.id = C::Parameters, .menu = "mnuMaterial", .index = 1, .caption = "ตัวเลือก", .key = "MaterialOpt",
