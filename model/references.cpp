@@ -11,8 +11,6 @@ void RaiseNotInPlan(const Project& p, long long n) {
                                              std::to_string(p.Heading.NodeCount) + ")");
 }
 
-BeamEndNodes BeamLineEnds(const BeamRecord& r) { return {r.Node[0], r.Node[r.SectionCount]}; }
-
 const BeamSectionType& BeamLineSection(const Project& p, int line) {
     const int type = p.Beams[line].SecType[1];
     if (type < 0 || type > p.Heading.BeamSecTypeCount)

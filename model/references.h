@@ -1,6 +1,6 @@
 #pragma once
 // Checked reading of the references between the model's records: a node by its number,
-// the two end nodes of a beam line, the section type a beam line is built of. A
+// the section type a beam line is built of (its end nodes: BeamLineEnds, model/rules.h). A
 // reference outside its table raises RunError; the procedure that owns the failure path
 // (a run, a plan layer) shows its message. Also the section type of a column node.
 #include "model/project.h"
@@ -20,10 +20,6 @@ inline const NodeCoord& PlanNode(const Project& p, long long n, bool zeroIsOrigi
     return p.Nodes[n];
 }
 
-// First node Node(0) and end node Node(SectionCount) of a beam record: a record of
-// several sections (older files) is one line from end to end. A section count outside
-// 0..5 raises SubscriptOutOfRange.
-BeamEndNodes BeamLineEnds(const BeamRecord& r);
 // The section type the whole beam line is built of: that of its first section. Raises
 // SubscriptOutOfRange when the type lies outside 0..BeamSecTypeCount (type 0 is the
 // empty slot 0).

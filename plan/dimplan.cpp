@@ -6,6 +6,7 @@
 #include "common/numtext.h"
 #include "plan/layers.h"
 #include "model/references.h"
+#include "model/rules.h"
 #include "plan/planshapes.h"
 
 namespace dorvek {

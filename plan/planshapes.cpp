@@ -5,6 +5,7 @@
 #include "common/numtext.h"
 #include "common/table.h"
 #include "model/references.h"
+#include "model/rules.h"
 
 namespace dorvek::plan {
 

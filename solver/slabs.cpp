@@ -10,6 +10,7 @@
 #include "common/codepage.h"
 #include "common/runerror.h"
 #include "model/references.h"
+#include "model/rules.h"
 #include "solver/materials.h"
 #include "solver/stages.h"
 
@@ -138,16 +139,14 @@ Table<SlabCorners> CheckedSlabCorners(const Project& p) {
     for (int i = 1; i <= count; ++i) {
         const SlabRecord& s = p.Slabs[i];
         SlabCorners& c = out[i];
+        // The rule the slab editor accepts by.
+        if (CheckSlabCorners(p, s) != SlabCornerFault::None)
+            raiseRunError(RunErrorKind::BadData,
+                          "slab " + std::to_string(i) + " does not have its corners I, J, K, L in place");
         c.I = CornerNode(p, s.NodeI);
         c.J = CornerNode(p, s.NodeJ);
         c.K = CornerNode(p, s.NodeK);
         c.L = CornerNode(p, s.NodeL);
-        // Differences in 32-bit arithmetic: the rule the slab editor accepts by.
-        const bool ok = c.J.X > c.I.X && c.K.X > c.L.X && c.L.Y > c.I.Y && c.K.Y > c.J.Y &&
-                        c.J.X - c.I.X == c.K.X - c.L.X && c.L.Y - c.I.Y == c.K.Y - c.J.Y;
-        if (!ok)
-            raiseRunError(RunErrorKind::BadData,
-                  "slab " + std::to_string(i) + " does not have its corners I, J, K, L in place");
     }
     return out;
 }

@@ -18,6 +18,7 @@
 #include "common/table.h"
 #include "model/project.h"
 #include "model/references.h"
+#include "model/rules.h"
 
 namespace dorvek {
 

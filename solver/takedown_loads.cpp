@@ -134,15 +134,19 @@ void PlanNodeIndex::nodesOnColumn(float x, float y1, float y2, std::vector<int16
 void FindNodesOfLine(Project& p, int line, const PlanNodeIndex& index) {
     const BeamEndNodes ends = BeamLineEnds(p.Beams[line]);
     const int a = ends.FirstNode, b = ends.LastNode;
+    // The rule the beam-line editor accepts by.
+    const BeamEndFault fault = CheckBeamEnds(p, a, b);
+    if (fault == BeamEndFault::NodeNumber)
+        raiseRunError(RunErrorKind::BadData, "beam line " + std::to_string(line) + " names a node outside the plan");
+    if (fault != BeamEndFault::None)
+        raiseRunError(RunErrorKind::BadData, "beam line " + std::to_string(line) +
+                                                 " does not run along X left to right or along Y bottom to top");
     const NodeCoord A = PlanNode(p, a), B = PlanNode(p, b);
     std::vector<int16_t> inner;
-    if (A.Y == B.Y && A.X < B.X)
+    if (A.Y == B.Y)
         index.nodesOnRow(A.Y, A.X, B.X, inner);
-    else if (A.X == B.X && A.Y < B.Y)
-        index.nodesOnColumn(A.X, A.Y, B.Y, inner);
     else
-        raiseRunError(RunErrorKind::BadData, "beam line " + std::to_string(line) +
-                                         " does not run along X left to right or along Y bottom to top");
+        index.nodesOnColumn(A.X, A.Y, B.Y, inner);
 
     BeamLine& l = p.Results.BeamLines[line];
     l.NodeCount = addInt16(static_cast<long long>(inner.size()), 2);
@@ -169,7 +173,19 @@ void CheckLineLoad(const Project& p, TakedownPieces& pieces) {
     std::vector<int16_t> inner;
     for (int j = 1; j <= p.Heading.LineLoadCount; ++j) {
         const WallLineLoad& w = p.LineLoads[j];
-        if (w.FirstNode == 0 && w.EndNode == 0 && w.Load == 0) continue;  // empty row
+        if (IsEmptyWallLoad(w)) continue;
+        // The rule the wall-load editor accepts by; the run also takes a wall from a node
+        // to itself (one piece) and a wall of no load.
+        switch (CheckWallLoad(p, w)) {
+            case WallLoadFault::None:
+            case WallLoadFault::SameNode:
+            case WallLoadFault::NoLoad: break;
+            case WallLoadFault::NotStraight:
+                // It would be cut along some other line and load beams it does not stand on.
+                raiseRunError(RunErrorKind::BadData, "wall load " + std::to_string(j) + " does not run along X or along Y");
+            default:
+                raiseRunError(RunErrorKind::BadData, "wall load " + std::to_string(j) + " names a node outside the plan");
+        }
         const NodeCoord A = PlanNode(p, w.FirstNode), B = PlanNode(p, w.EndNode);
         inner.clear();
         if (A.X == B.X && A.Y != B.Y) {
@@ -178,9 +194,6 @@ void CheckLineLoad(const Project& p, TakedownPieces& pieces) {
         } else if (A.Y == B.Y && A.X != B.X) {
             index.nodesOnRow(A.Y, std::min(A.X, B.X), std::max(A.X, B.X), inner);
             if (A.X > B.X) ReverseKeepingTies(p, inner, false);
-        } else if (A.X != B.X && A.Y != B.Y) {
-            // It would be cut along some other line and load beams it does not stand on.
-            raiseRunError(RunErrorKind::BadData, "wall load " + std::to_string(j) + " does not run along X or along Y");
         }
         // (Both ends at one point: one piece, no node can lie between.)
         int from = w.FirstNode;

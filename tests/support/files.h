@@ -1,6 +1,8 @@
 #pragma once
 // Files in the tests: whole-file bytes, the golden files of tests/data/golden, the entries
 // of a folder, and the comparison of two models as the project files hold them.
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -44,12 +46,28 @@ inline std::vector<std::string> Entries(const std::filesystem::path& dir) {
     return names;
 }
 
+// Every model table of two projects side by side, with its name.
+template <class F>
+void ForEachModelTable(const Project& a, const Project& b, F&& f) {
+    f(a.Nodes, b.Nodes, "Nodes");
+    f(a.Slabs, b.Slabs, "Slabs");
+    f(a.Beams, b.Beams, "Beams");
+    f(a.BeamSectionTypes, b.BeamSectionTypes, "BeamSectionTypes");
+    f(a.ColumnSectionTypes, b.ColumnSectionTypes, "ColumnSectionTypes");
+    f(a.LineLoads, b.LineLoads, "LineLoads");
+    f(a.NodeRecords, b.NodeRecords, "NodeRecords");
+}
+
 // The model part of two projects: heading and every table.
 inline bool SameModel(const Project& a, const Project& b) {
-    return a.Heading == b.Heading && a.Nodes == b.Nodes && a.Slabs == b.Slabs && a.Beams == b.Beams &&
-           a.BeamSectionTypes == b.BeamSectionTypes &&
-           a.ColumnSectionTypes == b.ColumnSectionTypes && a.LineLoads == b.LineLoads &&
-           a.NodeRecords == b.NodeRecords;
+    bool same = a.Heading == b.Heading;
+    ForEachModelTable(a, b, [&](const auto& x, const auto& y, const char*) { same = same && x == y; });
+    return same;
+}
+
+// The model tables of two projects are equal, record by record (the heading aside).
+inline void ExpectSameModelTables(const Project& got, const Project& want) {
+    ForEachModelTable(got, want, [](const auto& x, const auto& y, const char* name) { EXPECT_EQ(x, y) << name; });
 }
 
 inline bool SameNames(const ProjectFileNames& a, const ProjectFileNames& b) {

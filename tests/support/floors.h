@@ -33,7 +33,7 @@ struct Lcg {
 //         |      |      |  S3  |  S4   |
 //   y=0   1 ---- 2 ---- 3 ---- 4 ----- 5 ------ 6
 //        x=0    x=2    x=4    x=6     x=8     x=9.5
-inline Project SmallFloor() {
+inline ProjectBuilder SmallFloorBuilder() {
     ProjectBuilder f;
     f.heading("อาคารพักอาศัย 2 ชั้น (ตัวอย่าง)", "วิศวกรผู้ออกแบบ", "แปลนพื้นชั้น 2");
     const NodeCoord nodes[] = {{0, 0},   {2, 0}, {4, 0},   {6, 0},   {8, 0},   {9.5f, 0}, {0, 5},
@@ -97,8 +97,9 @@ inline Project SmallFloor() {
     m.BeamTempType = kBarRB;
     m.ColMainType = kBarDB;
     m.ColTempType = kBarRB;
-    return f.build();
+    return f;
 }
+inline Project SmallFloor() { return SmallFloorBuilder().build(); }
 
 // Three single-span lines in a chain, all under 1 t/m, given as the load takedown hands
 // them to the analysis: line 3 (y = 4, x 6..12) rests on line 2 at (6, 4); line 2
