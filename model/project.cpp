@@ -3,6 +3,7 @@
 #include "common/codepage.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace dorvek {
 
@@ -54,6 +55,17 @@ void ForEachModelTable(Project& p, F&& f) {
 }
 
 }  // namespace
+
+void ReplaceModel(Project& p, Project&& from) {
+    p.Heading = std::move(from.Heading);
+    p.Nodes = std::move(from.Nodes);
+    p.Slabs = std::move(from.Slabs);
+    p.Beams = std::move(from.Beams);
+    p.BeamSectionTypes = std::move(from.BeamSectionTypes);
+    p.ColumnSectionTypes = std::move(from.ColumnSectionTypes);
+    p.LineLoads = std::move(from.LineLoads);
+    p.NodeRecords = std::move(from.NodeRecords);
+}
 
 void AllocateModelTables(Project& p) {
     ForEachModelTable(p, [](auto& table, int count) { table.reset(count); });

@@ -86,6 +86,10 @@ void ClearFootingDesigns(Project& p);
 // 10 wall loads and 50 node records, all zero.
 void SetDefaultData(Project& p);
 
+// The model of `p` (heading and every table) replaced by that of `from`; Parameters,
+// results, flags, settings and listeners stay (what Open takes of a project set).
+void ReplaceModel(Project& p, Project&& from);
+
 // Sizes every model table fresh (zero-filled) from the counts of p.Heading.
 // Raises RunError when a count cannot size a table (negative).
 void AllocateModelTables(Project& p);

@@ -225,15 +225,8 @@ public:
     // its results, flags, settings and listeners stay: a window's project takes a floor.
     void buildInto(Project& p) const {
         Project built = build();
-        p.Heading = std::move(built.Heading);
-        p.Nodes = std::move(built.Nodes);
-        p.Slabs = std::move(built.Slabs);
-        p.Beams = std::move(built.Beams);
-        p.BeamSectionTypes = std::move(built.BeamSectionTypes);
-        p.ColumnSectionTypes = std::move(built.ColumnSectionTypes);
-        p.LineLoads = std::move(built.LineLoads);
-        p.NodeRecords = std::move(built.NodeRecords);
         p.Parameters = built.Parameters;
+        ReplaceModel(p, std::move(built));
     }
 
 private:
