@@ -4,9 +4,11 @@
 // travel with them.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "common/table.h"
+#include "model/pilecaps.h"
 #include "model/records.h"
 #include "model/results.h"
 
@@ -51,6 +53,12 @@ struct Project {
     bool ResultsValid = false;
     uint8_t FootingKind = 0;  // 0 none yet, 1 spread footings, 2 pile caps
     bool FootingDoneFlag = false;
+
+    // The pile choice, kept from one pile-cap window to the next (never saved).
+    PileChoice Piles;
+    // The last completed pile-cap run; none before one, after New or Open, and while a
+    // pile-cap footing step is under way.
+    std::optional<PileCapRun> PileCaps;
 
     ChangeListeners Listeners;
 };
