@@ -5,12 +5,12 @@
 namespace dorvek {
 
 PileCountTables CountPiles(const Project& p) {
-    return InitialDesign(p.Results.ColumnLoads, p.Results.ColumnCount, p.Piles.PileCapWeightFraction,
-                         p.Piles.PileSafeLoad);
+    return InitialDesign(p.Results.ColumnLoads, p.Results.ColumnCount, p.Footing.PileCapWeightFraction,
+                         p.Footing.PileSafeLoad);
 }
 
 void RunPileCapStep(Project& p, Prompt& prompt, PileCapWindows& windows) {
-    p.PileCaps.reset();
+    p.PileCaps = PileCapRun{};
     for (;;) {
         if (!windows.showParameters()) return;
         PileCountTables counts;

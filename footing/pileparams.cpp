@@ -67,19 +67,21 @@ std::optional<PileParamsAccepted> CheckPileParameters(const PileParamsEntry& e) 
     return a;
 }
 
-void StorePileChoice(const PileParamsAccepted& a, PileChoice& choice) {
-    choice.PileTypeName = a.PileTypeName;
-    choice.PileSize = a.PileSize;
-    choice.PileSafeLoad = a.PileSafeLoad;
-    choice.PileCapCover = a.Cover;
-    choice.PileCapWeightFraction = toSingle(a.Percent / 100.0);
+void StorePileChoice(const PileParamsAccepted& a, FootingSettings& s) {
+    s.PileTypeName = a.PileTypeName;
+    s.PileSize = a.PileSize;
+    s.PileSafeLoad = a.PileSafeLoad;
+    s.PileCapCover = a.Cover;
+    s.PileCapWeightFraction = toSingle(a.Percent / 100.0);
+    s.FootLongBarType = a.BarType;
+    s.FootLongBarDia = a.BarDia;
 }
 
-void FillPileChoiceDefaults(PileChoice& choice) {
-    if (choice.PileTypeIndex <= 0) choice.PileTypeIndex = 1;
-    if (!(choice.PileCapCover > 0)) choice.PileCapCover = 0.075f;
-    if (!(choice.PileCapWeightFraction > 0)) choice.PileCapWeightFraction = 0.2f;
-    choice.PileManualEntry = false;
+void FillPileChoiceDefaults(FootingSettings& s) {
+    if (s.PileTypeIndex <= 0) s.PileTypeIndex = 1;
+    if (!(s.PileCapCover > 0)) s.PileCapCover = 0.075f;
+    if (!(s.PileCapWeightFraction > 0)) s.PileCapWeightFraction = 0.2f;
+    s.PileManualEntry = false;
 }
 
 }  // namespace dorvek

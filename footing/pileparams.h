@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "model/pilecaps.h"
+#include "model/footingdata.h"
 
 namespace dorvek {
 
@@ -47,11 +47,12 @@ struct PileParamsAccepted {
 // diameter. Nothing when any fails (the window shows the input error message).
 std::optional<PileParamsAccepted> CheckPileParameters(const PileParamsEntry& e);
 
-// Stores an accepted entry into the pile choice (the bar kind and diameter go to the
-// shared footing settings, which the caller holds).
-void StorePileChoice(const PileParamsAccepted& a, PileChoice& choice);
+// Stores an accepted entry: the pile choice, the caps' cover and weight estimate, and the
+// main-bar kind and diameter of the shared footing settings.
+void StorePileChoice(const PileParamsAccepted& a, FootingSettings& s);
 
-// The first opening of the window in a process: row 1, cover 0.075 m, 20 %.
-void FillPileChoiceDefaults(PileChoice& choice);
+// What the window's loading does to the settings: row 1 when none was chosen, cover
+// 0.075 m and 20 % when not above 0, the catalogue frame shown.
+void FillPileChoiceDefaults(FootingSettings& s);
 
 }  // namespace dorvek

@@ -4,7 +4,6 @@
 // Units: m for sizes, t for loads, kg-m for moments, ksc for stresses, sq.cm for steel,
 // cm for bar perimeters, mm for bar diameters.
 #include <cstdint>
-#include <optional>
 #include <string>
 
 #include "common/table.h"
@@ -73,27 +72,20 @@ struct PileFootingColumn {
     bool operator==(const PileFootingColumn&) const = default;
 };
 
-// A completed pile-cap run, published whole.
+// A completed pile-cap run, published whole. Only a completed run replaces it; New, Open
+// and the start of a pile-cap footing step clear it. Views read its own mode and row
+// count: the shared mode flag and the run's ColumnCount may have changed since.
 struct PileCapRun {
-    bool Grouped = true;        // one cap per group (else one per column)
+    bool Grouped = false;       // one cap per group (else one per column)
     int16_t ColumnCount = 0;    // the column count the run designed for
     int16_t PileGroupCount = 0;
     Table<PileFootingColumn> PileFootingColumns;  // 0..ColumnCount, in order of design load
     Table<PileFootingResult> PileFootingResults;  // 0..ColumnCount
+    // A run to show: tables sized by a completed run.
+    bool exists() const { return PileFootingResults.allocated() && PileFootingColumns.allocated(); }
+    // Cap records in use: the groups, or the columns.
+    int capCount() const { return Grouped ? PileGroupCount : ColumnCount; }
     bool operator==(const PileCapRun&) const = default;
-};
-
-// The pile choice: kept for the life of the program, never saved, shared by the frame's
-// parameters window and the standalone designer.
-struct PileChoice {
-    int16_t PileTypeIndex = 0;  // catalogue row 1..53
-    std::string PileTypeName;
-    float PileSafeLoad = 0;  // t
-    float PileSize = 0;      // m
-    float PileCapCover = 0;  // m, the frame's caps
-    float PileCapWeightFraction = 0;  // estimated cap weight / column load
-    bool PileManualEntry = false;     // the typed-pile frame is shown
-    bool operator==(const PileChoice&) const = default;
 };
 
 }  // namespace dorvek

@@ -33,6 +33,12 @@ void MarkModelChanged(Project& p) {
     p.Listeners.notify();
 }
 
+void ClearFootingDesigns(Project& p) {
+    p.FootingDoneFlag = false;
+    p.SpreadFootings = SpreadFootingDesign{};
+    p.PileCaps = PileCapRun{};
+}
+
 void AllocateModelTables(Project& p) {
     const HeadingBlock& h = p.Heading;
     p.Nodes.reset(h.NodeCount);

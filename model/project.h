@@ -4,10 +4,10 @@
 // travel with them.
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <vector>
 
 #include "common/table.h"
+#include "model/footingdata.h"
 #include "model/pilecaps.h"
 #include "model/records.h"
 #include "model/results.h"
@@ -52,13 +52,19 @@ struct Project {
 
     bool ResultsValid = false;
     uint8_t FootingKind = 0;  // 0 none yet, 1 spread footings, 2 pile caps
+    // Set when the frame's footings have been designed; cleared by a run with footings
+    // before its footing step, and by New and Open.
     bool FootingDoneFlag = false;
-
-    // The pile choice, kept from one pile-cap window to the next (never saved).
-    PileChoice Piles;
+    // The design mode the footing windows offer: one footing per group (true) or per
+    // column. Each sizing window sets it when it opens; what a design used is kept with
+    // the design itself.
+    bool GroupedFootingDesign = false;
+    FootingSettings Footing;
+    // Apart from Results: a run without footings leaves it, edits keep it.
+    SpreadFootingDesign SpreadFootings;
     // The last completed pile-cap run; none before one, after New or Open, and while a
     // pile-cap footing step is under way.
-    std::optional<PileCapRun> PileCaps;
+    PileCapRun PileCaps;
 
     ChangeListeners Listeners;
 };
@@ -67,6 +73,10 @@ struct Project {
 // editor's accept, the model-size dialog, the parameters dialog, New, Open) passes here.
 // It clears ResultsValid, since results no longer match the model, and tells the listeners.
 void MarkModelChanged(Project& p);
+
+// New and Open: no footing design belongs to the project now in the window. Clears
+// FootingDoneFlag and the committed footing designs; the settings stay.
+void ClearFootingDesigns(Project& p);
 
 // Replaces the model (not Parameters, Results or the flags) by the default project:
 // 50 nodes, 10 slabs, 10 beam lines, 1 beam and 1 column section type, 10 wall loads,

@@ -228,7 +228,7 @@ bool OpenProject(Project& p, const std::string& chosenPath, ProjectFileNames& na
     if (!ReadProjectSet(chosen, p)) return false;
     names = chosen;
     p.ResultsValid = false;
-    p.PileCaps.reset();
+    ClearFootingDesigns(p);
     return true;
 }
 
@@ -242,7 +242,7 @@ bool SaveProject(const Project& p, const std::string& chosenPath, ProjectFileNam
 void NewProject(Project& p) {
     SetDefaultData(p);
     p.ResultsValid = false;
-    p.PileCaps.reset();
+    ClearFootingDesigns(p);
 }
 
 }  // namespace dorvek

@@ -486,7 +486,7 @@ TEST_F(MainWindow, NewWithNoResetsTheModelAndKeepsTheFileName) {
     EXPECT_EQ(project.Heading.NodeCount, 50);
     EXPECT_FALSE(project.ResultsValid);
     EXPECT_EQ(project.FootingKind, 2);
-    EXPECT_TRUE(project.FootingDoneFlag);
+    EXPECT_FALSE(project.FootingDoneFlag);  // the footings belonged to the old project
     EXPECT_EQ(window.view().PlanView, kViewAll);
     EXPECT_EQ(window.planViewGroup->checkedAction(), window.button("GrOverall"));
     EXPECT_EQ(caption(), QString::fromUtf8("DORVEK-RC เวอร์ชัน 0.9"));

@@ -26,8 +26,8 @@ public:
         const float safe = params.front();
         params.pop_front();
         if (safe <= 0) return false;
-        p.Piles.PileSafeLoad = safe;
-        p.Piles.PileCapWeightFraction = 0.2f;
+        p.Footing.PileSafeLoad = safe;
+        p.Footing.PileCapWeightFraction = 0.2f;
         return true;
     }
     CountOutcome showCount(const PileCountTables& c) override {
@@ -50,7 +50,6 @@ Project TwoColumns() {
 
 TEST(PileChain, MoreThanFivePilesGoesBackToTheParameters) {
     Project p = TwoColumns();
-    p.PileCaps = PileCapRun{};
     ScriptedPrompt prompt;
     ScriptedWindows w(p);
     w.params = {30, 120};
@@ -67,7 +66,8 @@ TEST(PileChain, MoreThanFivePilesGoesBackToTheParameters) {
 
 TEST(PileChain, BackShowsTheParametersAgainAndExitEndsTheStep) {
     Project p = TwoColumns();
-    p.PileCaps = PileCapRun{};  // an earlier run goes when the step starts
+    p.PileCaps.PileFootingResults.reset(2);  // an earlier run goes when the step starts
+    p.PileCaps.PileFootingColumns.reset(2);
     ScriptedPrompt prompt;
     ScriptedWindows w(p);
     w.params = {120, 120};
@@ -75,7 +75,7 @@ TEST(PileChain, BackShowsTheParametersAgainAndExitEndsTheStep) {
     RunPileCapStep(p, prompt, w);
     EXPECT_EQ(w.shown, (std::vector<std::string>{"parameters", "count 2", "parameters", "count 2"}));
     EXPECT_TRUE(prompt.asked.empty());
-    EXPECT_FALSE(p.PileCaps);
+    EXPECT_FALSE(p.PileCaps.exists());
     EXPECT_FALSE(p.FootingDoneFlag);
 }
 

@@ -27,10 +27,12 @@ TEST(PileParams, TheFirstOpeningPasses) {
     EXPECT_FLOAT_EQ(a->PileSafeLoad, 7.5f);
     EXPECT_FLOAT_EQ(a->Cover, 0.075f);
     EXPECT_EQ(a->Percent, 20);
-    PileChoice c;
+    FootingSettings c;
     StorePileChoice(*a, c);
     EXPECT_FLOAT_EQ(c.PileCapWeightFraction, 0.2f);
     EXPECT_EQ(c.PileTypeName, "I-18 (0.18 x 0.18 x 12.00 m)");
+    EXPECT_EQ(c.FootLongBarType, kBarDB);
+    EXPECT_EQ(c.FootLongBarDia, 12);
 }
 
 TEST(PileParams, AnEditedSafeLoadIsUsed) {
@@ -97,12 +99,12 @@ TEST(PileParams, DiameterListsByKind) {
 }
 
 TEST(PileParams, DefaultsOfTheFirstOpeningKeepEarlierChoices) {
-    PileChoice fresh;
+    FootingSettings fresh;
     FillPileChoiceDefaults(fresh);
     EXPECT_EQ(fresh.PileTypeIndex, 1);
     EXPECT_FLOAT_EQ(fresh.PileCapCover, 0.075f);
     EXPECT_FLOAT_EQ(fresh.PileCapWeightFraction, 0.2f);
-    PileChoice used;
+    FootingSettings used;
     used.PileTypeIndex = 14;
     used.PileCapCover = 0.1f;
     used.PileCapWeightFraction = 0.25f;

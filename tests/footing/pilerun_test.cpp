@@ -64,9 +64,9 @@ TEST(PileRun, GroupedCapsAndTheirMembers) {
     CapsRun r{FloorOnPiles(FiveColumns())};
     Design(r, true, 0.01f);
     ASSERT_TRUE(r.ok);
-    ASSERT_TRUE(r.p.PileCaps);
+    ASSERT_TRUE(r.p.PileCaps.exists());
     EXPECT_TRUE(r.p.FootingDoneFlag);
-    const PileCapRun& run = *r.p.PileCaps;
+    const PileCapRun& run = r.p.PileCaps;
     EXPECT_TRUE(run.Grouped);
     EXPECT_EQ(run.PileGroupCount, 3);
     EXPECT_EQ(run.ColumnCount, 5);
@@ -101,7 +101,7 @@ TEST(PileRun, EveryFootingInTheOrderOfTheColumnLoads) {
     CapsRun r{FloorOnPiles(FiveColumns())};
     Design(r, false, 0.01f);
     ASSERT_TRUE(r.ok);
-    const PileCapRun& run = *r.p.PileCaps;
+    const PileCapRun& run = r.p.PileCaps;
     EXPECT_FALSE(run.Grouped);
     const int16_t piles[] = {3, 1, 3, 1, 2};
     for (int i = 1; i <= 5; ++i) {
@@ -126,8 +126,8 @@ TEST(PileRun, AFailedCapCarriesNoValuesOfTheCapBefore) {
     Design(r, false, 0.01f);
     ASSERT_TRUE(r.ok);
     EXPECT_TRUE(r.p.FootingDoneFlag);
-    const PileFootingResult& good = r.p.PileCaps->PileFootingResults[1];
-    const PileFootingResult& bad = r.p.PileCaps->PileFootingResults[2];
+    const PileFootingResult& good = r.p.PileCaps.PileFootingResults[1];
+    const PileFootingResult& bad = r.p.PileCaps.PileFootingResults[2];
     ASSERT_EQ(good.Status, PileCapStatus::Designed);
     ASSERT_GT(good.T, 0.0f);
     EXPECT_EQ(bad.Status, PileCapStatus::LoadCheckFailed);
@@ -147,13 +147,11 @@ TEST(PileRun, AFailedCapCarriesNoValuesOfTheCapBefore) {
 
 TEST(PileRun, AColumnWiderThanTheSpacingPublishesNothing) {
     CapsRun r{FloorOnPiles({{20, 0.3f, 0.3f}, {50, 1.0f, 0.3f}})};  // 2 piles 0.80 m apart
-    r.p.PileCaps = PileCapRun{};  // an earlier run
-    r.p.PileCaps->ColumnCount = 7;
+    r.p.PileCaps.ColumnCount = 7;  // an earlier run
     Design(r, false);
     EXPECT_FALSE(r.ok);
     EXPECT_FALSE(r.p.FootingDoneFlag);
-    ASSERT_TRUE(r.p.PileCaps);
-    EXPECT_EQ(r.p.PileCaps->ColumnCount, 7);
+    EXPECT_EQ(r.p.PileCaps.ColumnCount, 7);
     ASSERT_EQ(r.prompt.asked.size(), 1u);
     EXPECT_EQ(r.prompt.asked[0].text, kMsgBadInput);
     EXPECT_EQ(r.prompt.asked[0].title, kTitleError);
@@ -165,7 +163,7 @@ TEST(PileRun, AColumnWithoutASectionPublishesNothing) {
     r.p.NodeRecords[1].ColSecType = 0;
     Design(r, true);
     EXPECT_FALSE(r.ok);
-    EXPECT_FALSE(r.p.PileCaps);
+    EXPECT_FALSE(r.p.PileCaps.exists());
     EXPECT_EQ(r.prompt.messages(), std::vector<std::string>{kMsgBadInput});
 }
 
@@ -173,7 +171,7 @@ TEST(PileRun, RecordsKeepWhatTheyWereDesignedWith) {
     CapsRun r{FloorOnPiles({{20, 0.3f, 0.3f}})};
     Design(r, true);
     ASSERT_TRUE(r.ok);
-    const PileFootingResult before = r.p.PileCaps->PileFootingResults[1];
+    const PileFootingResult before = r.p.PileCaps.PileFootingResults[1];
     EXPECT_EQ(before.BarType, kBarDB);
     EXPECT_EQ(before.BarDia, 16);
     EXPECT_FLOAT_EQ(before.PileSafeLoad, 30.0f);
@@ -182,10 +180,11 @@ TEST(PileRun, RecordsKeepWhatTheyWereDesignedWith) {
     EXPECT_FLOAT_EQ(before.vcb, r.p.Results.Design.vcb);
     EXPECT_FLOAT_EQ(before.vcp, r.p.Results.Design.vcp);
     // Later settings and a later solver run change nothing of the published caps.
-    r.p.Piles.PileSafeLoad = 99;
-    r.p.Piles.PileCapCover = 0.1f;
+    r.p.Footing.PileSafeLoad = 99;
+    r.p.Footing.PileCapCover = 0.1f;
+    r.p.Footing.FootLongBarDia = 25;
     r.p.Results.Design.vcp = 1;
-    EXPECT_EQ(r.p.PileCaps->PileFootingResults[1], before);
+    EXPECT_EQ(r.p.PileCaps.PileFootingResults[1], before);
 }
 
 TEST(PileRun, AGroupOfTwoSectionsHoldsForEveryMember) {
@@ -193,7 +192,7 @@ TEST(PileRun, AGroupOfTwoSectionsHoldsForEveryMember) {
     CapsRun r{FloorOnPiles({{40, 0.30f, 0.30f}, {38, 0.25f, 0.50f}})};
     Design(r, true);
     ASSERT_TRUE(r.ok);
-    const PileCapRun& run = *r.p.PileCaps;
+    const PileCapRun& run = r.p.PileCaps;
     ASSERT_EQ(run.PileGroupCount, 1);
     const PileFootingResult& cap = run.PileFootingResults[1];
     EXPECT_EQ(cap.Node, 1);
@@ -229,20 +228,21 @@ TEST(PileRun, AColumnWithoutPilesIsListedNotDesigned) {
     CapsRun r{FloorOnPiles({{0, 0.3f, 0.3f}, {20, 0.3f, 0.3f}})};
     Design(r, false);
     ASSERT_TRUE(r.ok);
-    const PileFootingResult& c = r.p.PileCaps->PileFootingResults[1];
+    const PileFootingResult& c = r.p.PileCaps.PileFootingResults[1];
     EXPECT_EQ(c.Name, "F1");
     EXPECT_EQ(c.PileCount, 0);
     EXPECT_EQ(c.Status, PileCapStatus::NotDesigned);
     EXPECT_EQ(c.T, 0.0f);
-    EXPECT_EQ(r.p.PileCaps->PileFootingResults[2].Status, PileCapStatus::Designed);
+    EXPECT_EQ(r.p.PileCaps.PileFootingResults[2].Status, PileCapStatus::Designed);
 }
 
 TEST(PileRun, NoColumnsPublishAnEmptyRun) {
     CapsRun r{FloorOnPiles({})};
     Design(r, true);
     ASSERT_TRUE(r.ok);
-    EXPECT_EQ(r.p.PileCaps->PileGroupCount, 0);
-    EXPECT_EQ(r.p.PileCaps->PileFootingResults.count(), 0);
+    EXPECT_TRUE(r.p.PileCaps.exists());
+    EXPECT_EQ(r.p.PileCaps.PileGroupCount, 0);
+    EXPECT_EQ(r.p.PileCaps.PileFootingResults.count(), 0);
 }
 
 }  // namespace

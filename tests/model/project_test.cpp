@@ -53,6 +53,20 @@ TEST(SetDefaultData, ReplacesASmallerProjectWithFreshTables) {
     EXPECT_EQ(p.Nodes[7].X, 0);
 }
 
+TEST(MarkModelChanged, KeepsTheFootingDesign) {
+    // An edit leaves the last footing design to be looked at until the next run or New.
+    Project p;
+    p.FootingDoneFlag = true;
+    p.SpreadFootings.ColumnCount = 1;
+    p.SpreadFootings.GroundFootingColumns.reset(1);
+    p.SpreadFootings.GroundFootingResults.reset(1);
+    const SpreadFootingDesign before = p.SpreadFootings;
+    MarkModelChanged(p);
+    EXPECT_TRUE(p.FootingDoneFlag);
+    EXPECT_EQ(p.SpreadFootings, before);
+    EXPECT_TRUE(p.SpreadFootings.exists());
+}
+
 TEST(MarkModelChanged, ClearsTheResultsAndTellsEveryListenerInOrder) {
     Project p;
     p.ResultsValid = true;

@@ -72,6 +72,16 @@ Project OtherProject() {
     p.ResultsValid = true;
     p.FootingKind = 2;
     p.FootingDoneFlag = true;
+    p.Footing.FootingCover = 0.1f;
+    p.SpreadFootings.Grouped = true;
+    p.SpreadFootings.ColumnCount = p.SpreadFootings.FootingGroupCount = 1;
+    p.SpreadFootings.GroundFootingColumns.reset(1);
+    p.SpreadFootings.GroundFootingResults.reset(1);
+    p.SpreadFootings.GroundFootingResults[1].Name = "F1";
+    p.PileCaps.ColumnCount = p.PileCaps.PileGroupCount = 1;
+    p.PileCaps.PileFootingColumns.reset(1);
+    p.PileCaps.PileFootingResults.reset(1);
+    p.PileCaps.PileFootingResults[1].Name = "F1";
     return p;
 }
 
@@ -102,11 +112,27 @@ TEST(ProjectFiles, OpenReadsTheGoldenSet) {
     EXPECT_TRUE(SameModel(p, SmallProject()));
     EXPECT_EQ(names.HcdFileName, dir / "small.hcd");
     EXPECT_EQ(names.PldFileName, dir / "small.pld");
-    // Open replaces the model only: parameters, footing kind and flag stay; results are stale.
+    // Open replaces the model: parameters, footing kind and footing settings stay; results
+    // are stale and no footing design belongs to the new project.
     EXPECT_FALSE(p.ResultsValid);
     EXPECT_EQ(p.Parameters.fcu, 240);
     EXPECT_EQ(p.FootingKind, 2);
-    EXPECT_TRUE(p.FootingDoneFlag);
+    EXPECT_EQ(p.Footing.FootingCover, 0.1f);
+    EXPECT_FALSE(p.FootingDoneFlag);
+    EXPECT_FALSE(p.SpreadFootings.exists());
+    EXPECT_EQ(p.SpreadFootings.footingCount(), 0);
+    EXPECT_FALSE(p.PileCaps.exists());
+    EXPECT_EQ(p.PileCaps.capCount(), 0);
+}
+
+TEST(ProjectFiles, NewDropsTheFootingDesignAndKeepsTheSettings) {
+    Project p = OtherProject();
+    NewProject(p);
+    EXPECT_FALSE(p.FootingDoneFlag);
+    EXPECT_EQ(p.SpreadFootings, SpreadFootingDesign{});
+    EXPECT_EQ(p.PileCaps, PileCapRun{});
+    EXPECT_EQ(p.Footing.FootingCover, 0.1f);
+    EXPECT_EQ(p.FootingKind, 2);
 }
 
 TEST(ProjectFiles, HeadingOf174BytesOpens) {
@@ -302,6 +328,9 @@ TEST_P(FailedOpen, LeavesModelNamesAndFlagsUnchanged) {
     EXPECT_FALSE(OpenProject(p, base + ".hcd", names));
     EXPECT_TRUE(SameModel(p, copy));
     EXPECT_TRUE(p.ResultsValid);
+    EXPECT_TRUE(p.FootingDoneFlag);
+    EXPECT_EQ(p.SpreadFootings, copy.SpreadFootings);
+    EXPECT_EQ(p.PileCaps, copy.PileCaps);
     EXPECT_EQ(p.Parameters, copy.Parameters);
     EXPECT_TRUE(SameNames(names, MakeProjectFileNames("/earlier/set")));
     EXPECT_EQ(Entries(dir.path()), before);  // Open created nothing

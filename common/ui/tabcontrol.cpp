@@ -1,0 +1,25 @@
+#include "common/ui/tabcontrol.h"
+
+#include <QTabBar>
+
+namespace dorvek {
+
+TabControl::TabControl(const QStringList& captions, QWidget* parent) : QTabWidget(parent) {
+    // Tabs share the width of the control, as the captions of a dialog's pages do.
+    tabBar()->setExpanding(true);
+    setUsesScrollButtons(false);
+    for (int i = 0; i < captions.size(); ++i) {
+        auto* p = new QWidget;
+        p->setObjectName(QStringLiteral("page%1").arg(i));
+        addTab(p, captions[i]);
+    }
+    setCurrentIndex(0);
+}
+
+QWidget* TabControl::page(int index) const { return widget(index); }
+
+void TabControl::setTab(int index) {
+    if (index >= 0 && index < count()) setCurrentIndex(index);
+}
+
+}  // namespace dorvek
