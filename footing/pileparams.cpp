@@ -30,6 +30,10 @@ std::optional<float> ReadReal(const std::string& text) {
 
 }  // namespace
 
+int16_t PercentOfFraction(float fraction) { return toInt16(static_cast<double>(fraction) * 100.0); }
+
+float FractionOfPercent(int16_t percent) { return toSingle(percent / 100.0); }
+
 std::optional<int16_t> ReadWholePercent(const std::string& text) {
     try {
         return toInt16(readLeadingNumber(text));
@@ -72,7 +76,7 @@ void StorePileChoice(const PileParamsAccepted& a, FootingSettings& s) {
     s.PileSize = a.PileSize;
     s.PileSafeLoad = a.PileSafeLoad;
     s.PileCapCover = a.Cover;
-    s.PileCapWeightFraction = toSingle(a.Percent / 100.0);
+    s.PileCapWeightFraction = FractionOfPercent(a.Percent);
     s.FootLongBarType = a.BarType;
     s.FootLongBarDia = a.BarDia;
 }

@@ -15,6 +15,10 @@ namespace dorvek {
 const std::vector<int16_t>& PileBarDiameters(uint8_t barType);
 inline constexpr int16_t kPileDefaultBarDia = 12;
 
+// The cap weight fraction as a whole percentage (0.2 gives 20), and back.
+int16_t PercentOfFraction(float fraction);
+float FractionOfPercent(int16_t percent);
+
 // A typed whole percentage: the leading number rounded half to even; nothing when it is
 // beyond 16 bits.
 std::optional<int16_t> ReadWholePercent(const std::string& text);

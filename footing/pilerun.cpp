@@ -75,6 +75,11 @@ void FillCap(const PileCapJob& job, int e, const CapSource& src, PileFootingResu
 
 }  // namespace
 
+PileCapSettings PileCapSettingsOf(const FootingSettings& s) {
+    return PileCapSettings{s.PileTypeName, s.PileSafeLoad, s.PileSize, s.PileCapCover, s.FootLongBarType,
+                           s.FootLongBarDia};
+}
+
 void ColumnSidesAt(const Project& p, int node, float& a, float& b) {
     const ColumnSectionType& t = p.ColumnSectionTypes[p.NodeRecords[node].ColSecType];
     a = t.SideA;

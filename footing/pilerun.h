@@ -21,6 +21,9 @@ struct PileCapSettings {
     int16_t BarDia = 0;      // mm
 };
 
+// The settings as the shared footing settings hold them now.
+PileCapSettings PileCapSettingsOf(const FootingSettings& s);
+
 // Everything one run reads.
 struct PileCapJob {
     const Project& p;
