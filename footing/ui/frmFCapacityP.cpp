@@ -70,6 +70,7 @@ void frmFCapacityP::build() {
     setWindowTitle(q("พารามิเตอร์สำหรับออกแบบฐานรากวางบนเสาเข็ม"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setFixedSize(twipsToPixels(11160), twipsToPixels(6645));
+    useDialogFont(this);
 
     fmePileDB = new QGroupBox(q(" เสาเข็ม : จากฐานข้อมูล "), this);
     fmePileDB->setGeometry(twips(240, 120, 4335, 2295));
@@ -87,7 +88,7 @@ void frmFCapacityP::build() {
     txtCapacityP = box(fmePileDB, "txtCapacityP", 2760, 1250, 1095, 315);
     label(fmePileDB, "T", 4080, 1200);
     auto* label6 = label(fmePileDB, "(สามารถแก้ไขค่าน้ำหนักปลอดภัย เพื่อการออกแบบเฉพาะงานได้ แต่จะไม่บันทึกเก็บไว้)", 240,
-                         1560, 2415, 615);
+                         1560, 2415, 700);
     label6->setStyleSheet(QStringLiteral("color: red"));
     cmdManual = button(fmePileDB, "กำหนดเสาเข็มเอง", 2640, 1750, 1575, 375);
 
@@ -102,7 +103,7 @@ void frmFCapacityP::build() {
     txtCapacity = box(fmePileMN, "txtCapacity", 2760, 1250, 1095, 315);
     label(fmePileMN, "T", 4080, 1200);
     auto* label10 =
-        label(fmePileMN, "(ค่ากำหนดเองทั้งหมดนี้ ใช้เพื่อการออกแบบเฉพาะงาน โดยจะไม่บันทึกเก็บไว้)", 240, 1560, 2175, 615);
+        label(fmePileMN, "(ค่ากำหนดเองทั้งหมดนี้ ใช้เพื่อการออกแบบเฉพาะงาน โดยจะไม่บันทึกเก็บไว้)", 240, 1560, 2175, 700);
     label10->setStyleSheet(QStringLiteral("color: red"));
     cmdDatabase = button(fmePileMN, "ใช้ฐานข้อมูลเสาเข็ม", 2640, 1750, 1575, 375);
     for (QLineEdit* t : {txtPileType, txtSection, txtCapacity, txtCapacityP}) t->setToolTip(q(kPileTip));
@@ -135,7 +136,8 @@ void frmFCapacityP::build() {
     lblPerPF = label(this, "", 7320, 5520);
     lblPerPF->setStyleSheet(QStringLiteral("color: red"));
     label(this, "% ของน้ำหนักถ่ายจากเสา", 7680, 5520);
-    label(this, "ประมาณค่านน.ฐานราก (%ของนน.ถ่ายจากเสา)", 5040, 6000);
+    // Two lines beside the box, as wide as the room left of it.
+    label(this, "ประมาณค่านน.ฐานราก (%ของนน.ถ่ายจากเสา)", 5040, 5880, 1740, 540);
     txtPerPF = box(this, "txtPerPF", 6840, 6000, 495, 285);
     cmdWofPF = button(this, "คำนวณใหม่", 7440, 6000, 1095, 375);
     cmdCancel = button(this, "ออก", 240, 6000, 1095, 375);
@@ -211,6 +213,7 @@ void frmFCapacityP::InitialLoad() {
 void frmFCapacityP::cboTypePD_Click(int listIndex) {
     if (listIndex < 0 || listIndex >= kPileRowCount) return;
     project_.Footing.PileTypeIndex = static_cast<int16_t>(listIndex + 1);
+    cboTypePD->setCurrentIndex(listIndex);
     showCatalogueRow();
     Form_Activate();
 }

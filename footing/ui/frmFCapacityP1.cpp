@@ -47,6 +47,7 @@ void frmFCapacityP1::build() {
     setWindowTitle(q("เลือกออกแบบฐานรากวางบนเสาเข็ม ทุกต้น หรือ จัดกลุ่มออกแบบ"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setFixedSize(twipsToPixels(11145), twipsToPixels(6645));
+    useDialogFont(this);
 
     auto* all = new QGroupBox(q(" กรณีออกแบบฐานรากทุกต้น "), this);
     all->setGeometry(twips(240, 240, 5175, 5055));
