@@ -50,6 +50,7 @@ QLineEdit* box(QWidget* parent, const char* name, int left, int top, int width, 
 QPushButton* button(QWidget* parent, const char* caption, int left, int top, int width, int height) {
     auto* b = new QPushButton(q(caption), parent);
     b->setGeometry(twips(left, top, width, height));
+    b->setAutoDefault(false);  // Enter in a box presses nothing
     return b;
 }
 

@@ -9,7 +9,6 @@
 #include "common/ui/windowutil.h"
 #include "footing/pilegrids.h"
 #include "footing/pilerun.h"
-#include "footing/ui/frmFCapacityP.h"
 
 namespace dorvek {
 
@@ -77,6 +76,7 @@ void frmFCapacityP1::build() {
     cmdDesign = new QPushButton(q("ออกแบบ"), this);
     cmdDesign->setGeometry(twips(9840, 6000, 1095, 375));
 
+    for (QPushButton* b : {cmdExit, cmdBack, cmdDesign}) b->setAutoDefault(false);  // Enter presses nothing
     connect(optDesign1, &QRadioButton::clicked, this, [this] { optDesign_Click(1); });
     connect(optDesign2, &QRadioButton::clicked, this, [this] { optDesign_Click(2); });
     connect(cmdDesign, &QPushButton::clicked, this, &frmFCapacityP1::cmdDesign_Click);
@@ -105,34 +105,6 @@ void frmFCapacityP1::cmdBack_Click() {
 void frmFCapacityP1::cmdExit_Click() {
     outcome_ = PileCapWindows::CountOutcome::Exit;
     reject();
-}
-
-namespace {
-
-class QtPileCapWindows : public PileCapWindows {
-public:
-    QtPileCapWindows(Project& p, Prompt& prompt, QWidget* parent) : p_(p), prompt_(prompt), parent_(parent) {}
-    bool showParameters() override {
-        frmFCapacityP w(p_, prompt_, parent_);
-        return w.exec() == QDialog::Accepted;
-    }
-    CountOutcome showCount(const PileCountTables& counts) override {
-        frmFCapacityP1 w(p_, prompt_, counts, parent_);
-        w.exec();
-        return w.outcome();
-    }
-
-private:
-    Project& p_;
-    Prompt& prompt_;
-    QWidget* parent_;
-};
-
-}  // namespace
-
-void ShowPileCapWindows(Project& project, Prompt& prompt, QWidget* parent) {
-    QtPileCapWindows windows(project, prompt, parent);
-    RunPileCapStep(project, prompt, windows);
 }
 
 }  // namespace dorvek

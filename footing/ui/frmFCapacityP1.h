@@ -47,8 +47,4 @@ private:
     PileCapWindows::CountOutcome outcome_ = PileCapWindows::CountOutcome::Exit;
 };
 
-// The pile-cap branch of the footing step with the real windows, modal over `parent`:
-// what the footing-step controller runs for footing kind 2.
-void ShowPileCapWindows(Project& project, Prompt& prompt, QWidget* parent);
-
 }  // namespace dorvek

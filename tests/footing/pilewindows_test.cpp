@@ -18,6 +18,7 @@
 #include "footing/pilechain.h"
 #include "footing/ui/frmFCapacityP.h"
 #include "footing/ui/frmFCapacityP1.h"
+#include "footing/ui/pilecapstep.h"
 #include "model/paramfile.h"
 #include "solver/constants.h"
 

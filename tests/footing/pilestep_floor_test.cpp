@@ -1,0 +1,67 @@
+// The small floor designed on piles from the solver-with-footings window, as a user does it:
+// Start, the parameters window's Next, the pile-count window's design; the footing step ticks.
+#include <QApplication>
+#include <QCheckBox>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+#include "common/scripted_prompt.h"
+#include "footing/ui/frmFCapacityP.h"
+#include "footing/ui/frmFCapacityP1.h"
+#include "footing/ui/pilecapstep.h"
+#include "model/paramfile.h"
+#include "model/projectfiles.h"
+#include "solver/run.h"
+#include "solver/ui/frmSolve.h"
+
+namespace dorvek {
+namespace {
+
+TEST(PileStepOfTheSmallFloor, DesignedFromTheSolverWindow) {
+    Project p;
+    ProjectFileNames names;
+    ASSERT_TRUE(OpenProject(p, std::string(DORVEK_TEST_DATA) + "/smallfloor.hcd", names));
+    ASSERT_TRUE(ReadParameterFile(std::string(DORVEK_TEST_DATA) + "/smallfloor.dft", p.Parameters));
+    p.FootingKind = 2;
+    ScriptedPrompt prompt;
+    frmSolveAll solve(p, prompt);
+    solve.setFootingWindows([&] { ShowPileCapWindows(p, prompt, &solve); });
+    solve.show();
+
+    std::vector<std::string> seen;
+    QTimer timer;
+    timer.setInterval(0);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        QWidget* top = QApplication::activeModalWidget();
+        if (!top || !top->isVisible()) return;
+        if (auto* params = qobject_cast<frmFCapacityP*>(top)) {
+            seen.push_back("parameters");
+            params->CmdOK->click();
+        } else if (auto* count = qobject_cast<frmFCapacityP1*>(top)) {
+            seen.push_back("count");
+            count->cmdDesign->click();
+        }
+    });
+    timer.start();
+    solve.cmdStart_Click();
+    timer.stop();
+
+    EXPECT_EQ(seen, (std::vector<std::string>{"parameters", "count"}));
+    EXPECT_TRUE(prompt.asked.empty());
+    EXPECT_TRUE(p.FootingDoneFlag);
+    EXPECT_TRUE(p.ResultsValid);
+    ASSERT_TRUE(solve.chkFooting);
+    EXPECT_TRUE(solve.chkFooting->isChecked());
+    EXPECT_EQ(solve.stbSolve->currentMessage().toStdString(), kStatusRunWithFootingsDone);
+    ASSERT_TRUE(p.PileCaps.exists());
+    EXPECT_EQ(p.PileCaps.PileGroupCount, 2);
+    EXPECT_NEAR(p.PileCaps.PileFootingResults[1].DesignLoad, 9.656726, 1e-4);
+}
+
+}  // namespace
+}  // namespace dorvek
