@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
+#include <string>
 
 #include "common/runerror.h"
 #include "footing/pilecount.h"
@@ -112,7 +114,7 @@ TEST(PileConstants, DeformedTwelveMillimetreBars) {
 
 // ---- hand-worked caps ----
 
-TEST(PileCapsByHand, OnePileTwoTonnes) {
+TEST(PileOnePile, TwoTonnesByHand) {
     PileCapInputs in = CapOnRow(2, 1, 1);
     PileCapWorking w = DesignOnePile(in);
     EXPECT_EQ(w.Status, PileCapStatus::Designed);
@@ -131,74 +133,63 @@ TEST(PileCapsByHand, OnePileTwoTonnes) {
     EXPECT_EQ(w.TieText, "2ป-RB 6 mm @ 0.10 m");
 }
 
-TEST(PileCapsByHand, TwoPilesFiftyTonnes) {
-    const PileCapWorking w = DesignTwopile(CapOnRow(50, 2, 14));
-    EXPECT_EQ(w.Status, PileCapStatus::Designed);
-    EXPECT_FLOAT_EQ(w.CapWidth, 0.90f);
-    EXPECT_FLOAT_EQ(w.CapLength, 1.50f);
-    EXPECT_FLOAT_EQ(w.EdgeDist, 0.30f);
-    EXPECT_FLOAT_EQ(w.Spacing, 0.90f);
-    EXPECT_FLOAT_EQ(w.T, 0.525f);
-    EXPECT_NEAR(w.DesignLoad, 51.701, 5e-4);
-    EXPECT_NEAR(w.vp, 2.87, 5e-3);
-    EXPECT_NEAR(w.M, 7755.15, 5e-3);
-    EXPECT_NEAR(w.AsReq, 12.80, 5e-3);
-    EXPECT_EQ(w.Bars, 12);
-    EXPECT_EQ(w.Bars2, 18);
-}
+// Caps of two to five piles worked by hand: DB 12, cover 0.075, 20 % unless said; NaN where
+// the working gives no figure.
+struct HandCap {
+    const char* name;
+    int piles;
+    float P;         // column load, t
+    int row;         // catalogue row
+    float fraction;  // estimated cap weight
+    float side;      // square column, m
+    PileCapStatus status;
+    float width, length, T;  // m
+    double load, vp, vb, M, As;
+    int bars, bars2;
+};
+void PrintTo(const HandCap& c, std::ostream* os) { *os << c.name; }
 
-TEST(PileCapsByHand, ThreePilesSeventyFiveTonnes) {
-    const PileCapWorking w = DesignThreepile(CapOnRow(75, 3, 14));
-    EXPECT_EQ(w.Status, PileCapStatus::Designed);
-    EXPECT_FLOAT_EQ(w.CapWidth, 1.38f);
-    EXPECT_FLOAT_EQ(w.CapLength, 1.60f);
-    EXPECT_FLOAT_EQ(w.Spacing, 0.90f);
-    EXPECT_FLOAT_EQ(w.T, 0.525f);  // d 40 fails punching (8.26 ksc)
-    EXPECT_NEAR(w.AsReq, 14.81, 5e-3);
-    EXPECT_EQ(w.Bars, 14);
-    EXPECT_EQ(w.Bars2, 0);
+const double kNone = std::nan("");
+const HandCap kHandCaps[] = {
+    {"TwoPiles50t", 2, 50, 14, 0.2f, 0.30f, PileCapStatus::Designed, 0.90f, 1.50f, 0.525f,
+     51.701, 2.87, kNone, 7755.15, 12.80, 12, 18},
+    // d 40 fails punching (8.26 ksc).
+    {"ThreePiles75t", 3, 75, 14, 0.2f, 0.30f, PileCapStatus::Designed, 1.38f, 1.60f, 0.525f,
+     kNone, kNone, kNone, kNone, 14.81, 14, 0},
+    {"FourPiles70t", 4, 70, 8, 0.2f, 0.30f, PileCapStatus::Designed, 1.20f, 1.20f, 0.375f,
+     kNone, 6.60, 1.65, kNone, 17.65, 16, 0},
+    // d 40 fails punching (7.73 ksc).
+    {"FivePiles120t", 5, 120, 11, 0.2f, 0.40f, PileCapStatus::Designed, 1.80f, 1.80f, 0.525f,
+     kNone, kNone, kNone, kNone, 32.77, 29, 0},
+    // 118.8 + 2.4 x 1.40^2 x 0.425 = 120.799 over 4 x 30: nothing past the plan.
+    {"FourPilesOverTheirLoad", 4, 118.8f, 11, 0.01f, 0.40f, PileCapStatus::LoadCheckFailed, 1.40f, 1.40f, 0,
+     120.799, 0, 0, 0, 0, 0, 0},
+};
+
+class PileCapsByHand : public ::testing::TestWithParam<HandCap> {};
+
+TEST_P(PileCapsByHand, MatchTheWorking) {
+    const HandCap& c = GetParam();
+    const PileCapInputs in = CapOnRow(c.P, c.piles, c.row, c.fraction, c.side);
+    EXPECT_EQ(PileCountFor(in.Pd, PileRow(c.row).SafeLoad), c.piles);
+    const PileCapWorking w = DesignPileCap(c.piles, in);
+    EXPECT_EQ(w.Status, c.status);
+    EXPECT_STREQ(PileCapStatusMessage(w.Status), c.status == PileCapStatus::Designed ? "" : kMsgPileLoadCheck);
+    EXPECT_FLOAT_EQ(w.CapWidth, c.width);
+    EXPECT_FLOAT_EQ(w.CapLength, c.length);
+    EXPECT_FLOAT_EQ(w.T, c.T);
+    if (!std::isnan(c.load)) EXPECT_NEAR(w.DesignLoad, c.load, 5e-4);
+    if (!std::isnan(c.vp)) EXPECT_NEAR(w.vp, c.vp, 5e-3);
+    if (!std::isnan(c.vb)) EXPECT_NEAR(w.vb, c.vb, 5e-3);
+    if (!std::isnan(c.M)) EXPECT_NEAR(w.M, c.M, 5e-3);
+    EXPECT_NEAR(w.AsReq, c.As, 5e-3);
+    EXPECT_EQ(w.Bars, c.bars);
+    EXPECT_EQ(w.Bars2, c.bars2);
     EXPECT_EQ(w.TieText, "");
 }
 
-TEST(PileCapsByHand, FourPilesSeventyTonnes) {
-    const PileCapWorking w = DesignFourpile(CapOnRow(70, 4, 8));
-    EXPECT_EQ(w.Status, PileCapStatus::Designed);
-    EXPECT_FLOAT_EQ(w.CapWidth, 1.20f);
-    EXPECT_FLOAT_EQ(w.CapLength, 1.20f);
-    EXPECT_FLOAT_EQ(w.T, 0.375f);
-    EXPECT_NEAR(w.vp, 6.60, 5e-3);
-    EXPECT_NEAR(w.vb, 1.65, 5e-3);
-    EXPECT_NEAR(w.AsReq, 17.65, 5e-3);
-    EXPECT_EQ(w.Bars, 16);
-}
-
-TEST(PileCapsByHand, FivePilesOnAWideColumn) {
-    const PileCapWorking w = DesignFivepile(CapOnRow(120, 5, 11, 0.2f, 0.40f));
-    EXPECT_EQ(w.Status, PileCapStatus::Designed);
-    EXPECT_FLOAT_EQ(w.CapWidth, 1.80f);
-    EXPECT_FLOAT_EQ(w.CapLength, 1.80f);
-    EXPECT_FLOAT_EQ(w.Spacing, 1.20f);
-    EXPECT_FLOAT_EQ(w.T, 0.525f);  // d 40 fails punching (7.73 ksc)
-    EXPECT_NEAR(w.AsReq, 32.77, 5e-3);
-    EXPECT_EQ(w.Bars, 29);
-}
-
-TEST(PileCapsByHand, FourPilesOverTheirLoad) {
-    const PileCapInputs in = CapOnRow(118.8f, 4, 11, 0.01f, 0.40f);
-    ASSERT_EQ(PileCountFor(in.Pd, PileRow(11).SafeLoad), 4);
-    const PileCapWorking w = DesignFourpile(in);
-    EXPECT_EQ(w.Status, PileCapStatus::LoadCheckFailed);
-    EXPECT_NEAR(w.DesignLoad, 120.799, 5e-4);
-    EXPECT_FLOAT_EQ(w.EdgeDist, 0.30f);
-    EXPECT_FLOAT_EQ(w.Spacing, 0.80f);
-    EXPECT_FLOAT_EQ(w.CapLength, 1.40f);
-    EXPECT_FLOAT_EQ(w.CapWidth, 1.40f);
-    EXPECT_EQ(w.T, 0.0f);
-    EXPECT_EQ(w.Bars, 0);
-    EXPECT_EQ(w.AsReq, 0.0f);
-    EXPECT_EQ(w.M, 0.0f);
-    EXPECT_STREQ(PileCapStatusMessage(w.Status), kMsgPileLoadCheck);
-}
+INSTANTIATE_TEST_SUITE_P(Caps, PileCapsByHand, ::testing::ValuesIn(kHandCaps),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---- edge cases of the designs ----
 

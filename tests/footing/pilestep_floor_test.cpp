@@ -4,7 +4,6 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <QStatusBar>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 #include <string>
@@ -18,6 +17,7 @@
 #include "model/projectfiles.h"
 #include "solver/run.h"
 #include "solver/ui/frmSolve.h"
+#include "tests/footing/modal_answers.h"
 
 namespace dorvek {
 namespace {
@@ -34,22 +34,17 @@ TEST(PileStepOfTheSmallFloor, DesignedFromTheSolverWindow) {
     solve.show();
 
     std::vector<std::string> seen;
-    QTimer timer;
-    timer.setInterval(0);
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-        QWidget* top = QApplication::activeModalWidget();
-        if (!top || !top->isVisible()) return;
-        if (auto* params = qobject_cast<frmFCapacityP*>(top)) {
-            seen.push_back("parameters");
-            params->CmdOK->click();
-        } else if (auto* count = qobject_cast<frmFCapacityP1*>(top)) {
-            seen.push_back("count");
-            count->cmdDesign->click();
-        }
-    });
-    timer.start();
-    solve.cmdStart_Click();
-    timer.stop();
+    testing::AnswerModalWindows(
+        [&](QWidget* top) {
+            if (auto* params = qobject_cast<frmFCapacityP*>(top)) {
+                seen.push_back("parameters");
+                params->CmdOK->click();
+            } else if (auto* count = qobject_cast<frmFCapacityP1*>(top)) {
+                seen.push_back("count");
+                count->cmdDesign->click();
+            }
+        },
+        [&] { solve.cmdStart_Click(); });
 
     EXPECT_EQ(seen, (std::vector<std::string>{"parameters", "count"}));
     EXPECT_TRUE(prompt.asked.empty());

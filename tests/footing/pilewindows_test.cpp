@@ -6,9 +6,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 
 #include <functional>
+#include <memory>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -19,6 +19,7 @@
 #include "footing/ui/frmFCapacityP.h"
 #include "footing/ui/frmFCapacityP1.h"
 #include "footing/ui/pilecapstep.h"
+#include "tests/footing/modal_answers.h"
 #include "model/paramfile.h"
 #include "solver/constants.h"
 
@@ -44,11 +45,45 @@ Project TwoColumns() {
     return p;
 }
 
-TEST(frmFCapacityP, FirstOpeningInAProcess) {
+// The parameters window over the two columns.
+class ParametersWindow : public ::testing::Test {
+protected:
     Project p = TwoColumns();
     ScriptedPrompt prompt;
-    frmFCapacityP w(p, prompt);
-    w.show();
+    std::unique_ptr<frmFCapacityP> window;
+    frmFCapacityP& open() {
+        window = std::make_unique<frmFCapacityP>(p, prompt);
+        window->show();
+        return *window;
+    }
+};
+
+// The pile-count window over the counts of a stored pile choice.
+class CountWindow : public ::testing::Test {
+protected:
+    Project p = TwoColumns();
+    ScriptedPrompt prompt;
+    PileCountTables counts;
+    std::unique_ptr<frmFCapacityP1> window;
+    void choosePile(const char* name, float safe, float size) {
+        p.Footing.PileTypeName = name;
+        p.Footing.PileSafeLoad = safe;
+        p.Footing.PileSize = size;
+        p.Footing.PileCapCover = 0.075f;
+        p.Footing.PileCapWeightFraction = 0.2f;
+        p.Footing.FootLongBarType = kBarDB;
+        p.Footing.FootLongBarDia = 16;
+    }
+    frmFCapacityP1& open() {
+        counts = CountPiles(p);
+        window = std::make_unique<frmFCapacityP1>(p, prompt, counts);
+        window->show();
+        return *window;
+    }
+};
+
+TEST_F(ParametersWindow, FirstOpeningInAProcess) {
+    frmFCapacityP& w = open();
     EXPECT_EQ(p.Footing.PileTypeIndex, 1);
     EXPECT_EQ(S(w.cboTypePD->currentText()), "I-18 (0.18 x 0.18 x 12.00 m)");
     EXPECT_EQ(w.cboTypePD->count(), 53);
@@ -67,11 +102,8 @@ TEST(frmFCapacityP, FirstOpeningInAProcess) {
     EXPECT_EQ(w.grdGroundFooting->grid(), &w.loadGrid);
 }
 
-TEST(frmFCapacityP, NextStoresThePercentTypedWithoutRecomputing) {
-    Project p = TwoColumns();
-    ScriptedPrompt prompt;
-    frmFCapacityP w(p, prompt);
-    w.show();
+TEST_F(ParametersWindow, NextStoresThePercentTypedWithoutRecomputing) {
+    frmFCapacityP& w = open();
     w.txtPerPF->setText(QStringLiteral("25"));
     w.CmdOK->click();
     EXPECT_EQ(w.result(), QDialog::Accepted);
@@ -118,12 +150,9 @@ TEST(frmFCapacityP, NextRefusesWithoutStoringAnything) {
     }
 }
 
-TEST(frmFCapacityP, NoColumnBarKindLeavesBothOptionsClearAndNextRefuses) {
-    Project p = TwoColumns();
+TEST_F(ParametersWindow, NoColumnBarKindLeavesBothOptionsClearAndNextRefuses) {
     p.Parameters.ColMainType = 0;
-    ScriptedPrompt prompt;
-    frmFCapacityP w(p, prompt);
-    w.show();
+    frmFCapacityP& w = open();
     EXPECT_FALSE(w.optFootLongRB->isChecked());
     EXPECT_FALSE(w.optFootLongDB->isChecked());
     EXPECT_EQ(w.cboFootLongMin->count(), 0);
@@ -140,11 +169,8 @@ TEST(frmFCapacityP, NoColumnBarKindLeavesBothOptionsClearAndNextRefuses) {
     EXPECT_EQ(p.Footing.FootLongBarDia, 19);
 }
 
-TEST(frmFCapacityP, TheSafeLoadBoxTakesTheCatalogueOnlyAtLoadingAndOnAPick) {
-    Project p = TwoColumns();
-    ScriptedPrompt prompt;
-    frmFCapacityP w(p, prompt);
-    w.show();
+TEST_F(ParametersWindow, TheSafeLoadBoxTakesTheCatalogueOnlyAtLoadingAndOnAPick) {
+    frmFCapacityP& w = open();
     w.txtCapacityP->setText(QStringLiteral("9.25"));
     w.Form_Activate();
     w.txtPerPF->setText(QStringLiteral("30"));
@@ -162,11 +188,8 @@ TEST(frmFCapacityP, TheSafeLoadBoxTakesTheCatalogueOnlyAtLoadingAndOnAPick) {
     EXPECT_EQ(p.Footing.PileTypeName, "I-30 (0.30 x 0.30 x 21.00 m)");
 }
 
-TEST(frmFCapacityP, RecomputeRefusesAPercentNotAboveZero) {
-    Project p = TwoColumns();
-    ScriptedPrompt prompt;
-    frmFCapacityP w(p, prompt);
-    w.show();
+TEST_F(ParametersWindow, RecomputeRefusesAPercentNotAboveZero) {
+    frmFCapacityP& w = open();
     w.txtPerPF->setText(QStringLiteral("0"));
     w.cmdWofPF->click();
     EXPECT_EQ(prompt.messages(), std::vector<std::string>{kMsgBadInput});
@@ -174,14 +197,11 @@ TEST(frmFCapacityP, RecomputeRefusesAPercentNotAboveZero) {
     EXPECT_EQ(S(w.lblPerPF->text()), "20");
 }
 
-TEST(frmFCapacityP, TheTypedPileFramePrefillsTheStoredChoice) {
-    Project p = TwoColumns();
+TEST_F(ParametersWindow, TheTypedPileFramePrefillsTheStoredChoice) {
     p.Footing.PileTypeName = "P-25";
     p.Footing.PileSize = 0.25f;
     p.Footing.PileSafeLoad = 18;
-    ScriptedPrompt prompt;
-    frmFCapacityP w(p, prompt);
-    w.show();
+    frmFCapacityP& w = open();
     w.cmdManual->click();
     EXPECT_TRUE(p.Footing.PileManualEntry);
     EXPECT_TRUE(w.fmePileDB->isHidden());
@@ -197,30 +217,17 @@ TEST(frmFCapacityP, TheTypedPileFramePrefillsTheStoredChoice) {
     EXPECT_EQ(p.Footing.PileTypeName, "P-25");
 }
 
-TEST(frmFCapacityP, NoColumnsShowTheHeaderOnly) {
-    Project p = TwoColumns();
+TEST_F(ParametersWindow, NoColumnsShowTheHeaderOnly) {
     p.Results.ColumnCount = 0;
     p.Results.ColumnLoads.reset(0);
-    ScriptedPrompt prompt;
-    frmFCapacityP w(p, prompt);
-    w.show();
+    frmFCapacityP& w = open();
     EXPECT_EQ(w.loadGrid.rows(), 1);
 }
 
-TEST(frmFCapacityP1, OpensGroupedAndDesignsTheCaps) {
-    Project p = TwoColumns();
-    p.Footing.PileTypeName = "I-30 (0.30 x 0.30 x 21.00 m)";
-    p.Footing.PileSafeLoad = 37;
-    p.Footing.PileSize = 0.3f;
-    p.Footing.PileCapCover = 0.075f;
-    p.Footing.PileCapWeightFraction = 0.2f;
-    p.Footing.FootLongBarType = kBarDB;
-    p.Footing.FootLongBarDia = 16;
+TEST_F(CountWindow, OpensGroupedAndDesignsTheCaps) {
+    choosePile("I-30 (0.30 x 0.30 x 21.00 m)", 37, 0.3f);
     p.GroupedFootingDesign = false;
-    const PileCountTables counts = CountPiles(p);
-    ScriptedPrompt prompt;
-    frmFCapacityP1 w(p, prompt, counts);
-    w.show();
+    frmFCapacityP1& w = open();
     EXPECT_TRUE(w.optDesign1->isChecked());
     EXPECT_TRUE(p.GroupedFootingDesign);
     EXPECT_EQ(w.groupGrid.text(2, 2), "24.000 *");
@@ -240,20 +247,10 @@ TEST(frmFCapacityP1, OpensGroupedAndDesignsTheCaps) {
     EXPECT_TRUE(prompt.asked.empty());
 }
 
-TEST(frmFCapacityP1, AFailedRunKeepsTheWindowOpen) {
-    Project p = TwoColumns();
+TEST_F(CountWindow, AFailedRunKeepsTheWindowOpen) {
     p.ColumnSectionTypes[1].SideA = 2.0f;  // wider than any pile spacing here
-    p.Footing.PileTypeName = "P";
-    p.Footing.PileSafeLoad = 10;
-    p.Footing.PileSize = 0.2f;
-    p.Footing.PileCapCover = 0.075f;
-    p.Footing.PileCapWeightFraction = 0.2f;
-    p.Footing.FootLongBarType = kBarDB;
-    p.Footing.FootLongBarDia = 16;
-    const PileCountTables counts = CountPiles(p);
-    ScriptedPrompt prompt;
-    frmFCapacityP1 w(p, prompt, counts);
-    w.show();
+    choosePile("P", 10, 0.2f);
+    frmFCapacityP1& w = open();
     w.cmdDesign->click();
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(prompt.messages(), std::vector<std::string>{kMsgBadInput});
@@ -263,15 +260,11 @@ TEST(frmFCapacityP1, AFailedRunKeepsTheWindowOpen) {
     EXPECT_EQ(w.outcome(), PileCapWindows::CountOutcome::Back);
 }
 
-TEST(frmFCapacityP1, NoColumnsNoDesign) {
-    Project p = TwoColumns();
+TEST_F(CountWindow, NoColumnsNoDesign) {
     p.Results.ColumnCount = 0;
     p.Results.ColumnLoads.reset(0);
     p.Footing.PileSafeLoad = 10;
-    const PileCountTables counts = CountPiles(p);
-    ScriptedPrompt prompt;
-    frmFCapacityP1 w(p, prompt, counts);
-    w.show();
+    frmFCapacityP1& w = open();
     EXPECT_EQ(w.allGrid.rows(), 1);
     EXPECT_EQ(w.groupGrid.rows(), 1);
     EXPECT_FALSE(w.cmdDesign->isEnabled());
@@ -286,30 +279,25 @@ TEST(PileCapWindowsChain, OneWindowAtATime) {
     ScriptedPrompt prompt;
     std::vector<std::string> seen;
     int step = 0;
-    QTimer timer;
-    timer.setInterval(0);
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-        QWidget* top = QApplication::activeModalWidget();
-        if (!top || !top->isVisible()) return;
-        if (auto* params = qobject_cast<frmFCapacityP*>(top)) {
-            seen.push_back("parameters");
-            if (step == 0) {
-                params->CmdOK->click();  // row 1: too many piles
-            } else if (step == 1) {
-                params->cboTypePD_Click(13);  // 37 t piles
-                params->CmdOK->click();
-            } else {
-                params->cmdCancel->click();
+    testing::AnswerModalWindows(
+        [&](QWidget* top) {
+            if (auto* params = qobject_cast<frmFCapacityP*>(top)) {
+                seen.push_back("parameters");
+                if (step == 0) {
+                    params->CmdOK->click();  // row 1: too many piles
+                } else if (step == 1) {
+                    params->cboTypePD_Click(13);  // 37 t piles
+                    params->CmdOK->click();
+                } else {
+                    params->cmdCancel->click();
+                }
+                ++step;
+            } else if (auto* count = qobject_cast<frmFCapacityP1*>(top)) {
+                seen.push_back("count");
+                count->cmdBack->click();
             }
-            ++step;
-        } else if (auto* count = qobject_cast<frmFCapacityP1*>(top)) {
-            seen.push_back("count");
-            count->cmdBack->click();
-        }
-    });
-    timer.start();
-    ShowPileCapWindows(p, prompt, nullptr);
-    timer.stop();
+        },
+        [&] { ShowPileCapWindows(p, prompt, nullptr); });
     EXPECT_EQ(seen, (std::vector<std::string>{"parameters", "parameters", "count", "parameters"}));
     EXPECT_EQ(prompt.messages(), std::vector<std::string>{kMsgTooManyPiles});
     EXPECT_FALSE(p.FootingDoneFlag);
