@@ -1,8 +1,11 @@
 #include "tests/harness/harness_sections.h"
 
 #include <algorithm>
+#include <optional>
 
+#include "common/checked.h"
 #include "common/numtext.h"
+#include "common/runerror.h"
 #include "common/scripted_prompt.h"
 #include "footing/pilecatalogue.h"
 #include "footing/pilechain.h"
@@ -76,6 +79,15 @@ private:
     int shown_ = 0;
 };
 
+// A whole-number argument within 16 bits.
+std::optional<int16_t> WholeArg(const std::string& v) {
+    try {
+        return toInt16(readLeadingNumber(v));
+    } catch (const RunError&) {
+        return std::nullopt;
+    }
+}
+
 bool PileCapsSection(Project& p, bool runOk, const HarnessArgs& args, Writer& w, std::string& error) {
     std::vector<std::pair<std::string, std::string>> kv;
     if (!ParseKeyValues(args, {"pile", "typed", "safe", "cover", "weight", "bar", "mode"}, kv, error)) return false;
@@ -88,7 +100,8 @@ bool PileCapsSection(Project& p, bool runOk, const HarnessArgs& args, Writer& w,
     bool grouped = true, safeGiven = false;
     for (const auto& [key, v] : kv) {
         if (key == "pile") {
-            e.Row = static_cast<int16_t>(readLeadingNumber(v));
+            const std::optional<int16_t> row = WholeArg(v);
+            e.Row = row ? *row : 0;
             if (e.Row < 1 || e.Row > kPileRowCount) {
                 error = "pile row outside 1.." + numberText(kPileRowCount);
                 return false;
@@ -112,12 +125,13 @@ bool PileCapsSection(Project& p, bool runOk, const HarnessArgs& args, Writer& w,
             e.Percent = v;
         } else if (key == "bar") {
             const std::string kind = v.substr(0, 2);
-            if (kind != "RB" && kind != "DB") {
+            const std::optional<int16_t> dia = WholeArg(v.size() > 2 ? v.substr(2) : std::string());
+            if ((kind != "RB" && kind != "DB") || !dia) {
                 error = "bar=<RB|DB><mm>";
                 return false;
             }
             e.BarType = kind == "RB" ? kBarRB : kBarDB;
-            e.BarDia = static_cast<int16_t>(readLeadingNumber(v.substr(2)));
+            e.BarDia = *dia;
         } else if (key == "mode") {
             if (v != "grouped" && v != "every") {
                 error = "mode=<grouped|every>";

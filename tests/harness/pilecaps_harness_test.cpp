@@ -170,7 +170,7 @@ TEST(HarnessPileCaps, MoreThanFivePilesDesignsNothing) {
 }
 
 TEST(HarnessPileCaps, WrongArgumentsStopTheHarness) {
-    for (const char* args : {"pile=54", "bar=XB12", "mode=all", "colour=red", "typed=P"})
+    for (const char* args : {"pile=54", "pile=1e300", "bar=XB12", "bar=DB99999", "mode=all", "colour=red", "typed=P"})
         EXPECT_EQ(PileCapsRun(args).status, 2) << args;
 }
 
