@@ -14,13 +14,10 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <algorithm>
 #include <cmath>
 
 #include "app/frmAboutDorvek.h"
-#include "app/frmControl.h"
-#include "app/frmGrid.h"
-#include "app/frmHeading.h"
-#include "app/frmScale.h"
 #include "app/handcursor.h"
 #include "app/toolbaricons.h"
 #include "common/numtext.h"
@@ -34,72 +31,6 @@ namespace {
 
 QString q(const char* utf8) { return QString::fromUtf8(utf8); }
 
-// Toolbar, left to right: key and tooltip; an empty key is a separator.
-struct ButtonSpec {
-    const char* key;
-    const char* tip;
-};
-constexpr ButtonSpec kButtons[] = {
-    {"New", "สร้างแฟ้ม"},
-    {"Open", "เปิดแฟ้ม"},
-    {"Save", "บันทึกแฟ้ม"},
-    {"", ""},
-    {"Control Data", "ข้อมูลควบคุม"},
-    {"NodeCoor", "พิกัดของจุดต่อ"},
-    {"Slabs", "แผ่นพื้น"},
-    {"ColumnNode", "เสา: จุดต่อ"},
-    {"ColumnSect", "เสา: ขนาดหน้าตัด"},
-    {"BeamConnect", "คาน: จุดเชื่อมต่อ"},
-    {"BeamSect", "คาน: ขนาดหน้าตัด"},
-    {"BeamStatus", "คาน: สถานะของจุดตัด"},
-    {"LineLoads", "น้ำหนักผนังตามแนวคาน"},
-    {"PointLoads", "น้ำหนักกระทำที่จุดต่อ"},
-    {"", ""},
-    {"MaterialOpt", "สมบัติของวัสดุ: ตัวเลือก"},
-    {"", ""},
-    {"Solve", "คำนวนแผ่นพื้น-คาน-เสา"},
-    {"", ""},
-    {"Parameter", "ผลลัพธ์: พารามิเตอร์"},
-    {"ResSlabs", "ผลลัพธ์: แผ่นพื้น"},
-    {"ResBeams", "ผลลัพธ์: คาน"},
-    {"ResColumns", "ผลลัพธ์: เสา"},
-    {"ResFooting", "ผลลัพธ์ : ฐานราก"},
-    {"", ""},
-    {"GrOverall", "กราฟิก: ผังข้อมูลทั้งหมด"},
-    {"GrNodes", "กราฟิก: ผังจุดต่อ"},
-    {"GrSlabs", "กราฟิก: ผังแผ่นพื้น"},
-    {"GrBeams", "กราฟิก: ผังคาน"},
-    {"GrLineLoads", "กราฟิก: ผังน้ำหนักผนังตามแนวคาน"},
-    {"GrPointLoads", "กราฟิก: ผังน้ำหนักกระทำที่จุดต่อ"},
-    {"GrPlan", "กราฟิก: ผังคานพร้อมมิติ"},
-    {"GrReaction", "กราฟิก: ผังแรงปฏิกิริยา"},
-    {"GrFooting", "กราฟิก: ผังฐานราก"},
-    {"", ""},
-    {"GrSFDBMD", "FBD, SFD และ BMD ของคาน"},
-    {"DetailFooting", "แบบรายละเอียดฐานราก"},
-    {"", ""},
-    {"GroundFooting", "ออกแบบฐานรากวางบนดินแบบทีละต้น"},
-    {"PileFooting", "ออกแบบฐานรากวางบนเสาเข็มแบบทีละต้น"},
-    {"", ""},
-    {"Normal", "มุมมองปกติ"},
-    {"ZoomIn", "ซูมเข้า"},
-    {"ZoomOut", "ซูมออก"},
-    {"", ""},
-    {"PrintInput", "พิมพ์ : ข้อมูลนำเข้าทั้งหมด"},
-    {"PrintResult", "พิมพ์ : ผลลัพธ์ทั้งหมด"},
-    {"PrintGraphic", "พิมพ์ : กราฟิกผังทั้งหมด"},
-};
-
-// The plan-view buttons in the order of their view numbers 1..9.
-const char* const kPlanViewKeys[] = {"GrOverall", "GrNodes", "GrSlabs",    "GrBeams",  "GrLineLoads",
-                                     "GrPointLoads", "GrPlan", "GrReaction", "GrFooting"};
-
-QStringList captions(std::initializer_list<const char*> items) {
-    QStringList l;
-    for (const char* s : items) l << QString::fromUtf8(s);
-    return l;
-}
-
 bool endsWith(const std::string& s, const char* tail) {
     const std::string t(tail);
     return s.size() >= t.size() && s.compare(s.size() - t.size(), t.size(), t) == 0;
@@ -108,7 +39,7 @@ bool endsWith(const std::string& s, const char* tail) {
 }  // namespace
 
 MainMenu::MainMenu(Project& project, Prompt& prompt, QWidget* parent, const QString& programFolder)
-    : QMainWindow(parent), project_(project), prompt_(prompt), programFolder_(programFolder) {
+    : QMainWindow(parent), project_(project), prompt_(prompt), programFolder_(programFolder), commands_(MainCommands()) {
     if (programFolder_.isEmpty()) programFolder_ = QCoreApplication::applicationDirPath();
     buildCanvas();
     buildMenus();
@@ -309,25 +240,46 @@ void MainMenu::EndProgram() {
     QCoreApplication::quit();
 }
 
-// ---- Menus and toolbar ----
+// ---- Menus and toolbar, built from the command table ----
 
-QMenu* MainMenu::makeMenu(QMenu* menu, const QString& name, const QStringList& items,
-                          void (MainMenu::*handler)(int)) {
-    menu->setObjectName(name);
-    QVector<QAction*> actions(items.size() + 1, nullptr);
-    for (int i = 0; i < items.size(); ++i) {
-        const int index = i + 1;
-        if (items[i] == QStringLiteral("-")) {
-            menu->addSeparator();
-            continue;
-        }
-        QAction* a = menu->addAction(items[i]);
-        a->setObjectName(name + QString::number(index));
-        if (handler) connect(a, &QAction::triggered, this, [this, handler, index] { (this->*handler)(index); });
-        actions[index] = a;
+void MainMenu::buildMenus() {
+    QMap<QString, QMenu*> menus;
+    for (const MenuSpec& spec : MainMenus()) {
+        QMenu* menu = spec.parent ? new QMenu(q(spec.caption), this) : menuBar()->addMenu(q(spec.caption));
+        menu->setObjectName(q(spec.name));
+        menus.insert(q(spec.name), menu);
     }
-    menuItems_[name] = actions;
-    return menu;
+    // Items by menu and index; an index no command and no submenu takes is a separator.
+    for (const MenuSpec& spec : MainMenus()) {
+        const QString name = q(spec.name);
+        QVector<QAction*> items(1, nullptr);
+        for (const Command& c : commands_)
+            if (c.menu && name == q(c.menu)) items.resize(std::max<qsizetype>(items.size(), c.index + 1));
+        for (const MenuSpec& sub : MainMenus())
+            if (sub.parent && name == q(sub.parent)) items.resize(std::max<qsizetype>(items.size(), sub.parentIndex + 1));
+        menuItems_[name] = items;
+    }
+    for (const Command& c : commands_) {
+        if (!c.menu) continue;
+        auto* a = new QAction(q(c.caption), this);
+        a->setObjectName(q(c.menu) + QString::number(c.index));
+        a->setEnabled(c.enabled);
+        if (c.shortcut) a->setShortcut(c.shortcut);
+        const CommandId id = c.id;
+        connect(a, &QAction::triggered, this, [this, id] { runCommand(id); });
+        menuItems_[q(c.menu)][c.index] = a;
+    }
+    for (const MenuSpec& sub : MainMenus())
+        if (sub.parent) menuItems_[q(sub.parent)][sub.parentIndex] = menus.value(q(sub.name))->menuAction();
+    for (auto it = menuItems_.begin(); it != menuItems_.end(); ++it) {
+        QMenu* menu = menus.value(it.key());
+        for (int i = 1; i < it->size(); ++i) {
+            if (QAction* a = it->at(i))
+                menu->addAction(a);
+            else
+                menu->addSeparator();
+        }
+    }
 }
 
 QAction* MainMenu::menuItem(const QString& menu, int index) const {
@@ -336,114 +288,79 @@ QAction* MainMenu::menuItem(const QString& menu, int index) const {
     return it->at(index);
 }
 
-void MainMenu::buildMenus() {
-    QMenuBar* bar = menuBar();
-    makeMenu(bar->addMenu(q("แฟ้ม")), QStringLiteral("mnuFile"),
-             captions({"สร้างแฟ้ม", "-", "เปิดแฟ้ม", "บันทึกแฟ้ม", "ปิดแฟ้ม", "-", "ออกจากโปรแกรม"}),
-             &MainMenu::mnuFileChoice_Click);
-    menuItem(QStringLiteral("mnuFile"), 5)->setEnabled(false);  // "ปิดแฟ้ม" is not available
-
-    makeMenu(bar->addMenu(q("ป้อนข้อมูล")), QStringLiteral("mnuInput"),
-             captions({"หัวกระดาษ", "ข้อมูลควบคุม", "-", "พิกัดจุดต่อ", "แผ่นพื้น", "เสา", "คาน", "-",
-                       "น้ำหนักบรรทุกตามแนวคาน", "น้ำหนักกระทำที่จุดต่อ"}),
-             &MainMenu::mnuInputChoice_Click);
-    menuItem(QStringLiteral("mnuInput"), 6)
-        ->setMenu(makeMenu(new QMenu(this), QStringLiteral("ColumnChoice"), captions({"จุดต่อ", "ขนาดหน้าตัด"}),
-                           &MainMenu::ColumnChoice_Click));
-    menuItem(QStringLiteral("mnuInput"), 7)
-        ->setMenu(makeMenu(new QMenu(this), QStringLiteral("BeamChoice"),
-                           captions({"จุดเชื่อมต่อ", "ขนาดหน้าตัด", "สถานะของจุดตัด"}), &MainMenu::BeamChoice_Click));
-
-    makeMenu(bar->addMenu(q("สมบัติของวัสดุ")), QStringLiteral("mnuMaterial"),
-             captions({"ตัวเลือก", "-", "เก็บข้อมูลตัวเลือกลงแฟ้ม", "เปิดแฟ้มข้อมูลตัวเลือก"}),
-             &MainMenu::mnuMatChoice_Click);
-    makeMenu(bar->addMenu(q("ประมวลผล")), QStringLiteral("mnuProcess"),
-             captions({"แผ่นพื้น-คาน-เสา", "-", "แผ่นพื้น-คาน-เสา-ฐานรากวางบนดิน", "-",
-                       "แผ่นพื้น-คาน-เสา-ฐานรากวางบนเสาเข็ม"}),
-             &MainMenu::mnuProcessChoice_Click);
-    makeMenu(bar->addMenu(q("ผลลัพธ์")), QStringLiteral("mnuResult"),
-             captions({"พารามิเตอร์", "-", "แผ่นพื้น", "คาน", "เสา", "ฐานราก"}), &MainMenu::mnuResultChoice_Click);
-    makeMenu(bar->addMenu(q("กราฟิก")), QStringLiteral("mnuGraphic"),
-             captions({"ผังข้อมูลทั้งหมด", "ผังจุดต่อ", "ผังแผ่นพื้น", "ผังคาน", "ผังน้ำหนักผนังตามแนวคาน",
-                       "ผังน้ำหนักกระทำที่จุดต่อ", "ผังคานพร้อมมิติ", "ผังแรงปฏิกิริยา", "ผังฐานราก", "-",
-                       "FBD, SFD และ BMD ของคาน", "แบบรายละเอียดของฐานราก"}),
-             &MainMenu::mnuGraphicChoice_Click);
-    makeMenu(bar->addMenu(q("ฐานราก")), QStringLiteral("mnuFooting"),
-             captions({"ฐานรากวางบนดิน", "ฐานรากวางบนเสาเข็ม"}), &MainMenu::FootingChoice_Click);
-    makeMenu(bar->addMenu(q("มุมมอง")), QStringLiteral("mnuView"),
-             captions({"กรอบการแสดงผล", "การแสดงกริด", "-", "ปกติ", "ซูมเข้า", "ซูมออก"}),
-             &MainMenu::mnuViewChoice_Click);
-    menuItem(QStringLiteral("mnuView"), 4)->setShortcut(Qt::Key_F1);
-    menuItem(QStringLiteral("mnuView"), 5)->setShortcut(Qt::Key_F2);
-    menuItem(QStringLiteral("mnuView"), 6)->setShortcut(Qt::Key_F3);
-
-    QMenu* print = bar->addMenu(q("พิมพ์"));
-    print->setObjectName(QStringLiteral("mnuPrint"));
-    makeMenu(print->addMenu(q("ข้อมูลนำเข้า")), QStringLiteral("InputPrint"),
-             captions({"พิกัดจุดต่อ", "แผ่นพื้น", "เสา", "คาน", "น้ำหนักผนังตามแนวคาน", "น้ำหนักกระทำที่จุดต่อ", "-",
-                       "ข้อมูลนำเข้าทั้งหมด"}),
-             &MainMenu::InputPrintChoice_Click);
-    makeMenu(print->addMenu(q("ผลลัพธ์")), QStringLiteral("ResultPrint"),
-             captions({"พารามิเตอร์", "แผ่นพื้น", "คาน", "เสา", "-", "ผลลัพธ์ทั้งหมด"}),
-             &MainMenu::ResultPrintChoice_Click);
-    makeMenu(print->addMenu(q("กราฟิก")), QStringLiteral("GraphicPrint"),
-             captions({"ผังข้อมูลทั้งหมด", "ผังจุดต่อ", "ผังแผ่นพื้น", "ผังคาน", "ผังน้ำหนักบรรทุกตามแนวคาน",
-                       "ผังน้ำหนักกระทำที่จุดต่อ", "ผังคานพร้อมมิติ", "ผังแรงปฏิกิริยา", "ผังฐานราก", "-",
-                       "กราฟิกผังทั้งหมด"}),
-             nullptr);
-
-    makeMenu(bar->addMenu(q("ช่วยเหลือ")), QStringLiteral("mnuHelp"), captions({"&เกี่ยวกับโปรแกรม"}),
-             &MainMenu::mnuHelpChoice_Click);
-}
-
 void MainMenu::buildToolbar() {
     tbrMain->setIconSize(QSize(24, 24));
     planViewGroup = new QActionGroup(this);
     planViewGroup->setExclusive(true);
-    for (const ButtonSpec& b : kButtons) {
-        const QString key = q(b.key);
-        if (key.isEmpty()) {
+    for (const Command& c : commands_) {
+        if (!c.key) continue;
+        const QString key = q(c.key);
+        if (c.groupStart) {
             tbrMain->addSeparator();
             toolbarLayout_ << QStringLiteral("|");
-            continue;
         }
-        auto* a = new QAction(ToolbarIcon(key), q(b.tip), this);
+        auto* a = new QAction(ToolbarIcon(key), q(c.tip), this);
         a->setObjectName(key);
-        a->setToolTip(q(b.tip));
+        a->setToolTip(q(c.tip));
+        a->setEnabled(c.enabled);
+        if (c.view != PlanViewKind::None) {
+            a->setCheckable(true);
+            planViewGroup->addAction(a);
+        }
         connect(a, &QAction::triggered, this, [this, key] { tbrMain_ButtonClick(key); });
         tbrMain->addAction(a);
         buttons_.insert(key, a);
         toolbarLayout_ << key;
     }
-    for (const char* k : kPlanViewKeys) {
-        QAction* a = buttons_.value(q(k));
-        a->setCheckable(true);
-        planViewGroup->addAction(a);
-    }
 }
 
 QStringList MainMenu::toolbarLayout() const { return toolbarLayout_; }
 
-void MainMenu::pressPlanViewButton(uint8_t planView) {
-    if (planView >= 1 && planView <= 9) buttons_.value(q(kPlanViewKeys[planView - 1]))->setChecked(true);
+const Command* MainMenu::commandOfKey(const QString& key) const {
+    for (const Command& c : commands_)
+        if (c.key && key == q(c.key)) return &c;
+    return nullptr;
 }
 
-void MainMenu::ShowPlanView(uint8_t planView) {
+void MainMenu::pressPlanViewButton(PlanViewKind planView) {
+    if (planView == PlanViewKind::None) return;
+    for (const Command& c : commands_)
+        if (c.key && c.view == planView) buttons_.value(q(c.key))->setChecked(true);
+}
+
+void MainMenu::ShowPlanView(PlanViewKind planView) {
     pressPlanViewButton(planView);
     view_.PlanView = planView;
     Form_Activate();
 }
 
-bool MainMenu::ResultsNeeded() {
-    if (project_.ResultsValid) return true;
-    prompt_.message(kMsgRunFirst, kTitleError, MsgIcon::Critical);
-    return false;
+bool MainMenu::guardPasses(Guard guard) {
+    const bool passes = guard == Guard::None || project_.ResultsValid ||
+                        (guard == Guard::Footings && project_.FootingDoneFlag);
+    if (!passes) prompt_.message(kMsgRunFirst, kTitleError, MsgIcon::Critical);
+    return passes;
 }
 
-bool MainMenu::FootingsNeeded() {
-    if (project_.ResultsValid || project_.FootingDoneFlag) return true;
-    prompt_.message(kMsgRunFirst, kTitleError, MsgIcon::Critical);
-    return false;
+void MainMenu::runCommand(CommandId id) {
+    const auto it = std::find_if(commands_.begin(), commands_.end(), [id](const Command& c) { return c.id == id; });
+    if (it == commands_.end()) return;
+    // A copy: the action may change the rows while it runs.
+    const Command c = *it;
+    if (!guardPasses(c.guard)) {
+        if (c.refusedShowsWholePlan) ShowPlanView(PlanViewKind::All);
+        return;
+    }
+    if (c.view != PlanViewKind::None) ShowPlanView(c.view);
+    if (c.action) c.action(*this);
+}
+
+void MainMenu::tbrMain_ButtonClick(const QString& key) {
+    if (const Command* c = commandOfKey(key)) runCommand(c->id);
+}
+
+void MainMenu::setCommandAction(CommandId id, Command::Action action) {
+    for (Command& c : commands_)
+        if (c.id == id) c.action = action;
 }
 
 void MainMenu::showModal(QDialog& dialog) {
@@ -458,211 +375,14 @@ void MainMenu::showModeless(QWidget* window) {
     window->show();
 }
 
-// ---- Commands ----
-
-void MainMenu::mnuFileChoice_Click(int index) {
-    switch (index) {
-        case 1: New_Project(); break;
-        case 3: Open_File(); break;
-        case 4: Save_File(); break;
-        case 7: EndProgram(); break;
-        default: break;  // 5 "ปิดแฟ้ม" is not available
-    }
-}
-
-void MainMenu::mnuInputChoice_Click(int index) {
-    switch (index) {
-        case 1: {
-            frmHeading heading(project_, this);
-            showModal(heading);
-            break;
-        }
-        case 2: {
-            frmControl control(project_, view_.PlanView, prompt_, this);
-            showModal(control);
-            break;
-        }
-        case 4: break;   // node editor frmNodes
-        case 5: break;   // slab editor frmSlabs
-        case 9: break;   // wall-load editor frmLineLoads
-        case 10: break;  // point-load editor frmPointLoads
-        default: break;
-    }
-}
-
-void MainMenu::ColumnChoice_Click(int index) {
-    switch (index) {
-        case 1: break;  // column-node editor frmColumnNode
-        case 2: break;  // column section editor frmSecTypeCol
-        default: break;
-    }
-}
-
-void MainMenu::BeamChoice_Click(int index) {
-    switch (index) {
-        case 1: break;  // beam editor frmBeams
-        case 2: break;  // beam section editor frmTypeOfSection
-        case 3: break;  // crossing-status editor frmNodeStatus, modeless
-        default: break;
-    }
-}
-
-void MainMenu::mnuMatChoice_Click(int index) {
-    switch (index) {
-        case 1: break;  // parameters dialog frmParameterAll
-        case 3: SaveParameterFile(); break;
-        case 4: OpenParameterFile(); break;
-        default: break;
-    }
-}
-
-void MainMenu::mnuProcessChoice_Click(int index) {
-    switch (index) {
-        case 1: {
-            frmSolve solve(project_, prompt_, this);
-            showModal(solve);
-            break;
-        }
-        case 3:
-        case 5: {
-            project_.FootingKind = index == 3 ? 1 : 2;
-            if (solveAll_) {
-                solveAll_->raise();
-                solveAll_->activateWindow();
-            } else {
-                solveAll_ = new frmSolveAll(project_, prompt_, this);
-                showModeless(solveAll_);
-            }
-            break;
-        }
-        default: break;
-    }
-}
-
-void MainMenu::mnuResultChoice_Click(int index) {
-    switch (index) {
-        case 1:  // design constants frmParaShow
-        case 3:  // slab results frmResSlabs
-        case 4:  // beam results frmResBeams
-        case 5:  // column results frmResColumns
-            if (!ResultsNeeded()) return;
-            break;
-        case 6:  // footing tables frmFootingGOall / frmFootingPOall by footing kind
-            if (!FootingsNeeded()) return;
-            break;
-        default: break;
-    }
-}
-
-void MainMenu::mnuGraphicChoice_Click(int index) {
-    if (index >= 1 && index <= 7) {
-        ShowPlanView(static_cast<uint8_t>(index));
-        return;
-    }
-    switch (index) {
-        case 8:
-            if (ResultsNeeded()) ShowPlanView(kViewReaction);
-            break;
-        case 9:
-            if (FootingsNeeded()) ShowPlanView(kViewFooting);
-            break;
-        case 11:  // beam diagrams frmBeamAandD, modeless
-            if (!ResultsNeeded()) return;
-            break;
-        case 12:  // footing viewer frmFootingGO / frmFootingPO by footing kind
-            if (!FootingsNeeded()) return;
-            break;
-        default: break;
-    }
-}
-
-void MainMenu::FootingChoice_Click(int index) {
-    switch (index) {
-        case 1: break;  // one-footing designer frmFootingGN
-        case 2: break;  // one-pile-cap designer frmFootingPN
-        default: break;
-    }
-}
-
-void MainMenu::mnuViewChoice_Click(int index) {
-    switch (index) {
-        case 1: {
-            frmScale scale(view_.DisplayFrame, view_.ViewWindow, view_.NormalWindow, prompt_, this);
-            showModal(scale);
-            break;
-        }
-        case 2: {
-            frmGrid grid(view_.GridStyle, this);
-            showModal(grid);
-            break;
-        }
-        case 4: ShowNormalView(); break;
-        case 5: ZoomIn(); break;
-        case 6: ZoomOut(); break;
-        default: break;
-    }
-}
-
-// The printouts come with the printed reports; items 3 and 8 have no action.
-void MainMenu::InputPrintChoice_Click(int) {}
-void MainMenu::ResultPrintChoice_Click(int) {}
-
-void MainMenu::mnuHelpChoice_Click(int index) {
-    if (index == 1) {
-        frmAbout about(DorvekAboutLabels(), prompt_, this);
-        showModal(about);
-    }
-}
-
-void MainMenu::tbrMain_ButtonClick(const QString& key) {
-    // Keys are compared exactly, case included.
-    if (key == QStringLiteral("New")) New_Project();
-    else if (key == QStringLiteral("Open")) Open_File();
-    else if (key == QStringLiteral("Save")) Save_File();
-    else if (key == QStringLiteral("Control Data")) mnuInputChoice_Click(2);
-    else if (key == QStringLiteral("NodeCoor")) mnuInputChoice_Click(4);
-    else if (key == QStringLiteral("Slabs")) mnuInputChoice_Click(5);
-    else if (key == QStringLiteral("ColumnNode")) ColumnChoice_Click(1);
-    else if (key == QStringLiteral("ColumnSect")) ColumnChoice_Click(2);
-    else if (key == QStringLiteral("BeamConnect")) BeamChoice_Click(1);
-    else if (key == QStringLiteral("BeamSect")) BeamChoice_Click(2);
-    else if (key == QStringLiteral("BeamStatus")) BeamChoice_Click(3);
-    else if (key == QStringLiteral("LineLoads")) mnuInputChoice_Click(9);
-    else if (key == QStringLiteral("PointLoads")) mnuInputChoice_Click(10);
-    else if (key == QStringLiteral("MaterialOpt")) mnuMatChoice_Click(1);
-    else if (key == QStringLiteral("Solve")) mnuProcessChoice_Click(1);
-    else if (key == QStringLiteral("Parameter")) mnuResultChoice_Click(1);
-    else if (key == QStringLiteral("ResSlabs")) {
-        if (!ResultsNeeded()) return;  // slab results frmResSlabs, modeless
-    } else if (key == QStringLiteral("ResBeams")) {
-        if (!ResultsNeeded()) return;  // beam results frmResBeams, modeless
-    } else if (key == QStringLiteral("ResColumns")) mnuResultChoice_Click(5);
-    else if (key == QStringLiteral("ResFooting")) mnuResultChoice_Click(6);
-    else if (key == QStringLiteral("GrReaction")) {
-        if (project_.ResultsValid) {
-            ShowPlanView(kViewReaction);
-        } else {
-            prompt_.message(kMsgRunFirst, kTitleError, MsgIcon::Critical);
-            ShowPlanView(kViewAll);
-        }
-    } else if (key == QStringLiteral("GrFooting")) {
-        if (project_.ResultsValid || project_.FootingDoneFlag) {
-            ShowPlanView(kViewFooting);
-        } else {
-            prompt_.message(kMsgRunFirst, kTitleError, MsgIcon::Critical);
-            ShowPlanView(kViewAll);
-        }
-    } else if (key == QStringLiteral("GrSFDBMD")) mnuGraphicChoice_Click(11);
-    else if (key == QStringLiteral("DetailFooting")) mnuGraphicChoice_Click(12);
-    else if (key == QStringLiteral("GroundFooting")) FootingChoice_Click(1);
-    else if (key == QStringLiteral("PileFooting")) FootingChoice_Click(2);
-    else if (key == QStringLiteral("Normal")) ShowNormalView();
-    else if (key == QStringLiteral("ZoomIn")) ZoomIn();
-    else if (key == QStringLiteral("ZoomOut")) ZoomOut();
-    else {
-        for (int v = 1; v <= 7; ++v)
-            if (key == q(kPlanViewKeys[v - 1])) ShowPlanView(static_cast<uint8_t>(v));
-        // "PrintInput", "PrintResult" and "PrintGraphic" have no action.
+void MainMenu::SolveWithFootings(FootingType kind) {
+    project_.FootingKind = kind;
+    if (solveAll_) {
+        solveAll_->raise();
+        solveAll_->activateWindow();
+    } else {
+        solveAll_ = new frmSolveAll(project_, prompt_, this);
+        showModeless(solveAll_);
     }
 }
 
@@ -709,7 +429,7 @@ void MainMenu::Open_File() {
         return;
     }
     setFileCaption();
-    ShowPlanView(kViewAll);
+    ShowPlanView(PlanViewKind::All);
 }
 
 bool MainMenu::New_Project() {
@@ -721,7 +441,7 @@ bool MainMenu::New_Project() {
         default: return false;
     }
     NewProject(project_);
-    ShowPlanView(kViewAll);
+    ShowPlanView(PlanViewKind::All);
     return true;
 }
 

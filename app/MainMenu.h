@@ -10,6 +10,7 @@
 #include <QVector>
 #include <string>
 
+#include "app/commands.h"
 #include "app/wraptoolbar.h"
 #include "common/prompt.h"
 #include "common/ui/qtsurface.h"
@@ -42,6 +43,7 @@ public:
     MainMenu(Project& project, Prompt& prompt, QWidget* parent = nullptr, const QString& programFolder = QString());
 
     Project& project() { return project_; }
+    Prompt& prompt() { return prompt_; }
     PlanViewState& view() { return view_; }
     const ProjectFileNames& fileNames() const { return fileNames_; }
     // The name the file dialog offers next.
@@ -66,23 +68,21 @@ public:
     void ZoomOut();
     void ShowNormalView();
     // Selects a plan view: presses its toolbar button, sets PlanView and redraws.
-    void ShowPlanView(uint8_t planView);
+    void ShowPlanView(PlanViewKind planView);
+    // Sets FootingKind and shows the one run-with-footings window (modeless).
+    void SolveWithFootings(FootingType kind);
 
-    // Menu handlers with the item index, toolbar handler with the button's key.
-    void mnuFileChoice_Click(int index);
-    void mnuInputChoice_Click(int index);
-    void ColumnChoice_Click(int index);
-    void BeamChoice_Click(int index);
-    void mnuMatChoice_Click(int index);
-    void mnuProcessChoice_Click(int index);
-    void mnuResultChoice_Click(int index);
-    void mnuGraphicChoice_Click(int index);
-    void FootingChoice_Click(int index);
-    void mnuViewChoice_Click(int index);
-    void InputPrintChoice_Click(int index);
-    void ResultPrintChoice_Click(int index);
-    void mnuHelpChoice_Click(int index);
+    // Runs a command of the table: its guard, then its plan view and its action.
+    void runCommand(CommandId id);
+    // The toolbar's handler: the command of the button with this key (compared exactly).
     void tbrMain_ButtonClick(const QString& key);
+    // Replaces what a command does once its guard has passed (tests watch commands so).
+    void setCommandAction(CommandId id, Command::Action action);
+
+    // A modal window of the program: shown, then the plan redrawn once it has closed.
+    void showModal(QDialog& dialog);
+    // A modeless window of the program (closed with the main window).
+    void showModeless(QWidget* window);
 
     // Closes every other window of the program and this one, without a question: the
     // program ends.
@@ -124,17 +124,10 @@ private:
     void readDefaultParameters();
     void setFileCaption();
 
-    // Guards of the result and footing commands: false (after the message) when refused.
-    bool ResultsNeeded();
-    bool FootingsNeeded();
-    // A modal window of the program: shown, then the plan redrawn once it has closed.
-    void showModal(QDialog& dialog);
-    // A modeless window of the program (closed with the main window).
-    void showModeless(QWidget* window);
-    void pressPlanViewButton(uint8_t planView);
-
-    // Fills `menu` with its items (index 1..n, "-" a separator) calling `handler` with the index.
-    QMenu* makeMenu(QMenu* menu, const QString& name, const QStringList& items, void (MainMenu::*handler)(int));
+    // Whether a command's guard lets it act; shows the message when it does not.
+    bool guardPasses(Guard guard);
+    const Command* commandOfKey(const QString& key) const;
+    void pressPlanViewButton(PlanViewKind planView);
 
     Project& project_;
     Prompt& prompt_;
@@ -143,6 +136,7 @@ private:
     ProjectFileNames fileNames_;
     std::string fileDialogName_;  // the one file dialog keeps its last name
     std::string dftFileName_;
+    std::vector<Command> commands_;
     QMap<QString, QVector<QAction*>> menuItems_;
     QMap<QString, QAction*> buttons_;
     QStringList toolbarLayout_;

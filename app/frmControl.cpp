@@ -52,7 +52,7 @@ void ApplyModelCounts(Project& p, const ModelCounts& c) {
     p.ResultsValid = false;
 }
 
-frmControl::frmControl(Project& project, uint8_t& PlanView, Prompt& prompt, QWidget* parent)
+frmControl::frmControl(Project& project, PlanViewKind& PlanView, Prompt& prompt, QWidget* parent)
     : QDialog(parent), project_(project), PlanView_(PlanView), prompt_(prompt) {
     setWindowTitle(QStringLiteral("ข้อมูลควบคุม"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -128,7 +128,7 @@ void frmControl::cmdOK_Click() {
             break;
     }
     ApplyModelCounts(project_, entered_);
-    PlanView_ = 1;
+    PlanView_ = PlanViewKind::All;
     accept();
 }
 

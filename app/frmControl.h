@@ -7,6 +7,7 @@
 
 #include "common/prompt.h"
 #include "model/project.h"
+#include "plan/view.h"
 
 class QLineEdit;
 class QPushButton;
@@ -47,7 +48,7 @@ inline constexpr const char* kMsgTooFewColumnSections = "หน้าตัด�
 class frmControl : public QDialog {
     Q_OBJECT
 public:
-    frmControl(Project& project, uint8_t& PlanView, Prompt& prompt, QWidget* parent = nullptr);
+    frmControl(Project& project, PlanViewKind& PlanView, Prompt& prompt, QWidget* parent = nullptr);
 
     const ModelCounts& entered() const { return entered_; }
 
@@ -65,7 +66,7 @@ private:
     void cmdCancel_Click();
 
     Project& project_;
-    uint8_t& PlanView_;
+    PlanViewKind& PlanView_;
     Prompt& prompt_;
     ModelCounts entered_;
     std::array<CountBox, 6> boxes_;

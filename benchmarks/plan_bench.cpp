@@ -63,7 +63,7 @@ Project largePlan() {
 PlanViewState wholePlanView(int64_t wholeFloor) {
     PlanViewState v = StartUpViewState();
     if (wholeFloor) v.ViewWindow = WindowEdges{-6, 54, -1, 44};
-    v.PlanView = kViewAll;
+    v.PlanView = PlanViewKind::All;
     return v;
 }
 

@@ -36,6 +36,9 @@ private:
     Id next_ = 1;
 };
 
+// Which footings the run with footings designs and the footing commands show.
+enum class FootingType : uint8_t { None = 0, Spread = 1, PileCap = 2 };
+
 struct Project {
     HeadingBlock Heading;
     Table<NodeCoord> Nodes;
@@ -51,7 +54,7 @@ struct Project {
     DesignTables Results;
 
     bool ResultsValid = false;
-    uint8_t FootingKind = 0;  // 0 none yet, 1 spread footings, 2 pile caps
+    FootingType FootingKind = FootingType::None;
     // Set when the frame's footings have been designed; cleared by a run with footings
     // before its footing step, and by New and Open.
     bool FootingDoneFlag = false;

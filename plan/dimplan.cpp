@@ -29,8 +29,8 @@ std::vector<double> sortedCoordinates(const Project& p, bool alongX) {
     return v;
 }
 
-constexpr int kChainColour = 12;
-constexpr int kChainTextColour = 9;
+constexpr Colour kChainColour = Palette::LightRed;
+constexpr Colour kChainTextColour = Palette::LightBlue;
 constexpr double kTick = 0.2;  // half length of a chain tick, m
 
 // One figure per gap between consecutive distinct coordinates, along a chain at
@@ -73,9 +73,9 @@ void PlotPlan(Project& p, Surface& s, Prompt& prompt) {
         s.setDrawWidth(1);
         RefreshBeamEnds(p);
         for (int k = 1; k <= p.Heading.BeamCount; ++k)
-            beamBand(s, nodeAt(p, p.BeamEnds[k].FirstNode), nodeAt(p, p.BeamEnds[k].LastNode), 2);
+            beamBand(s, nodeAt(p, p.BeamEnds[k].FirstNode), nodeAt(p, p.BeamEnds[k].LastNode), Palette::Green);
         for (int i = 1; i <= p.Heading.NodeCount; ++i)
-            if (p.NodeRecords[i].Status == kNodeColumn) filledNodeSquare(s, nodeAt(p, i), 1);
+            if (p.NodeRecords[i].Status == kNodeColumn) filledNodeSquare(s, nodeAt(p, i), Palette::Blue);
         const std::vector<double> xs = sortedCoordinates(p, true);
         const std::vector<double> ys = sortedCoordinates(p, false);
         chainAlongX(s, xs, ys.back() + 1);
@@ -92,11 +92,11 @@ void PlotReaction(Project& p, Surface& s) {
         // The node table may have shrunk since the run: such a column is not drawn.
         if (column.Node < 1 || !nodeExists(p, column.Node)) continue;
         const NodeCoord c = p.Nodes[column.Node];
-        filledNodeSquare(s, c, 1);
-        s.setTextColour(1);
+        filledNodeSquare(s, c, Palette::Blue);
+        s.setTextColour(Palette::Blue);
         s.setFontSize(kTextPoints);
         textAt(s, c.X + 0.2, c.Y - 0.1, "N" + numberText(column.Node));
-        s.setTextColour(9);
+        s.setTextColour(Palette::LightBlue);
         s.setFontBold(true);
         const std::string load = formatFixed(column.Load, 3);
         textAt(s, c.X - 0.2 - s.textWidth(load), c.Y - 0.1, load);
@@ -122,9 +122,9 @@ void PlotBeamCheck(Project& p, Surface& s, Prompt& prompt, int16_t& CheckBeamNo)
     s.setDrawWidth(1);
     for (int k : drawn) {
         const bool shown = k == CheckBeamNo;
-        beamBand(s, p.Nodes[p.BeamEnds[k].FirstNode], p.Nodes[p.BeamEnds[k].LastNode], shown ? 12 : 2, shown);
+        beamBand(s, p.Nodes[p.BeamEnds[k].FirstNode], p.Nodes[p.BeamEnds[k].LastNode], shown ? Palette::LightRed : Palette::Green, shown);
     }
-    s.setTextColour(2);
+    s.setTextColour(Palette::Green);
     for (int k : drawn)
         beamLabel(s, k, p.Beams[k].SecType[1], p.Nodes[p.BeamEnds[k].FirstNode], p.Nodes[p.BeamEnds[k].LastNode]);
     PlotStatusNodes(p, s, prompt);

@@ -21,8 +21,8 @@ void PlotNodes(Project& p, Surface& s, Prompt& prompt) {
         s.setFontSize(kTextPoints);
         for (int i = 1; i <= p.Heading.NodeCount; ++i) {
             const NodeCoord c = nodeAt(p, i);
-            nodeSquare(s, c, 1);
-            s.setTextColour(1);
+            nodeSquare(s, c, Palette::Blue);
+            s.setTextColour(Palette::Blue);
             textAt(s, c.X + 0.2, c.Y - 0.1, "N" + numberText(i));
         }
     });
@@ -43,14 +43,14 @@ void PlotPointLoads(Project& p, Surface& s, Prompt& prompt) {
         s.setFontSize(kTextPoints);
         for (int i = 1; i <= n; ++i) {
             const NodeCoord c = nodeAt(p, i);
-            nodeSquare(s, c, 1);
+            nodeSquare(s, c, Palette::Blue);
             if (p.NodeRecords[i].PointLoad != 0) {
-                s.setTextColour(1);
+                s.setTextColour(Palette::Blue);
                 textAt(s, c.X + 0.2, c.Y - 0.1, "N" + numberText(i));
             }
         }
         for (int i = 1; i <= n; ++i) statusSymbol(s, nodeAt(p, i), p.NodeRecords[i].Status);
-        s.setTextColour(12);
+        s.setTextColour(Palette::LightRed);
         for (int i = 1; i <= n; ++i) {
             const float load = p.NodeRecords[i].PointLoad;
             if (load == 0) continue;
@@ -80,26 +80,26 @@ void PlotSlabs(Project& p, Surface& s, Prompt& prompt) {
         for (int n = 1; n <= count; ++n) {
             const SlabRecord& r = p.Slabs[n];
             const Corners& c = corners[static_cast<std::size_t>(n - 1)];
-            s.line(c.i.X, c.i.Y, c.j.X, c.j.Y, 12);
-            s.line(c.j.X, c.j.Y, c.k.X, c.k.Y, 12);
-            s.line(c.k.X, c.k.Y, c.l.X, c.l.Y, 12);
-            s.line(c.l.X, c.l.Y, c.i.X, c.i.Y, 12);
+            s.line(c.i.X, c.i.Y, c.j.X, c.j.Y, Palette::LightRed);
+            s.line(c.j.X, c.j.Y, c.k.X, c.k.Y, Palette::LightRed);
+            s.line(c.k.X, c.k.Y, c.l.X, c.l.Y, Palette::LightRed);
+            s.line(c.l.X, c.l.Y, c.i.X, c.i.Y, Palette::LightRed);
             const double cx = c.i.X + (static_cast<double>(c.j.X) - c.i.X) / 2;
             const double cy = c.j.Y + (static_cast<double>(c.k.Y) - c.j.Y) / 2;
             if (r.SlabKind == kSlabPrecastX) {
                 s.setDrawWidth(2);
-                s.line(cx - 0.5, cy, cx + 0.5, cy, 12);
-                s.line(cx - 0.5, cy, cx - 0.4, cy + 0.1, 12);
-                s.line(cx + 0.5, cy, cx + 0.4, cy - 0.1, 12);
+                s.line(cx - 0.5, cy, cx + 0.5, cy, Palette::LightRed);
+                s.line(cx - 0.5, cy, cx - 0.4, cy + 0.1, Palette::LightRed);
+                s.line(cx + 0.5, cy, cx + 0.4, cy - 0.1, Palette::LightRed);
                 s.setDrawWidth(1);
             } else if (r.SlabKind == kSlabPrecastY) {
                 s.setDrawWidth(2);
-                s.line(cx, cy - 0.5, cx, cy + 0.5, 12);
-                s.line(cx, cy + 0.5, cx - 0.1, cy + 0.4, 12);
-                s.line(cx, cy - 0.5, cx + 0.1, cy - 0.4, 12);
+                s.line(cx, cy - 0.5, cx, cy + 0.5, Palette::LightRed);
+                s.line(cx, cy + 0.5, cx - 0.1, cy + 0.4, Palette::LightRed);
+                s.line(cx, cy - 0.5, cx + 0.1, cy - 0.4, Palette::LightRed);
                 s.setDrawWidth(1);
             }
-            s.setTextColour(12);
+            s.setTextColour(Palette::LightRed);
             const std::string name = "S" + numberText(n);
             textAt(s, cx - s.textWidth(name) / 2, cy + hM, name);
             const double load = toSingle(static_cast<double>(r.AddDeadLoad) + r.LiveLoad);
@@ -115,8 +115,8 @@ void PlotBeams(Project& p, Surface& s, Prompt& prompt) {
         const int count = p.Heading.BeamCount;
         s.setDrawWidth(1);
         for (int k = 1; k <= count; ++k)
-            beamBand(s, nodeAt(p, p.BeamEnds[k].FirstNode), nodeAt(p, p.BeamEnds[k].LastNode), 2);
-        s.setTextColour(2);
+            beamBand(s, nodeAt(p, p.BeamEnds[k].FirstNode), nodeAt(p, p.BeamEnds[k].LastNode), Palette::Green);
+        s.setTextColour(Palette::Green);
         for (int k = 1; k <= count; ++k)
             beamLabel(s, k, p.Beams[k].SecType[1], nodeAt(p, p.BeamEnds[k].FirstNode),
                       nodeAt(p, p.BeamEnds[k].LastNode));
@@ -126,10 +126,17 @@ void PlotBeams(Project& p, Surface& s, Prompt& prompt) {
 namespace {
 
 struct RankColours {
-    int band, text;
+    Colour band, text;
 };
 // Heaviest load first; every rank from the sixth on shares the last pair.
-constexpr std::array<RankColours, 6> kRankColours{{{10, 2}, {13, 5}, {11, 3}, {14, 6}, {7, 0}, {12, 4}}};
+constexpr std::array<RankColours, 6> kRankColours{{
+    {Palette::LightGreen, Palette::Green},
+    {Palette::LightMagenta, Palette::Magenta},
+    {Palette::LightCyan, Palette::Cyan},
+    {Palette::Yellow, Palette::DarkYellow},
+    {Palette::LightGrey, Palette::Black},
+    {Palette::LightRed, Palette::Red},
+}};
 
 // Ranks 1.. of the loads 1..count by size, heaviest first; equal values (exact
 // comparison) share a rank.
@@ -171,7 +178,7 @@ void PlotLineLoads(Project& p, Surface& s, Prompt& prompt) {
             s.filledBox(x1, y1, x2, y2, coloursOfRank(ranks[static_cast<std::size_t>(i)]).band);
             // Black outline of width 2 with a black downward-diagonal hatch.
             s.setDrawWidth(2);
-            s.hatchedBox(x1, y1, x2, y2, 0, HatchStyle::DownwardDiagonal);
+            s.hatchedBox(x1, y1, x2, y2, Palette::Black, HatchStyle::DownwardDiagonal);
             s.setDrawWidth(1);
         }
         for (int i = 1; i <= count; ++i) {
@@ -190,10 +197,10 @@ void PlotLineLoads(Project& p, Surface& s, Prompt& prompt) {
                 textAt(s, mx - s.textWidth(label) / 2, e.Y + s.textHeight(label) + 0.15, label);
             }
         }
-        s.setTextColour(0);
+        s.setTextColour(Palette::Black);
         RefreshBeamEnds(p);
         for (int k = 1; k <= p.Heading.BeamCount; ++k)
-            beamBand(s, nodeAt(p, p.BeamEnds[k].FirstNode), nodeAt(p, p.BeamEnds[k].LastNode), 0);
+            beamBand(s, nodeAt(p, p.BeamEnds[k].FirstNode), nodeAt(p, p.BeamEnds[k].LastNode), Palette::Black);
     });
 }
 

@@ -14,16 +14,16 @@ NodeCoord nodeAt(const Project& p, long long n) {
     return p.Nodes[n];
 }
 
-void nodeSquare(Surface& s, const NodeCoord& c, int colour) {
+void nodeSquare(Surface& s, const NodeCoord& c, Colour colour) {
     s.box(c.X - kHalfSquare, c.Y - kHalfSquare, c.X + kHalfSquare, c.Y + kHalfSquare, colour);
 }
 
-void filledNodeSquare(Surface& s, const NodeCoord& c, int colour) {
+void filledNodeSquare(Surface& s, const NodeCoord& c, Colour colour) {
     s.filledBox(c.X - kHalfSquare, c.Y - kHalfSquare, c.X + kHalfSquare, c.Y + kHalfSquare, colour);
 }
 
 void statusSymbol(Surface& s, const NodeCoord& c, int status) {
-    constexpr int kColour = 1;
+    constexpr Colour kColour = Palette::Blue;
     const double h = kHalfSquare;
     switch (status) {
     case 0:
@@ -52,7 +52,7 @@ void RefreshBeamEnds(Project& p) {
     }
 }
 
-void beamBand(Surface& s, const NodeCoord& f, const NodeCoord& l, int colour, bool filled) {
+void beamBand(Surface& s, const NodeCoord& f, const NodeCoord& l, Colour colour, bool filled) {
     const double x1 = f.X - kHalfSquare, y1 = f.Y - kHalfSquare;
     const double x2 = l.X + kHalfSquare, y2 = l.Y + kHalfSquare;
     if (filled)

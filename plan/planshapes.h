@@ -19,9 +19,9 @@ NodeCoord nodeAt(const Project& p, long long n);
 // Whether nodeAt(p, n) would succeed.
 bool nodeExists(const Project& p, long long n);
 
-void nodeSquare(Surface& s, const NodeCoord& c, int colour);
-void filledNodeSquare(Surface& s, const NodeCoord& c, int colour);
-// The role symbol of a node status in colour 1: 0 square, 1 filled square, 2 square
+void nodeSquare(Surface& s, const NodeCoord& c, Colour colour);
+void filledNodeSquare(Surface& s, const NodeCoord& c, Colour colour);
+// The role symbol of a node status in blue: 0 square, 1 filled square, 2 square
 // with both diagonals, any other value nothing.
 void statusSymbol(Surface& s, const NodeCoord& c, int status);
 
@@ -30,7 +30,7 @@ void statusSymbol(Surface& s, const NodeCoord& c, int status);
 // outside 0..5 or a beam table shorter than BeamCount.
 void RefreshBeamEnds(Project& p);
 // The band of a beam line from F to L: box overhanging both ends by 0.1 m.
-void beamBand(Surface& s, const NodeCoord& f, const NodeCoord& l, int colour, bool filled = false);
+void beamBand(Surface& s, const NodeCoord& f, const NodeCoord& l, Colour colour, bool filled = false);
 // "B3" beside a line along y with "<2>" under it, "B3<2>" under a line along x,
 // nothing for a skewed line. Uses the current text colour.
 void beamLabel(Surface& s, int beamNo, int secType, const NodeCoord& f, const NodeCoord& l);

@@ -26,47 +26,47 @@ void DrawGrid(Surface& s, const WindowEdges& view, uint8_t gridStyle) {
         const double nx = roundHalfEven(std::fabs(xr - xl) + 1);
         const double ny = roundHalfEven(std::fabs(yt - yb) + 1);
         for (double i = 0; i < nx; ++i)
-            for (double j = 0; j < ny; ++j) s.point(x0 + i, y0 + j, 4);
+            for (double j = 0; j < ny; ++j) s.point(x0 + i, y0 + j, Palette::Red);
     } else if (gridStyle == kGridLines) {
-        for (double x = x0; x <= roundHalfEven(xr); ++x) s.line(x, yb, x, yt, 7);
-        for (double y = y0; y <= roundHalfEven(yt); ++y) s.line(xl, y, xr, y, 7);
+        for (double x = x0; x <= roundHalfEven(xr); ++x) s.line(x, yb, x, yt, Palette::LightGrey);
+        for (double y = y0; y <= roundHalfEven(yt); ++y) s.line(xl, y, xr, y, Palette::LightGrey);
     }
 }
 
 void DrawOriginMark(Surface& s) {
-    s.line(0, 0, 0, 0.5, 0);
-    s.line(0, 0, 0.5, 0, 0);
+    s.line(0, 0, 0, 0.5, Palette::Black);
+    s.line(0, 0, 0.5, 0, Palette::Black);
 }
 
-void DrawPlanLayers(Project& p, uint8_t planView, Surface& s, Prompt& prompt) {
+void DrawPlanLayers(Project& p, PlanViewKind planView, Surface& s, Prompt& prompt) {
     // The layers trap and report their own failures; anything that still escapes ends
     // the layers here, leaving the grid and what was drawn so far.
     try {
         switch (planView) {
-            case kViewAll: PlotData(p, s, prompt); break;
-            case kViewNodes:
+            case PlanViewKind::All: PlotData(p, s, prompt); break;
+            case PlanViewKind::Nodes:
                 PlotNodes(p, s, prompt);
                 PlotStatusNodes(p, s, prompt);
                 break;
-            case kViewSlabs:
+            case PlanViewKind::Slabs:
                 PlotNodes(p, s, prompt);
                 PlotStatusNodes(p, s, prompt);
                 PlotSlabs(p, s, prompt);
                 break;
-            case kViewBeams:
+            case PlanViewKind::Beams:
                 PlotNodes(p, s, prompt);
                 PlotStatusNodes(p, s, prompt);
                 PlotBeams(p, s, prompt);
                 break;
-            case kViewLineLoads:
+            case PlanViewKind::LineLoads:
                 PlotLineLoads(p, s, prompt);
                 PlotNodes(p, s, prompt);
                 PlotStatusNodes(p, s, prompt);
                 break;
-            case kViewPointLoads: PlotPointLoads(p, s, prompt); break;
-            case kViewPlan: PlotPlan(p, s, prompt); break;
-            case kViewReaction: PlotReaction(p, s); break;
-            case kViewFooting: break;  // the footing plans come with the footing design
+            case PlanViewKind::PointLoads: PlotPointLoads(p, s, prompt); break;
+            case PlanViewKind::Plan: PlotPlan(p, s, prompt); break;
+            case PlanViewKind::Reaction: PlotReaction(p, s); break;
+            case PlanViewKind::Footing: break;  // the footing plans come with the footing design
             default: break;
         }
     } catch (const RunError&) {

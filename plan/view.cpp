@@ -19,7 +19,7 @@ PlanViewState StartUpViewState() {
     v.HScrollLast = v.HScroll.Value;
     v.VScrollLast = v.VScroll.Value;
     v.GridStyle = kGridLines;
-    v.PlanView = kViewNone;
+    v.PlanView = PlanViewKind::None;
     v.SlabPickMode = false;
     return v;
 }

@@ -7,18 +7,18 @@
 
 namespace dorvek {
 
-// Which layers the full redraw draws.
-enum PlanViewKind : uint8_t {
-    kViewNone = 0,
-    kViewAll = 1,
-    kViewNodes = 2,
-    kViewSlabs = 3,
-    kViewBeams = 4,
-    kViewLineLoads = 5,
-    kViewPointLoads = 6,
-    kViewPlan = 7,
-    kViewReaction = 8,
-    kViewFooting = 9,
+// Which layers the full redraw draws (the numbers are those of the Graphic menu's items).
+enum class PlanViewKind : uint8_t {
+    None = 0,
+    All = 1,         // every input layer
+    Nodes = 2,
+    Slabs = 3,
+    Beams = 4,
+    LineLoads = 5,   // wall loads along the beam lines
+    PointLoads = 6,
+    Plan = 7,        // beam plan with dimensions
+    Reaction = 8,    // column loads of the last run
+    Footing = 9,     // footing plan of the last run
 };
 
 enum GridStyleKind : uint8_t { kGridDots = 0, kGridLines = 1 };
@@ -36,7 +36,7 @@ struct PlanViewState {
     WindowEdges DisplayFrame;  // as entered in the display-frame dialog
     WindowEdges ViewWindow;    // the world window the canvas shows now
     WindowEdges NormalWindow;  // what the normal view restores
-    uint8_t PlanView = kViewNone;
+    PlanViewKind PlanView = PlanViewKind::None;
     uint8_t GridStyle = kGridLines;
     bool SlabPickMode = false;
     // Ranges fixed at start-up; the values last seen tell the direction of a pan step.

@@ -3,8 +3,13 @@
 #include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPaintEvent>
+#include <QPainterPath>
+#include <QGlyphRun>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
+#include <numbers>
+#include <unordered_map>
 
 #include "common/codepage.h"
 
@@ -12,10 +17,12 @@ namespace dorvek {
 
 namespace {
 
-QColor colourOf(int index) {
-    const Rgb c = paletteColour(index);
+QColor colourOf(Colour colour) {
+    const Rgb c = colour.rgb();
     return QColor(c.r, c.g, c.b);
 }
+
+bool finite(QPointF p) { return std::isfinite(p.x()) && std::isfinite(p.y()); }
 
 // Device coordinates are kept within this distance of the drawing area: a node typed
 // far away must not reach the rasteriser as a huge number.
@@ -74,6 +81,42 @@ bool clipSegment(QPointF& p, QPointF& q, const QRectF& r) {
     return true;
 }
 
+// Sutherland-Hodgman: the part of polygon `in` inside r. A vertex moved onto an edge
+// takes that edge's coordinate exactly, as in clipSegment.
+QPolygonF clipPolygon(const QPolygonF& in, const QRectF& r) {
+    QPolygonF poly = in;
+    for (int edge = 0; edge < 4 && !poly.isEmpty(); ++edge) {
+        auto inside = [&](QPointF p) {
+            switch (edge) {
+                case 0: return p.x() >= r.left();
+                case 1: return p.x() <= r.right();
+                case 2: return p.y() >= r.top();
+                default: return p.y() <= r.bottom();
+            }
+        };
+        auto cross = [&](QPointF a, QPointF b) {
+            const bool vertical = edge < 2;
+            const double v = edge == 0 ? r.left() : edge == 1 ? r.right() : edge == 2 ? r.top() : r.bottom();
+            const double t = vertical ? (v - a.x()) / (b.x() - a.x()) : (v - a.y()) / (b.y() - a.y());
+            QPointF m = a + t * (b - a);
+            if (vertical) m.setX(v); else m.setY(v);
+            return m;
+        };
+        QPolygonF out;
+        for (qsizetype i = 0; i < poly.size(); ++i) {
+            const QPointF cur = poly[i], prev = poly[(i + poly.size() - 1) % poly.size()];
+            if (inside(cur)) {
+                if (!inside(prev)) out << cross(prev, cur);
+                out << cur;
+            } else if (inside(prev)) {
+                out << cross(prev, cur);
+            }
+        }
+        poly = out;
+    }
+    return poly;
+}
+
 Qt::BrushStyle brushOf(HatchStyle style) {
     switch (style) {
         case HatchStyle::Horizontal: return Qt::HorPattern;
@@ -88,149 +131,324 @@ Qt::BrushStyle brushOf(HatchStyle style) {
 
 }  // namespace
 
-QFont surfaceFont(const std::string& face, double points, bool bold) {
-    QString family = QString::fromStdString(face);
+QFont surfaceFont(const FontSpec& spec) {
+    QString family = QString::fromStdString(spec.face);
     double scale = 1;
     for (const auto& s : kStandIns) {
-        if (sameFace(face, s.named)) {
+        if (sameFace(spec.face, s.named)) {
             family = QString::fromUtf8(s.standIn);
             scale = s.scale;
             break;
         }
     }
     QFont f(family);
-    f.setPointSizeF(std::max(1.0, points * scale));
-    f.setBold(bold);
+    f.setPointSizeF(std::max(1.0, spec.points * scale));
+    f.setBold(spec.bold);
+    f.setUnderline(spec.underline);
     return f;
 }
 
 // ---- PainterSurface ----
 
-void PainterSurface::setWorld(double left, double top, double right, double bottom) {
-    left_ = left;
-    top_ = top;
-    right_ = right;
-    bottom_ = bottom;
+namespace {
+
+// A text shaped once: its glyphs, placed on a baseline `ascent` below the top.
+struct TextLayout {
+    QList<QGlyphRun> runs;
+    double ascent = 0;
+};
+
+// One line without wrapping, shaped as drawText shapes it (fallback faces for the
+// characters the font lacks included).
+TextLayout layOut(const std::string& utf8, const QFont& font, QPaintDevice* device) {
+    QTextLayout layout(QString::fromStdString(utf8), font, device);
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    return TextLayout{layout.glyphRuns(), line.isValid() ? line.ascent() : 0};
 }
 
-void PainterSurface::setScaleCentimetres() {
-    const double perCm = dpi_ / 2.54;
-    setWorld(0, 0, area_.width() / perCm, area_.height() / perCm);
+}  // namespace
+
+struct PainterSurface::TextCache {
+    struct Entry {
+        double advance = -1;  // device pixels; -1 until measured
+        std::optional<TextLayout> layout;
+    };
+    // A floor of the largest size writes some 100,000 labels; past this the cache starts
+    // again rather than grow without end.
+    static constexpr std::size_t kMaxEntries = 1 << 17;
+
+    explicit TextCache(FontSpec f) : font(std::move(f)) {}
+    Entry& entry(const std::string& utf8) {
+        if (entries.size() >= kMaxEntries && !entries.contains(utf8)) entries.clear();
+        return entries[utf8];
+    }
+    FontSpec font;
+    std::unordered_map<std::string, Entry> entries;
+};
+
+PainterSurface::PainterSurface(QRectF area, double dpi) : area_(area), dpi_(dpi) {}
+PainterSurface::~PainterSurface() = default;
+
+void PainterSurface::setArea(QRectF area) {
+    area_ = area;
+    fontChanged();
 }
 
-void PainterSurface::setScaleTwips() {
-    const double perTwip = dpi_ / 1440.0;
-    setWorld(0, 0, area_.width() / perTwip, area_.height() / perTwip);
+void PainterSurface::fontChanged() {
+    font_.reset();
+    metrics_.reset();
+    cache_ = nullptr;
+}
+
+void PainterSurface::setTextCache(bool on) {
+    cacheTexts_ = on;
+    cache_ = nullptr;
+    if (!on) caches_.clear();
+}
+
+PainterSurface::TextCache* PainterSurface::currentCache() const {
+    if (!cacheTexts_) return nullptr;
+    if (!cache_) {
+        for (auto& c : caches_)
+            if (c->font == font()) cache_ = c.get();
+        if (!cache_) cache_ = caches_.emplace_back(std::make_unique<TextCache>(font())).get();
+    }
+    return cache_;
+}
+
+void PainterSurface::setPageScale(PageUnit unit) {
+    const double perInch = unit == PageUnit::Centimetres ? 2.54 : 1440.0;
+    setWorld(0, 0, area_.width() / dpi_ * perInch, area_.height() / dpi_ * perInch);
 }
 
 bool PainterSurface::mappable() const {
-    return std::isfinite(right_ - left_) && std::isfinite(bottom_ - top_) && right_ != left_ &&
-           bottom_ != top_ && area_.width() > 0 && area_.height() > 0;
+    const double w = worldRight() - worldLeft(), h = worldBottom() - worldTop();
+    return std::isfinite(w) && std::isfinite(h) && w != 0 && h != 0 && area_.width() > 0 && area_.height() > 0;
 }
 
 QPointF PainterSurface::toDevice(double x, double y) const {
-    return QPointF(area_.left() + (x - left_) * area_.width() / (right_ - left_),
-                   area_.top() + (y - top_) * area_.height() / (bottom_ - top_));
+    return QPointF(area_.left() + (x - worldLeft()) * area_.width() / (worldRight() - worldLeft()),
+                   area_.top() + (y - worldTop()) * area_.height() / (worldBottom() - worldTop()));
 }
 
 bool PainterSurface::toWorld(QPointF device, double& x, double& y) const {
     if (!mappable()) return false;
-    x = left_ + (device.x() - area_.left()) * (right_ - left_) / area_.width();
-    y = top_ + (device.y() - area_.top()) * (bottom_ - top_) / area_.height();
+    x = worldLeft() + (device.x() - area_.left()) * (worldRight() - worldLeft()) / area_.width();
+    y = worldTop() + (device.y() - area_.top()) * (worldBottom() - worldTop()) / area_.height();
     return true;
 }
 
+QRectF PainterSurface::limit() const {
+    return area_.adjusted(-kDeviceMargin, -kDeviceMargin, kDeviceMargin, kDeviceMargin);
+}
+
 QRectF PainterSurface::deviceRect(double x1, double y1, double x2, double y2) const {
-    const QRectF limit = area_.adjusted(-kDeviceMargin, -kDeviceMargin, kDeviceMargin, kDeviceMargin);
+    const QRectF lim = limit();
     auto clampPt = [&](QPointF p) {
-        return QPointF(std::clamp(p.x(), limit.left(), limit.right()),
-                       std::clamp(p.y(), limit.top(), limit.bottom()));
+        return QPointF(std::clamp(p.x(), lim.left(), lim.right()), std::clamp(p.y(), lim.top(), lim.bottom()));
     };
     return QRectF(clampPt(toDevice(x1, y1)), clampPt(toDevice(x2, y2))).normalized();
 }
 
-void PainterSurface::clear() {
-    QPainter& p = painter();
-    p.fillRect(area_, Qt::white);
-    curX_ = left_;
-    curY_ = top_;
+void PainterSurface::usePen(QPainter& p, Colour colour, Qt::PenCapStyle cap, Qt::PenJoinStyle join) const {
+    const QColor c = colourOf(colour);
+    const int width = drawWidth();
+    const LineStyle style = lineStyle();
+    if (style != LineStyle::Solid) cap = Qt::FlatCap;  // dashes of their exact length
+    // A plan sets the same pen thousands of times over; building one costs more than
+    // drawing a short line.
+    const QPen& current = p.pen();
+    const Qt::PenStyle qtStyle = style == LineStyle::Solid ? Qt::SolidLine : Qt::CustomDashLine;
+    if (current.color() == c && current.widthF() == width && current.capStyle() == cap &&
+        current.joinStyle() == join && current.style() == qtStyle && style == penStyle_)
+        return;
+    QPen pen(c, width, Qt::SolidLine, cap, join);
+    if (style != LineStyle::Solid) {
+        // The system's dash and dot of a thin line, 18 on 6 off and 3 on 3 off pixels of
+        // a 96-dpi screen, kept at that length on any device; Qt counts in pen widths.
+        const double unit = dpi_ / 96.0 / width;
+        if (style == LineStyle::Dashed)
+            pen.setDashPattern({18 * unit, 6 * unit});
+        else
+            pen.setDashPattern({3 * unit, 3 * unit});
+        pen.setCapStyle(cap);
+    }
+    p.setPen(pen);
+    penStyle_ = style;
 }
 
-void PainterSurface::line(double x1, double y1, double x2, double y2, int colour) {
-    curX_ = x2;
-    curY_ = y2;
+void PainterSurface::useBrush(QPainter& p, const QBrush& brush) const {
+    const QBrush& current = p.brush();
+    if (current.style() != brush.style() || current.color() != brush.color()) p.setBrush(brush);
+}
+
+void PainterSurface::clear() {
+    QPainter& p = painter();
+    p.fillRect(area_, colourOf(background()));
+    setCurrent(worldLeft(), worldTop());
+}
+
+void PainterSurface::line(double x1, double y1, double x2, double y2, Colour colour) {
+    setCurrent(x2, y2);
     if (!mappable()) return;
     QPointF a = toDevice(x1, y1), b = toDevice(x2, y2);
-    if (!std::isfinite(a.x()) || !std::isfinite(a.y()) || !std::isfinite(b.x()) || !std::isfinite(b.y())) return;
-    if (!clipSegment(a, b, area_.adjusted(-kDeviceMargin, -kDeviceMargin, kDeviceMargin, kDeviceMargin))) return;
+    if (!finite(a) || !finite(b)) return;
+    if (!clipSegment(a, b, limit())) return;
     QPainter& p = painter();
-    p.setPen(QPen(colourOf(colour), drawWidth_, Qt::SolidLine, Qt::RoundCap));
+    usePen(p, colour, Qt::RoundCap);
     p.drawLine(a, b);
 }
 
-void PainterSurface::outlineAndFill(double x1, double y1, double x2, double y2, int colour,
-                                    const QBrush& fill) {
-    curX_ = x2;
-    curY_ = y2;
+void PainterSurface::outlineAndFill(double x1, double y1, double x2, double y2, Colour colour, const QBrush& fill) {
+    setCurrent(x2, y2);
     if (!mappable()) return;
     const QRectF r = deviceRect(x1, y1, x2, y2);
-    if (!std::isfinite(r.x()) || !std::isfinite(r.y()) || !std::isfinite(r.width()) ||
-        !std::isfinite(r.height()))
+    if (!std::isfinite(r.x()) || !std::isfinite(r.y()) || !std::isfinite(r.width()) || !std::isfinite(r.height()))
         return;
-    if (!r.adjusted(-drawWidth_, -drawWidth_, drawWidth_, drawWidth_).intersects(area_)) return;
+    const int w = drawWidth();
+    if (!r.adjusted(-w, -w, w, w).intersects(area_)) return;
     QPainter& p = painter();
-    p.setPen(QPen(colourOf(colour), drawWidth_, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    p.setBrush(fill);
+    usePen(p, colour, Qt::SquareCap, Qt::MiterJoin);
+    useBrush(p, fill);
     p.drawRect(r);
-    p.setBrush(Qt::NoBrush);
 }
 
-void PainterSurface::box(double x1, double y1, double x2, double y2, int colour) {
+void PainterSurface::box(double x1, double y1, double x2, double y2, Colour colour) {
     outlineAndFill(x1, y1, x2, y2, colour, Qt::NoBrush);
 }
 
-void PainterSurface::filledBox(double x1, double y1, double x2, double y2, int colour) {
+void PainterSurface::filledBox(double x1, double y1, double x2, double y2, Colour colour) {
     outlineAndFill(x1, y1, x2, y2, colour, QBrush(colourOf(colour)));
 }
 
-void PainterSurface::hatchedBox(double x1, double y1, double x2, double y2, int colour, HatchStyle style) {
+void PainterSurface::hatchedBox(double x1, double y1, double x2, double y2, Colour colour, HatchStyle style) {
     outlineAndFill(x1, y1, x2, y2, colour, QBrush(colourOf(colour), brushOf(style)));
 }
 
-void PainterSurface::point(double x, double y, int colour) {
-    curX_ = x;
-    curY_ = y;
+void PainterSurface::point(double x, double y, Colour colour) {
+    setCurrent(x, y);
     if (!mappable()) return;
     const QPointF d = toDevice(x, y);
-    if (!area_.adjusted(-drawWidth_, -drawWidth_, drawWidth_, drawWidth_).contains(d)) return;
+    const int w = drawWidth();
+    if (!area_.adjusted(-w, -w, w, w).contains(d)) return;
     QPainter& p = painter();
-    if (drawWidth_ <= 1) {
+    if (w <= 1) {
         p.setPen(colourOf(colour));
         p.drawPoint(QPointF(std::floor(d.x()), std::floor(d.y())));
     } else {
-        const double h = drawWidth_ / 2.0;
-        p.fillRect(QRectF(d.x() - h, d.y() - h, drawWidth_, drawWidth_), colourOf(colour));
+        const double h = w / 2.0;
+        p.fillRect(QRectF(d.x() - h, d.y() - h, w, w), colourOf(colour));
     }
 }
 
-void PainterSurface::circle(double x, double y, double radius, int colour) {
-    curX_ = x;
-    curY_ = y;
-    if (!mappable()) return;
-    const QPointF c = toDevice(x, y);
-    const double r = std::fabs(radius * area_.width() / (right_ - left_));
-    if (!std::isfinite(c.x()) || !std::isfinite(c.y()) || !std::isfinite(r)) return;
-    // Entirely outside, or so large that no part of its rim would show as a curve.
-    if (!area_.adjusted(-r - drawWidth_, -r - drawWidth_, r + drawWidth_, r + drawWidth_).contains(c)) return;
-    if (r > kDeviceMargin * 16) return;
+void PainterSurface::polyline(const std::vector<WorldPoint>& points, Colour colour) {
+    if (!points.empty()) setCurrent(points.back().x, points.back().y);
+    if (!mappable() || points.size() < 2) return;
+    QPolygonF d;
+    d.reserve(static_cast<qsizetype>(points.size()));
+    for (const WorldPoint& w : points) {
+        d << toDevice(w.x, w.y);
+        if (!finite(d.back())) return;
+    }
+    const QRectF lim = limit();
+    const int w = drawWidth();
+    if (!d.boundingRect().adjusted(-w, -w, w, w).intersects(area_)) return;
     QPainter& p = painter();
-    p.setPen(QPen(colourOf(colour), drawWidth_));
-    p.setBrush(Qt::NoBrush);
+    usePen(p, colour, Qt::RoundCap, Qt::RoundJoin);
+    if (lim.contains(d.boundingRect())) {
+        p.drawPolyline(d);
+        return;
+    }
+    // Far-away points reach the rasteriser only clipped, segment by segment.
+    for (qsizetype i = 1; i < d.size(); ++i) {
+        QPointF a = d[i - 1], b = d[i];
+        if (clipSegment(a, b, lim)) p.drawLine(a, b);
+    }
+}
+
+void PainterSurface::drawPolygon(const std::vector<WorldPoint>& points, Colour colour, bool filled) {
+    if (!points.empty()) setCurrent(points.back().x, points.back().y);
+    if (!mappable() || points.empty()) return;
+    QPolygonF d;
+    d.reserve(static_cast<qsizetype>(points.size()));
+    for (const WorldPoint& w : points) {
+        d << toDevice(w.x, w.y);
+        if (!finite(d.back())) return;
+    }
+    const int w = drawWidth();
+    if (!d.boundingRect().adjusted(-w, -w, w, w).intersects(area_)) return;
+    // The edges that clipping adds lie on the limit, out of sight.
+    if (!limit().contains(d.boundingRect())) d = clipPolygon(d, limit());
+    if (d.isEmpty()) return;
+    QPainter& p = painter();
+    usePen(p, colour, Qt::SquareCap, Qt::MiterJoin);
+    useBrush(p, filled ? QBrush(colourOf(colour)) : QBrush(Qt::NoBrush));
+    p.drawPolygon(d);
+}
+
+void PainterSurface::polygon(const std::vector<WorldPoint>& points, Colour colour) {
+    drawPolygon(points, colour, false);
+}
+
+void PainterSurface::filledPolygon(const std::vector<WorldPoint>& points, Colour colour) {
+    drawPolygon(points, colour, true);
+}
+
+bool PainterSurface::deviceCircle(double x, double y, double radius, QPointF& c, double& r) const {
+    if (!mappable()) return false;
+    c = toDevice(x, y);
+    r = std::fabs(radius * area_.width() / (worldRight() - worldLeft()));
+    if (!finite(c) || !std::isfinite(r)) return false;
+    // Entirely outside, or so large that no part of its rim would show as a curve.
+    const int w = drawWidth();
+    if (!area_.adjusted(-r - w, -r - w, r + w, r + w).contains(c)) return false;
+    return r <= kDeviceMargin * 16;
+}
+
+void PainterSurface::drawCircle(double x, double y, double radius, Colour colour, bool filled) {
+    setCurrent(x, y);
+    QPointF c;
+    double r = 0;
+    if (!deviceCircle(x, y, radius, c, r)) return;
+    QPainter& p = painter();
+    usePen(p, colour, Qt::SquareCap);
+    useBrush(p, filled ? QBrush(colourOf(colour)) : QBrush(Qt::NoBrush));
     p.drawEllipse(c, r, r);
 }
 
+void PainterSurface::circle(double x, double y, double radius, Colour colour) {
+    drawCircle(x, y, radius, colour, false);
+}
+
+void PainterSurface::filledCircle(double x, double y, double radius, Colour colour) {
+    drawCircle(x, y, radius, colour, true);
+}
+
+void PainterSurface::arc(double x, double y, double radius, Colour colour, double start, double end) {
+    setCurrent(x, y);
+    const double sweep = arcSweep(start, end);
+    QPointF c;
+    double r = 0;
+    if (!(sweep > 0) || !std::isfinite(start) || !deviceCircle(x, y, radius, c, r)) return;
+    // The device's y runs down, so Qt's counter-clockwise is the drawing's as seen.
+    constexpr double kDegrees = 180 / std::numbers::pi;
+    const QRectF square(c.x() - r, c.y() - r, 2 * r, 2 * r);
+    QPainterPath path;
+    path.arcMoveTo(square, start * kDegrees);
+    path.arcTo(square, start * kDegrees, sweep * kDegrees);
+    QPainter& p = painter();
+    usePen(p, colour, Qt::FlatCap);
+    useBrush(p, Qt::NoBrush);
+    p.drawPath(path);
+}
+
 const QFont& PainterSurface::currentFont() const {
-    if (!font_) font_ = surfaceFont(face_, points_, bold_);
+    if (!font_) font_ = surfaceFont(font());
     return *font_;
 }
 
@@ -239,39 +457,58 @@ const QFontMetricsF& PainterSurface::currentMetrics() const {
     return *metrics_;
 }
 
-void PainterSurface::text(const std::string& utf8) {
-    const double h = textHeight(utf8);
+double PainterSurface::advance(const std::string& utf8) const {
+    TextCache* cache = currentCache();
+    if (!cache) return currentMetrics().horizontalAdvance(QString::fromStdString(utf8));
+    TextCache::Entry& e = cache->entry(utf8);
+    if (e.advance < 0) e.advance = currentMetrics().horizontalAdvance(QString::fromStdString(utf8));
+    return e.advance;
+}
+
+void PainterSurface::text(const std::string& utf8, TextAnchor anchor) {
+    const double x = currentX(), y = currentY();
     if (mappable()) {
-        const QPointF topLeft = toDevice(curX_, curY_);
+        const QPointF at = toDevice(x, y);
         const QFontMetricsF& m = currentMetrics();
-        // A text wholly outside the image is not laid out at all; only one that starts
-        // left of the image needs its width to tell.
-        const bool outside = !std::isfinite(topLeft.x()) || !std::isfinite(topLeft.y()) ||
-                             topLeft.y() > area_.bottom() || topLeft.y() + m.height() < area_.top() ||
-                             topLeft.x() > area_.right() || topLeft.x() < -kDeviceMargin;
-        if (!outside) {
-            const QString t = QString::fromStdString(utf8);
-            if (topLeft.x() >= area_.left() || topLeft.x() + m.horizontalAdvance(t) >= area_.left()) {
-                QPainter& p = painter();
-                p.setFont(currentFont());
-                p.setPen(colourOf(textColour_));
-                p.drawText(QPointF(topLeft.x(), topLeft.y() + m.ascent()), t);
+        const double top = at.y() - (anchor.v == VAlign::Baseline ? m.ascent() : 0);
+        // A text wholly outside the image is not laid out at all; one placed by its left
+        // edge needs its width only when it starts left of the image.
+        bool shown = finite(at) && top <= area_.bottom() && top + m.height() >= area_.top();
+        double left = at.x();
+        if (shown && anchor.h != HAlign::Left) left -= advance(utf8) * (anchor.h == HAlign::Centre ? 0.5 : 1.0);
+        shown = shown && left <= area_.right() && left >= -kDeviceMargin &&
+                (left >= area_.left() || left + advance(utf8) >= area_.left());
+        if (shown) {
+            QPainter& p = painter();
+            if (p.font() != currentFont()) p.setFont(currentFont());
+            if (p.pen().color() != colourOf(textColour())) p.setPen(colourOf(textColour()));
+            // The baseline on the 1/64-pixel grid that text positions are kept on: the
+            // glyphs land on the same subpixels whether drawn from the cache or not.
+            auto grid = [](double v) { return std::round(v * 64) / 64; };
+            const QPointF baseline(grid(left), grid(top + m.ascent()));
+            TextCache* cache = currentCache();
+            // Glyph runs draw an underline a pixel off where drawText draws it.
+            if (cache && !font().underline) {
+                TextCache::Entry& e = cache->entry(utf8);
+                if (!e.layout) e.layout = layOut(utf8, currentFont(), device());
+                const QPointF origin(baseline.x(), baseline.y() - e.layout->ascent);
+                for (const QGlyphRun& run : e.layout->runs) p.drawGlyphRun(origin, run);
+            } else {
+                p.drawText(baseline, QString::fromStdString(utf8));
             }
         }
     }
-    // The next text goes below this one, at the same left edge.
-    curY_ += (bottom_ > top_ ? 1 : -1) * h;
+    advanceLine(x, y, utf8);
 }
 
 double PainterSurface::textWidth(const std::string& utf8) const {
     if (!mappable()) return 0;
-    return currentMetrics().horizontalAdvance(QString::fromStdString(utf8)) * std::fabs(right_ - left_) /
-           area_.width();
+    return advance(utf8) * std::fabs(worldRight() - worldLeft()) / area_.width();
 }
 
 double PainterSurface::textHeight(const std::string&) const {
     if (!mappable()) return 0;
-    return currentMetrics().height() * std::fabs(bottom_ - top_) / area_.height();
+    return currentMetrics().height() * std::fabs(worldBottom() - worldTop()) / area_.height();
 }
 
 // ---- ImageSurface ----
@@ -289,6 +526,7 @@ QImage whiteImage(QSize size) {
 
 ImageSurface::ImageSurface(QSize size) : PainterSurface(QRectF(), 96.0), image_(whiteImage(size)) {
     setArea(QRectF(QPointF(0, 0), image_.size()));
+    setTextCache(true);
 }
 
 ImageSurface::~ImageSurface() { endPainting(); }

@@ -1,19 +1,20 @@
 #pragma once
-#include <QFont>
-#include <QFontMetricsF>
-#include <optional>
 // The Qt side of the drawing surface. PainterSurface maps a world window onto an area of
-// any paint device (the screen image here, the printer page later) and draws the
-// primitives with a QPainter; ImageSurface keeps a persistent image, and SurfaceCanvas
+// any paint device (the screen image, a printer page) and draws the primitives with a
+// QPainter; ImageSurface keeps a persistent image, and SurfaceCanvas
 // shows that image in a window, so covering and uncovering needs no redraw.
 #include <QFont>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <QPointF>
 #include <QRectF>
 #include <QWidget>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "common/surface.h"
 
@@ -22,79 +23,82 @@ namespace dorvek {
 // The font a face name and size stand for on this system. A face the program names that
 // is not installed here is replaced by an installed one of the same kind, scaled so that
 // it takes the room the layouts were made for.
-QFont surfaceFont(const std::string& face, double points, bool bold);
+QFont surfaceFont(const FontSpec& spec);
 
 class PainterSurface : public Surface {
 public:
-    void setWorld(double left, double top, double right, double bottom) override;
+    ~PainterSurface() override;
+    void setPageScale(PageUnit unit) override;
     void clear() override;
-    void line(double x1, double y1, double x2, double y2, int colour) override;
-    void box(double x1, double y1, double x2, double y2, int colour) override;
-    void filledBox(double x1, double y1, double x2, double y2, int colour) override;
-    void hatchedBox(double x1, double y1, double x2, double y2, int colour, HatchStyle style) override;
-    void point(double x, double y, int colour) override;
-    void circle(double x, double y, double radius, int colour) override;
-    void setCurrent(double x, double y) override { curX_ = x; curY_ = y; }
-    double currentX() const override { return curX_; }
-    double currentY() const override { return curY_; }
-    void setTextColour(int colour) override { textColour_ = colour; }
-    void text(const std::string& utf8) override;
+    void line(double x1, double y1, double x2, double y2, Colour colour) override;
+    void box(double x1, double y1, double x2, double y2, Colour colour) override;
+    void filledBox(double x1, double y1, double x2, double y2, Colour colour) override;
+    void hatchedBox(double x1, double y1, double x2, double y2, Colour colour, HatchStyle style) override;
+    void point(double x, double y, Colour colour) override;
+    void polyline(const std::vector<WorldPoint>& points, Colour colour) override;
+    void polygon(const std::vector<WorldPoint>& points, Colour colour) override;
+    void filledPolygon(const std::vector<WorldPoint>& points, Colour colour) override;
+    void circle(double x, double y, double radius, Colour colour) override;
+    void filledCircle(double x, double y, double radius, Colour colour) override;
+    void arc(double x, double y, double radius, Colour colour, double start, double end) override;
+    void text(const std::string& utf8, TextAnchor anchor = {}) override;
     double textWidth(const std::string& utf8) const override;
     double textHeight(const std::string& utf8) const override;
-    void setFontName(const std::string& face) override { face_ = face; fontChanged(); }
-    void setFontSize(double points) override { points_ = points; fontChanged(); }
-    double fontSize() const override { return points_; }
-    void setFontBold(bool bold) override { bold_ = bold; fontChanged(); }
-    void setDrawWidth(int width) override { drawWidth_ = width < 1 ? 1 : width; }
-    int drawWidth() const override { return drawWidth_; }
-
-    // World scales of a page (y down from the top-left corner of the device area):
-    // centimetres and twips (1440 per inch).
-    void setScaleCentimetres();
-    void setScaleTwips();
 
     // World point under a device point; false when the world window cannot be mapped
     // (zero width or height).
     bool toWorld(QPointF device, double& x, double& y) const;
     QPointF toDevice(double x, double y) const;
-    double worldLeft() const { return left_; }
-    double worldTop() const { return top_; }
-    double worldRight() const { return right_; }
-    double worldBottom() const { return bottom_; }
+
+    // Keeps the layout and width of every text drawn or measured, by text and font, for
+    // the next time: a plan redraw writes the same labels again. The pixels are the same
+    // with and without.
+    void setTextCache(bool on);
 
 protected:
     // `area`: the device rectangle the world window covers, in device pixels;
-    // `dpi`: the device's resolution, for font sizes and page scales.
-    PainterSurface(QRectF area, double dpi) : area_(area), dpi_(dpi) {}
-    void setArea(QRectF area) { area_ = area; fontChanged(); }
+    // `dpi`: the device's resolution, for font sizes, page scales and line patterns.
+    PainterSurface(QRectF area, double dpi);
+    void setArea(QRectF area);
     QRectF area() const { return area_; }
     double dpi() const { return dpi_; }
     // The painter to draw with, begun on the device.
     virtual QPainter& painter() = 0;
     // Measuring needs the device's resolution but no drawing.
     virtual QPaintDevice* device() const = 0;
+    void fontChanged() override;
 
 private:
+    struct TextCache;
     bool mappable() const;
     // The current font and its metrics on the device, built once per font change: a
     // plan writes thousands of labels in one font.
     const QFont& currentFont() const;
     const QFontMetricsF& currentMetrics() const;
-    void fontChanged() { font_.reset(); metrics_.reset(); }
-    void outlineAndFill(double x1, double y1, double x2, double y2, int colour, const QBrush& fill);
+    // Advance of a text in the current font, device pixels.
+    double advance(const std::string& utf8) const;
+    TextCache* currentCache() const;
+    // Sets the pen of the current draw width and line style, or the brush, unless the
+    // painter has it already.
+    void usePen(QPainter& p, Colour colour, Qt::PenCapStyle cap, Qt::PenJoinStyle join = Qt::BevelJoin) const;
+    void useBrush(QPainter& p, const QBrush& brush) const;
+    void outlineAndFill(double x1, double y1, double x2, double y2, Colour colour, const QBrush& fill);
+    void drawPolygon(const std::vector<WorldPoint>& points, Colour colour, bool filled);
+    // Centre and radius on the device of a circle that shows; false when none of it can.
+    bool deviceCircle(double x, double y, double radius, QPointF& c, double& r) const;
+    void drawCircle(double x, double y, double radius, Colour colour, bool filled);
     QRectF deviceRect(double x1, double y1, double x2, double y2) const;
+    QRectF limit() const;
 
     QRectF area_;
     double dpi_;
-    double left_ = 0, top_ = 0, right_ = 1, bottom_ = 1;
-    double curX_ = 0, curY_ = 0;
-    int textColour_ = 0;
-    std::string face_ = "AngsanaUPC";
-    double points_ = 8.25;
-    bool bold_ = false;
-    int drawWidth_ = 1;
     mutable std::optional<QFont> font_;
     mutable std::optional<QFontMetricsF> metrics_;
+    bool cacheTexts_ = false;
+    mutable LineStyle penStyle_ = LineStyle::Solid;  // of the last pen set
+    // One cache per font used, kept across font changes.
+    mutable std::vector<std::unique_ptr<TextCache>> caches_;
+    mutable TextCache* cache_ = nullptr;
 };
 
 // A surface drawing into a persistent image of 96 dots per inch with a white background.

@@ -7,13 +7,14 @@
 #include "common/scripted_prompt.h"
 #include "tests/app/dialogs_support.h"
 
-namespace dorvek {
+using namespace dorvek;
+
 namespace {
 
-using testing::click;
-using testing::control;
-using testing::retype;
-using testing::showDialog;
+using test::click;
+using test::control;
+using test::retype;
+using test::showDialog;
 
 class ControlDialog : public ::testing::Test {
 protected:
@@ -30,8 +31,10 @@ protected:
     }
     Project p, before;
     ScriptedPrompt prompt;
-    uint8_t PlanView = 0;
+    PlanViewKind PlanView = PlanViewKind::None;
 };
+
+}  // namespace
 
 TEST_F(ControlDialog, ShowsTheCurrentCountsAndOkUnchangedKeepsEveryRecord) {
     frmControl dlg(p, PlanView, prompt);
@@ -44,7 +47,7 @@ TEST_F(ControlDialog, ShowsTheCurrentCountsAndOkUnchangedKeepsEveryRecord) {
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
     EXPECT_FALSE(dlg.isVisible());
     EXPECT_TRUE(prompt.asked.empty());
-    EXPECT_EQ(PlanView, 1);
+    EXPECT_EQ(PlanView, PlanViewKind::All);
     EXPECT_FALSE(p.ResultsValid);
     EXPECT_EQ(p.Heading, before.Heading);
     EXPECT_EQ(p.Nodes, before.Nodes);
@@ -103,6 +106,8 @@ TEST_F(ControlDialog, ZeroSlabsAndWallLoadsLeaveOnlySlotZero) {
     EXPECT_EQ(p.LineLoads.count(), 0);
 }
 
+namespace {
+
 // A count box that must hold at least 1, its message.
 struct AtLeastOne {
     const char* box;
@@ -111,6 +116,8 @@ struct AtLeastOne {
 void PrintTo(const AtLeastOne& a, std::ostream* os) { *os << a.box; }
 
 class ControlAtLeastOne : public ControlDialog, public ::testing::WithParamInterface<AtLeastOne> {};
+
+}  // namespace
 
 TEST_P(ControlAtLeastOne, ClearingTheBoxSaysSoAtOnceAndPutsOne) {
     frmControl dlg(p, PlanView, prompt);
@@ -125,7 +132,7 @@ TEST_P(ControlAtLeastOne, ClearingTheBoxSaysSoAtOnceAndPutsOne) {
 
     // Typing on after the correction: "1" then "2" gives 12.
     box->setCursorPosition(1);
-    testing::typeKeys(box, "2");
+    test::typeKeys(box, "2");
     click(dlg, "cmdOK");
     ASSERT_EQ(dlg.result(), QDialog::Accepted);
     EXPECT_EQ(prompt.asked.size(), 1u);
@@ -153,6 +160,8 @@ TEST_F(ControlDialog, OtherCountsAcceptAnyValueWhileTyping) {
     EXPECT_EQ(dlg.entered().LineLoads, 0);
 }
 
+namespace {
+
 // Typed text of the slab count and the count it gives.
 struct Typed {
     const char* text;
@@ -161,6 +170,8 @@ struct Typed {
 void PrintTo(const Typed& t, std::ostream* os) { *os << '"' << t.text << '"'; }
 
 class ControlTypedCount : public ControlDialog, public ::testing::WithParamInterface<Typed> {};
+
+}  // namespace
 
 TEST_P(ControlTypedCount, ReadsTheLeadingNumberRoundedHalvesToEven) {
     frmControl dlg(p, PlanView, prompt);
@@ -188,7 +199,7 @@ TEST_F(ControlDialog, OneNodeIsRefusedAndTheDialogStaysOpen) {
     EXPECT_EQ(prompt.asked[0].title, kTitleError);
     EXPECT_EQ(prompt.asked[0].icon, MsgIcon::Critical);
     EXPECT_TRUE(dlg.isVisible());
-    EXPECT_EQ(PlanView, 0);
+    EXPECT_EQ(PlanView, PlanViewKind::None);
     EXPECT_TRUE(p.ResultsValid);
     EXPECT_EQ(p.Heading, before.Heading);
     EXPECT_EQ(p.Nodes, before.Nodes);
@@ -201,6 +212,8 @@ TEST_F(ControlDialog, OneNodeIsRefusedAndTheDialogStaysOpen) {
     EXPECT_EQ(p.Heading.NodeCount, 2);
 }
 
+namespace {
+
 // A count the tables cannot take, typed into one box.
 struct Refused {
     const char* box;
@@ -209,6 +222,8 @@ struct Refused {
 void PrintTo(const Refused& r, std::ostream* os) { *os << r.box << " \"" << r.text << '"'; }
 
 class ControlRefused : public ControlDialog, public ::testing::WithParamInterface<Refused> {};
+
+}  // namespace
 
 TEST_P(ControlRefused, IsRefusedAtOkWithTheBadInputMessage) {
     frmControl dlg(p, PlanView, prompt);
@@ -221,7 +236,7 @@ TEST_P(ControlRefused, IsRefusedAtOkWithTheBadInputMessage) {
     EXPECT_EQ(prompt.asked[0].icon, MsgIcon::Critical);
     EXPECT_TRUE(dlg.isVisible());
     EXPECT_NE(dlg.result(), QDialog::Accepted);
-    EXPECT_EQ(PlanView, 0);
+    EXPECT_EQ(PlanView, PlanViewKind::None);
     EXPECT_TRUE(p.ResultsValid);
     EXPECT_EQ(p.Heading, before.Heading);
     EXPECT_EQ(p.Nodes, before.Nodes);
@@ -244,7 +259,7 @@ TEST_F(ControlDialog, CancelChangesNothing) {
     retype(control(dlg, "txtNodes"), "5");
     click(dlg, "cmdCancel");
     EXPECT_EQ(dlg.result(), QDialog::Rejected);
-    EXPECT_EQ(PlanView, 0);
+    EXPECT_EQ(PlanView, PlanViewKind::None);
     EXPECT_TRUE(p.ResultsValid);
     EXPECT_EQ(p.Heading, before.Heading);
     EXPECT_EQ(p.Nodes, before.Nodes);
@@ -255,7 +270,7 @@ TEST_F(ControlDialog, ClickingIntoABoxSelectsItsWholeText) {
     showDialog(dlg);
     QLineEdit* box = control(dlg, "txtSlabs");
     box->setFocus(Qt::MouseFocusReason);
-    testing::mouseClick(box, QPoint(3, box->height() / 2));  // the click places the cursor
+    test::mouseClick(box, QPoint(3, box->height() / 2));  // the click places the cursor
     QApplication::processEvents();
     EXPECT_TRUE(box->hasFocus());
     EXPECT_EQ(box->selectedText(), "10");
@@ -264,8 +279,5 @@ TEST_F(ControlDialog, ClickingIntoABoxSelectsItsWholeText) {
 TEST_F(ControlDialog, CentresItselfOnTheScreen) {
     frmControl dlg(p, PlanView, prompt);
     showDialog(dlg);
-    testing::expectCentredOnResize(dlg);
+    test::expectCentredOnResize(dlg);
 }
-
-}  // namespace
-}  // namespace dorvek

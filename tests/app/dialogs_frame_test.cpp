@@ -6,18 +6,21 @@
 #include "common/scripted_prompt.h"
 #include "tests/app/dialogs_support.h"
 
+using namespace dorvek;
+
 namespace dorvek {
 
 void PrintTo(const WindowEdges& w, std::ostream* os) {
     *os << w.XL << ".." << w.XR << " x " << w.YB << ".." << w.YT;
 }
+}  // namespace dorvek
 
 namespace {
 
-using testing::click;
-using testing::control;
-using testing::retype;
-using testing::showDialog;
+using test::click;
+using test::control;
+using test::retype;
+using test::showDialog;
 
 // The start-up state of the view.
 class FrameDialog : public ::testing::Test {
@@ -27,6 +30,8 @@ protected:
     WindowEdges NormalWindow{-6, 18, -4, 14};
     ScriptedPrompt prompt;
 };
+
+}  // namespace
 
 TEST(FourThreeRule, HeightIsThreeQuartersOfTheWidthWhereverTheWindowLies) {
     EXPECT_EQ(FourThreeTop(-6, 18, -4), 14);
@@ -58,6 +63,8 @@ TEST_F(FrameDialog, UnchangedFrameGivesThePlanWindowOneMetreTallerEachWay) {
     EXPECT_EQ(NormalWindow, (WindowEdges{-6, 18, -5, 15}));
 }
 
+namespace {
+
 struct FrameCase {
     const char *left, *right, *bottom;
     WindowEdges frame;
@@ -67,6 +74,8 @@ void PrintTo(const FrameCase& c, std::ostream* os) {
 }
 
 class FrameAccepted : public FrameDialog, public ::testing::WithParamInterface<FrameCase> {};
+
+}  // namespace
 
 TEST_P(FrameAccepted, SetsTheFrameTheViewAndTheNormalWindow) {
     const FrameCase& c = GetParam();
@@ -99,6 +108,8 @@ INSTANTIATE_TEST_SUITE_P(
         // The largest plan window the grid can count.
         FrameCase{"-32767", "0", "-32766", {-32767, 0, -32766, -8190.75f}}));
 
+namespace {
+
 struct BadFrame {
     const char *left, *right, *bottom;
 };
@@ -107,6 +118,8 @@ void PrintTo(const BadFrame& c, std::ostream* os) {
 }
 
 class FrameRefused : public FrameDialog, public ::testing::WithParamInterface<BadFrame> {};
+
+}  // namespace
 
 TEST_P(FrameRefused, SaysBadInputAndStaysOpenWithNothingChanged) {
     const BadFrame& c = GetParam();
@@ -163,10 +176,7 @@ TEST_F(FrameDialog, ClickingIntoABoxSelectsItsWholeText) {
     showDialog(dlg);
     QLineEdit* box = control(dlg, "txtYB");
     box->setFocus(Qt::MouseFocusReason);
-    testing::mouseClick(box, QPoint(box->width() - 4, box->height() / 2));
+    test::mouseClick(box, QPoint(box->width() - 4, box->height() / 2));
     QApplication::processEvents();
     EXPECT_EQ(box->selectedText(), "-4");
 }
-
-}  // namespace
-}  // namespace dorvek

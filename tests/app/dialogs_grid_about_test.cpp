@@ -7,12 +7,15 @@
 #include "common/scripted_prompt.h"
 #include "tests/app/dialogs_support.h"
 
-namespace dorvek {
+using namespace dorvek;
+
 namespace {
 
-using testing::click;
-using testing::control;
-using testing::showDialog;
+using test::click;
+using test::control;
+using test::showDialog;
+
+}  // namespace
 
 TEST(GridDialog, OpensOnTheCurrentStyle) {
     for (uint8_t style : {0, 1}) {
@@ -94,8 +97,5 @@ TEST(AboutBox, CentresItselfOnTheScreen) {
     ScriptedPrompt prompt;
     frmAbout dlg(DorvekAboutLabels(), prompt);
     showDialog(dlg);
-    testing::expectCentredOnResize(dlg);
+    test::expectCentredOnResize(dlg);
 }
-
-}  // namespace
-}  // namespace dorvek

@@ -5,12 +5,13 @@
 #include "common/codepage.h"
 #include "tests/app/dialogs_support.h"
 
-namespace dorvek {
+using namespace dorvek;
+
 namespace {
 
-using testing::click;
-using testing::control;
-using testing::showDialog;
+using test::click;
+using test::control;
+using test::showDialog;
 
 class HeadingDialog : public ::testing::Test {
 protected:
@@ -21,6 +22,8 @@ protected:
     }
     Project p, before;
 };
+
+}  // namespace
 
 TEST_F(HeadingDialog, ShowsTheFieldsAsStoredWithTrailingBlanks) {
     frmHeading dlg(p);
@@ -75,13 +78,13 @@ TEST_F(HeadingDialog, ClickingIntoABoxSelectsUpToTheLastNonBlank) {
     showDialog(dlg);
     QLineEdit* box = control(dlg, "txtLayer");
     box->setFocus(Qt::MouseFocusReason);
-    testing::mouseClick(box, QPoint(box->width() - 4, box->height() / 2));  // places the cursor
+    test::mouseClick(box, QPoint(box->width() - 4, box->height() / 2));  // places the cursor
     QApplication::processEvents();
     EXPECT_EQ(box->selectedText(), "1st Floor Plan");
     EXPECT_EQ(box->selectionStart(), 0);
 
     // Typing replaces the name; the blanks after it stay and are cut at OK.
-    testing::typeKeys(box, "2nd");
+    test::typeKeys(box, "2nd");
     click(dlg, "cmdOK");
     EXPECT_EQ(p.Heading.FloorName, "2nd" + std::string(37, ' '));
 }
@@ -89,8 +92,5 @@ TEST_F(HeadingDialog, ClickingIntoABoxSelectsUpToTheLastNonBlank) {
 TEST_F(HeadingDialog, CentresItselfOnTheScreen) {
     frmHeading dlg(p);
     showDialog(dlg);
-    testing::expectCentredOnResize(dlg);
+    test::expectCentredOnResize(dlg);
 }
-
-}  // namespace
-}  // namespace dorvek

@@ -14,7 +14,7 @@
 
 #include <gtest/gtest.h>
 
-namespace dorvek::testing {
+namespace dorvek::test {
 
 template <class W = QLineEdit>
 W* control(QWidget& dlg, const char* name) {
@@ -81,4 +81,4 @@ inline void click(QWidget& dlg, const char* button) {
     if (b) mouseClick(b, b->rect().center());
 }
 
-}  // namespace dorvek::testing
+}  // namespace dorvek::test

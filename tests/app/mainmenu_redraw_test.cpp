@@ -10,7 +10,8 @@
 #include "common/scripted_prompt.h"
 #include "tests/app/app_test_util.h"
 
-namespace dorvek {
+using namespace dorvek;
+
 namespace {
 
 void focusMovesTo(QWindow* w) {
@@ -41,23 +42,27 @@ protected:
     DesktopWindow() : window(project, prompt, nullptr, qpath(folder)) {
         prompt.main = &window;
         window.show();
-        testing::processEventsFor(20);
+        test::processEventsFor(20);
     }
     ~DesktopWindow() override { window.hide(); }
 
-    testing::ProgramFolder folder;
+    test::ProgramFolder folder;
     Project project;
     DesktopPrompt prompt;
     MainMenu window;
 };
 
+}  // namespace
+
 TEST_F(DesktopWindow, ClosingAGuardMessageBringsNoFurtherRedraw) {
     const int before = window.redrawCount();
     window.button("GrReaction")->trigger();  // message, then the whole plan
-    testing::processEventsFor(50);
+    test::processEventsFor(50);
     EXPECT_EQ(prompt.messages(), std::vector<std::string>{kMsgRunFirst});
     EXPECT_EQ(window.redrawCount(), before + 1);
 }
+
+namespace {
 
 class FailingLayer : public ::testing::Test {
 protected:
@@ -65,37 +70,36 @@ protected:
         prompt.main = &window;
         project.Slabs[1].NodeI = 999;  // a node the model does not have
         window.show();
-        testing::processEventsFor(20);
+        test::processEventsFor(20);
     }
     ~FailingLayer() override { window.hide(); }
 
-    testing::ProgramFolder folder;
+    test::ProgramFolder folder;
     Project project;
     DesktopPrompt prompt;
     MainMenu window;
 };
 
+}  // namespace
+
 TEST_F(FailingLayer, MessageOncePerViewCommand) {
     const int before = window.redrawCount();
-    window.ShowPlanView(kViewSlabs);
+    window.ShowPlanView(PlanViewKind::Slabs);
     if (prompt.messages().empty()) GTEST_SKIP() << "the slab layer draws nothing yet";
-    testing::processEventsFor(100);
+    test::processEventsFor(100);
     EXPECT_EQ(prompt.messages().size(), 1u);
     EXPECT_EQ(prompt.asked[0].icon, MsgIcon::Critical);
     EXPECT_EQ(window.redrawCount(), before + 1);
 }
 
 TEST_F(FailingLayer, MessageOnceWhenAModelessWindowHandsTheFocusBack) {
-    window.ShowPlanView(kViewSlabs);
+    window.ShowPlanView(PlanViewKind::Slabs);
     if (prompt.messages().empty()) GTEST_SKIP() << "the slab layer draws nothing yet";
-    testing::processEventsFor(50);
+    test::processEventsFor(50);
     QWidget modeless;
     modeless.show();
     focusMovesTo(modeless.windowHandle());
     focusMovesTo(window.windowHandle());  // redraws: the layer fails again, once
-    testing::processEventsFor(100);
+    test::processEventsFor(100);
     EXPECT_EQ(prompt.messages().size(), 2u);
 }
-
-}  // namespace
-}  // namespace dorvek

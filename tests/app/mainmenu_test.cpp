@@ -16,14 +16,15 @@
 #include "common/codepage.h"
 #include "common/scripted_prompt.h"
 #include "model/paramfile.h"
-#include "tests/app/app_test_util.h"
 #include "tests/app/dialogs_support.h"
+#include "tests/app/mainwindow_fixture.h"
 
-namespace dorvek {
+using namespace dorvek;
+
 namespace {
 
-using testing::ProgramFolder;
-using testing::ScratchDir;
+using test::ProgramFolder;
+using test::ScratchDir;
 
 WindowEdges edges(float xl, float xr, float yb, float yt) {
     WindowEdges w;
@@ -42,31 +43,9 @@ ParameterBlock sampleParameters() {
     return p;
 }
 
-class MainWindow : public ::testing::Test {
-protected:
-    MainWindow() : window(project, prompt, nullptr, qpath(folder)) {}
-    ~MainWindow() override { window.hide(); }
+class MainWindow : public test::MainWindowTest {};
 
-    bool messageWas(size_t i, const char* text, const char* title, MsgIcon icon, MsgButtons buttons) const {
-        if (i >= prompt.asked.size()) return false;
-        const auto& a = prompt.asked[i];
-        return a.kind == ScriptedPrompt::Asked::Message && a.text == text && a.title == title && a.icon == icon &&
-               a.buttons == buttons;
-    }
-    // Marks the model so that a reset shows.
-    void editModel() {
-        project.Nodes[1] = NodeCoord{3, 4};
-        project.Heading.ProjectName = fixedText("edited", kProjectNameLength);
-    }
-    bool modelEdited() const { return project.Nodes[1] == NodeCoord{3, 4}; }
-    QString caption() const { return window.windowTitle(); }
-
-    ProgramFolder folder;
-    ScratchDir files;
-    Project project;
-    ScriptedPrompt prompt;
-    MainMenu window;
-};
+}  // namespace
 
 // ---- Start-up ----
 
@@ -78,7 +57,7 @@ TEST_F(MainWindow, StartUp) {
     EXPECT_EQ(project.Parameters, DefaultParameters());  // read from Default.dft
     EXPECT_EQ(window.view().ViewWindow, edges(-6, 18, -4, 14));
     EXPECT_EQ(window.view().GridStyle, kGridLines);
-    EXPECT_EQ(window.view().PlanView, kViewNone);
+    EXPECT_EQ(window.view().PlanView, PlanViewKind::None);
     EXPECT_EQ(window.hsbMain->minimum(), -6);
     EXPECT_EQ(window.hsbMain->maximum(), 18);
     EXPECT_EQ(window.hsbMain->value(), 6);
@@ -107,203 +86,32 @@ TEST_F(MainWindow, FirstShowRedrawsOnceAndPaintingNeverRedraws) {
     EXPECT_EQ(window.redrawCount(), 1);
     window.canvas->repaint();
     window.repaint();
-    testing::processEventsFor(50);
+    test::processEventsFor(50);
     window.canvas->repaint();
     EXPECT_EQ(window.redrawCount(), 1);
 }
 
-// ---- Menus and toolbar ----
-
-TEST_F(MainWindow, MenuBarAndToolbarLayout) {
-    QStringList titles;
-    for (QAction* a : window.menuBar()->actions()) titles << a->text();
-    EXPECT_EQ(titles, QString::fromUtf8("แฟ้ม|ป้อนข้อมูล|สมบัติของวัสดุ|ประมวลผล|ผลลัพธ์|กราฟิก|ฐานราก|มุมมอง|พิมพ์|ช่วยเหลือ")
-                          .split('|'));
-    const QStringList layout = window.toolbarLayout();
-    EXPECT_EQ(layout.join(','),
-              "New,Open,Save,|,Control Data,NodeCoor,Slabs,ColumnNode,ColumnSect,BeamConnect,BeamSect,BeamStatus,"
-              "LineLoads,PointLoads,|,MaterialOpt,|,Solve,|,Parameter,ResSlabs,ResBeams,ResColumns,ResFooting,|,"
-              "GrOverall,GrNodes,GrSlabs,GrBeams,GrLineLoads,GrPointLoads,GrPlan,GrReaction,GrFooting,|,GrSFDBMD,"
-              "DetailFooting,|,GroundFooting,PileFooting,|,Normal,ZoomIn,ZoomOut,|,PrintInput,PrintResult,"
-              "PrintGraphic");
-    int buttons = 0;
-    for (const QString& k : layout) {
-        if (k == "|") continue;
-        ++buttons;
-        ASSERT_NE(window.button(k), nullptr) << k.toStdString();
-        EXPECT_FALSE(window.button(k)->icon().isNull()) << k.toStdString();
-        EXPECT_FALSE(window.button(k)->toolTip().isEmpty()) << k.toStdString();
-    }
-    EXPECT_EQ(buttons, 39);
-    EXPECT_EQ(window.button("ResFooting")->toolTip(), QString::fromUtf8("ผลลัพธ์ : ฐานราก"));
-    EXPECT_EQ(window.planViewGroup->actions().size(), 9);
-    EXPECT_TRUE(window.planViewGroup->isExclusive());
-}
-
-TEST_F(MainWindow, ShortcutsAndTheUnavailableItem) {
-    EXPECT_EQ(window.menuItem("mnuView", 4)->shortcut(), QKeySequence(Qt::Key_F1));
-    EXPECT_EQ(window.menuItem("mnuView", 5)->shortcut(), QKeySequence(Qt::Key_F2));
-    EXPECT_EQ(window.menuItem("mnuView", 6)->shortcut(), QKeySequence(Qt::Key_F3));
-    EXPECT_FALSE(window.menuItem("mnuFile", 5)->isEnabled());
-    EXPECT_EQ(window.menuItem("mnuFile", 2), nullptr);  // separator
-    EXPECT_EQ(window.menuItem("BeamChoice", 3)->text(), QString::fromUtf8("สถานะของจุดตัด"));
-    EXPECT_EQ(window.menuItem("mnuHelp", 1)->text(), QString::fromUtf8("&เกี่ยวกับโปรแกรม"));
-}
-
-// Commands refused before a run: the message, and nothing else.
-struct Guarded {
-    const char* menu;  // menu name, or "" for a toolbar key
-    int index;
-    const char* key;
-    bool footing;  // passes with FootingDoneFlag alone
-};
-class Guards : public MainWindow, public ::testing::WithParamInterface<Guarded> {
-protected:
-    void run() {
-        const Guarded& g = GetParam();
-        if (*g.menu)
-            window.menuItem(g.menu, g.index)->trigger();
-        else
-            window.button(g.key)->trigger();
-    }
-};
-
-TEST_P(Guards, RefusedWithoutResults) {
-    window.view().PlanView = kViewSlabs;
-    run();
-    ASSERT_EQ(prompt.asked.size(), 1u);
-    EXPECT_TRUE(messageWas(0, kMsgRunFirst, kTitleError, MsgIcon::Critical, MsgButtons::OK));
-    EXPECT_EQ(window.view().PlanView, kViewSlabs);
-    EXPECT_EQ(window.redrawCount(), 0);
-}
-
-TEST_P(Guards, PassWithResults) {
-    project.ResultsValid = true;
-    run();
-    EXPECT_TRUE(prompt.asked.empty());
-}
-
-TEST_P(Guards, FootingCommandsPassOnceFootingsAreDesigned) {
-    project.FootingDoneFlag = true;
-    run();
-    EXPECT_EQ(prompt.asked.empty(), GetParam().footing);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Commands, Guards,
-    ::testing::Values(Guarded{"mnuResult", 1, "", false}, Guarded{"mnuResult", 3, "", false},
-                      Guarded{"mnuResult", 4, "", false}, Guarded{"mnuResult", 5, "", false},
-                      Guarded{"mnuResult", 6, "", true}, Guarded{"mnuGraphic", 8, "", false},
-                      Guarded{"mnuGraphic", 9, "", true}, Guarded{"mnuGraphic", 11, "", false},
-                      Guarded{"mnuGraphic", 12, "", true}, Guarded{"", 0, "Parameter", false},
-                      Guarded{"", 0, "ResSlabs", false}, Guarded{"", 0, "ResBeams", false},
-                      Guarded{"", 0, "ResColumns", false}, Guarded{"", 0, "ResFooting", true},
-                      Guarded{"", 0, "GrSFDBMD", false}, Guarded{"", 0, "DetailFooting", true}),
-    [](const ::testing::TestParamInfo<Guarded>& i) {
-        return *i.param.menu ? std::string(i.param.menu) + std::to_string(i.param.index) : std::string(i.param.key);
-    });
-
-TEST_F(MainWindow, ReactionButtonWithoutResultsFallsBackToTheWholePlan) {
-    window.button("GrSlabs")->trigger();
-    const int before = window.redrawCount();
-    window.button("GrReaction")->trigger();
-    ASSERT_EQ(prompt.messages(), std::vector<std::string>{kMsgRunFirst});
-    EXPECT_EQ(window.view().PlanView, kViewAll);
-    EXPECT_EQ(window.planViewGroup->checkedAction(), window.button("GrOverall"));
-    EXPECT_FALSE(window.button("GrReaction")->isChecked());
-    EXPECT_EQ(window.redrawCount(), before + 1);
-}
-
-TEST_F(MainWindow, FootingButtonWithoutResultsFallsBackToTheWholePlan) {
-    window.button("GrFooting")->trigger();
-    ASSERT_EQ(prompt.messages(), std::vector<std::string>{kMsgRunFirst});
-    EXPECT_EQ(window.view().PlanView, kViewAll);
-    EXPECT_EQ(window.planViewGroup->checkedAction(), window.button("GrOverall"));
-}
-
-TEST_F(MainWindow, ReactionAndFootingViewsWithResults) {
-    project.ResultsValid = true;
-    window.button("GrReaction")->trigger();
-    EXPECT_EQ(window.view().PlanView, kViewReaction);
-    window.menuItem("mnuGraphic", 9)->trigger();
-    EXPECT_EQ(window.view().PlanView, kViewFooting);
-    EXPECT_EQ(window.planViewGroup->checkedAction(), window.button("GrFooting"));
-    EXPECT_TRUE(prompt.asked.empty());
-}
-
-TEST_F(MainWindow, PlanViewButtonsAndMenuItemsSelectOneView) {
-    const char* keys[] = {"GrOverall", "GrNodes", "GrSlabs", "GrBeams", "GrLineLoads", "GrPointLoads", "GrPlan"};
-    for (int v = 1; v <= 7; ++v) {
-        window.button(keys[v - 1])->trigger();
-        EXPECT_EQ(window.view().PlanView, v);
-        EXPECT_EQ(window.planViewGroup->checkedAction(), window.button(keys[v - 1]));
-    }
-    for (int v = 1; v <= 7; ++v) {
-        const int before = window.redrawCount();
-        window.menuItem("mnuGraphic", v)->trigger();
-        EXPECT_EQ(window.view().PlanView, v);
-        EXPECT_EQ(window.planViewGroup->checkedAction(), window.button(keys[v - 1]));
-        EXPECT_EQ(window.redrawCount(), before + 1);
-    }
-    int checked = 0;
-    for (QAction* a : window.planViewGroup->actions()) checked += a->isChecked();
-    EXPECT_EQ(checked, 1);
-}
-
-TEST_F(MainWindow, ProcessItemsSetTheFootingKind) {
-    window.menuItem("mnuProcess", 3)->trigger();
-    EXPECT_EQ(project.FootingKind, 1);
-    window.menuItem("mnuProcess", 5)->trigger();
-    EXPECT_EQ(project.FootingKind, 2);
-}
-
-TEST_F(MainWindow, CommandsWithoutWindowsYetDoNothing) {
-    const Project before = project;
-    for (const char* key : {"PrintInput", "PrintResult", "PrintGraphic", "GroundFooting", "PileFooting", "NodeCoor"})
-        window.button(key)->trigger();
-    window.menuItem("InputPrint", 3)->trigger();
-    window.menuItem("InputPrint", 8)->trigger();
-    window.menuItem("GraphicPrint", 11)->trigger();
-    EXPECT_TRUE(prompt.asked.empty());
-    EXPECT_EQ(project.Heading, before.Heading);
-    EXPECT_EQ(window.redrawCount(), 0);
-}
-
 // ---- The dialogs of the Input, View and Help menus ----
-
-// Runs `act` on the next modal dialog once it is shown (by exec), then lets it close.
-void onNextModal(std::function<void(QDialog&)> act) {
-    auto poll = std::make_shared<std::function<void()>>();
-    *poll = [act, poll] {
-        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-            act(*d);
-            if (d->isVisible()) d->reject();
-            return;
-        }
-        QTimer::singleShot(5, *poll);
-    };
-    QTimer::singleShot(0, *poll);
-}
 
 TEST_F(MainWindow, ModelSizeDialogShowsTheWholePlanWhenAccepted) {
     window.button("GrSlabs")->trigger();
     const int before = window.redrawCount();
     QString caption;
-    onNextModal([&](QDialog& d) {
+    test::onNextDialog([&](QDialog& d) {
         caption = d.windowTitle();
-        testing::click(d, "cmdOK");
+        test::click(d, "cmdOK");
     });
     window.button("Control Data")->trigger();
     EXPECT_EQ(caption, QString::fromUtf8("ข้อมูลควบคุม"));
-    EXPECT_EQ(window.view().PlanView, kViewAll);
+    EXPECT_EQ(window.view().PlanView, PlanViewKind::All);
     EXPECT_EQ(window.planViewGroup->checkedAction(), window.button("GrOverall"));
     EXPECT_EQ(window.redrawCount(), before + 1);  // redrawn once the dialog has closed
 }
 
 TEST_F(MainWindow, GridDialogChangesTheGridOfTheNextRedraw) {
-    onNextModal([](QDialog& d) {
-        testing::control<QAbstractButton>(d, "optGrid0")->setChecked(true);
-        testing::click(d, "cmdOK");
+    test::onNextDialog([](QDialog& d) {
+        test::control<QAbstractButton>(d, "optGrid0")->setChecked(true);
+        test::click(d, "cmdOK");
     });
     window.menuItem("mnuView", 2)->trigger();
     EXPECT_EQ(window.view().GridStyle, kGridDots);
@@ -321,7 +129,7 @@ TEST_F(MainWindow, GridDialogChangesTheGridOfTheNextRedraw) {
 }
 
 TEST_F(MainWindow, FrameDialogSetsTheViewAndNormalWindows) {
-    onNextModal([](QDialog& d) { testing::click(d, "cmdOK"); });
+    test::onNextDialog([](QDialog& d) { test::click(d, "cmdOK"); });
     window.menuItem("mnuView", 1)->trigger();
     EXPECT_EQ(window.view().DisplayFrame, edges(-6, 18, -4, 14));
     EXPECT_EQ(window.view().ViewWindow, edges(-6, 18, -5, 15));
@@ -332,9 +140,9 @@ TEST_F(MainWindow, FrameDialogSetsTheViewAndNormalWindows) {
 
 TEST_F(MainWindow, HeadingAndAboutDialogsOpenModally) {
     QStringList captions;
-    onNextModal([&](QDialog& d) { captions << d.windowTitle(); });
+    test::onNextDialog([&](QDialog& d) { captions << d.windowTitle(); });
     window.menuItem("mnuInput", 1)->trigger();
-    onNextModal([&](QDialog& d) { captions << d.windowTitle(); });
+    test::onNextDialog([&](QDialog& d) { captions << d.windowTitle(); });
     window.menuItem("mnuHelp", 1)->trigger();
     EXPECT_EQ(captions, QString::fromUtf8("ส่วนหัว|เกี่ยวกับโปรแกรม DORVEK-RC").split('|'));
     EXPECT_EQ(window.redrawCount(), 2);
@@ -386,20 +194,20 @@ TEST_F(MainWindow, ScrollBarsPanOneMetrePerChange) {
 TEST_F(MainWindow, NormalWindowKeepsFourByThree) {
     window.show();
     window.resize(900, 400);
-    testing::processEventsFor(50);
+    test::processEventsFor(50);
     const QRect outer = window.frameGeometry();
     EXPECT_NEAR(outer.width(), outer.height() * 4.0 / 3.0, 1.0);
 }
 
 TEST_F(MainWindow, MaximisedWindowNeitherChangesItsAspectNorRedraws) {
     window.show();
-    testing::processEventsFor(20);
+    test::processEventsFor(20);
     window.showMaximized();
-    testing::processEventsFor(50);
+    test::processEventsFor(50);
     const int before = window.redrawCount();
     const QSize maximised = window.size();
     window.resize(maximised.width() - 10, maximised.height() - 10);  // while still maximised
-    testing::processEventsFor(50);
+    test::processEventsFor(50);
     if (window.isMaximized()) {
         EXPECT_EQ(window.redrawCount(), before);
     }
@@ -478,16 +286,16 @@ TEST_F(MainWindow, NewAsksFirst) {
 TEST_F(MainWindow, NewWithNoResetsTheModelAndKeepsTheFileName) {
     editModel();
     project.ResultsValid = true;
-    project.FootingKind = 2;
+    project.FootingKind = FootingType::PileCap;
     project.FootingDoneFlag = true;
     prompt.messageAnswers = {MsgResult::No};
     EXPECT_TRUE(window.New_Project());
     EXPECT_FALSE(modelEdited());
     EXPECT_EQ(project.Heading.NodeCount, 50);
     EXPECT_FALSE(project.ResultsValid);
-    EXPECT_EQ(project.FootingKind, 2);
+    EXPECT_EQ(project.FootingKind, FootingType::PileCap);
     EXPECT_FALSE(project.FootingDoneFlag);  // the footings belonged to the old project
-    EXPECT_EQ(window.view().PlanView, kViewAll);
+    EXPECT_EQ(window.view().PlanView, PlanViewKind::All);
     EXPECT_EQ(window.planViewGroup->checkedAction(), window.button("GrOverall"));
     EXPECT_EQ(caption(), QString::fromUtf8("DORVEK-RC เวอร์ชัน 0.9"));
     EXPECT_EQ(window.redrawCount(), 1);
@@ -546,7 +354,7 @@ TEST_F(MainWindow, SaveThenOpenRestoresTheModel) {
     EXPECT_EQ(project.Heading, saved.Heading);
     EXPECT_EQ(project.Nodes, saved.Nodes);
     EXPECT_FALSE(project.ResultsValid);
-    EXPECT_EQ(window.view().PlanView, kViewAll);
+    EXPECT_EQ(window.view().PlanView, PlanViewKind::All);
     EXPECT_EQ(window.planViewGroup->checkedAction(), window.button("GrOverall"));
 }
 
@@ -560,7 +368,7 @@ TEST_F(MainWindow, OpenTheGoldenProject) {
     EXPECT_EQ(project.Nodes[3], (NodeCoord{4.5f, 3.25f}));
     EXPECT_EQ(caption(), QString::fromStdString("DORVEK-RC version 0.9 : [" + path + "]"));
     EXPECT_FALSE(project.ResultsValid);
-    EXPECT_EQ(window.view().PlanView, kViewAll);
+    EXPECT_EQ(window.view().PlanView, PlanViewKind::All);
     EXPECT_EQ(window.redrawCount(), 1);
     // The set's odd beam lines may make a layer complain; the file itself read fine.
     for (const std::string& m : prompt.messages()) EXPECT_NE(m, kMsgFileError);
@@ -691,6 +499,3 @@ TEST_F(MainWindow, ExitItemEndsWithoutAsking) {
     EXPECT_FALSE(window.isVisible());
     EXPECT_TRUE(prompt.asked.empty());
 }
-
-}  // namespace
-}  // namespace dorvek

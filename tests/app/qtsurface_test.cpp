@@ -45,13 +45,13 @@ TEST_F(ImageSurfaceTest, WorldWindowMapsOntoTheWholeImageWithYUp) {
 }
 
 TEST_F(ImageSurfaceTest, LinesBoxesAndPointsLandWhereTheWorldSays) {
-    s.line(0, -4, 0, 14, 12);  // vertical red line at x = 0 m: pixel column 60
+    s.line(0, -4, 0, 14, Palette::LightRed);  // vertical red line at x = 0 m: pixel column 60
     const QImage& a = s.image();
     EXPECT_EQ(a.pixelColor(60, 90), QColor(255, 0, 0));
     EXPECT_TRUE(isWhite(a, 62, 90));
 
     s.clear();
-    s.filledBox(1, 1, 3, 2, 9);  // 20 x 10 pixels from (70, 120)
+    s.filledBox(1, 1, 3, 2, Palette::LightBlue);  // 20 x 10 pixels from (70, 120)
     const QImage& b = s.image();
     EXPECT_EQ(b.pixelColor(80, 125), QColor(0, 0, 255));
     const QRect r = inked(b);
@@ -61,13 +61,13 @@ TEST_F(ImageSurfaceTest, LinesBoxesAndPointsLandWhereTheWorldSays) {
     EXPECT_NEAR(r.bottom(), 130, 1);
 
     s.clear();
-    s.point(2, 3, 4);
+    s.point(2, 3, Palette::Red);
     EXPECT_EQ(inked(s.image()), QRect(80, 110, 1, 1));
     EXPECT_EQ(s.image().pixelColor(80, 110), QColor(128, 0, 0));
 }
 
 TEST_F(ImageSurfaceTest, CurrentPositionFollowsTheDrawing) {
-    s.line(1, 2, 3, 4, 0);
+    s.line(1, 2, 3, 4, Palette::Black);
     EXPECT_EQ(s.currentX(), 3);
     EXPECT_EQ(s.currentY(), 4);
     s.clear();
@@ -76,7 +76,7 @@ TEST_F(ImageSurfaceTest, CurrentPositionFollowsTheDrawing) {
 }
 
 TEST_F(ImageSurfaceTest, UpwardDiagonalHatchRunsUpToTheRight) {
-    s.hatchedBox(-5, -3, 5, 7, 0, HatchStyle::UpwardDiagonal);
+    s.hatchedBox(-5, -3, 5, 7, Palette::Black, HatchStyle::UpwardDiagonal);
     const QImage& img = s.image();
     // Inside the box, inked pixels continue up and to the right, not down.
     int inkedInside = 0, up = 0, down = 0;
@@ -94,7 +94,7 @@ TEST_F(ImageSurfaceTest, UpwardDiagonalHatchRunsUpToTheRight) {
 
 TEST_F(ImageSurfaceTest, TextHasItsTopLeftAtTheCurrentPosition) {
     s.setFontSize(12);
-    s.setTextColour(0);
+    s.setTextColour(Palette::Black);
     s.textAt(2, 8, "M");
     const QRect r = inked(s.image());
     ASSERT_FALSE(r.isEmpty());
@@ -123,24 +123,24 @@ TEST_F(ImageSurfaceTest, TextSizeInWorldUnitsGrowsWithTheFont) {
 }
 
 TEST(SurfaceFont, AngsanaStandsInScaled) {
-    const QFont f = surfaceFont("AngsanaUPC", 12, true);
+    const QFont f = surfaceFont(FontSpec{"AngsanaUPC", 12, true});
     EXPECT_EQ(f.family(), QStringLiteral("Norasi"));
     EXPECT_NEAR(f.pointSizeF(), 12 * 0.67, 1e-9);
     EXPECT_TRUE(f.bold());
     EXPECT_EQ(QFontInfo(f).family(), QStringLiteral("Norasi"));  // installed
-    const QFont other = surfaceFont("Tahoma", 10, false);
+    const QFont other = surfaceFont(FontSpec{"Tahoma", 10, false});
     EXPECT_EQ(other.family(), QStringLiteral("Tahoma"));
     EXPECT_EQ(other.pointSizeF(), 10);
 }
 
 TEST_F(ImageSurfaceTest, FarAwayCoordinatesAreClippedNotDrawnOutOfRange) {
-    s.line(-1e30, 0, 1e30, 0, 0);  // the x axis, across the whole image
+    s.line(-1e30, 0, 1e30, 0, Palette::Black);  // the x axis, across the whole image
     const QImage& img = s.image();
     EXPECT_FALSE(isWhite(img, 0, 140));
     EXPECT_FALSE(isWhite(img, 239, 140));
     s.clear();
-    s.filledBox(-1e20, -1e20, 1e20, 1e20, 0);
-    s.circle(1e25, 0, 1e24, 0);
+    s.filledBox(-1e20, -1e20, 1e20, 1e20, Palette::Black);
+    s.circle(1e25, 0, 1e24, Palette::Black);
     s.textAt(1e30, 1e30, "x");
     EXPECT_FALSE(isWhite(s.image(), 120, 90));
 }
@@ -149,7 +149,7 @@ TEST(ImageSurface, WindowOfZeroSizeDrawsAndMeasuresNothing) {
     ImageSurface s(QSize(100, 100));
     s.setWorld(1, 5, 1, 0);
     s.clear();
-    s.line(0, 0, 5, 5, 0);
+    s.line(0, 0, 5, 5, Palette::Black);
     s.textAt(1, 1, "x");
     EXPECT_EQ(s.textWidth("x"), 0);
     EXPECT_TRUE(inked(s.image()).isEmpty());
@@ -159,12 +159,12 @@ TEST(ImageSurface, WindowOfZeroSizeDrawsAndMeasuresNothing) {
 
 TEST(ImageSurface, PageScalesInCentimetresAndTwips) {
     ImageSurface s(QSize(378, 189));  // 3.9375 x 1.96875 inches at 96 dpi
-    s.setScaleCentimetres();
+    s.setPageScale(PageUnit::Centimetres);
     EXPECT_NEAR(s.worldRight(), 10.0, 0.01);
     EXPECT_NEAR(s.worldBottom(), 5.0, 0.01);
     EXPECT_EQ(s.worldLeft(), 0);
     EXPECT_EQ(s.worldTop(), 0);
-    s.setScaleTwips();
+    s.setPageScale(PageUnit::Twips);
     EXPECT_DOUBLE_EQ(s.worldRight(), 378 * 15);
     EXPECT_DOUBLE_EQ(s.worldBottom(), 189 * 15);
 }
@@ -176,7 +176,7 @@ TEST(SurfaceCanvas, KeepsItsImageUntilTheNextFit) {
     ImageSurface& s = c.surface();
     s.setWorld(0, 15, 20, 0);
     s.clear();
-    s.filledBox(0, 0, 10, 15, 0);
+    s.filledBox(0, 0, 10, 15, Palette::Black);
     const QImage first = c.grab().toImage();
     EXPECT_FALSE(isWhite(first, 50, 75));
     // Painting again shows the same picture without drawing it again.

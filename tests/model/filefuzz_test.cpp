@@ -12,6 +12,7 @@
 
 using namespace dorvek;
 using namespace dorvek::testing;
+using dorvek::test::ScratchDir;
 
 namespace {
 

@@ -5,6 +5,7 @@
 
 using namespace dorvek;
 using namespace dorvek::testing;
+using dorvek::test::ScratchDir;
 
 namespace {
 

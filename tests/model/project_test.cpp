@@ -9,7 +9,7 @@ TEST(SetDefaultData, DefaultProject) {
     Project p;
     p.Parameters.fcu = 173;
     p.ResultsValid = true;
-    p.FootingKind = 2;
+    p.FootingKind = FootingType::PileCap;
     p.FootingDoneFlag = true;
     SetDefaultData(p);
     const HeadingBlock& h = p.Heading;
@@ -35,7 +35,7 @@ TEST(SetDefaultData, DefaultProject) {
     // Parameters and the flags are not the model's defaults to set.
     EXPECT_EQ(p.Parameters.fcu, 173);
     EXPECT_TRUE(p.ResultsValid);
-    EXPECT_EQ(p.FootingKind, 2);
+    EXPECT_EQ(p.FootingKind, FootingType::PileCap);
     EXPECT_TRUE(p.FootingDoneFlag);
 }
 

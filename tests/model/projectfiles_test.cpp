@@ -10,6 +10,7 @@
 
 using namespace dorvek;
 using namespace dorvek::testing;
+using dorvek::test::ScratchDir;
 
 namespace {
 
@@ -70,7 +71,7 @@ Project OtherProject() {
     p.NodeRecords[50].PointLoad = 3.0f;
     p.Parameters.fcu = 240;
     p.ResultsValid = true;
-    p.FootingKind = 2;
+    p.FootingKind = FootingType::PileCap;
     p.FootingDoneFlag = true;
     p.Footing.FootingCover = 0.1f;
     p.SpreadFootings.Grouped = true;
@@ -116,7 +117,7 @@ TEST(ProjectFiles, OpenReadsTheGoldenSet) {
     // are stale and no footing design belongs to the new project.
     EXPECT_FALSE(p.ResultsValid);
     EXPECT_EQ(p.Parameters.fcu, 240);
-    EXPECT_EQ(p.FootingKind, 2);
+    EXPECT_EQ(p.FootingKind, FootingType::PileCap);
     EXPECT_EQ(p.Footing.FootingCover, 0.1f);
     EXPECT_FALSE(p.FootingDoneFlag);
     EXPECT_FALSE(p.SpreadFootings.exists());
@@ -132,7 +133,7 @@ TEST(ProjectFiles, NewDropsTheFootingDesignAndKeepsTheSettings) {
     EXPECT_EQ(p.SpreadFootings, SpreadFootingDesign{});
     EXPECT_EQ(p.PileCaps, PileCapRun{});
     EXPECT_EQ(p.Footing.FootingCover, 0.1f);
-    EXPECT_EQ(p.FootingKind, 2);
+    EXPECT_EQ(p.FootingKind, FootingType::PileCap);
 }
 
 TEST(ProjectFiles, HeadingOf174BytesOpens) {
@@ -528,11 +529,11 @@ TEST(ProjectFiles, SaveReplacesAnExistingSetAndLeavesNoTemporaries) {
 TEST(ProjectFiles, NewResetsTheModelAndClearsResults) {
     Project p = SmallProject();
     p.ResultsValid = true;
-    p.FootingKind = 1;
+    p.FootingKind = FootingType::Spread;
     NewProject(p);
     Project expected;
     SetDefaultData(expected);
     EXPECT_TRUE(SameModel(p, expected));
     EXPECT_FALSE(p.ResultsValid);
-    EXPECT_EQ(p.FootingKind, 1);
+    EXPECT_EQ(p.FootingKind, FootingType::Spread);
 }

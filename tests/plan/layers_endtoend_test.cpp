@@ -17,7 +17,8 @@
 #include "solver/run.h"
 #include "tests/app/app_test_util.h"
 
-namespace dorvek {
+using namespace dorvek;
+
 namespace {
 
 // Whether a pixel is the palette colour `c`, or c blended with the white background by
@@ -53,7 +54,7 @@ int pixelsOf(MainMenu& w, int colour) {
 void saveShot(MainMenu& w, const std::string& name) {
     const char* folder = std::getenv("DORVEK_SCREENSHOTS");
     if (!folder || !*folder) return;
-    testing::processEventsFor(20);
+    test::processEventsFor(20);
     const std::string base = std::string(folder) + "/" + name;
     w.grab().save(QString::fromStdString(base + ".png"));
     PainterSurface& s = w.canvas->surface();
@@ -68,7 +69,7 @@ protected:
     SmallFloorWindow() : window(project, prompt, nullptr, qpath(folder)) {
         window.resize(1100, 825);
         window.show();
-        testing::processEventsFor(20);
+        test::processEventsFor(20);
         prompt.fileAnswers.push_back(std::string(DORVEK_TEST_DATA) + "/../../examples/smallfloor.hcd");
         window.menuItem(QStringLiteral("mnuFile"), 3)->trigger();
         // The floor (0..9.5 x 0..5 m, chains at y = 6 and x = -1) fills the window, as the
@@ -87,15 +88,17 @@ protected:
         window.menuItem(QStringLiteral("mnuGraphic"), v)->trigger();
     }
 
-    testing::ProgramFolder folder;
+    test::ProgramFolder folder;
     Project project;
     ScriptedPrompt prompt;
     MainMenu window;
 };
 
+}  // namespace
+
 TEST_F(SmallFloorWindow, EveryViewDrawsItsLayers) {
     ASSERT_EQ(project.Heading.NodeCount, 14);
-    ASSERT_EQ(window.view().PlanView, kViewAll);
+    ASSERT_EQ(window.view().PlanView, PlanViewKind::All);
     saveShot(window, "view1");
     // Wall bands (light green, light magenta ...), slabs (light red), beams (green), nodes (blue).
     EXPECT_GT(pixelsOf(window, 10), 0);
@@ -118,7 +121,7 @@ TEST_F(SmallFloorWindow, EveryViewDrawsItsLayers) {
     };
     for (const auto& e : views) {
         showView(e.view);
-        EXPECT_EQ(window.view().PlanView, e.view);
+        EXPECT_EQ(static_cast<int>(window.view().PlanView), e.view);
         saveShot(window, "view" + std::to_string(e.view));
         for (int c : e.present) EXPECT_GT(pixelsOf(window, c), 0) << "view " << e.view << " colour " << c;
         for (int c : e.absent) EXPECT_EQ(pixelsOf(window, c), 0) << "view " << e.view << " colour " << c;
@@ -128,12 +131,12 @@ TEST_F(SmallFloorWindow, EveryViewDrawsItsLayers) {
     // The reaction plan needs a run.
     showView(8);
     EXPECT_EQ(prompt.messages(), std::vector<std::string>{kMsgRunFirst});
-    EXPECT_NE(window.view().PlanView, kViewReaction);
+    EXPECT_NE(window.view().PlanView, PlanViewKind::Reaction);
 
     std::string error;
     ASSERT_TRUE(RunDesign(project, RunObserver{}, &error)) << error;
     showView(8);
-    EXPECT_EQ(window.view().PlanView, kViewReaction);
+    EXPECT_EQ(window.view().PlanView, PlanViewKind::Reaction);
     saveShot(window, "view8");
     EXPECT_GT(pixelsOf(window, 1), 0);
     EXPECT_GT(pixelsOf(window, 9), 0);
@@ -149,6 +152,3 @@ TEST_F(SmallFloorWindow, EveryViewDrawsItsLayers) {
     EXPECT_EQ(pixelsOf(window, 7), 0);  // the grid went with the clear
     EXPECT_EQ(prompt.messages().size(), 1u);
 }
-
-}  // namespace
-}  // namespace dorvek

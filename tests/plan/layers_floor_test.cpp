@@ -2,11 +2,6 @@
 // weights, and the whole recorded drawing of views 1 and 7 against checked-in goldens.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
-
 #include "common/numtext.h"
 #include "model/paramfile.h"
 #include "model/projectfiles.h"
@@ -14,61 +9,11 @@
 #include "solver/run.h"
 #include "tests/plan/layers_floor.h"
 #include "tests/plan/layers_support.h"
+#include "tests/support/drawing_golden.h"
 
 using namespace dorvek;
 using namespace dorvek::testing;
 using K = Primitive::Kind;
-
-namespace {
-
-std::string describe(const std::vector<Primitive>& prims) {
-    static const char* const kNames[] = {"world", "clear", "line", "box", "fill", "hatch", "point", "circle", "text"};
-    std::ostringstream out;
-    char buf[160];
-    for (const auto& p : prims) {
-        std::snprintf(buf, sizeof buf, "%s %.4f %.4f %.4f %.4f c%d w%d", kNames[p.kind], p.x1, p.y1, p.x2, p.y2,
-                      p.colour, p.drawWidth);
-        out << buf;
-        if (p.kind == K::Text) {
-            std::snprintf(buf, sizeof buf, " %gpt%s", p.fontSize, p.bold ? " bold" : "");
-            out << buf << " \"" << p.text << '"';
-        }
-        out << '\n';
-    }
-    return out.str();
-}
-
-bool updatingGoldens() {
-    const char* update = std::getenv("DORVEK_UPDATE_GOLDENS");
-    return update && std::string(update) == "1";
-}
-
-// Compares with tests/data/<name>; DORVEK_UPDATE_GOLDENS=1 rewrites the golden instead.
-void expectGolden(const std::string& name, const std::string& got) {
-    const std::string path = std::string(DORVEK_TEST_DATA) + "/" + name;
-    if (updatingGoldens()) {
-        std::ofstream(path, std::ios::binary) << got;
-        return;
-    }
-    std::ifstream in(path, std::ios::binary);
-    ASSERT_TRUE(in) << "missing golden " << path;
-    std::stringstream want;
-    want << in.rdbuf();
-    if (got == want.str()) return;
-    std::istringstream g(got), w(want.str());
-    std::string gl, wl;
-    for (int line = 1;; ++line) {
-        const bool more = static_cast<bool>(std::getline(g, gl)), wantMore = static_cast<bool>(std::getline(w, wl));
-        if (!more && !wantMore) break;
-        if (!more || !wantMore || gl != wl) {
-            ADD_FAILURE() << path << " line " << line << ": drawn \"" << (more ? gl : "(end)") << "\", golden \""
-                          << (wantMore ? wl : "(end)") << '"';
-            return;
-        }
-    }
-}
-
-}  // namespace
 
 // The floor is kept as a project set (with its materials as a parameter file) in the
 // test data and among the examples a user can open; both must be this floor.
@@ -119,10 +64,12 @@ TEST(SmallFloor, WallBandsByWeight) {
     RecordingSurface s = planSurface();
     ScriptedPrompt prompt;
     PlotLineLoads(p, s, prompt);
-    std::vector<int> colours;
+    std::vector<Colour> colours;
     for (const auto& f : s.of(K::FilledBox)) colours.push_back(f.colour);
     // 0.72, 0.72, 0.54, 0.36, 0.27, 0.15, 0.45 t/m: ranks 1, 1, 2, 4, 5, 6, 3.
-    EXPECT_EQ(colours, (std::vector<int>{10, 10, 13, 14, 7, 12, 11}));
+    EXPECT_EQ(colours, (std::vector<Colour>{Palette::LightGreen, Palette::LightGreen, Palette::LightMagenta,
+                                            Palette::Yellow, Palette::LightGrey, Palette::LightRed,
+                                            Palette::LightCyan}));
 }
 
 TEST(SmallFloor, WholePlanGolden) {
@@ -131,7 +78,7 @@ TEST(SmallFloor, WholePlanGolden) {
     RecordingSurface s = planSurface();
     ScriptedPrompt prompt;
     PlotData(p, s, prompt);
-    expectGolden("smallfloor_view1.txt", describe(s.primitives()));
+    expectGoldenDrawing("smallfloor_view1.txt", s.primitives());
 }
 
 TEST(SmallFloor, DimensionedPlanGolden) {
@@ -140,7 +87,7 @@ TEST(SmallFloor, DimensionedPlanGolden) {
     RecordingSurface s = planSurface();
     ScriptedPrompt prompt;
     PlotPlan(p, s, prompt);
-    expectGolden("smallfloor_view7.txt", describe(s.primitives()));
+    expectGoldenDrawing("smallfloor_view7.txt", s.primitives());
 }
 
 TEST(SmallFloor, DesignsAndShowsItsSixColumnLoads) {

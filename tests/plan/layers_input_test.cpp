@@ -16,11 +16,11 @@ TEST(PlotNodes, SquareAndNumberOfEveryNodeInEightPointText) {
     PlotNodes(p, s, prompt);
     const auto d = drawn(s);
     ASSERT_EQ(d.size(), 4u);
-    EXPECT_TRUE(samePrimitive(d[0], K::Box, 1.9, 2.9, 2.1, 3.1, 1));
-    EXPECT_TRUE(sameText(d[1], "N1", 2.2, 2.9, 1));
-    EXPECT_TRUE(samePrimitive(d[2], K::Box, -1.6, 0.4, -1.4, 0.6, 1));
-    EXPECT_TRUE(sameText(d[3], "N2", -1.3, 0.4, 1));
-    EXPECT_EQ(d[1].fontSize, 8);
+    EXPECT_TRUE(samePrimitive(d[0], K::Box, 1.9, 2.9, 2.1, 3.1, Palette::Blue));
+    EXPECT_TRUE(sameText(d[1], "N1", 2.2, 2.9, Palette::Blue));
+    EXPECT_TRUE(samePrimitive(d[2], K::Box, -1.6, 0.4, -1.4, 0.6, Palette::Blue));
+    EXPECT_TRUE(sameText(d[3], "N2", -1.3, 0.4, Palette::Blue));
+    EXPECT_EQ(d[1].font.points, 8);
     EXPECT_TRUE(prompt.asked.empty());
 }
 
@@ -41,15 +41,15 @@ TEST_P(PlotStatusNodesSymbol, SymbolOfTheStatus) {
     ASSERT_EQ(d.size(), GetParam().kinds.size());
     for (std::size_t i = 0; i < d.size(); ++i) {
         EXPECT_EQ(d[i].kind, GetParam().kinds[i]);
-        EXPECT_EQ(d[i].colour, 1);
+        EXPECT_EQ(d[i].colour, Palette::Blue);
     }
     if (GetParam().status == 2) {
-        EXPECT_TRUE(samePrimitive(d[0], K::Box, 1.9, 2.9, 2.1, 3.1, 1));
-        EXPECT_TRUE(samePrimitive(d[1], K::Line, 1.9, 3.1, 2.1, 2.9, 1));
-        EXPECT_TRUE(samePrimitive(d[2], K::Line, 2, 3, 2.1, 3.1, 1));
-        EXPECT_TRUE(samePrimitive(d[3], K::Line, 2, 3, 1.9, 2.9, 1));
+        EXPECT_TRUE(samePrimitive(d[0], K::Box, 1.9, 2.9, 2.1, 3.1, Palette::Blue));
+        EXPECT_TRUE(samePrimitive(d[1], K::Line, 1.9, 3.1, 2.1, 2.9, Palette::Blue));
+        EXPECT_TRUE(samePrimitive(d[2], K::Line, 2, 3, 2.1, 3.1, Palette::Blue));
+        EXPECT_TRUE(samePrimitive(d[3], K::Line, 2, 3, 1.9, 2.9, Palette::Blue));
     } else if (!d.empty()) {
-        EXPECT_TRUE(samePrimitive(d[0], d[0].kind, 1.9, 2.9, 2.1, 3.1, 1));
+        EXPECT_TRUE(samePrimitive(d[0], d[0].kind, 1.9, 2.9, 2.1, 3.1, Palette::Blue));
     }
     EXPECT_TRUE(prompt.asked.empty());
 }
@@ -70,18 +70,18 @@ TEST(PlotPointLoads, ThreePassesAndOnlyLoadedNodesLabelled) {
     const auto d = drawn(s);
     ASSERT_EQ(d.size(), 10u);
     // Pass 1: squares, numbers of loaded nodes.
-    EXPECT_TRUE(samePrimitive(d[0], K::Box, 1.9, 2.9, 2.1, 3.1, 1));
-    EXPECT_TRUE(samePrimitive(d[1], K::Box, 4.9, 0.9, 5.1, 1.1, 1));
-    EXPECT_TRUE(sameText(d[2], "N2", 5.2, 0.9, 1));
-    EXPECT_TRUE(samePrimitive(d[3], K::Box, 0.9, 0.9, 1.1, 1.1, 1));
-    EXPECT_TRUE(sameText(d[4], "N3", 1.2, 0.9, 1));
+    EXPECT_TRUE(samePrimitive(d[0], K::Box, 1.9, 2.9, 2.1, 3.1, Palette::Blue));
+    EXPECT_TRUE(samePrimitive(d[1], K::Box, 4.9, 0.9, 5.1, 1.1, Palette::Blue));
+    EXPECT_TRUE(sameText(d[2], "N2", 5.2, 0.9, Palette::Blue));
+    EXPECT_TRUE(samePrimitive(d[3], K::Box, 0.9, 0.9, 1.1, 1.1, Palette::Blue));
+    EXPECT_TRUE(sameText(d[4], "N3", 1.2, 0.9, Palette::Blue));
     // Pass 2: role symbols.
     EXPECT_EQ(d[5].kind, K::Box);
     EXPECT_EQ(d[6].kind, K::Box);
-    EXPECT_TRUE(samePrimitive(d[7], K::FilledBox, 0.9, 0.9, 1.1, 1.1, 1));
+    EXPECT_TRUE(samePrimitive(d[7], K::FilledBox, 0.9, 0.9, 1.1, 1.1, Palette::Blue));
     // Pass 3: values right-aligned 0.2 m left of the node.
-    EXPECT_TRUE(sameText(d[8], "0.000", 5 - 0.2 - 5 * kCharWidth, 0.9, 12));
-    EXPECT_TRUE(sameText(d[9], "12.500", 1 - 0.2 - 6 * kCharWidth, 0.9, 12));
+    EXPECT_TRUE(sameText(d[8], "0.000", 5 - 0.2 - 5 * kCharWidth, 0.9, Palette::LightRed));
+    EXPECT_TRUE(sameText(d[9], "12.500", 1 - 0.2 - 6 * kCharWidth, 0.9, Palette::LightRed));
     EXPECT_TRUE(prompt.asked.empty());
 }
 
@@ -101,20 +101,20 @@ TEST_P(PlotSlabsKind, OutlineArrowNumberAndLoad) {
     const auto d = drawn(s);
     const auto& arrow = GetParam().arrow;
     ASSERT_EQ(d.size(), 4 + arrow.size() + 2);
-    EXPECT_TRUE(samePrimitive(d[0], K::Line, 0, 0, 4, 0, 12));
-    EXPECT_TRUE(samePrimitive(d[1], K::Line, 4, 0, 4, 5, 12));
-    EXPECT_TRUE(samePrimitive(d[2], K::Line, 4, 5, 0, 5, 12));
-    EXPECT_TRUE(samePrimitive(d[3], K::Line, 0, 5, 0, 0, 12));
+    EXPECT_TRUE(samePrimitive(d[0], K::Line, 0, 0, 4, 0, Palette::LightRed));
+    EXPECT_TRUE(samePrimitive(d[1], K::Line, 4, 0, 4, 5, Palette::LightRed));
+    EXPECT_TRUE(samePrimitive(d[2], K::Line, 4, 5, 0, 5, Palette::LightRed));
+    EXPECT_TRUE(samePrimitive(d[3], K::Line, 0, 5, 0, 0, Palette::LightRed));
     for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(d[i].drawWidth, 1);
     for (std::size_t i = 0; i < arrow.size(); ++i) {
         const auto& a = arrow[i];
-        EXPECT_TRUE(samePrimitive(d[4 + i], K::Line, a[0], a[1], a[2], a[3], 12));
+        EXPECT_TRUE(samePrimitive(d[4 + i], K::Line, a[0], a[1], a[2], a[3], Palette::LightRed));
         EXPECT_EQ(d[4 + i].drawWidth, 2);
     }
     // Centre (2, 2.5): the number stands on it, the load hangs from it.
     const std::size_t t = 4 + arrow.size();
-    EXPECT_TRUE(sameText(d[t], "S1", 2 - kCharWidth, 2.5 + kTextHeight, 12));
-    EXPECT_TRUE(sameText(d[t + 1], "(0.350)", 2 - 3.5 * kCharWidth, 2.5, 12));
+    EXPECT_TRUE(sameText(d[t], "S1", 2 - kCharWidth, 2.5 + kTextHeight, Palette::LightRed));
+    EXPECT_TRUE(sameText(d[t + 1], "(0.350)", 2 - 3.5 * kCharWidth, 2.5, Palette::LightRed));
     EXPECT_EQ(s.drawWidth(), 1);
 }
 
@@ -146,12 +146,12 @@ TEST(PlotBeams, BandsThenLabelsByDirection) {
     PlotBeams(p, s, prompt);
     const auto d = drawn(s);
     ASSERT_EQ(d.size(), 6u);
-    EXPECT_TRUE(samePrimitive(d[0], K::Box, -0.1, -0.1, 0.1, 5.1, 2));
-    EXPECT_TRUE(samePrimitive(d[1], K::Box, -0.1, -0.1, 3.1, 4.1, 2));
-    EXPECT_TRUE(samePrimitive(d[2], K::Box, -0.1, -0.1, 4.1, 0.1, 2));
-    EXPECT_TRUE(sameText(d[3], "B1", 0 - 2 * kCharWidth - 0.2, 2.5 + kTextHeight / 2, 2));
-    EXPECT_TRUE(sameText(d[4], "<1>", 0 - 3 * kCharWidth - 0.15, 2.5 - 0.1, 2));
-    EXPECT_TRUE(sameText(d[5], "B3<2>", 2 - 2.5 * kCharWidth, -0.15, 2));
+    EXPECT_TRUE(samePrimitive(d[0], K::Box, -0.1, -0.1, 0.1, 5.1, Palette::Green));
+    EXPECT_TRUE(samePrimitive(d[1], K::Box, -0.1, -0.1, 3.1, 4.1, Palette::Green));
+    EXPECT_TRUE(samePrimitive(d[2], K::Box, -0.1, -0.1, 4.1, 0.1, Palette::Green));
+    EXPECT_TRUE(sameText(d[3], "B1", 0 - 2 * kCharWidth - 0.2, 2.5 + kTextHeight / 2, Palette::Green));
+    EXPECT_TRUE(sameText(d[4], "<1>", 0 - 3 * kCharWidth - 0.15, 2.5 - 0.1, Palette::Green));
+    EXPECT_TRUE(sameText(d[5], "B3<2>", 2 - 2.5 * kCharWidth, -0.15, Palette::Green));
     EXPECT_EQ(p.BeamEnds[3], (BeamEndNodes{1, 2}));
     EXPECT_TRUE(prompt.asked.empty());
 }
@@ -167,7 +167,7 @@ TEST(PlotBeams, EndNodeIsTheNodeOfTheLastSection) {
     ScriptedPrompt prompt;
     PlotBeams(p, s, prompt);
     EXPECT_EQ(p.BeamEnds[1], (BeamEndNodes{1, 3}));
-    EXPECT_TRUE(samePrimitive(drawn(s)[0], K::Box, -0.1, -0.1, 9.1, 0.1, 2));
+    EXPECT_TRUE(samePrimitive(drawn(s)[0], K::Box, -0.1, -0.1, 9.1, 0.1, Palette::Green));
 }
 
 TEST(PlotBeams, DefaultProjectStacksEveryLineAtTheOrigin) {
@@ -178,12 +178,12 @@ TEST(PlotBeams, DefaultProjectStacksEveryLineAtTheOrigin) {
     PlotBeams(p, s, prompt);
     const auto boxes = s.of(K::Box);
     ASSERT_EQ(boxes.size(), 10u);
-    for (const auto& b : boxes) EXPECT_TRUE(samePrimitive(b, K::Box, -0.1, -0.1, 0.1, 0.1, 2));
+    for (const auto& b : boxes) EXPECT_TRUE(samePrimitive(b, K::Box, -0.1, -0.1, 0.1, 0.1, Palette::Green));
     const auto texts = s.of(K::Text);
     ASSERT_EQ(texts.size(), 20u);
-    EXPECT_TRUE(sameText(texts[0], "B1", -0.2 - 2 * kCharWidth, kTextHeight / 2, 2));
-    EXPECT_TRUE(sameText(texts[1], "<0>", -0.15 - 3 * kCharWidth, -0.1, 2));
-    EXPECT_TRUE(sameText(texts[18], "B10", -0.2 - 3 * kCharWidth, kTextHeight / 2, 2));
+    EXPECT_TRUE(sameText(texts[0], "B1", -0.2 - 2 * kCharWidth, kTextHeight / 2, Palette::Green));
+    EXPECT_TRUE(sameText(texts[1], "<0>", -0.15 - 3 * kCharWidth, -0.1, Palette::Green));
+    EXPECT_TRUE(sameText(texts[18], "B10", -0.2 - 3 * kCharWidth, kTextHeight / 2, Palette::Green));
     EXPECT_TRUE(prompt.asked.empty());
 }
 
@@ -196,7 +196,7 @@ TEST(PlotBeams, RightToLeftLineFallsShortOfItsNodesAndKeepsTheFontSize) {
     PlotBeams(p, s, prompt);
     const auto d = drawn(s);
     ASSERT_EQ(d.size(), 2u);
-    EXPECT_TRUE(samePrimitive(d[0], K::Box, 3.9, -0.1, 0.1, 0.1, 2));
+    EXPECT_TRUE(samePrimitive(d[0], K::Box, 3.9, -0.1, 0.1, 0.1, Palette::Green));
     EXPECT_EQ(d[1].text, "B1<3>");
-    EXPECT_EQ(d[1].fontSize, 12);
+    EXPECT_EQ(d[1].font.points, 12);
 }

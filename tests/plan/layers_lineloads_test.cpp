@@ -36,8 +36,10 @@ TEST(PlotLineLoads, SevenLoadsTakeTheirRankColours) {
     ScriptedPrompt prompt;
     PlotLineLoads(p, s, prompt);
     // Ranks 4, 2, 5, 1, 7, 6, 3: the two lightest share light red and dark red.
-    const std::vector<int> band{14, 13, 7, 10, 12, 12, 11};
-    const std::vector<int> text{6, 5, 0, 2, 4, 4, 3};
+    const std::vector<Colour> band{Palette::Yellow,   Palette::LightMagenta, Palette::LightGrey, Palette::LightGreen,
+                                   Palette::LightRed, Palette::LightRed,     Palette::LightCyan};
+    const std::vector<Colour> text{Palette::DarkYellow, Palette::Magenta, Palette::Black, Palette::Green,
+                                   Palette::Red,        Palette::Red,     Palette::Cyan};
     const auto fills = s.of(K::FilledBox);
     const auto texts = s.of(K::Text);
     ASSERT_EQ(fills.size(), 7u);
@@ -58,9 +60,9 @@ TEST(PlotLineLoads, RanksCompareTheStoredValuesExactly) {
     PlotLineLoads(p, s, prompt);
     const auto fills = s.of(K::FilledBox);
     ASSERT_EQ(fills.size(), 3u);
-    EXPECT_EQ(fills[0].colour, 13);  // rank 2
-    EXPECT_EQ(fills[1].colour, 10);  // rank 1
-    EXPECT_EQ(fills[2].colour, 13);
+    EXPECT_EQ(fills[0].colour, Palette::LightMagenta);  // rank 2
+    EXPECT_EQ(fills[1].colour, Palette::LightGreen);  // rank 1
+    EXPECT_EQ(fills[2].colour, Palette::LightMagenta);
 }
 
 TEST(PlotLineLoads, MoreThan255DistinctLoadsAreNoFailure) {
@@ -72,9 +74,9 @@ TEST(PlotLineLoads, MoreThan255DistinctLoadsAreNoFailure) {
     PlotLineLoads(p, s, prompt);
     const auto fills = s.of(K::FilledBox);
     ASSERT_EQ(fills.size(), 300u);
-    EXPECT_EQ(fills[299].colour, 10);  // heaviest
-    EXPECT_EQ(fills[298].colour, 13);
-    EXPECT_EQ(fills[0].colour, 12);    // rank 300
+    EXPECT_EQ(fills[299].colour, Palette::LightGreen);  // heaviest
+    EXPECT_EQ(fills[298].colour, Palette::LightMagenta);
+    EXPECT_EQ(fills[0].colour, Palette::LightRed);    // rank 300
     EXPECT_TRUE(prompt.asked.empty());
 }
 
@@ -87,17 +89,17 @@ TEST(PlotLineLoads, HorizontalWallBandHatchAndCentredLabel) {
     PlotLineLoads(p, s, prompt);
     const auto d = drawn(s);
     ASSERT_EQ(d.size(), 15u);  // four bands of two primitives, then the labels
-    EXPECT_TRUE(samePrimitive(d[6], K::FilledBox, 3.9, 2.1, 0.1, 1.9, 10));
+    EXPECT_TRUE(samePrimitive(d[6], K::FilledBox, 3.9, 2.1, 0.1, 1.9, Palette::LightGreen));
     EXPECT_EQ(d[6].drawWidth, 1);
     // Outlined in black, width 2, and hatched in black.
-    EXPECT_TRUE(samePrimitive(d[7], K::HatchedBox, 3.9, 2.1, 0.1, 1.9, 0));
+    EXPECT_TRUE(samePrimitive(d[7], K::HatchedBox, 3.9, 2.1, 0.1, 1.9, Palette::Black));
     EXPECT_EQ(d[7].hatch, HatchStyle::DownwardDiagonal);
     EXPECT_EQ(d[7].drawWidth, 2);
-    EXPECT_TRUE(sameText(d[14], "L4(0.750)", 2 - 4.5 * kCharWidth, 2 + kTextHeight + 0.15, 2));
+    EXPECT_TRUE(sameText(d[14], "L4(0.750)", 2 - 4.5 * kCharWidth, 2 + kTextHeight + 0.15, Palette::Green));
     // The empty rows stack zero-length bands at the origin, labelled as if along y.
-    EXPECT_TRUE(samePrimitive(d[0], K::FilledBox, -0.1, 0.1, 0.1, -0.1, 13));
-    EXPECT_TRUE(sameText(d[8], "L1", 0.2, kTextHeight / 2, 5));
-    EXPECT_TRUE(sameText(d[9], "(0.000)", 0.2, -0.1, 5));
+    EXPECT_TRUE(samePrimitive(d[0], K::FilledBox, -0.1, 0.1, 0.1, -0.1, Palette::LightMagenta));
+    EXPECT_TRUE(sameText(d[8], "L1", 0.2, kTextHeight / 2, Palette::Magenta));
+    EXPECT_TRUE(sameText(d[9], "(0.000)", 0.2, -0.1, Palette::Magenta));
     EXPECT_EQ(s.drawWidth(), 1);
 }
 
@@ -109,9 +111,9 @@ TEST(PlotLineLoads, VerticalWallLabelBesideItsMiddle) {
     PlotLineLoads(p, s, prompt);
     const auto d = drawn(s);
     ASSERT_EQ(d.size(), 4u);
-    EXPECT_TRUE(samePrimitive(d[0], K::FilledBox, 0.9, 4.1, 1.1, -0.1, 10));
-    EXPECT_TRUE(sameText(d[2], "L1", 1.2, 2 + kTextHeight / 2, 2));
-    EXPECT_TRUE(sameText(d[3], "(0.750)", 1.2, 1.9, 2));
+    EXPECT_TRUE(samePrimitive(d[0], K::FilledBox, 0.9, 4.1, 1.1, -0.1, Palette::LightGreen));
+    EXPECT_TRUE(sameText(d[2], "L1", 1.2, 2 + kTextHeight / 2, Palette::Green));
+    EXPECT_TRUE(sameText(d[3], "(0.750)", 1.2, 1.9, Palette::Green));
 }
 
 TEST(PlotLineLoads, SkewedWallHasNoText) {
@@ -132,7 +134,7 @@ TEST(PlotLineLoads, NoWallLoadsStillOutlinesTheBeamsInBlack) {
     PlotLineLoads(p, s, prompt);
     const auto d = drawn(s);
     ASSERT_EQ(d.size(), 1u);
-    EXPECT_TRUE(samePrimitive(d[0], K::Box, -0.1, -0.1, 4.1, 0.1, 0));
+    EXPECT_TRUE(samePrimitive(d[0], K::Box, -0.1, -0.1, 4.1, 0.1, Palette::Black));
     EXPECT_EQ(d[0].drawWidth, 1);
     EXPECT_TRUE(prompt.asked.empty());
 }
@@ -147,7 +149,7 @@ TEST(PlotLineLoads, BeamOutlinesFollowTheWallsAndTheTextColourGoesBackToBlack) {
     const auto d = drawn(s);
     ASSERT_EQ(d.size(), 4u);
     EXPECT_EQ(d[2].kind, K::Text);
-    EXPECT_TRUE(samePrimitive(d[3], K::Box, -0.1, -0.1, 4.1, 0.1, 0));
+    EXPECT_TRUE(samePrimitive(d[3], K::Box, -0.1, -0.1, 4.1, 0.1, Palette::Black));
     s.text("next");
-    EXPECT_EQ(s.primitives().back().colour, 0);
+    EXPECT_EQ(s.primitives().back().colour, Palette::Black);
 }

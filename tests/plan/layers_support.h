@@ -60,7 +60,7 @@ inline void setBeam(Project& p, int k, int first, int last, int secType = 1) {
 
 // Primitives compared field by field with a tolerance for the float coordinates.
 inline ::testing::AssertionResult samePrimitive(const Primitive& got, Primitive::Kind kind, double x1, double y1,
-                                                double x2, double y2, int colour) {
+                                                double x2, double y2, Colour colour) {
     constexpr double eps = 1e-5;
     auto near = [](double a, double b) { return std::abs(a - b) < eps; };
     if (got.kind == kind && near(got.x1, x1) && near(got.y1, y1) && near(got.x2, x2) && near(got.y2, y2) &&
@@ -73,7 +73,7 @@ inline ::testing::AssertionResult samePrimitive(const Primitive& got, Primitive:
 }
 
 inline ::testing::AssertionResult sameText(const Primitive& got, const std::string& text, double x, double y,
-                                           int colour) {
+                                           Colour colour) {
     if (got.kind != Primitive::Text || got.text != text)
         return ::testing::AssertionFailure() << "got \"" << got.text << "\" (kind " << got.kind << "), expected \""
                                              << text << "\"";

@@ -10,7 +10,7 @@ namespace {
 
 struct Seg {
     double x1, y1, x2, y2;
-    int colour;
+    Colour colour;
     bool operator==(const Seg&) const = default;
 };
 std::ostream& operator<<(std::ostream& o, const Seg& s) {
@@ -47,10 +47,10 @@ TEST_F(Redraw, StartUpShowsTheLineGridAndTheOriginMarkOnly) {
     EXPECT_EQ(prims[1].kind, Primitive::Clear);
 
     std::vector<Seg> expected;
-    for (int x = -6; x <= 18; ++x) expected.push_back({double(x), -4, double(x), 14, 7});
-    for (int y = -4; y <= 14; ++y) expected.push_back({-6, double(y), 18, double(y), 7});
-    expected.push_back({0, 0, 0, 0.5, 0});
-    expected.push_back({0, 0, 0.5, 0, 0});
+    for (int x = -6; x <= 18; ++x) expected.push_back({double(x), -4, double(x), 14, Palette::LightGrey});
+    for (int y = -4; y <= 14; ++y) expected.push_back({-6, double(y), 18, double(y), Palette::LightGrey});
+    expected.push_back({0, 0, 0, 0.5, Palette::Black});
+    expected.push_back({0, 0, 0.5, 0, Palette::Black});
     EXPECT_EQ(lines(surface), expected);
     EXPECT_EQ(prims.size(), 2 + expected.size());  // nothing but these
     for (const Primitive& p : surface.of(Primitive::Line)) EXPECT_EQ(p.drawWidth, 1);
@@ -70,9 +70,9 @@ TEST_F(Redraw, DotGridColumnByColumn) {
     EXPECT_EQ(dots[19].y1, -4);
     EXPECT_EQ(dots.back().x1, 18);
     EXPECT_EQ(dots.back().y1, 14);
-    for (const Primitive& p : dots) EXPECT_EQ(p.colour, 4);
+    for (const Primitive& p : dots) EXPECT_EQ(p.colour, Palette::Red);
     // Only the origin mark is drawn as lines.
-    EXPECT_EQ(lines(surface), (std::vector<Seg>{{0, 0, 0, 0.5, 0}, {0, 0, 0.5, 0, 0}}));
+    EXPECT_EQ(lines(surface), (std::vector<Seg>{{0, 0, 0, 0.5, Palette::Black}, {0, 0, 0.5, 0, Palette::Black}}));
 }
 
 TEST_F(Redraw, FractionalEdgesRoundHalfToEven) {
@@ -95,16 +95,16 @@ TEST_F(Redraw, FractionalEdgesRoundHalfToEven) {
     RedrawPlan(project, view, surface, prompt);
     const auto l = lines(surface);
     ASSERT_EQ(l.size(), 9u + 7u + 2u);  // x = -6..2, y = 0..6, origin mark
-    EXPECT_EQ(l.front(), (Seg{-6, 0.5, -6, 6.5, 7}));
-    EXPECT_EQ(l[8], (Seg{2, 0.5, 2, 6.5, 7}));
-    EXPECT_EQ(l[9], (Seg{-5.5, 0, 2.5, 0, 7}));
-    EXPECT_EQ(l[15], (Seg{-5.5, 6, 2.5, 6, 7}));
+    EXPECT_EQ(l.front(), (Seg{-6, 0.5, -6, 6.5, Palette::LightGrey}));
+    EXPECT_EQ(l[8], (Seg{2, 0.5, 2, 6.5, Palette::LightGrey}));
+    EXPECT_EQ(l[9], (Seg{-5.5, 0, 2.5, 0, Palette::LightGrey}));
+    EXPECT_EQ(l[15], (Seg{-5.5, 6, 2.5, 6, Palette::LightGrey}));
 }
 
 TEST_F(Redraw, OtherGridStyleDrawsNoGrid) {
     view.GridStyle = 2;
     RedrawPlan(project, view, surface, prompt);
-    EXPECT_EQ(lines(surface), (std::vector<Seg>{{0, 0, 0, 0.5, 0}, {0, 0, 0.5, 0, 0}}));
+    EXPECT_EQ(lines(surface), (std::vector<Seg>{{0, 0, 0, 0.5, Palette::Black}, {0, 0, 0.5, 0, Palette::Black}}));
     EXPECT_TRUE(surface.of(Primitive::Point).empty());
 }
 
@@ -117,8 +117,8 @@ TEST_F(Redraw, ResetsTheLineWidthBeforeTheGrid) {
 TEST_F(Redraw, FootingViewDrawsNothingYetBeyondTheGrid) {
     RecordingSurface none;
     RedrawPlan(project, view, none, prompt);
-    view.PlanView = kViewFooting;
-    project.FootingKind = 1;
+    view.PlanView = PlanViewKind::Footing;
+    project.FootingKind = FootingType::Spread;
     RedrawPlan(project, view, surface, prompt);
     EXPECT_EQ(surface.primitives().size(), none.primitives().size());
 }

@@ -27,7 +27,7 @@ TEST(ViewStartUp, DefaultWindowScrollBarsAndGrid) {
     EXPECT_EQ(v.HScrollLast, 6);
     EXPECT_EQ(v.VScrollLast, 5);
     EXPECT_EQ(v.GridStyle, kGridLines);
-    EXPECT_EQ(v.PlanView, kViewNone);
+    EXPECT_EQ(v.PlanView, PlanViewKind::None);
     EXPECT_FALSE(v.SlabPickMode);
 }
 

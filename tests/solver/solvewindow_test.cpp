@@ -74,7 +74,7 @@ TEST(frmSolve, FailedRunShowsOneMessageClosesAndLeavesResultsInvalid) {
 }
 
 struct FootingCase {
-    uint8_t kind;
+    FootingType kind;
     bool designs;          // the footing windows design the footings
     const char* caption;   // of chkFooting
     bool windowsShown;
@@ -111,7 +111,7 @@ TEST_P(frmSolveAllFooting, FootingStepEndsTheRunNormallyEitherWay) {
 INSTANTIATE_TEST_SUITE_P(
     Kinds, frmSolveAllFooting,
     ::testing::Values(
-        FootingCase{1, true, "      ออกแบบฐานรากวางบนดิน", true, true, kStatusRunWithFootingsDone},
-        FootingCase{2, true, "      ออกแบบฐานรากวางเสาเข็ม", true, true, kStatusRunWithFootingsDone},
-        FootingCase{1, false, "      ออกแบบฐานรากวางบนดิน", true, false, kStatusFooting},
-        FootingCase{0, true, "", false, false, kStatusFooting}));
+        FootingCase{FootingType::Spread, true, "      ออกแบบฐานรากวางบนดิน", true, true, kStatusRunWithFootingsDone},
+        FootingCase{FootingType::PileCap, true, "      ออกแบบฐานรากวางเสาเข็ม", true, true, kStatusRunWithFootingsDone},
+        FootingCase{FootingType::Spread, false, "      ออกแบบฐานรากวางบนดิน", true, false, kStatusFooting},
+        FootingCase{FootingType::None, true, "", false, false, kStatusFooting}));

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace dorvek::testing {
+namespace dorvek::test {
 
 namespace fs = std::filesystem;
 
@@ -31,4 +31,4 @@ private:
     fs::path path_;
 };
 
-}  // namespace dorvek::testing
+}  // namespace dorvek::test

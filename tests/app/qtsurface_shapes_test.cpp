@@ -1,0 +1,290 @@
+// The Qt image surface's shapes beyond lines and boxes: polylines, polygons, circles and
+// arcs, line styles, colours of their own, the background, anchored and underlined text,
+// and the text cache drawing the same pixels as plain drawing.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "common/ui/qtsurface.h"
+
+namespace dorvek {
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+bool isWhite(const QImage& img, int x, int y) { return img.pixel(x, y) == 0xffffffff; }
+
+QRect inked(const QImage& img) {
+    QRect r;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (!isWhite(img, x, y)) r |= QRect(x, y, 1, 1);
+    return r;
+}
+
+// 200 x 200 pixels, one world unit per pixel, y up or y down.
+struct Square : ImageSurface {
+    explicit Square(bool yUp) : ImageSurface(QSize(200, 200)) {
+        if (yUp)
+            setWorld(0, 200, 200, 0);
+        else
+            setWorld(0, 0, 200, 200);
+        clear();
+    }
+};
+
+// ---- arcs: counter-clockwise as seen, whatever the world's y direction ----
+
+struct ArcCase {
+    const char* name;
+    double start, end;
+    bool above, below, left, right;  // which sides of the centre get ink
+};
+
+class ArcDirection : public ::testing::TestWithParam<std::tuple<ArcCase, bool>> {};
+
+TEST_P(ArcDirection, RunsCounterClockwiseAsSeen) {
+    const auto& [c, yUp] = GetParam();
+    Square s(yUp);
+    // Centre (100, 100) on the device either way; radius 60.
+    s.arc(100, 100, 60, Palette::Black, c.start, c.end);
+    const QRect r = inked(s.image());
+    ASSERT_FALSE(r.isEmpty());
+    EXPECT_EQ(r.top() < 95, c.above) << c.name;
+    EXPECT_EQ(r.bottom() > 105, c.below) << c.name;
+    EXPECT_EQ(r.left() < 95, c.left) << c.name;
+    EXPECT_EQ(r.right() > 105, c.right) << c.name;
+    EXPECT_EQ(s.currentX(), 100);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arcs, ArcDirection,
+    ::testing::Combine(::testing::Values(ArcCase{"upper half", 0, 3.14, true, false, true, true},
+                                         ArcCase{"left half", 1.57, 4.71, true, true, true, false},
+                                         ArcCase{"right half past 0", 4.71, 1.57, true, true, false, true},
+                                         ArcCase{"first quarter", 0, kPi / 2, true, false, false, true},
+                                         ArcCase{"lower half", kPi, 2 * kPi, false, true, true, true}),
+                       ::testing::Bool()),
+    [](const auto& info) {
+        std::string n = std::get<0>(info.param).name;
+        for (char& ch : n)
+            if (ch == ' ') ch = '_';
+        return n + (std::get<1>(info.param) ? "_YUp" : "_YDown");
+    });
+
+TEST(ImageSurfaceArc, QuarterLiesOnTheCircle) {
+    Square s(true);
+    s.arc(100, 100, 50, Palette::LightMagenta, 0, kPi / 2);
+    const QImage& img = s.image();
+    // At 45 degrees: (135.4, 64.6) on the device; the ends at (150, 100) and (100, 50).
+    EXPECT_EQ(img.pixelColor(135, 64), QColor(255, 0, 255));
+    EXPECT_FALSE(isWhite(img, 149, 99));
+    EXPECT_FALSE(isWhite(img, 100, 50));
+    EXPECT_TRUE(isWhite(img, 64, 135));  // the opposite quarter
+}
+
+TEST(ImageSurfaceArc, EqualAnglesAndBadNumbersDrawNothing) {
+    Square s(true);
+    s.arc(100, 100, 50, Palette::Black, 1, 1);
+    s.arc(100, 100, 50, Palette::Black, std::nan(""), 1);
+    s.arc(100, 100, std::nan(""), Palette::Black, 0, 1);
+    s.arc(1e300, 100, 50, Palette::Black, 0, 1);
+    EXPECT_TRUE(inked(s.image()).isEmpty());
+}
+
+// ---- circles, polygons, polylines ----
+
+TEST(ImageSurfaceShapes, FilledCircleFillsOutlineDoesNot) {
+    Square s(true);
+    s.circle(50, 100, 30, Palette::Blue);
+    s.filledCircle(150, 100, 30, Palette::LightRed);
+    const QImage& img = s.image();
+    EXPECT_TRUE(isWhite(img, 50, 100));
+    EXPECT_FALSE(isWhite(img, 20, 100));
+    EXPECT_EQ(img.pixelColor(150, 100), QColor(255, 0, 0));
+    EXPECT_EQ(img.pixelColor(170, 100), QColor(255, 0, 0));
+    EXPECT_TRUE(isWhite(img, 150, 60));  // outside the radius
+}
+
+TEST(ImageSurfaceShapes, PolygonClosesAndFillsPolylineStaysOpen) {
+    Square s(false);
+    const std::vector<WorldPoint> tri{{20, 20}, {80, 20}, {20, 80}};
+    s.polyline(tri, Palette::Black);
+    const QImage& open = s.image();
+    EXPECT_FALSE(isWhite(open, 50, 20));  // first side
+    EXPECT_FALSE(isWhite(open, 50, 50));  // second side, x + y = 100
+    EXPECT_TRUE(isWhite(open, 20, 50));   // no side back to the start
+    EXPECT_EQ(s.currentX(), 20);
+    EXPECT_EQ(s.currentY(), 80);
+
+    s.clear();
+    s.polygon(tri, Palette::Black);
+    EXPECT_FALSE(isWhite(s.image(), 20, 50));  // closed
+    EXPECT_TRUE(isWhite(s.image(), 35, 35));   // not filled
+
+    s.clear();
+    s.filledPolygon(tri, Palette::Green);
+    EXPECT_EQ(s.image().pixelColor(35, 35), QColor(0, 128, 0));
+    EXPECT_TRUE(isWhite(s.image(), 70, 70));  // beyond the hypotenuse
+}
+
+TEST(ImageSurfaceShapes, FarAwayPolygonIsClippedAndStillFills) {
+    Square s(false);
+    // A triangle whose corners lie far outside; the image lies wholly inside it.
+    s.filledPolygon({{-1e12, -1e12}, {1e13, -1e12}, {-1e12, 1e13}}, Palette::Yellow);
+    const QImage& img = s.image();
+    EXPECT_EQ(img.pixelColor(0, 0), QColor(255, 255, 0));
+    EXPECT_EQ(img.pixelColor(199, 199), QColor(255, 255, 0));
+    s.clear();
+    s.polyline({{-1e30, 100}, {1e30, 100}, {1e30, 1e30}}, Palette::Black);
+    EXPECT_FALSE(isWhite(s.image(), 0, 100));
+    EXPECT_FALSE(isWhite(s.image(), 199, 100));
+    s.clear();
+    s.filledPolygon({{0, 0}, {std::nan(""), 5}, {5, 5}}, Palette::Black);
+    s.polygon({}, Palette::Black);
+    s.polyline({{5, 5}}, Palette::Black);
+    EXPECT_TRUE(inked(s.image()).isEmpty());
+}
+
+// ---- line styles, colours of their own, background ----
+
+// Runs of ink and of white along row y from x0 to x1.
+std::vector<int> runs(const QImage& img, int y, int x0, int x1) {
+    std::vector<int> out;
+    bool ink = !isWhite(img, x0, y);
+    int n = 0;
+    for (int x = x0; x <= x1; ++x) {
+        if (!isWhite(img, x, y) == ink) {
+            ++n;
+        } else {
+            out.push_back(n);
+            ink = !ink;
+            n = 1;
+        }
+    }
+    out.push_back(n);
+    return out;
+}
+
+TEST(ImageSurfaceStyles, DashesAndDotsOfAThinLine) {
+    Square s(false);
+    s.setLineStyle(LineStyle::Dashed);
+    s.line(10, 50, 190, 50, Palette::Black);
+    s.setLineStyle(LineStyle::Dotted);
+    s.line(10, 100, 190, 100, Palette::Black);
+    s.setLineStyle(LineStyle::Solid);
+    s.line(10, 150, 190, 150, Palette::Black);
+    const QImage& img = s.image();
+    const std::vector<int> dash = runs(img, 50, 10, 57);
+    ASSERT_GE(dash.size(), 3u);
+    EXPECT_EQ(dash[0], 18);  // dash, gap, dash
+    EXPECT_EQ(dash[1], 6);
+    const std::vector<int> dot = runs(img, 100, 10, 27);
+    EXPECT_EQ(dot, (std::vector<int>{3, 3, 3, 3, 3, 3}));
+    EXPECT_EQ(runs(img, 150, 10, 190).size(), 1u);
+}
+
+TEST(ImageSurfaceStyles, StyleReachesOutlinesAndCircles) {
+    Square s(false);
+    s.setLineStyle(LineStyle::Dashed);
+    s.box(10, 10, 190, 190, Palette::Black);
+    s.circle(100, 100, 50, Palette::Black);
+    const QImage& img = s.image();
+    EXPECT_GT(runs(img, 10, 12, 188).size(), 10u);
+    // The circle's rim along its right side has gaps too.
+    int ink = 0;
+    for (int y = 80; y <= 120; ++y) ink += !isWhite(img, 150, y) || !isWhite(img, 149, y);
+    EXPECT_LT(ink, 38);
+}
+
+TEST(ImageSurfaceColours, OwnColoursAndTheBackground) {
+    Square s(false);
+    s.setBackground(Colour::fromRgb(128, 128, 255));
+    s.clear();
+    s.line(0, 100, 200, 100, Colour::fromRgb(224, 224, 224));
+    const QImage& img = s.image();
+    EXPECT_EQ(img.pixelColor(5, 5), QColor(128, 128, 255));
+    EXPECT_EQ(img.pixelColor(50, 100), QColor(224, 224, 224));
+}
+
+// ---- text ----
+
+TEST(ImageSurfaceText, AnchorsPlaceTheInk) {
+    ImageSurface s(QSize(300, 120));
+    s.setWorld(0, 0, 300, 120);
+    s.clear();
+    s.setFontSize(20);
+    const double w = s.textWidth("MMMM");
+    ASSERT_GT(w, 20);
+    s.textAt(150, 10, "MMMM", {HAlign::Right, VAlign::Top});
+    QRect r = inked(s.image());
+    EXPECT_NEAR(r.right() + 1, 150, 3);
+    EXPECT_NEAR(r.left(), 150 - w, 3);
+    EXPECT_EQ(s.currentX(), 150);
+    EXPECT_DOUBLE_EQ(s.currentY(), 10 + s.textHeight("MMMM"));
+
+    s.clear();
+    s.textAt(150, 10, "MMMM", {HAlign::Centre, VAlign::Top});
+    r = inked(s.image());
+    EXPECT_NEAR((r.left() + r.right() + 1) / 2.0, 150, 2);
+
+    s.clear();
+    // "M" has no descender: its ink stands on the baseline.
+    s.textAt(20, 80, "MMMM", {HAlign::Left, VAlign::Baseline});
+    r = inked(s.image());
+    EXPECT_NEAR(r.bottom() + 1, 80, 1);
+    EXPECT_LT(r.top(), 80 - 8);
+}
+
+TEST(ImageSurfaceText, UnderlineRunsUnderTheText) {
+    ImageSurface s(QSize(300, 80));
+    s.setWorld(0, 0, 300, 80);
+    s.clear();
+    s.setFontSize(20);
+    s.textAt(20, 10, "MMMM", {HAlign::Left, VAlign::Top});
+    const QRect plain = inked(s.image());
+    s.clear();
+    s.setFontUnderline(true);
+    s.textAt(20, 10, "MMMM", {HAlign::Left, VAlign::Top});
+    const QRect under = inked(s.image());
+    EXPECT_GT(under.bottom(), plain.bottom());
+    // The underline is one unbroken run across the text.
+    const QImage& img = s.image();
+    EXPECT_EQ(runs(img, under.bottom(), plain.left() + 1, plain.right() - 1).size(), 1u);
+}
+
+// Labels like the plan's, in several fonts and anchors, at fractional positions.
+void drawLabels(ImageSurface& s) {
+    s.setWorld(-6, 14, 18, -4);
+    s.clear();
+    const char* const texts[] = {"N12", "(0.720)", "B3<2>", "S14", "ทดสอบ", "พิกัดแกน", "-5.000"};
+    for (int font = 0; font < 4; ++font) {
+        s.setFontSize(font < 2 ? 8 : 12.5);
+        s.setFontBold(font == 1);
+        s.setFontUnderline(font == 3);
+        s.setFontName(font == 2 ? "Tahoma" : "AngsanaUPC");
+        s.setTextColour(font == 0 ? Palette::Blue : Palette::LightRed);
+        for (int i = 0; i < 60; ++i) {
+            const TextAnchor anchor{static_cast<HAlign>(i % 3), static_cast<VAlign>(i / 3 % 2)};
+            s.textAt(-6.3 + 0.417 * i, 13 - 4 * font - 0.0731 * i, texts[i % 7], anchor);
+        }
+    }
+}
+
+TEST(ImageSurfaceText, CachedTextsDrawTheSamePixels) {
+    ImageSurface cached(QSize(480, 360)), plain(QSize(480, 360));
+    plain.setTextCache(false);
+    drawLabels(cached);
+    drawLabels(plain);
+    EXPECT_EQ(cached.image(), plain.image());
+    // Drawn again from the cache, after other fonts were used in between.
+    drawLabels(cached);
+    EXPECT_EQ(cached.image(), plain.image());
+    EXPECT_FALSE(inked(plain.image()).isEmpty());
+}
+
+}  // namespace
+}  // namespace dorvek
