@@ -2,7 +2,7 @@
 
 namespace dorvek {
 
-void DrawAxisSign(Surface& s, double x, double y, double length, int colour) {
+void DrawAxisSign(Surface& s, double x, double y, double length, Colour colour) {
     const double head = length / 6.0;
     s.line(x, y, x + length, y, colour);
     s.line(x + length, y, x + length - head, y - head / 2.0, colour);

@@ -6,6 +6,6 @@
 namespace dorvek {
 
 // Arrows of `length` from (x, y); the heads are a sixth of the length.
-void DrawAxisSign(Surface& s, double x, double y, double length, int colour);
+void DrawAxisSign(Surface& s, double x, double y, double length, Colour colour);
 
 }  // namespace dorvek

@@ -15,7 +15,7 @@ class WidgetSurface : public PainterSurface {
 public:
     explicit WidgetSurface(QWidget* w) : PainterSurface(QRectF(w->rect()), 1440.0 / kTwipsPerPixel), painter_(w), device_(w) {
         painter_.setRenderHint(QPainter::Antialiasing, false);
-        setScaleTwips();
+        setPageScale(PageUnit::Twips);
     }
 
 protected:
@@ -38,7 +38,7 @@ AxisSignView::AxisSignView(int lengthTwips, QWidget* parent) : QWidget(parent), 
 void AxisSignView::paintEvent(QPaintEvent*) {
     WidgetSurface s(this);
     const double margin = 4.0 * kTwipsPerPixel;
-    DrawAxisSign(s, margin, height() * kTwipsPerPixel - margin, length_, 0);
+    DrawAxisSign(s, margin, height() * kTwipsPerPixel - margin, length_, Palette::Black);
 }
 
 }  // namespace dorvek

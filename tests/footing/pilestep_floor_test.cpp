@@ -27,7 +27,7 @@ TEST(PileStepOfTheSmallFloor, DesignedFromTheSolverWindow) {
     ProjectFileNames names;
     ASSERT_TRUE(OpenProject(p, std::string(DORVEK_TEST_DATA) + "/smallfloor.hcd", names));
     ASSERT_TRUE(ReadParameterFile(std::string(DORVEK_TEST_DATA) + "/smallfloor.dft", p.Parameters));
-    p.FootingKind = 2;
+    p.FootingKind = FootingType::PileCap;
     ScriptedPrompt prompt;
     frmSolveAll solve(p, prompt);
     solve.setFootingWindows([&] { ShowPileCapWindows(p, prompt, &solve); });

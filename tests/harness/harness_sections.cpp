@@ -145,7 +145,7 @@ bool PileCapsSection(Project& p, bool runOk, const HarnessArgs& args, Writer& w,
     ScriptedPrompt prompt;
     if (runOk) {
         // The footing step of a run on piles.
-        p.FootingKind = 2;
+        p.FootingKind = FootingType::PileCap;
         p.FootingDoneFlag = false;
         HarnessPileWindows windows(p, prompt, e, grouped);
         RunPileCapStep(p, prompt, windows);
