@@ -17,7 +17,7 @@
 #include "model/projectfiles.h"
 #include "solver/run.h"
 #include "solver/ui/frmSolve.h"
-#include "tests/footing/modal_answers.h"
+#include "tests/app/app_test_util.h"
 
 namespace dorvek {
 namespace {
@@ -34,17 +34,15 @@ TEST(PileStepOfTheSmallFloor, DesignedFromTheSolverWindow) {
     solve.show();
 
     std::vector<std::string> seen;
-    testing::AnswerModalWindows(
-        [&](QWidget* top) {
-            if (auto* params = qobject_cast<frmFCapacityP*>(top)) {
-                seen.push_back("parameters");
-                params->CmdOK->click();
-            } else if (auto* count = qobject_cast<frmFCapacityP1*>(top)) {
-                seen.push_back("count");
-                count->cmdDesign->click();
-            }
-        },
-        [&] { solve.cmdStart_Click(); });
+    test::onNextDialog([&](QDialog& params) {
+        seen.push_back("parameters");
+        test::onNextDialog([&](QDialog& count) {
+            seen.push_back("count");
+            static_cast<frmFCapacityP1&>(count).cmdDesign->click();
+        });
+        static_cast<frmFCapacityP&>(params).CmdOK->click();
+    });
+    solve.cmdStart_Click();
 
     EXPECT_EQ(seen, (std::vector<std::string>{"parameters", "count"}));
     EXPECT_TRUE(prompt.asked.empty());

@@ -19,7 +19,7 @@
 #include "footing/ui/frmFCapacityP.h"
 #include "footing/ui/frmFCapacityP1.h"
 #include "footing/ui/pilecapstep.h"
-#include "tests/footing/modal_answers.h"
+#include "tests/app/app_test_util.h"
 #include "model/paramfile.h"
 #include "solver/constants.h"
 
@@ -278,26 +278,22 @@ TEST(PileCapWindowsChain, OneWindowAtATime) {
     p.Results.ColumnLoads[2].Load = 40;  // 48 t on 7.5 t piles: 7 piles
     ScriptedPrompt prompt;
     std::vector<std::string> seen;
-    int step = 0;
-    testing::AnswerModalWindows(
-        [&](QWidget* top) {
-            if (auto* params = qobject_cast<frmFCapacityP*>(top)) {
-                seen.push_back("parameters");
-                if (step == 0) {
-                    params->CmdOK->click();  // row 1: too many piles
-                } else if (step == 1) {
-                    params->cboTypePD_Click(13);  // 37 t piles
-                    params->CmdOK->click();
-                } else {
-                    params->cmdCancel->click();
-                }
-                ++step;
-            } else if (auto* count = qobject_cast<frmFCapacityP1*>(top)) {
+    // Each window, when it shows, is answered by the next step; each step readies the next.
+    const auto parameters = [&](QDialog& d) { seen.push_back("parameters"); return static_cast<frmFCapacityP*>(&d); };
+    test::onNextDialog([&](QDialog& d) {
+        test::onNextDialog([&](QDialog& d2) {
+            test::onNextDialog([&](QDialog& d3) {
                 seen.push_back("count");
-                count->cmdBack->click();
-            }
-        },
-        [&] { ShowPileCapWindows(p, prompt, nullptr); });
+                test::onNextDialog([&](QDialog& d4) { parameters(d4)->cmdCancel->click(); });
+                static_cast<frmFCapacityP1*>(&d3)->cmdBack->click();
+            });
+            frmFCapacityP* w = parameters(d2);
+            w->cboTypePD_Click(13);  // 37 t piles
+            w->CmdOK->click();
+        });
+        parameters(d)->CmdOK->click();  // row 1: too many piles
+    });
+    ShowPileCapWindows(p, prompt, nullptr);
     EXPECT_EQ(seen, (std::vector<std::string>{"parameters", "parameters", "count", "parameters"}));
     EXPECT_EQ(prompt.messages(), std::vector<std::string>{kMsgTooManyPiles});
     EXPECT_FALSE(p.FootingDoneFlag);
