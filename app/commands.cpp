@@ -6,6 +6,8 @@
 #include "app/frmGrid.h"
 #include "app/frmHeading.h"
 #include "app/frmScale.h"
+#include "editors/ui/frmParaShow.h"
+#include "editors/ui/frmParameterAll.h"
 #include "solver/ui/frmSolve.h"
 
 namespace dorvek {
@@ -79,7 +81,11 @@ const std::vector<Command>& MainCommands() {
 
         // ---- Material ----
         {.id = C::Parameters, .menu = "mnuMaterial", .index = 1, .caption = "ตัวเลือก", .key = "MaterialOpt",
-         .tip = "สมบัติของวัสดุ: ตัวเลือก", .groupStart = true},  // frmParameterAll, modal
+         .tip = "สมบัติของวัสดุ: ตัวเลือก", .groupStart = true,
+         .action = [](MainMenu& m) {
+             frmParameterAll w(m.project(), m.prompt(), &m);
+             m.showModal(w);
+         }},
         {.id = C::SaveParameterFile, .menu = "mnuMaterial", .index = 3, .caption = "เก็บข้อมูลตัวเลือกลงแฟ้ม",
          .action = [](MainMenu& m) { m.SaveParameterFile(); }},
         {.id = C::OpenParameterFile, .menu = "mnuMaterial", .index = 4, .caption = "เปิดแฟ้มข้อมูลตัวเลือก",
@@ -100,7 +106,11 @@ const std::vector<Command>& MainCommands() {
 
         // ---- Result ----
         {.id = C::ResultParameters, .menu = "mnuResult", .index = 1, .caption = "พารามิเตอร์", .key = "Parameter",
-         .tip = "ผลลัพธ์: พารามิเตอร์", .groupStart = true, .guard = Guard::Results},  // frmParaShow, modal
+         .tip = "ผลลัพธ์: พารามิเตอร์", .groupStart = true, .guard = Guard::Results,
+         .action = [](MainMenu& m) {
+             frmParaShow w(m.project(), &m);
+             m.showModal(w);
+         }},
         {.id = C::ResultSlabs, .menu = "mnuResult", .index = 3, .caption = "แผ่นพื้น",
          .guard = Guard::Results},  // frmResSlabs, modal
         {.id = C::ResultSlabsModeless, .key = "ResSlabs", .tip = "ผลลัพธ์: แผ่นพื้น",

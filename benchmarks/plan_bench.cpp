@@ -82,10 +82,14 @@ void BM_PlanView1_RecordingSurface(benchmark::State& state) {
 }
 BENCHMARK(BM_PlanView1_RecordingSurface)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-void BM_PlanView1_QtImage(benchmark::State& state) {
+// The image surface keeps the shaped labels and the stamps of repeated lines and boxes
+// from one redraw to the next, as the plan window's does; the second benchmark draws the
+// same without that cache.
+void redrawOnImage(benchmark::State& state, bool drawingCache) {
     Project p = largePlan();
     const PlanViewState v = wholePlanView(state.range(0));
     ImageSurface s(QSize(1280, 960));
+    s.setDrawingCache(drawingCache);
     ScriptedPrompt prompt;
     for (auto _ : state) {
         RedrawPlan(p, v, s, prompt);
@@ -93,6 +97,11 @@ void BM_PlanView1_QtImage(benchmark::State& state) {
     }
     if (!prompt.asked.empty()) state.SkipWithError("a layer reported a fault");
 }
+
+void BM_PlanView1_QtImage(benchmark::State& state) { redrawOnImage(state, true); }
 BENCHMARK(BM_PlanView1_QtImage)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_PlanView1_QtImageNoDrawingCache(benchmark::State& state) { redrawOnImage(state, false); }
+BENCHMARK(BM_PlanView1_QtImageNoDrawingCache)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

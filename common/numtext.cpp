@@ -129,6 +129,17 @@ std::string formatFixed(double value, int decimals) {
     return out;
 }
 
+std::string formatPattern(double value, std::string_view pattern) {
+    if (!pattern.empty() && pattern[0] == '0') {
+        if (pattern.size() == 1) return formatFixed(value, 0);
+        if (pattern.size() > 2 && pattern[1] == '.' && pattern.find_first_not_of('0', 2) == std::string_view::npos)
+            return formatFixed(value, static_cast<int>(pattern.size()) - 2);
+    }
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.15G", value);
+    return buf;
+}
+
 std::string numberText(long long value) { return std::to_string(value); }
 
 }  // namespace dorvek

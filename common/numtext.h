@@ -17,6 +17,11 @@ double readLeadingNumber(std::string_view text);
 // last shown digit; a value that rounds to zero has no minus sign.
 std::string formatFixed(double value, int decimals);
 
+// The value in a display pattern: "0" shows no decimals, "0." followed by n zeros shows n
+// decimals, as formatFixed does. Any other pattern, the empty one of a pattern not yet
+// set included, shows the general form: up to 15 significant digits, no trailing zeros.
+std::string formatPattern(double value, std::string_view pattern);
+
 // An integer as text with no leading blank ("12", "-3").
 std::string numberText(long long value);
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/table.h"
+#include "model/displayformats.h"
 #include "model/footingdata.h"
 #include "model/pilecaps.h"
 #include "model/records.h"
@@ -70,6 +71,10 @@ struct Project {
     PileCapRun PileCaps;
 
     ChangeListeners Listeners;
+
+    // Process-wide display patterns; not part of the model, and no change of theirs is a
+    // model change.
+    DisplayFormats Formats;
 };
 
 // The one door for model changes: every change of the model's contents or sizes (an

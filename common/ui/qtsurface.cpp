@@ -7,6 +7,8 @@
 #include <QGlyphRun>
 #include <QTextLayout>
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <numbers>
 #include <unordered_map>
@@ -173,11 +175,13 @@ TextLayout layOut(const std::string& utf8, const QFont& font, QPaintDevice* devi
 
 }  // namespace
 
+struct PainterSurface::TextCacheEntry {
+    double advance = -1;  // device pixels; -1 until measured
+    std::optional<TextLayout> layout;
+};
+
 struct PainterSurface::TextCache {
-    struct Entry {
-        double advance = -1;  // device pixels; -1 until measured
-        std::optional<TextLayout> layout;
-    };
+    using Entry = TextCacheEntry;
     // A floor of the largest size writes some 100,000 labels; past this the cache starts
     // again rather than grow without end.
     static constexpr std::size_t kMaxEntries = 1 << 17;
@@ -191,11 +195,52 @@ struct PainterSurface::TextCache {
     std::unordered_map<std::string, Entry> entries;
 };
 
+namespace {
+
+// A line or a rectangle as the rasteriser sees it, less a whole-pixel shift: aliased
+// shapes drawn in one opaque colour take the same pixels wherever they are shifted by
+// whole pixels (by whole pattern cells for a hatch), so one drawing serves them all.
+struct ShapeKey {
+    bool rect = false;  // outline and fill of a rectangle, else a line
+    int width = 1;
+    LineStyle style = LineStyle::Solid;
+    Qt::BrushStyle brush = Qt::NoBrush;
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    bool operator==(const ShapeKey&) const = default;
+};
+
+struct ShapeKeyHash {
+    std::size_t operator()(const ShapeKey& k) const {
+        std::uint64_t h = static_cast<std::uint64_t>(k.width) * 64 + static_cast<std::uint64_t>(k.style) * 8 +
+                          (k.rect ? 1 : 0) + (static_cast<std::uint64_t>(k.brush) << 20);
+        for (double v : {k.x1, k.y1, k.x2, k.y2}) {
+            h = (h ^ std::bit_cast<std::uint64_t>(v)) * 0x9e3779b97f4a7c15ull;
+            h ^= h >> 29;
+        }
+        return static_cast<std::size_t>(h);
+    }
+};
+
+}  // namespace
+
+struct PainterSurface::ShapeCache {
+    struct Stamp {
+        int seen = 0;
+        bool made = false;
+        std::vector<PixelSpan> spans;  // relative to the shift
+    };
+    static constexpr std::size_t kMaxStamps = 1 << 15;
+    // Shapes larger than this are drawn as they come.
+    static constexpr double kMaxExtent = 256;
+    std::unordered_map<ShapeKey, Stamp, ShapeKeyHash> stamps;
+};
+
 PainterSurface::PainterSurface(QRectF area, double dpi) : area_(area), dpi_(dpi) {}
 PainterSurface::~PainterSurface() = default;
 
-void PainterSurface::setArea(QRectF area) {
+void PainterSurface::setDevice(QRectF area, double dpi) {
     area_ = area;
+    dpi_ = dpi;
     fontChanged();
 }
 
@@ -203,12 +248,88 @@ void PainterSurface::fontChanged() {
     font_.reset();
     metrics_.reset();
     cache_ = nullptr;
+    painterFontSet_ = false;
 }
 
-void PainterSurface::setTextCache(bool on) {
+void PainterSurface::setDrawingCache(bool on) {
     cacheTexts_ = on;
     cache_ = nullptr;
     if (!on) caches_.clear();
+    shapes_.reset(on ? new ShapeCache : nullptr);
+}
+
+bool PainterSurface::stamped(bool rect, QPointF p1, QPointF p2, Colour colour, Qt::BrushStyle brush) {
+    if (!shapes_) return false;
+    const int w = drawWidth();
+    const int margin = stampMargin();
+    // Only a shape wholly inside the device: where the device edge clips, the pixels
+    // differ from those of the whole shape. Away from the top-left corner, the shift
+    // to the stamp and back is exact in floating point.
+    const QRectF bounds = rect ? QRectF(p1, QSizeF(p2.x(), p2.y())) : QRectF(p1, p2).normalized();
+    // (Compared edge by edge: QRectF::contains refuses a line's flat bounds.)
+    if (bounds.width() > ShapeCache::kMaxExtent || bounds.height() > ShapeCache::kMaxExtent ||
+        bounds.left() < area_.left() + margin + 8 || bounds.top() < area_.top() + margin + 8 ||
+        bounds.right() > area_.right() - w - 2 || bounds.bottom() > area_.bottom() - w - 2)
+        return false;
+    // The pattern of a hatch lies on an 8-pixel grid of the device.
+    const bool hatch = brush != Qt::NoBrush && brush != Qt::SolidPattern;
+    const double cell = hatch ? 8 : 1;
+    const QPoint shift(static_cast<int>(cell * std::floor(bounds.left() / cell)),
+                       static_cast<int>(cell * std::floor(bounds.top() / cell)));
+    // A box keeps its width and height as given; a line its two ends.
+    ShapeKey key{rect, w, lineStyle(), brush, p1.x() - shift.x(), p1.y() - shift.y(), p2.x(), p2.y()};
+    if (!rect) {
+        key.x2 -= shift.x();
+        key.y2 -= shift.y();
+    }
+    if (shapes_->stamps.size() >= ShapeCache::kMaxStamps && !shapes_->stamps.contains(key)) shapes_->stamps.clear();
+    ShapeCache::Stamp& stamp = shapes_->stamps[key];
+    if (!stamp.made) {
+        // A shape seen once is drawn as it comes; the second time it is worth a stamp.
+        if (++stamp.seen < 2) return false;
+        stamp.spans = stampOf(key.rect, QPointF(key.x1, key.y1), QPointF(key.x2, key.y2), brush);
+        stamp.made = true;
+    }
+    const Rgb c = colour.rgb();
+    return writeSpans(stamp.spans, shift, qRgb(c.r, c.g, c.b));
+}
+
+std::vector<PainterSurface::PixelSpan> PainterSurface::stampOf(bool rect, QPointF p1, QPointF p2,
+                                                              Qt::BrushStyle brush) const {
+    // Drawn in white on a clear scratch image, a whole number of pattern cells in from
+    // its corner, exactly as on the device.
+    const int margin = stampMargin();
+    const QRectF bounds = rect ? QRectF(p1, QSizeF(p2.x(), p2.y())) : QRectF(p1, p2).normalized();
+    QImage scratch(static_cast<int>(std::ceil(bounds.right())) + 2 * margin,
+                   static_cast<int>(std::ceil(bounds.bottom())) + 2 * margin, QImage::Format_ARGB32_Premultiplied);
+    scratch.fill(Qt::transparent);
+    {
+        QPainter p(&scratch);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        const QPointF at1(p1.x() + margin, p1.y() + margin);
+        if (rect) {
+            p.setPen(makePen(Qt::white, Qt::SquareCap, Qt::MiterJoin));
+            p.setBrush(QBrush(Qt::white, brush));
+            p.drawRect(QRectF(at1.x(), at1.y(), p2.x(), p2.y()));
+        } else {
+            p.setPen(makePen(Qt::white, Qt::RoundCap, Qt::BevelJoin));
+            p.drawLine(at1, QPointF(p2.x() + margin, p2.y() + margin));
+        }
+    }
+    std::vector<PixelSpan> spans;
+    for (int y = 0; y < scratch.height(); ++y) {
+        const QRgb* row = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));
+        for (int x = 0; x < scratch.width();) {
+            if (qAlpha(row[x]) == 0) {
+                ++x;
+                continue;
+            }
+            const int start = x;
+            while (x < scratch.width() && qAlpha(row[x]) != 0) ++x;
+            spans.push_back(PixelSpan{y - margin, start - margin, x - start});
+        }
+    }
+    return spans;
 }
 
 PainterSurface::TextCache* PainterSurface::currentCache() const {
@@ -255,30 +376,34 @@ QRectF PainterSurface::deviceRect(double x1, double y1, double x2, double y2) co
     return QRectF(clampPt(toDevice(x1, y1)), clampPt(toDevice(x2, y2))).normalized();
 }
 
+QPen PainterSurface::makePen(QColor c, Qt::PenCapStyle cap, Qt::PenJoinStyle join) const {
+    const int width = drawWidth();
+    QPen pen(c, width, Qt::SolidLine, cap, join);
+    if (lineStyle() != LineStyle::Solid) {
+        // The system's dash and dot of a thin line, 18 on 6 off and 3 on 3 off pixels of
+        // a 96-dpi screen, kept at that length on any device; Qt counts in pen widths.
+        const double unit = dpi_ / 96.0 / width;
+        if (lineStyle() == LineStyle::Dashed)
+            pen.setDashPattern({18 * unit, 6 * unit});
+        else
+            pen.setDashPattern({3 * unit, 3 * unit});
+        pen.setCapStyle(Qt::FlatCap);  // dashes of their exact length
+    }
+    return pen;
+}
+
 void PainterSurface::usePen(QPainter& p, Colour colour, Qt::PenCapStyle cap, Qt::PenJoinStyle join) const {
     const QColor c = colourOf(colour);
-    const int width = drawWidth();
     const LineStyle style = lineStyle();
-    if (style != LineStyle::Solid) cap = Qt::FlatCap;  // dashes of their exact length
     // A plan sets the same pen thousands of times over; building one costs more than
     // drawing a short line.
     const QPen& current = p.pen();
     const Qt::PenStyle qtStyle = style == LineStyle::Solid ? Qt::SolidLine : Qt::CustomDashLine;
-    if (current.color() == c && current.widthF() == width && current.capStyle() == cap &&
+    if (style != LineStyle::Solid) cap = Qt::FlatCap;
+    if (current.color() == c && current.widthF() == drawWidth() && current.capStyle() == cap &&
         current.joinStyle() == join && current.style() == qtStyle && style == penStyle_)
         return;
-    QPen pen(c, width, Qt::SolidLine, cap, join);
-    if (style != LineStyle::Solid) {
-        // The system's dash and dot of a thin line, 18 on 6 off and 3 on 3 off pixels of
-        // a 96-dpi screen, kept at that length on any device; Qt counts in pen widths.
-        const double unit = dpi_ / 96.0 / width;
-        if (style == LineStyle::Dashed)
-            pen.setDashPattern({18 * unit, 6 * unit});
-        else
-            pen.setDashPattern({3 * unit, 3 * unit});
-        pen.setCapStyle(cap);
-    }
-    p.setPen(pen);
+    p.setPen(makePen(c, cap, join));
     penStyle_ = style;
 }
 
@@ -299,6 +424,7 @@ void PainterSurface::line(double x1, double y1, double x2, double y2, Colour col
     QPointF a = toDevice(x1, y1), b = toDevice(x2, y2);
     if (!finite(a) || !finite(b)) return;
     if (!clipSegment(a, b, limit())) return;
+    if (stamped(false, a, b, colour, Qt::NoBrush)) return;
     QPainter& p = painter();
     usePen(p, colour, Qt::RoundCap);
     p.drawLine(a, b);
@@ -312,6 +438,7 @@ void PainterSurface::outlineAndFill(double x1, double y1, double x2, double y2, 
         return;
     const int w = drawWidth();
     if (!r.adjusted(-w, -w, w, w).intersects(area_)) return;
+    if (stamped(true, r.topLeft(), QPointF(r.width(), r.height()), colour, fill.style())) return;
     QPainter& p = painter();
     usePen(p, colour, Qt::SquareCap, Qt::MiterJoin);
     useBrush(p, fill);
@@ -346,18 +473,22 @@ void PainterSurface::point(double x, double y, Colour colour) {
     }
 }
 
-void PainterSurface::polyline(const std::vector<WorldPoint>& points, Colour colour) {
-    if (!points.empty()) setCurrent(points.back().x, points.back().y);
-    if (!mappable() || points.size() < 2) return;
-    QPolygonF d;
+bool PainterSurface::devicePoints(const std::vector<WorldPoint>& points, QPolygonF& d) const {
+    if (!mappable() || points.empty()) return false;
     d.reserve(static_cast<qsizetype>(points.size()));
     for (const WorldPoint& w : points) {
         d << toDevice(w.x, w.y);
-        if (!finite(d.back())) return;
+        if (!finite(d.back())) return false;
     }
-    const QRectF lim = limit();
     const int w = drawWidth();
-    if (!d.boundingRect().adjusted(-w, -w, w, w).intersects(area_)) return;
+    return d.boundingRect().adjusted(-w, -w, w, w).intersects(area_);
+}
+
+void PainterSurface::polyline(const std::vector<WorldPoint>& points, Colour colour) {
+    if (!points.empty()) setCurrent(points.back().x, points.back().y);
+    QPolygonF d;
+    if (points.size() < 2 || !devicePoints(points, d)) return;
+    const QRectF lim = limit();
     QPainter& p = painter();
     usePen(p, colour, Qt::RoundCap, Qt::RoundJoin);
     if (lim.contains(d.boundingRect())) {
@@ -373,15 +504,8 @@ void PainterSurface::polyline(const std::vector<WorldPoint>& points, Colour colo
 
 void PainterSurface::drawPolygon(const std::vector<WorldPoint>& points, Colour colour, bool filled) {
     if (!points.empty()) setCurrent(points.back().x, points.back().y);
-    if (!mappable() || points.empty()) return;
     QPolygonF d;
-    d.reserve(static_cast<qsizetype>(points.size()));
-    for (const WorldPoint& w : points) {
-        d << toDevice(w.x, w.y);
-        if (!finite(d.back())) return;
-    }
-    const int w = drawWidth();
-    if (!d.boundingRect().adjusted(-w, -w, w, w).intersects(area_)) return;
+    if (!devicePoints(points, d)) return;
     // The edges that clipping adds lie on the limit, out of sight.
     if (!limit().contains(d.boundingRect())) d = clipPolygon(d, limit());
     if (d.isEmpty()) return;
@@ -453,46 +577,60 @@ const QFont& PainterSurface::currentFont() const {
 }
 
 const QFontMetricsF& PainterSurface::currentMetrics() const {
-    if (!metrics_) metrics_.emplace(currentFont(), device());
+    if (!metrics_) {
+        metrics_.emplace(currentFont(), device());
+        lineAscent_ = metrics_->ascent();
+        lineHeight_ = metrics_->height();
+    }
     return *metrics_;
+}
+
+double PainterSurface::advance(const std::string& utf8, TextCacheEntry* cached) const {
+    if (!cached) return currentMetrics().horizontalAdvance(QString::fromStdString(utf8));
+    if (cached->advance < 0) cached->advance = currentMetrics().horizontalAdvance(QString::fromStdString(utf8));
+    return cached->advance;
 }
 
 double PainterSurface::advance(const std::string& utf8) const {
     TextCache* cache = currentCache();
-    if (!cache) return currentMetrics().horizontalAdvance(QString::fromStdString(utf8));
-    TextCache::Entry& e = cache->entry(utf8);
-    if (e.advance < 0) e.advance = currentMetrics().horizontalAdvance(QString::fromStdString(utf8));
-    return e.advance;
+    return advance(utf8, cache ? &cache->entry(utf8) : nullptr);
 }
+
+void PainterSurface::painterBegun() { painterFontSet_ = false; }
 
 void PainterSurface::text(const std::string& utf8, TextAnchor anchor) {
     const double x = currentX(), y = currentY();
     if (mappable()) {
         const QPointF at = toDevice(x, y);
-        const QFontMetricsF& m = currentMetrics();
-        const double top = at.y() - (anchor.v == VAlign::Baseline ? m.ascent() : 0);
+        currentMetrics();
+        TextCache* cache = currentCache();
+        // Glyph runs draw an underline a pixel off where drawText draws it.
+        TextCacheEntry* cached = cache && !font().underline ? &cache->entry(utf8) : nullptr;
+        const double top = at.y() - (anchor.v == VAlign::Baseline ? lineAscent_ : 0);
         // A text wholly outside the image is not laid out at all; one placed by its left
         // edge needs its width only when it starts left of the image.
-        bool shown = finite(at) && top <= area_.bottom() && top + m.height() >= area_.top();
+        bool shown = finite(at) && top <= area_.bottom() && top + lineHeight_ >= area_.top();
         double left = at.x();
-        if (shown && anchor.h != HAlign::Left) left -= advance(utf8) * (anchor.h == HAlign::Centre ? 0.5 : 1.0);
+        if (shown && anchor.h != HAlign::Left)
+            left -= advance(utf8, cached) * (anchor.h == HAlign::Centre ? 0.5 : 1.0);
         shown = shown && left <= area_.right() && left >= -kDeviceMargin &&
-                (left >= area_.left() || left + advance(utf8) >= area_.left());
+                (left >= area_.left() || left + advance(utf8, cached) >= area_.left());
         if (shown) {
             QPainter& p = painter();
-            if (p.font() != currentFont()) p.setFont(currentFont());
-            if (p.pen().color() != colourOf(textColour())) p.setPen(colourOf(textColour()));
+            if (!painterFontSet_) {
+                p.setFont(currentFont());
+                painterFontSet_ = true;
+            }
+            const QColor colour = colourOf(textColour());
+            if (p.pen().color() != colour) p.setPen(colour);
             // The baseline on the 1/64-pixel grid that text positions are kept on: the
             // glyphs land on the same subpixels whether drawn from the cache or not.
             auto grid = [](double v) { return std::round(v * 64) / 64; };
-            const QPointF baseline(grid(left), grid(top + m.ascent()));
-            TextCache* cache = currentCache();
-            // Glyph runs draw an underline a pixel off where drawText draws it.
-            if (cache && !font().underline) {
-                TextCache::Entry& e = cache->entry(utf8);
-                if (!e.layout) e.layout = layOut(utf8, currentFont(), device());
-                const QPointF origin(baseline.x(), baseline.y() - e.layout->ascent);
-                for (const QGlyphRun& run : e.layout->runs) p.drawGlyphRun(origin, run);
+            const QPointF baseline(grid(left), grid(top + lineAscent_));
+            if (cached) {
+                if (!cached->layout) cached->layout = layOut(utf8, currentFont(), device());
+                const QPointF origin(baseline.x(), baseline.y() - cached->layout->ascent);
+                for (const QGlyphRun& run : cached->layout->runs) p.drawGlyphRun(origin, run);
             } else {
                 p.drawText(baseline, QString::fromStdString(utf8));
             }
@@ -508,7 +646,8 @@ double PainterSurface::textWidth(const std::string& utf8) const {
 
 double PainterSurface::textHeight(const std::string&) const {
     if (!mappable()) return 0;
-    return currentMetrics().height() * std::fabs(worldBottom() - worldTop()) / area_.height();
+    currentMetrics();
+    return lineHeight_ * std::fabs(worldBottom() - worldTop()) / area_.height();
 }
 
 // ---- ImageSurface ----
@@ -526,7 +665,22 @@ QImage whiteImage(QSize size) {
 
 ImageSurface::ImageSurface(QSize size) : PainterSurface(QRectF(), 96.0), image_(whiteImage(size)) {
     setArea(QRectF(QPointF(0, 0), image_.size()));
-    setTextCache(true);
+    setDrawingCache(true);
+}
+
+bool ImageSurface::writeSpans(const std::vector<PixelSpan>& spans, QPoint origin, QRgb colour) {
+    painter();  // the drawing under way, and the change announced, as for any shape
+    // The shape lies inside the image (stamped() sees to it); checked all the same.
+    const int w = image_.width(), h = image_.height();
+    uchar* bits = image_.bits();
+    const qsizetype stride = image_.bytesPerLine();
+    for (const PixelSpan& s : spans) {
+        const int y = origin.y() + s.dy, x0 = origin.x() + s.x0;
+        if (y < 0 || y >= h || x0 < 0 || x0 + s.length > w) continue;
+        QRgb* p = reinterpret_cast<QRgb*>(bits + y * stride) + x0;
+        for (int i = 0; i < s.length; ++i) p[i] = colour;
+    }
+    return true;
 }
 
 ImageSurface::~ImageSurface() { endPainting(); }
@@ -552,6 +706,7 @@ QPainter& ImageSurface::painter() {
         // Plan lines are drawn aliased, as thin and crisp as the grid; text is smoothed.
         painter_.setRenderHint(QPainter::Antialiasing, false);
         painter_.setRenderHint(QPainter::TextAntialiasing, true);
+        painterBegun();
         if (changed) changed();
     }
     return painter_;

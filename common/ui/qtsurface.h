@@ -50,16 +50,18 @@ public:
     bool toWorld(QPointF device, double& x, double& y) const;
     QPointF toDevice(double x, double y) const;
 
-    // Keeps the layout and width of every text drawn or measured, by text and font, for
-    // the next time: a plan redraw writes the same labels again. The pixels are the same
-    // with and without.
-    void setTextCache(bool on);
+    // Keeps the layout and width of every text drawn or measured, by text and font, and
+    // the pixels of lines and boxes drawn more than once, for the next time: a plan
+    // redraw writes the same labels and squares again. The pixels are the same with and
+    // without.
+    void setDrawingCache(bool on);
 
 protected:
     // `area`: the device rectangle the world window covers, in device pixels;
     // `dpi`: the device's resolution, for font sizes, page scales and line patterns.
     PainterSurface(QRectF area, double dpi);
-    void setArea(QRectF area);
+    void setArea(QRectF area) { setDevice(area, dpi_); }
+    void setDevice(QRectF area, double dpi);
     QRectF area() const { return area_; }
     double dpi() const { return dpi_; }
     // The painter to draw with, begun on the device.
@@ -67,22 +69,43 @@ protected:
     // Measuring needs the device's resolution but no drawing.
     virtual QPaintDevice* device() const = 0;
     void fontChanged() override;
+    // Called when the painter begins anew, with none of the state set before.
+    void painterBegun();
+    // A run of pixels of a shape, `dy` rows and `x0` columns from its origin.
+    struct PixelSpan {
+        int dy, x0, length;
+    };
+    // Sets pixels straight on the device; false where the device has no pixels to set.
+    virtual bool writeSpans(const std::vector<PixelSpan>&, QPoint, QRgb) { return false; }
 
 private:
+    struct ShapeCache;
+    // Draws a line from p1 to p2, or a box at p1 of width and height p2, from its stamp;
+    // false when the painter is to draw it.
+    bool stamped(bool rect, QPointF p1, QPointF p2, Colour colour, Qt::BrushStyle brush);
+    std::vector<PixelSpan> stampOf(bool rect, QPointF p1, QPointF p2, Qt::BrushStyle brush) const;
+    // Room around a shape on its stamp, whole pattern cells.
+    int stampMargin() const { return 8 * (drawWidth() / 8 + 1); }
+    QPen makePen(QColor c, Qt::PenCapStyle cap, Qt::PenJoinStyle join) const;
     struct TextCache;
+    struct TextCacheEntry;
     bool mappable() const;
     // The current font and its metrics on the device, built once per font change: a
     // plan writes thousands of labels in one font.
     const QFont& currentFont() const;
     const QFontMetricsF& currentMetrics() const;
-    // Advance of a text in the current font, device pixels.
+    // Advance of a text in the current font, device pixels (kept in `cached` when given).
     double advance(const std::string& utf8) const;
+    double advance(const std::string& utf8, TextCacheEntry* cached) const;
     TextCache* currentCache() const;
     // Sets the pen of the current draw width and line style, or the brush, unless the
     // painter has it already.
     void usePen(QPainter& p, Colour colour, Qt::PenCapStyle cap, Qt::PenJoinStyle join = Qt::BevelJoin) const;
     void useBrush(QPainter& p, const QBrush& brush) const;
     void outlineAndFill(double x1, double y1, double x2, double y2, Colour colour, const QBrush& fill);
+    // The points on the device; false when there is none, one is not a number, or none
+    // of the shape can show.
+    bool devicePoints(const std::vector<WorldPoint>& points, QPolygonF& d) const;
     void drawPolygon(const std::vector<WorldPoint>& points, Colour colour, bool filled);
     // Centre and radius on the device of a circle that shows; false when none of it can.
     bool deviceCircle(double x, double y, double radius, QPointF& c, double& r) const;
@@ -94,11 +117,14 @@ private:
     double dpi_;
     mutable std::optional<QFont> font_;
     mutable std::optional<QFontMetricsF> metrics_;
+    mutable double lineAscent_ = 0, lineHeight_ = 0;  // of the current font, device pixels
+    bool painterFontSet_ = false;  // the painter has the current font
     bool cacheTexts_ = false;
     mutable LineStyle penStyle_ = LineStyle::Solid;  // of the last pen set
     // One cache per font used, kept across font changes.
     mutable std::vector<std::unique_ptr<TextCache>> caches_;
     mutable TextCache* cache_ = nullptr;
+    std::unique_ptr<ShapeCache> shapes_;
 };
 
 // A surface drawing into a persistent image of 96 dots per inch with a white background.
@@ -117,6 +143,7 @@ public:
 protected:
     QPainter& painter() override;
     QPaintDevice* device() const override { return const_cast<QImage*>(&image_); }
+    bool writeSpans(const std::vector<PixelSpan>& spans, QPoint origin, QRgb colour) override;
 
 private:
     void endPainting();

@@ -1,13 +1,8 @@
 #include "common/ui/tabcontrol.h"
 
-#include <QTabBar>
-
 namespace dorvek {
 
 TabControl::TabControl(const QStringList& captions, QWidget* parent) : QTabWidget(parent) {
-    // Tabs share the width of the control, as the captions of a dialog's pages do.
-    tabBar()->setExpanding(true);
-    setUsesScrollButtons(false);
     for (int i = 0; i < captions.size(); ++i) {
         auto* p = new QWidget;
         p->setObjectName(QStringLiteral("page%1").arg(i));

@@ -1,6 +1,7 @@
 // The Qt image surface's shapes beyond lines and boxes: polylines, polygons, circles and
 // arcs, line styles, colours of their own, the background, anchored and underlined text,
-// and the text cache drawing the same pixels as plain drawing.
+// and the drawing cache (shaped texts, stamps of repeated lines and boxes) drawing the
+// same pixels as plain drawing.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -8,22 +9,19 @@
 #include <numbers>
 #include <string>
 
+#include "common/scripted_prompt.h"
 #include "common/ui/qtsurface.h"
+#include "plan/redraw.h"
+#include "tests/plan/layers_floor.h"
+#include "tests/app/image_test_util.h"
 
 namespace dorvek {
 namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-bool isWhite(const QImage& img, int x, int y) { return img.pixel(x, y) == 0xffffffff; }
-
-QRect inked(const QImage& img) {
-    QRect r;
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x)
-            if (!isWhite(img, x, y)) r |= QRect(x, y, 1, 1);
-    return r;
-}
+using testing::inked;
+using testing::isWhite;
 
 // 200 x 200 pixels, one world unit per pixel, y up or y down.
 struct Square : ImageSurface {
@@ -274,9 +272,9 @@ void drawLabels(ImageSurface& s) {
     }
 }
 
-TEST(ImageSurfaceText, CachedTextsDrawTheSamePixels) {
+TEST(ImageSurfaceCache, CachedTextsDrawTheSamePixels) {
     ImageSurface cached(QSize(480, 360)), plain(QSize(480, 360));
-    plain.setTextCache(false);
+    plain.setDrawingCache(false);
     drawLabels(cached);
     drawLabels(plain);
     EXPECT_EQ(cached.image(), plain.image());
@@ -284,6 +282,58 @@ TEST(ImageSurfaceText, CachedTextsDrawTheSamePixels) {
     drawLabels(cached);
     EXPECT_EQ(cached.image(), plain.image());
     EXPECT_FALSE(inked(plain.image()).isEmpty());
+}
+
+// Lines and boxes of every width, style and fill, each drawn again and again at whole
+// and fractional pixel offsets across the image, so that most come from their stamps.
+void drawRepeatedShapes(ImageSurface& s) {
+    s.setWorld(0, 0, 640, 480);
+    s.clear();
+    const HatchStyle hatches[] = {HatchStyle::Horizontal, HatchStyle::Vertical, HatchStyle::UpwardDiagonal,
+                                  HatchStyle::DownwardDiagonal, HatchStyle::Cross, HatchStyle::DiagonalCross};
+    for (int shape = 0; shape < 12; ++shape) {
+        s.setDrawWidth(1 + shape % 3);
+        s.setLineStyle(static_cast<LineStyle>(shape / 3 % 3));
+        const double fx = 0.37 * shape, fy = 0.61 * shape;  // the same fractions each time
+        for (int i = 0; i < 40; ++i) {
+            const double x = 4 + (i * 53 + shape * 7) % 620 + fx, y = 4 + (i * 37 + shape * 29) % 460 + fy;
+            const Colour c = static_cast<Palette>((i + shape) % 15);
+            s.line(x, y, x + 9.5 + shape, y + 3.25 - shape * 0.75, c);
+            s.box(x - 3.3, y + 2, x + 4.6, y + 7.9, c);
+            s.filledBox(x + 2.2, y - 6.1, x + 8.7, y - 1.4, c);
+            s.hatchedBox(x - 8.4, y - 8.8, x + 12.1, y + 9.3, c, hatches[(i + shape) % 6]);
+            // Exactly 8 pixels on: a hatch whose pattern lines up with the last one's.
+            s.hatchedBox(x - 0.4, y - 8.8, x + 20.1, y + 9.3, c, hatches[(i + shape) % 6]);
+        }
+    }
+}
+
+TEST(ImageSurfaceCache, StampedShapesDrawTheSamePixels) {
+    ImageSurface cached(QSize(640, 480)), plain(QSize(640, 480));
+    plain.setDrawingCache(false);
+    drawRepeatedShapes(cached);
+    drawRepeatedShapes(plain);
+    EXPECT_EQ(cached.image(), plain.image());
+    drawRepeatedShapes(cached);
+    EXPECT_EQ(cached.image(), plain.image());
+}
+
+TEST(ImageSurfaceCache, PlanRedrawsWithTheSamePixels) {
+    Project p;
+    testing::BuildSmallFloor(p);
+    PlanViewState v = StartUpViewState();
+    v.PlanView = PlanViewKind::All;
+    v.ViewWindow = WindowEdges{-1.5, 11, -1.2, 7.3};  // the whole floor, large
+    ScriptedPrompt prompt;
+    ImageSurface cached(QSize(800, 600)), plain(QSize(800, 600));
+    plain.setDrawingCache(false);
+    RedrawPlan(p, v, plain, prompt);
+    RedrawPlan(p, v, cached, prompt);
+    EXPECT_EQ(cached.image(), plain.image());
+    // The second time every label and shape has been seen before.
+    RedrawPlan(p, v, cached, prompt);
+    EXPECT_EQ(cached.image(), plain.image());
+    EXPECT_TRUE(prompt.asked.empty());
 }
 
 }  // namespace

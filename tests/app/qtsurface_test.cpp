@@ -7,22 +7,13 @@
 #include <cmath>
 
 #include "common/ui/qtsurface.h"
+#include "tests/app/image_test_util.h"
 
 namespace dorvek {
 namespace {
 
-constexpr QRgb kWhite = 0xffffffff;
-
-bool isWhite(const QImage& img, int x, int y) { return img.pixel(x, y) == kWhite; }
-
-// Bounding box of the pixels that are not white.
-QRect inked(const QImage& img) {
-    QRect r;
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x)
-            if (!isWhite(img, x, y)) r |= QRect(x, y, 1, 1);
-    return r;
-}
+using testing::inked;
+using testing::isWhite;
 
 class ImageSurfaceTest : public ::testing::Test {
 protected:

@@ -56,6 +56,24 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{64.875, 2, "64.88"}, FormatCase{1e20, 0, "100000000000000000000"},
         FormatCase{0.05, 2, "0.05"}, FormatCase{-0.05, 1, "-0.1"}, FormatCase{3.0, 1, "3.0"}));
 
+struct PatternCase {
+    double value;
+    const char* pattern;
+    const char* text;
+};
+class FormatPattern : public ::testing::TestWithParam<PatternCase> {};
+TEST_P(FormatPattern, ZerosGiveTheDecimalsAnythingElseTheGeneralForm) {
+    EXPECT_EQ(formatPattern(GetParam().value, GetParam().pattern), GetParam().text)
+        << GetParam().value << " in \"" << GetParam().pattern << '"';
+}
+INSTANTIATE_TEST_SUITE_P(
+    Table, FormatPattern,
+    ::testing::Values(PatternCase{240, "0.00", "240.00"}, PatternCase{8.71, "0", "9"},
+                      PatternCase{0.4371f, "0.00", "0.44"}, PatternCase{2.323f, "0.000", "2.323"},
+                      PatternCase{0.025f, "0.000", "0.025"}, PatternCase{0.5, "", "0.5"},
+                      PatternCase{1200, "", "1200"}, PatternCase{2.323f, "", "2.32299995422363"},
+                      PatternCase{3.5, "0.", "3.5"}, PatternCase{3.5, "00", "3.5"}));
+
 TEST(NumberText, NoLeadingBlank) {
     EXPECT_EQ(numberText(12), "12");
     EXPECT_EQ(numberText(-3), "-3");
