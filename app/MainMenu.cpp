@@ -21,6 +21,8 @@
 #include "app/handcursor.h"
 #include "app/toolbaricons.h"
 #include "common/numtext.h"
+#include "footing/spreadplan.h"
+#include "footing/ui/footingstep.h"
 #include "model/paramfile.h"
 #include "plan/redraw.h"
 #include "solver/ui/frmSolve.h"
@@ -135,6 +137,9 @@ void MainMenu::Form_Activate() {
     } busy(redrawing_);
     canvas->fitImageToWidget();
     RedrawPlan(project_, view_, canvas->surface(), prompt_);
+    // The footing plan draws the footings of the run's kind over the grid.
+    if (view_.PlanView == PlanViewKind::Footing && project_.FootingKind == FootingType::Spread)
+        PlotGroundFooting(project_, canvas->surface());
     ++redrawCount_;
     canvas->update();
 }
@@ -381,8 +386,10 @@ void MainMenu::SolveWithFootings(FootingType kind) {
         solveAll_->raise();
         solveAll_->activateWindow();
     } else {
-        solveAll_ = new frmSolveAll(project_, prompt_, this);
-        showModeless(solveAll_);
+        auto* solve = new frmSolveAll(project_, prompt_, this);
+        solve->setFootingWindows([this, solve] { ShowFootingWindows(project_, prompt_, solve); });
+        solveAll_ = solve;
+        showModeless(solve);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "app/frmScale.h"
 #include "editors/ui/frmParaShow.h"
 #include "editors/ui/frmParameterAll.h"
+#include "footing/ui/frmFootingGOall.h"
 #include "solver/ui/frmSolve.h"
 
 namespace dorvek {
@@ -122,7 +123,12 @@ const std::vector<Command>& MainCommands() {
         {.id = C::ResultColumns, .menu = "mnuResult", .index = 5, .caption = "เสา", .key = "ResColumns",
          .tip = "ผลลัพธ์: เสา", .guard = Guard::Results},  // frmResColumns, modal
         {.id = C::ResultFootings, .menu = "mnuResult", .index = 6, .caption = "ฐานราก", .key = "ResFooting",
-         .tip = "ผลลัพธ์ : ฐานราก", .guard = Guard::Footings},  // by kind: frmFootingGOall / frmFootingPOall
+         .tip = "ผลลัพธ์ : ฐานราก", .guard = Guard::Footings,
+         .action = [](MainMenu& m) {
+             // By kind: frmFootingGOall here; the pile-cap table frmFootingPOall for pile caps.
+             if (m.project().FootingKind == FootingType::Spread)
+                 ShowSpreadFootingTable(m.project(), m.prompt(), &m, [&m](QDialog& d) { m.showModal(d); });
+         }},
 
         // ---- Graphic ----
         {.id = C::ViewAll, .menu = "mnuGraphic", .index = 1, .caption = "ผังข้อมูลทั้งหมด", .key = "GrOverall",

@@ -1,12 +1,16 @@
 #include <QApplication>
-#include <QMainWindow>
+
+#include "beamcalc/beammodel.h"
+#include "beamcalc/ui/MainMenu.h"
+#include "common/ui/qtprompt.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Wexa_Beam"));
-    QMainWindow w;
-    w.setWindowTitle(QStringLiteral("Wexa_Beam"));
-    w.resize(800, 600);
-    w.showMaximized();
+    dorvek::beam::Varibles beam;
+    dorvek::QtPrompt prompt;
+    dorvek::beam::MainMenu w(beam, prompt);
+    prompt.setParent(&w);
+    w.show();
     return QApplication::exec();
 }

@@ -129,6 +129,26 @@ std::string formatFixed(double value, int decimals) {
     return out;
 }
 
+double readBackFixed(double value, int decimals) {
+    static constexpr double kScale[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6};
+    if (decimals >= 0 && decimals <= 6 && std::isfinite(value) && std::fabs(value) < 1e6) {
+        const double scale = kScale[decimals];
+        const double s = std::fabs(value) * scale;
+        const double whole = std::floor(s);
+        const double frac = s - whole;  // exact for these magnitudes
+        // Writing the value to 15 significant digits moves it by less than 5e-14 of
+        // itself; only a value that close to a half can round differently through text.
+        const double doubt = 1e-12 * (s + 1.0);
+        if (std::fabs(frac - 0.5) > doubt) {
+            const double k = frac > 0.5 ? whole + 1.0 : whole;
+            // k / scale is the double nearest to the decimal text, as reading it gives.
+            const double r = k / scale;
+            return value < 0 && k != 0 ? -r : r;
+        }
+    }
+    return readLeadingNumber(formatFixed(value, decimals));
+}
+
 std::string formatPattern(double value, std::string_view pattern) {
     if (!pattern.empty() && pattern[0] == '0') {
         if (pattern.size() == 1) return formatFixed(value, 0);

@@ -17,6 +17,12 @@ double readLeadingNumber(std::string_view text);
 // last shown digit; a value that rounds to zero has no minus sign.
 std::string formatFixed(double value, int decimals);
 
+// The number read back from formatFixed(value, decimals) (0..6 decimals): what a value
+// becomes when the program writes it with a format such as "0.0" and reads the text
+// again. Equal to readLeadingNumber(formatFixed(value, decimals)), without the text where
+// the digits leave no doubt. Not finite values read back as 0.
+double readBackFixed(double value, int decimals);
+
 // The value in a display pattern: "0" shows no decimals, "0." followed by n zeros shows n
 // decimals, as formatFixed does. Any other pattern, the empty one of a pattern not yet
 // set included, shows the general form: up to 15 significant digits, no trailing zeros.

@@ -66,7 +66,7 @@ void DrawPlanLayers(Project& p, PlanViewKind planView, Surface& s, Prompt& promp
             case PlanViewKind::PointLoads: PlotPointLoads(p, s, prompt); break;
             case PlanViewKind::Plan: PlotPlan(p, s, prompt); break;
             case PlanViewKind::Reaction: PlotReaction(p, s); break;
-            case PlanViewKind::Footing: break;  // the footing plans come with the footing design
+            case PlanViewKind::Footing: break;  // the main window draws the footings of the run's kind
             default: break;
         }
     } catch (const RunError&) {

@@ -1,15 +1,15 @@
 #include "common/ui/qtsurface.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainterPath>
-#include <QGlyphRun>
 #include <QTextLayout>
 #include <algorithm>
 #include <bit>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 #include <unordered_map>
 
@@ -214,7 +214,8 @@ struct ShapeKeyHash {
         std::uint64_t h = static_cast<std::uint64_t>(k.width) * 64 + static_cast<std::uint64_t>(k.style) * 8 +
                           (k.rect ? 1 : 0) + (static_cast<std::uint64_t>(k.brush) << 20);
         for (double v : {k.x1, k.y1, k.x2, k.y2}) {
-            h = (h ^ std::bit_cast<std::uint64_t>(v)) * 0x9e3779b97f4a7c15ull;
+            // + 0.0: the zero of either sign, equal keys, hashes alike.
+            h = (h ^ std::bit_cast<std::uint64_t>(v + 0.0)) * 0x9e3779b97f4a7c15ull;
             h ^= h >> 29;
         }
         return static_cast<std::size_t>(h);

@@ -9,6 +9,10 @@ namespace dorvek {
 
 constexpr int kTwipsPerPixel = 15;
 inline int twipsToPixels(int twips) { return twips / kTwipsPerPixel; }
+// A control's place given in twips: left, top, width, height.
+inline QRect twipsRect(int left, int top, int width, int height) {
+    return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
+}
 
 // Centres a window on its screen: left = (screen width - width) / 2 truncated, top likewise.
 void centreOnScreen(QWidget* w);

@@ -13,45 +13,31 @@
 #include "common/ui/windowutil.h"
 #include "footing/pilecatalogue.h"
 #include "footing/pilecount.h"
-#include "footing/pilegrids.h"
+#include "footing/footinggrids.h"
 #include "footing/pileparams.h"
 #include "footing/ui/axissignview.h"
+#include "footing/ui/footingcontrols.h"
 
 namespace dorvek {
 
 namespace {
 
-QRect twips(int left, int top, int width, int height) {
-    return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
-}
-QString q(const char* utf8) { return QString::fromUtf8(utf8); }
+using footingui::button;
+using footingui::label;
+using footingui::q;
+
 QString q(const std::string& utf8) { return QString::fromStdString(utf8); }
 
-QLabel* label(QWidget* parent, const char* caption, int left, int top, int width = 0, int height = 0) {
-    auto* l = new QLabel(q(caption), parent);
-    if (width > 0) {
-        l->setGeometry(twips(left, top, width, height));
-        l->setWordWrap(true);
-    } else {
-        l->move(twipsToPixels(left), twipsToPixels(top));
-        l->adjustSize();
-    }
+// A label of several lines in its own box.
+QLabel* note(QWidget* parent, const char* text, int left, int top, int width, int height) {
+    auto* l = new QLabel(footingui::q(text), parent);
+    l->setGeometry(twipsRect(left, top, width, height));
+    l->setWordWrap(true);
     return l;
 }
 
 QLineEdit* box(QWidget* parent, const char* name, int left, int top, int width, int height) {
-    auto* t = new QLineEdit(parent);
-    t->setObjectName(QString::fromLatin1(name));
-    t->setGeometry(twips(left, top, width, height));
-    selectOnFocus(t, FocusSelection::All);
-    return t;
-}
-
-QPushButton* button(QWidget* parent, const char* caption, int left, int top, int width, int height) {
-    auto* b = new QPushButton(q(caption), parent);
-    b->setGeometry(twips(left, top, width, height));
-    b->setAutoDefault(false);  // Enter in a box presses nothing
-    return b;
+    return footingui::textBox(parent, name, twipsRect(left, top, width, height));
 }
 
 const char* kPileTip = "แรงแบกทานของเสาเข็มใช้เฉพาะดินบริเวณกรุงเทพฯ และจังหวัดใกล้เคียงเท่านั้น";
@@ -74,13 +60,13 @@ void frmFCapacityP::build() {
     useDialogFont(this);
 
     fmePileDB = new QGroupBox(q(" เสาเข็ม : จากฐานข้อมูล "), this);
-    fmePileDB->setGeometry(twips(240, 120, 4335, 2295));
+    fmePileDB->setGeometry(twipsRect(240, 120, 4335, 2295));
     label(fmePileDB, "ชนิด", 240, 360);
     cboTypePD = new QComboBox(fmePileDB);
-    cboTypePD->setGeometry(twips(720, 320, 3495, 315));
+    cboTypePD->setGeometry(twipsRect(720, 320, 3495, 315));
     label(fmePileDB, "ขนาดหน้าตัด", 240, 840);
     lblSectionP = new QLabel(fmePileDB);
-    lblSectionP->setGeometry(twips(2760, 800, 1095, 330));
+    lblSectionP->setGeometry(twipsRect(2760, 800, 1095, 330));
     lblSectionP->setFrameShape(QFrame::Panel);
     lblSectionP->setFrameShadow(QFrame::Sunken);
     lblSectionP->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -88,13 +74,13 @@ void frmFCapacityP::build() {
     label(fmePileDB, "น้ำหนักปลอดภัย", 240, 1320);
     txtCapacityP = box(fmePileDB, "txtCapacityP", 2760, 1250, 1095, 315);
     label(fmePileDB, "T", 4080, 1200);
-    auto* label6 = label(fmePileDB, "(สามารถแก้ไขค่าน้ำหนักปลอดภัย เพื่อการออกแบบเฉพาะงานได้ แต่จะไม่บันทึกเก็บไว้)", 240,
+    auto* label6 = note(fmePileDB, "(สามารถแก้ไขค่าน้ำหนักปลอดภัย เพื่อการออกแบบเฉพาะงานได้ แต่จะไม่บันทึกเก็บไว้)", 240,
                          1560, 2415, 700);
     label6->setStyleSheet(QStringLiteral("color: red"));
-    cmdManual = button(fmePileDB, "กำหนดเสาเข็มเอง", 2640, 1750, 1575, 375);
+    cmdManual = button(fmePileDB, "cmdManual", "กำหนดเสาเข็มเอง", twipsRect(2640, 1750, 1575, 375));
 
     fmePileMN = new QGroupBox(q(" เสาเข็ม : กำหนดเอง "), this);
-    fmePileMN->setGeometry(twips(5640, 2160, 4335, 2295));
+    fmePileMN->setGeometry(twipsRect(5640, 2160, 4335, 2295));
     label(fmePileMN, "ชนิด", 240, 360);
     txtPileType = box(fmePileMN, "txtPileType", 720, 330, 3495, 315);
     label(fmePileMN, "ขนาดหน้าตัด", 240, 840);
@@ -104,9 +90,9 @@ void frmFCapacityP::build() {
     txtCapacity = box(fmePileMN, "txtCapacity", 2760, 1250, 1095, 315);
     label(fmePileMN, "T", 4080, 1200);
     auto* label10 =
-        label(fmePileMN, "(ค่ากำหนดเองทั้งหมดนี้ ใช้เพื่อการออกแบบเฉพาะงาน โดยจะไม่บันทึกเก็บไว้)", 240, 1560, 2175, 700);
+        note(fmePileMN, "(ค่ากำหนดเองทั้งหมดนี้ ใช้เพื่อการออกแบบเฉพาะงาน โดยจะไม่บันทึกเก็บไว้)", 240, 1560, 2175, 700);
     label10->setStyleSheet(QStringLiteral("color: red"));
-    cmdDatabase = button(fmePileMN, "ใช้ฐานข้อมูลเสาเข็ม", 2640, 1750, 1575, 375);
+    cmdDatabase = button(fmePileMN, "cmdDatabase", "ใช้ฐานข้อมูลเสาเข็ม", twipsRect(2640, 1750, 1575, 375));
     for (QLineEdit* t : {txtPileType, txtSection, txtCapacity, txtCapacityP}) t->setToolTip(q(kPileTip));
 
     label(this, "ระยะหุ้มเหล็กเสริม", 240, 2640);
@@ -114,7 +100,7 @@ void frmFCapacityP::build() {
     label(this, "m", 4320, 2760);
 
     auto* fmeShort = new QGroupBox(q("เหล็กเสริม"), this);
-    fmeShort->setGeometry(twips(240, 3120, 4335, 1215));
+    fmeShort->setGeometry(twipsRect(240, 3120, 4335, 1215));
     label(fmeShort, "ชนิด", 240, 360);
     optFootLongRB = new QRadioButton(QStringLiteral("RB"), fmeShort);
     optFootLongRB->move(twipsToPixels(2520), twipsToPixels(360));
@@ -122,27 +108,27 @@ void frmFCapacityP::build() {
     optFootLongDB->move(twipsToPixels(3360), twipsToPixels(360));
     label(fmeShort, "ขนาดเส้นผ่านศูนย์กลาง", 240, 720);
     cboFootLongMin = new QComboBox(fmeShort);
-    cboFootLongMin->setGeometry(twips(3000, 720, 855, 315));
+    cboFootLongMin->setGeometry(twipsRect(3000, 720, 855, 315));
     label(fmeShort, "mm", 3960, 840);
 
     auto* rule = new QFrame(this);
     rule->setFrameShape(QFrame::VLine);
     rule->setFrameShadow(QFrame::Sunken);
-    rule->setGeometry(twips(4800, 120, 60, 6375));
+    rule->setGeometry(twipsRect(4800, 120, 60, 6375));
 
     grdGroundFooting = new GridView(this);
-    grdGroundFooting->setGeometry(twips(5040, 240, 5895, 5055));
+    grdGroundFooting->setGeometry(twipsRect(5040, 240, 5895, 5055));
 
     label(this, "น้ำหนักฐานรากประมาณค่าจาก", 5040, 5520);
     lblPerPF = label(this, "", 7320, 5520);
     lblPerPF->setStyleSheet(QStringLiteral("color: red"));
     label(this, "% ของน้ำหนักถ่ายจากเสา", 7680, 5520);
     // Two lines beside the box, as wide as the room left of it.
-    label(this, "ประมาณค่านน.ฐานราก (%ของนน.ถ่ายจากเสา)", 5040, 5880, 1740, 540);
+    note(this, "ประมาณค่านน.ฐานราก (%ของนน.ถ่ายจากเสา)", 5040, 5880, 1740, 540);
     txtPerPF = box(this, "txtPerPF", 6840, 6000, 495, 285);
-    cmdWofPF = button(this, "คำนวณใหม่", 7440, 6000, 1095, 375);
-    cmdCancel = button(this, "ออก", 240, 6000, 1095, 375);
-    CmdOK = button(this, "ถัดไป", 1680, 6000, 1095, 375);
+    cmdWofPF = button(this, "cmdWofPF", "คำนวณใหม่", twipsRect(7440, 6000, 1095, 375));
+    cmdCancel = button(this, "cmdCancel", "ออก", twipsRect(240, 6000, 1095, 375));
+    CmdOK = button(this, "CmdOK", "ถัดไป", twipsRect(1680, 6000, 1095, 375));
 
     // The axis sign at the lower right: arrows of 600 twips from (10200, 6360).
     auto* axes = new AxisSignView(600, this);
@@ -199,7 +185,7 @@ void frmFCapacityP::showEvent(QShowEvent* e) {
 void frmFCapacityP::Form_Activate() {
     move(twipsToPixels(1800), twipsToPixels(2000));
     InitialLoad();
-    FillPileLoadGrid(loadGrid, project_.Results.ColumnLoads, project_.Results.ColumnCount, capWeights_, designLoads_);
+    loadGrid = ColumnLoadGrid(project_.Results.ColumnLoads, project_.Results.ColumnCount, capWeights_, designLoads_);
     grdGroundFooting->showGrid(loadGrid);
     lblSectionP->setText(q(formatFixed(PileRow(project_.Footing.PileTypeIndex).Size, 2)));
     lblPerPF->setText(q(numberText(capWeightPercent_)));

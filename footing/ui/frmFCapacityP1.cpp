@@ -9,17 +9,12 @@
 #include "common/ui/windowutil.h"
 #include "footing/pilegrids.h"
 #include "footing/pilerun.h"
+#include "footing/ui/footingcontrols.h"
 
 namespace dorvek {
 
-namespace {
-
-QRect twips(int left, int top, int width, int height) {
-    return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
-}
-QString q(const char* utf8) { return QString::fromUtf8(utf8); }
-
-}  // namespace
+using footingui::button;
+using footingui::q;
 
 frmFCapacityP1::frmFCapacityP1(Project& project, Prompt& prompt, const PileCountTables& counts, QWidget* parent)
     : QDialog(parent), project_(project), prompt_(prompt), counts_(counts) {
@@ -27,8 +22,8 @@ frmFCapacityP1::frmFCapacityP1(Project& project, Prompt& prompt, const PileCount
     // Opening: the tables, and grouped design preselected every time.
     move(twipsToPixels(1800), twipsToPixels(2000));
     const int columns = project_.Results.ColumnCount;
-    FillPileAllGrid(allGrid, project_.Results.ColumnLoads, columns, counts_);
-    FillPileGroupGrid(groupGrid, columns, counts_);
+    allGrid = PileAllGrid(project_.Results.ColumnLoads, columns, counts_);
+    groupGrid = PileGroupGrid(columns, counts_);
     grdPileAll->showGrid(allGrid);
     grdPileGroup->showGrid(groupGrid);
     optDesign1->setChecked(true);
@@ -49,34 +44,28 @@ void frmFCapacityP1::build() {
     useDialogFont(this);
 
     auto* all = new QGroupBox(q(" กรณีออกแบบฐานรากทุกต้น "), this);
-    all->setGeometry(twips(240, 240, 5175, 5055));
+    all->setGeometry(twipsRect(240, 240, 5175, 5055));
     grdPileAll = new GridView(all);
-    grdPileAll->setGeometry(twips(120, 360, 4935, 4575));
+    grdPileAll->setGeometry(twipsRect(120, 360, 4935, 4575));
     auto* grouped = new QGroupBox(q(" กรณีออกแบบฐานรากแบบจัดกลุ่ม "), this);
-    grouped->setGeometry(twips(5760, 240, 5175, 5055));
+    grouped->setGeometry(twipsRect(5760, 240, 5175, 5055));
     grdPileGroup = new GridView(grouped);
-    grdPileGroup->setGeometry(twips(120, 360, 4935, 4575));
+    grdPileGroup->setGeometry(twipsRect(120, 360, 4935, 4575));
 
     auto* choice = new QGroupBox(q("เลือกออกแบบ"), this);
-    choice->setGeometry(twips(240, 5400, 3375, 975));
+    choice->setGeometry(twipsRect(240, 5400, 3375, 975));
     optDesign1 = new QRadioButton(q("จัดกลุ่มฐานราก"), choice);
-    optDesign1->setGeometry(twips(240, 360, 1455, 495));
+    optDesign1->setGeometry(twipsRect(240, 360, 1455, 495));
     optDesign2 = new QRadioButton(q("ฐานรากทุกต้น"), choice);
-    optDesign2->setGeometry(twips(1920, 360, 1335, 495));
+    optDesign2->setGeometry(twipsRect(1920, 360, 1335, 495));
 
-    auto* label1 = new QLabel(q("*  คือ น้ำหนักออกแบบของกลุ่มนั้นๆ"), this);
-    label1->move(twipsToPixels(5760), twipsToPixels(5520));
-    label1->adjustSize();
+    auto* label1 = footingui::label(this, "*  คือ น้ำหนักออกแบบของกลุ่มนั้นๆ", 5760, 5520);
     label1->setStyleSheet(QStringLiteral("color: blue"));
 
-    cmdExit = new QPushButton(q("ออก"), this);
-    cmdExit->setGeometry(twips(6840, 6000, 1095, 375));
-    cmdBack = new QPushButton(q("ย้อนกลับ"), this);
-    cmdBack->setGeometry(twips(8400, 6000, 1095, 375));
-    cmdDesign = new QPushButton(q("ออกแบบ"), this);
-    cmdDesign->setGeometry(twips(9840, 6000, 1095, 375));
+    cmdExit = button(this, "cmdExit", "ออก", twipsRect(6840, 6000, 1095, 375));
+    cmdBack = button(this, "cmdBack", "ย้อนกลับ", twipsRect(8400, 6000, 1095, 375));
+    cmdDesign = button(this, "cmdDesign", "ออกแบบ", twipsRect(9840, 6000, 1095, 375));
 
-    for (QPushButton* b : {cmdExit, cmdBack, cmdDesign}) b->setAutoDefault(false);  // Enter presses nothing
     connect(optDesign1, &QRadioButton::clicked, this, [this] { optDesign_Click(1); });
     connect(optDesign2, &QRadioButton::clicked, this, [this] { optDesign_Click(2); });
     connect(cmdDesign, &QPushButton::clicked, this, &frmFCapacityP1::cmdDesign_Click);

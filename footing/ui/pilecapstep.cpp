@@ -1,8 +1,7 @@
-#include "footing/ui/pilecapstep.h"
-
 #include "footing/pilechain.h"
 #include "footing/ui/frmFCapacityP.h"
 #include "footing/ui/frmFCapacityP1.h"
+#include "footing/ui/footingstep.h"
 
 namespace dorvek {
 
@@ -10,14 +9,15 @@ namespace {
 
 class QtPileCapWindows : public PileCapWindows {
 public:
-    QtPileCapWindows(Project& p, Prompt& prompt, QWidget* parent) : p_(p), prompt_(prompt), parent_(parent) {}
+    QtPileCapWindows(Project& p, Prompt& prompt, QWidget* parent, const ShowModal& show)
+        : p_(p), prompt_(prompt), parent_(parent), show_(show) {}
     bool showParameters() override {
         frmFCapacityP w(p_, prompt_, parent_);
-        return w.exec() == QDialog::Accepted;
+        return show_(w) == QDialog::Accepted;
     }
     CountOutcome showCount(const PileCountTables& counts) override {
         frmFCapacityP1 w(p_, prompt_, counts, parent_);
-        w.exec();
+        show_(w);
         return w.outcome();
     }
 
@@ -25,13 +25,14 @@ private:
     Project& p_;
     Prompt& prompt_;
     QWidget* parent_;
+    const ShowModal& show_;
 };
 
 }  // namespace
 
-void ShowPileCapWindows(Project& project, Prompt& prompt, QWidget* parent) {
-    QtPileCapWindows windows(project, prompt, parent);
-    RunPileCapStep(project, prompt, windows);
+void RunPileCapFootingStep(Project& p, Prompt& prompt, QWidget* parent, const ShowModal& show) {
+    QtPileCapWindows windows(p, prompt, parent, show);
+    RunPileCapStep(p, prompt, windows);
 }
 
 }  // namespace dorvek

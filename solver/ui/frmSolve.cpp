@@ -7,12 +7,6 @@
 
 namespace dorvek {
 
-namespace {
-QRect twips(int left, int top, int width, int height) {
-    return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
-}
-}  // namespace
-
 frmSolve::frmSolve(Project& project, Prompt& prompt, QWidget* parent) : frmSolve(project, prompt, false, parent) {}
 
 frmSolve::frmSolve(Project& project, Prompt& prompt, bool withFootings, QWidget* parent)
@@ -26,7 +20,7 @@ QCheckBox* frmSolve::makeCheck(const char* caption, int left, int top, int width
     f.setBold(true);
     f.setPointSizeF(8.25);
     c->setFont(f);
-    c->setGeometry(twips(left, top, width, height));
+    c->setGeometry(twipsRect(left, top, width, height));
     // Progress marks only: the run ticks them, the user does not.
     c->setAttribute(Qt::WA_TransparentForMouseEvents);
     c->setFocusPolicy(Qt::NoFocus);
@@ -48,15 +42,15 @@ void frmSolve::build() {
     }
     auto* separator = new QFrame(this);
     separator->setFrameShape(QFrame::HLine);
-    separator->setGeometry(all ? twips(240, 2880, 3735, 135) : twips(240, 2040, 3855, 135));
+    separator->setGeometry(all ? twipsRect(240, 2880, 3735, 135) : twipsRect(240, 2040, 3855, 135));
     cmdStart = new QPushButton(QString::fromUtf8("เ&ริ่ม"), this);
-    cmdStart->setGeometry(all ? twips(4200, 2760, 1095, 375) : twips(4320, 2040, 1095, 375));
+    cmdStart->setGeometry(all ? twipsRect(4200, 2760, 1095, 375) : twipsRect(4320, 2040, 1095, 375));
     cmdOK = new QPushButton(QString::fromUtf8("&ออก"), this);
-    cmdOK->setGeometry(all ? twips(4200, 2160, 1095, 375) : twips(240, 2280, 1095, 375));
+    cmdOK->setGeometry(all ? twipsRect(4200, 2160, 1095, 375) : twipsRect(240, 2280, 1095, 375));
     cmdOK->hide();
     stbSolve = new QStatusBar(this);
     stbSolve->setSizeGripEnabled(false);
-    stbSolve->setGeometry(all ? twips(0, 3285, 5580, 255) : twips(0, 2745, 5655, 255));
+    stbSolve->setGeometry(all ? twipsRect(0, 3285, 5580, 255) : twipsRect(0, 2745, 5655, 255));
     connect(cmdStart, &QPushButton::clicked, this, &frmSolve::cmdStart_Click);
     connect(cmdOK, &QPushButton::clicked, this, &frmSolve::cmdOK_Click);
     setAttribute(Qt::WA_DeleteOnClose, false);

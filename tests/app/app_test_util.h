@@ -7,6 +7,8 @@
 #include <QEventLoop>
 #include <QPointer>
 #include <QTimer>
+#include <QWidget>
+#include <cstdlib>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -53,6 +55,13 @@ inline void onNextDialog(std::function<void(QDialog&)> act) {
         std::function<void(QDialog&)> act_;
     };
     qApp->installEventFilter(new Catcher(std::move(act)));
+}
+
+// With DORVEK_FOOTING_SHOTS=<folder> set, saves the widget there as <name>.png to look at.
+inline void Shot(QWidget& w, const std::string& name) {
+    const char* folder = std::getenv("DORVEK_FOOTING_SHOTS");
+    if (!folder || !*folder) return;
+    w.grab().save(QString::fromStdString(std::string(folder) + "/" + name + ".png"));
 }
 
 // Runs the event loop for `ms` milliseconds.

@@ -3,7 +3,7 @@
 #include <QImage>
 #include <QRect>
 
-namespace dorvek::testing {
+namespace dorvek::test {
 
 inline bool isWhite(const QImage& img, int x, int y) { return img.pixel(x, y) == 0xffffffff; }
 
@@ -16,4 +16,4 @@ inline QRect inked(const QImage& img) {
     return r;
 }
 
-}  // namespace dorvek::testing
+}  // namespace dorvek::test

@@ -20,8 +20,8 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-using testing::inked;
-using testing::isWhite;
+using test::inked;
+using test::isWhite;
 
 // 200 x 200 pixels, one world unit per pixel, y up or y down.
 struct Square : ImageSurface {

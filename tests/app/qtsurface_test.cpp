@@ -12,8 +12,8 @@
 namespace dorvek {
 namespace {
 
-using testing::inked;
-using testing::isWhite;
+using test::inked;
+using test::isWhite;
 
 class ImageSurfaceTest : public ::testing::Test {
 protected:

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <vector>
+
 #include "common/numtext.h"
 #include "common/runerror.h"
 
@@ -55,6 +60,39 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{1234567.891, 2, "1234567.89"}, FormatCase{0.1 + 0.2, 3, "0.300"},
         FormatCase{64.875, 2, "64.88"}, FormatCase{1e20, 0, "100000000000000000000"},
         FormatCase{0.05, 2, "0.05"}, FormatCase{-0.05, 1, "-0.1"}, FormatCase{3.0, 1, "3.0"}));
+
+// Writing with a format and reading the text back: the text's answer, also where the
+// value sits a hair above or below a half and where 15 digits round it onto one.
+TEST(ReadBackFixed, GivesWhatTheTextReadsBack) {
+    std::vector<double> values = {0.25 + 0.05, 2.0 + 0.05, 0.3f + 0.05, 0.31 + 0.05, 1.23f + 0.05,
+                                  1.05, 0.35, 0.45, 2.675, 1.005, 0.095, 9.995, -0.05, -0.04, -12.35,
+                                  0.15000000000000002, 0.14999999999999999, 1234.5, 999999.95, 2e6 + 0.05,
+                                  std::nextafter(0.35, 1.0), std::nextafter(0.35, 0.0), 1e-20, 0.0, -0.0};
+    // A spread of values, many of them near a half of the last place.
+    uint64_t seed = 88172645463325252ull;
+    for (int i = 0; i < 5000; ++i) {
+        seed ^= seed << 13, seed ^= seed >> 7, seed ^= seed << 17;
+        const double base = static_cast<double>(seed % 2000000) / 1000.0 - 1000.0;
+        values.push_back(base);
+        values.push_back(base + 0.0005);
+        values.push_back(static_cast<double>(static_cast<float>(base + 0.05)));
+    }
+    for (double v : values)
+        for (int decimals = 0; decimals <= 3; ++decimals) {
+            const double text = readLeadingNumber(formatFixed(v, decimals));
+            const double back = readBackFixed(v, decimals);
+            ASSERT_EQ(back, text) << v << " with " << decimals;
+            ASSERT_EQ(std::signbit(back), std::signbit(text)) << v << " with " << decimals;
+        }
+}
+
+TEST(ReadBackFixed, OneDecimalCases) {
+    EXPECT_EQ(readBackFixed(2.05, 1), 2.1);    // the half written as "2.1"
+    EXPECT_EQ(readBackFixed(0.35, 1), 0.4);
+    EXPECT_EQ(readBackFixed(0.3f + 0.05, 1), 0.4);  // 0.3 in 32 bits is a little above 0.3
+    EXPECT_EQ(readBackFixed(0.34999, 1), 0.3);
+    EXPECT_EQ(readBackFixed(std::numeric_limits<double>::infinity(), 1), 0.0);
+}
 
 struct PatternCase {
     double value;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "footing/footinggrids.h"
 #include "footing/pilegrids.h"
 
 namespace dorvek {
@@ -26,8 +27,7 @@ Table<ColumnLoad> ThreeColumns() {
 TEST(PileGrids, ColumnLoadsWithTheirEstimates) {
     Table<float> w, d;
     EstimateCapLoads(ThreeColumns(), 3, 0.2f, w, d);
-    Grid g;
-    FillPileLoadGrid(g, ThreeColumns(), 3, w, d);
+    const Grid g = ColumnLoadGrid(ThreeColumns(), 3, w, d);
     EXPECT_EQ(g.rows(), 4);
     EXPECT_EQ(g.fixedRows(), 1);
     EXPECT_EQ(g.fixedCols(), 1);
@@ -41,9 +41,8 @@ TEST(PileGrids, ColumnLoadsWithTheirEstimates) {
 
 TEST(PileGrids, EveryColumnAndTheGroupsWithTheirGoverningLoads) {
     const PileCountTables t = InitialDesign(ThreeColumns(), 3, 0.2f, 30);  // 12, 45, 14.4 t
-    Grid all, groups;
-    FillPileAllGrid(all, ThreeColumns(), 3, t);
-    FillPileGroupGrid(groups, 3, t);
+    const Grid all = PileAllGrid(ThreeColumns(), 3, t);
+    const Grid groups = PileGroupGrid(3, t);
     EXPECT_EQ(Row(all, 0), (std::vector<std::string>{"เสาที่", "จุดต่อที่", "น้ำหนักออกแบบ (T)", "จำนวนเสาเข็ม"}));
     EXPECT_EQ(Row(all, 2), (std::vector<std::string>{"2", "3", "45.000", "2"}));
     EXPECT_EQ(Row(groups, 0), (std::vector<std::string>{"กลุ่มที่", "จุดต่อที่", "น้ำหนักออกแบบ (T)", "จำนวนเสาเข็ม"}));
@@ -55,13 +54,11 @@ TEST(PileGrids, EveryColumnAndTheGroupsWithTheirGoverningLoads) {
 
 TEST(PileGrids, NoColumnsLeaveTheHeadersOnly) {
     const PileCountTables t = InitialDesign(Table<ColumnLoad>(0), 0, 0.2f, 30);
-    Grid g;
-    FillPileGroupGrid(g, 0, t);
+    const Grid g = PileGroupGrid(0, t);
     EXPECT_EQ(g.rows(), 1);
     EXPECT_EQ(g.text(0, 3), "จำนวนเสาเข็ม");
     Table<float> w, d;
-    FillPileLoadGrid(g, Table<ColumnLoad>(0), 0, w, d);
-    EXPECT_EQ(g.rows(), 1);
+    EXPECT_EQ(ColumnLoadGrid(Table<ColumnLoad>(0), 0, w, d).rows(), 1);
 }
 
 }  // namespace

@@ -18,7 +18,7 @@
 #include "footing/pilechain.h"
 #include "footing/ui/frmFCapacityP.h"
 #include "footing/ui/frmFCapacityP1.h"
-#include "footing/ui/pilecapstep.h"
+#include "footing/ui/footingstep.h"
 #include "tests/app/app_test_util.h"
 #include "model/paramfile.h"
 #include "solver/constants.h"
@@ -293,7 +293,7 @@ TEST(PileCapWindowsChain, OneWindowAtATime) {
         });
         parameters(d)->CmdOK->click();  // row 1: too many piles
     });
-    ShowPileCapWindows(p, prompt, nullptr);
+    RunPileCapFootingStep(p, prompt, nullptr);
     EXPECT_EQ(seen, (std::vector<std::string>{"parameters", "parameters", "count", "parameters"}));
     EXPECT_EQ(prompt.messages(), std::vector<std::string>{kMsgTooManyPiles});
     EXPECT_FALSE(p.FootingDoneFlag);

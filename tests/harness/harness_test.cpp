@@ -4,10 +4,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QString>
-#include <cstdio>
 #include <filesystem>
 #include <string>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "common/codepage.h"
@@ -15,6 +13,7 @@
 #include "model/paramfile.h"
 #include "model/projectfiles.h"
 #include "solver/stages.h"
+#include "tests/harness/harness_runner.h"
 #include "tests/harness/result_json.h"
 
 using namespace dorvek;
@@ -165,30 +164,15 @@ ParameterBlock fixtureParameters() {
     return b;
 }
 
-struct Output {
-    int status = -1;
-    std::string text;
-};
+using Output = dorvek::testing::HarnessOutput;
+Output runHarness(const std::string& args) { return dorvek::testing::RunDesignHarness(args); }
 
-Output runHarness(const std::string& args) {
-    Output out;
-    const std::string command = std::string("'") + DESIGN_HARNESS + "' " + args + " 2>/dev/null";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return out;
-    char buf[4096];
-    std::size_t n;
-    while ((n = fread(buf, 1, sizeof buf, pipe)) > 0) out.text.append(buf, n);
-    const int raw = pclose(pipe);
-    out.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return out;
-}
-
-class DesignHarness : public testing::Test {
+class DesignHarness : public ::testing::Test {
 protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() /
                ("dorvek_harness_" + std::to_string(getpid()) + "_" +
-                testing::UnitTest::GetInstance()->current_test_info()->name());
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(dir_);
     }
     void TearDown() override { fs::remove_all(dir_); }

@@ -144,14 +144,13 @@
 #include <QJsonObject>
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
 #include <string>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "model/paramfile.h"
 #include "model/projectfiles.h"
+#include "tests/harness/harness_runner.h"
 
 using namespace dorvek;
 namespace fs = std::filesystem;
@@ -160,23 +159,9 @@ namespace {
 
 const std::string kDataBase = std::string(DORVEK_TEST_DATA) + "/smallfloor";
 
-struct HarnessOutput {
-    int status = -1;
-    std::string text;
-};
-
+using dorvek::testing::HarnessOutput;
 HarnessOutput runHarness(const std::string& hcd, const std::string& dft) {
-    HarnessOutput out;
-    const std::string command =
-        std::string("'") + DESIGN_HARNESS + "' '" + hcd + "' '" + dft + "' 2>/dev/null";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return out;
-    char buf[4096];
-    std::size_t n;
-    while ((n = fread(buf, 1, sizeof buf, pipe)) > 0) out.text.append(buf, n);
-    const int raw = pclose(pipe);
-    out.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return out;
+    return dorvek::testing::RunDesignHarness("'" + hcd + "' '" + dft + "'");
 }
 
 QJsonObject parseJson(const std::string& text) {
@@ -197,7 +182,7 @@ QJsonObject record(const QJsonObject& o, const char* table, int number) {
 }
 
 // The design of tests/data/smallfloor.hcd with smallfloor.dft, run once for the suite.
-class SmallFloor : public testing::Test {
+class SmallFloor : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         const HarnessOutput run = runHarness(kDataBase + ".hcd", kDataBase + ".dft");
@@ -437,12 +422,12 @@ TEST_F(SmallFloor, ColumnLoadsBalanceTheFloor) {
 
 namespace {
 
-class SmallFloorVariant : public testing::Test {
+class SmallFloorVariant : public ::testing::Test {
 protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() /
                ("dorvek_smallfloor_" + std::to_string(getpid()) + "_" +
-                testing::UnitTest::GetInstance()->current_test_info()->name());
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(dir_);
         ASSERT_TRUE(ReadProjectSet(MakeProjectFileNames(kDataBase), floor_));
     }

@@ -13,6 +13,7 @@
 
 using namespace dorvek;
 using namespace dorvek::testing;
+using namespace dorvek::test;
 using K = Primitive::Kind;
 
 // The floor is kept as a project set (with its materials as a parameter file) in the

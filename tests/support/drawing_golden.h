@@ -16,7 +16,7 @@
 
 #include "common/recording_surface.h"
 
-namespace dorvek::testing {
+namespace dorvek::test {
 
 inline bool updatingGoldens() {
     const char* update = std::getenv("DORVEK_UPDATE_GOLDENS");
@@ -108,4 +108,4 @@ inline void expectGoldenDrawing(const std::string& name, const std::vector<Primi
     expectGolden(name, describeDrawing(prims));
 }
 
-}  // namespace dorvek::testing
+}  // namespace dorvek::test

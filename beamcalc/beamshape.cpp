@@ -1,0 +1,39 @@
+#include "beamcalc/beamshape.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "beamcalc/messages.h"
+#include "common/checked.h"
+#include "common/numtext.h"
+#include "common/runerror.h"
+
+namespace dorvek::beam {
+
+double ReadSpanLength(const std::string& text) {
+    try {
+        return readLeadingNumber(text);
+    } catch (const RunError&) {
+        return std::numeric_limits<double>::infinity();
+    }
+}
+
+bool StoreBeamShape(Varibles& v, int n, int beamType, const SpanLengths& lengths, Prompt& prompt) {
+    SpanRange used;
+    if (n < 1 || n > kMaxSpans || !SpansInUse(beamType, n, used)) return false;
+    for (int k = used.first; k <= used.last; ++k) {
+        // Judged as stored: a length that rounds to a float 0 is no length.
+        if (lengths[k] > kMaxSpanLength || !(static_cast<float>(std::max(lengths[k], 0.0)) > 0)) {
+            ShowBeamError(prompt, 4, SpanLengthMessage(k));
+            return false;
+        }
+    }
+    ClearBeam(v);
+    v.NumSpan = toInt16(n);
+    v.BeamType = toByte(beamType);
+    for (int k = used.first; k <= used.last; ++k) v.Span[k].L = toSingle(lengths[k]);
+    v.BeamDefined = true;
+    return true;
+}
+
+}  // namespace dorvek::beam

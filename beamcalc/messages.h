@@ -1,0 +1,21 @@
+#pragma once
+// Wexa_Beam's numbered error messages: critical boxes titled "ข้อผิดพลาดหมายเลข " + n.
+#include <string>
+
+#include "common/prompt.h"
+
+namespace dorvek::beam {
+
+inline constexpr const char* kMsgNoBeam = "คุณครับ ช่วยป้อนข้อมูลของคานก่อนนะครับ";           // 1
+inline constexpr const char* kMsgNoLoad = "ช่วยสละเวลาป้อนข้อมูลน้ำหนักก่อนนะครับ";            // 3
+// 4: a span length that is not positive (or too long), with the span index.
+std::string SpanLengthMessage(int span);
+
+inline constexpr const char* kTitleNumberedError = "ข้อผิดพลาดหมายเลข ";
+
+// The box of message `number`.
+void ShowBeamError(Prompt& prompt, int number, const std::string& text);
+// Its title.
+std::string BeamErrorTitle(int number);
+
+}  // namespace dorvek::beam

@@ -1,0 +1,154 @@
+// The small floor of examples/ from Process item 3 to the footing plan: the run with
+// footings on soil opens the parameters and sizing windows in turn, Design commits the
+// footings, plan view 9 draws them and the results table lists them; New takes them away.
+// DORVEK_FOOTING_SHOTS=<folder> saves the windows and the footing plan as PNGs to look at.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QImage>
+#include <QPushButton>
+#include <QRadioButton>
+#include <cstdlib>
+#include <string>
+
+#include "app/MainMenu.h"
+#include "common/scripted_prompt.h"
+#include "common/ui/gridview.h"
+#include "footing/ui/frmFCapacityG.h"
+#include "footing/ui/frmFCapacityG1.h"
+#include "footing/ui/frmFootingGOall.h"
+#include "solver/run.h"
+#include "solver/ui/frmSolve.h"
+#include "tests/app/app_test_util.h"
+#include "tests/app/smallfloor_window.h"
+
+using namespace dorvek;
+
+namespace {
+
+using test::Shot;
+
+// Whether a pixel within two pixels of the world point is black.
+bool BlackNear(MainMenu& w, double x, double y) {
+    const QImage& img = w.canvas->surface().image();
+    const QPoint c = w.canvas->surface().toDevice(x, y).toPoint();
+    for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -2; dx <= 2; ++dx) {
+            const QPoint p(c.x() + dx, c.y() + dy);
+            if (img.rect().contains(p) && qGray(img.pixel(p)) < 60) return true;
+        }
+    return false;
+}
+
+class SmallFloorFootings : public test::SmallFloorWindow {
+protected:
+    // Process item 3, Start, then Next and Design (in the mode `grouped`), then OK.
+    void DesignFromProcessMenu(bool grouped) {
+        test::onNextDialog([grouped](QDialog& d) {
+            auto& solve = dynamic_cast<frmSolveAll&>(d);
+            test::onNextDialog([grouped](QDialog& g) {
+                Shot(g, "smallfloor_frmFCapacityG");
+                test::onNextDialog([grouped](QDialog& g1) {
+                    auto& sizing = dynamic_cast<frmFCapacityG1&>(g1);
+                    Shot(sizing, "smallfloor_frmFCapacityG1");
+                    if (!grouped) sizing.optDesign2->click();
+                    sizing.cmdDesign->click();
+                });
+                dynamic_cast<frmFCapacityG&>(g).cmdOK->click();
+            });
+            solve.cmdStart_Click();
+            EXPECT_TRUE(solve.chkFooting->isChecked());
+            EXPECT_EQ(solve.stbSolve->currentMessage().toStdString(), kStatusRunWithFootingsDone);
+            Shot(solve, "smallfloor_frmSolveAll");
+            solve.cmdOK_Click();
+        });
+        window.menuItem(QStringLiteral("mnuProcess"), 3)->trigger();
+        test::processEventsFor(20);
+    }
+};
+
+}  // namespace
+
+TEST_F(SmallFloorFootings, FromProcessItemThreeToTheFootingPlan) {
+    ASSERT_EQ(project.Heading.NodeCount, 14);
+    DesignFromProcessMenu(true);
+    EXPECT_TRUE(project.ResultsValid);
+    EXPECT_TRUE(project.FootingDoneFlag);
+    ASSERT_TRUE(project.SpreadFootings.exists());
+    EXPECT_EQ(project.SpreadFootings.ColumnCount, 6);
+    EXPECT_TRUE(project.SpreadFootings.Grouped);
+
+    // The left edge of every column's footing, in the footing plan only.
+    const auto edges = [this] {
+        std::vector<std::pair<double, double>> out;
+        for (int i = 1; i <= project.SpreadFootings.ColumnCount; ++i) {
+            const GroundFootingColumn& c = project.SpreadFootings.GroundFootingColumns[i];
+            out.emplace_back(project.Nodes[c.Node].X - c.Side / 2.0, project.Nodes[c.Node].Y);
+        }
+        return out;
+    }();
+    showView(8);
+    for (const auto& [x, y] : edges) EXPECT_FALSE(BlackNear(window, x, y)) << x << ", " << y;
+    showView(9);
+    EXPECT_EQ(window.view().PlanView, PlanViewKind::Footing);
+    test::processEventsFor(20);
+    Shot(window, "smallfloor_view9");
+    for (const auto& [x, y] : edges) EXPECT_TRUE(BlackNear(window, x, y)) << x << ", " << y;
+
+    // Results item 6 and the toolbar's "ResFooting": the table of the design.
+    int tables = 0;
+    for (int i = 0; i < 2; ++i) {
+        test::onNextDialog([&](QDialog& d) {
+            auto& table = dynamic_cast<frmFootingGOall&>(d);
+            Shot(table, "smallfloor_frmFootingGOall");
+            EXPECT_EQ(table.grdFG->grid()->rows(), 7);
+            EXPECT_EQ(table.grdFG->grid()->text(1, 0), "F1");
+            ++tables;
+            table.cmdExit->click();
+        });
+        if (i == 0) window.menuItem(QStringLiteral("mnuResult"), 6)->trigger();
+        else window.tbrMain_ButtonClick(QStringLiteral("ResFooting"));
+    }
+    EXPECT_EQ(tables, 2);
+    EXPECT_TRUE(prompt.messages().empty());  // no warning, no refusal
+
+    // New: the footings belonged to the old floor.
+    prompt.messageAnswers = {MsgResult::No};
+    ASSERT_TRUE(window.New_Project());
+    EXPECT_FALSE(project.FootingDoneFlag);
+    EXPECT_FALSE(project.SpreadFootings.exists());
+    prompt.asked.clear();
+    window.menuItem(QStringLiteral("mnuResult"), 6)->trigger();
+    ASSERT_EQ(prompt.asked.size(), 1u);
+    EXPECT_EQ(prompt.asked[0].text, kMsgRunFirst);
+}
+
+// The every-footing table and plan; a later run left by Exit keeps that design.
+TEST_F(SmallFloorFootings, EveryFootingThenARunLeftByExitKeepsIt) {
+    DesignFromProcessMenu(false);
+    ASSERT_TRUE(project.SpreadFootings.exists());
+    EXPECT_FALSE(project.SpreadFootings.Grouped);
+    showView(9);
+    test::processEventsFor(20);
+    Shot(window, "smallfloor_view9_every");
+    test::onNextDialog([&](QDialog& d) {
+        Shot(d, "smallfloor_frmFootingGOall_every");
+        EXPECT_EQ(dynamic_cast<frmFootingGOall&>(d).grdFG->grid()->text(6, 0), "F6");
+    });
+    window.menuItem(QStringLiteral("mnuResult"), 6)->trigger();
+
+    const SpreadFootingDesign before = project.SpreadFootings;
+    test::onNextDialog([](QDialog& d) {
+        auto& solve = dynamic_cast<frmSolveAll&>(d);
+        test::onNextDialog([](QDialog& g) { dynamic_cast<frmFCapacityG&>(g).cmdExit->click(); });
+        solve.cmdStart_Click();
+        EXPECT_FALSE(solve.chkFooting->isChecked());
+        solve.cmdOK_Click();
+    });
+    window.menuItem(QStringLiteral("mnuProcess"), 3)->trigger();
+    test::processEventsFor(20);
+    EXPECT_TRUE(project.ResultsValid);
+    EXPECT_FALSE(project.FootingDoneFlag);
+    EXPECT_EQ(project.SpreadFootings, before);
+}

@@ -1,0 +1,46 @@
+#include <gtest/gtest.h>
+
+#include "beamcalc/picking.h"
+#include "tests/beamcalc/beam_builder.h"
+
+using namespace dorvek::beam;
+using namespace dorvek::beam::testing;
+
+namespace {
+
+struct PointerCase {
+    double x, y;
+    std::vector<int> spans;
+};
+
+class PointerOverTheBeam : public ::testing::TestWithParam<PointerCase> {};
+
+}  // namespace
+
+TEST_P(PointerOverTheBeam, OutlinesTheSpansUnderIt) {
+    // Left overhang 1 m, spans of 4 and 3 m: span 0 from 0 to 1, 1 to 5, 2 to 8.
+    Varibles v = MakeBeam({4, 3}, 1);
+    v.BeamY = 7;
+    FindTotalLength(v);
+    EXPECT_EQ(SpansUnderPointer(v, FindXref(v), GetParam().x, GetParam().y), GetParam().spans);
+}
+
+INSTANTIATE_TEST_SUITE_P(Picking, PointerOverTheBeam,
+                         ::testing::Values(PointerCase{0.5, 7, {0}}, PointerCase{3, 7.49, {1}},
+                                           // The shared end: both, the later picked.
+                                           PointerCase{5, 6.6, {1, 2}}, PointerCase{1, 7, {0, 1}},
+                                           // Off the row: 7.5 reads "8".
+                                           PointerCase{3, 7.5, {}}, PointerCase{3, 6.4, {}},
+                                           // Beside the beam.
+                                           PointerCase{8.01, 7, {}}, PointerCase{-0.01, 7, {}}));
+
+TEST(Picking, AClickReadsItsRowByTheNearestEvenWholeNumber) {
+    EXPECT_TRUE(ClickOnBeamRow(7.4, 7));
+    EXPECT_TRUE(ClickOnBeamRow(6.6, 7));
+    // 6.5 goes to 6 and 7.5 to 8: off the row of 7, though a move there reads "7" for 6.5.
+    EXPECT_FALSE(ClickOnBeamRow(6.5, 7));
+    EXPECT_FALSE(ClickOnBeamRow(7.5, 7));
+    EXPECT_TRUE(ClickOnBeamRow(8.5, 8));
+    EXPECT_FALSE(ClickOnBeamRow(40000, 7));
+    EXPECT_FALSE(ClickOnBeamRow(-1e9, 7));
+}

@@ -1,0 +1,51 @@
+#pragma once
+// A frame as the footing step finds it after a run: loaded columns on nodes along X, each
+// on its own column section, the design constants of the default parameters, and the
+// footing settings as the parameters window stores them on Next.
+#include <vector>
+
+#include "model/paramfile.h"
+#include "model/project.h"
+#include "solver/constants.h"
+
+namespace dorvek::testing {
+
+struct FrameColumn {
+    float load;  // t
+    float a, b;  // m, column sides along X and Y
+};
+
+inline Project SpreadFootingFrame(const std::vector<FrameColumn>& columns, float qa = 6, float cover = 0.075f,
+                                  float weightFraction = 0.2f) {
+    Project p;
+    const int n = static_cast<int>(columns.size());
+    p.Heading.NodeCount = p.Heading.NodeRecordCount = static_cast<int16_t>(n);
+    p.Heading.ColSecTypeCount = static_cast<int16_t>(n);
+    AllocateModelTables(p);
+    p.Parameters = DefaultParameters();
+    ComputeDesignConstants(p.Parameters, p.Results.Design);
+    p.Results.ColumnCount = static_cast<int16_t>(n);
+    p.Results.ColumnLoads.reset(n);
+    for (int i = 1; i <= n; ++i) {
+        const FrameColumn& c = columns[static_cast<std::size_t>(i - 1)];
+        p.Nodes[i] = {4.0f * static_cast<float>(i - 1), 0.0f};
+        p.NodeRecords[i].X = p.Nodes[i].X;
+        p.NodeRecords[i].Status = kNodeColumn;
+        p.NodeRecords[i].ColSecType = static_cast<int16_t>(i);
+        p.ColumnSectionTypes[i].SideA = c.a;
+        p.ColumnSectionTypes[i].SideB = c.b;
+        p.Results.ColumnLoads[i] = {static_cast<int16_t>(i), c.load};
+    }
+    FootingSettings& s = p.Footing;
+    s.AllowableBearing = qa;
+    s.FootingCover = cover;
+    s.FootingWeightFraction = weightFraction;
+    s.FootLongBarType = s.FootShortBarType = kBarDB;
+    s.FootLongBarDia = s.FootShortBarDia = 12;
+    return p;
+}
+
+// The two columns worked by hand: 22 t on 0.25 x 0.25 m and 25 t on 0.30 x 0.40 m.
+inline Project HandWorkedFrame() { return SpreadFootingFrame({{22, 0.25f, 0.25f}, {25, 0.30f, 0.40f}}); }
+
+}  // namespace dorvek::testing
