@@ -32,13 +32,11 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <cmath>
-#include <cstdio>
 #include <string>
-#include <sys/wait.h>
 
 #include "footing/pilechain.h"
 #include "footing/piledesign.h"
+#include "tests/harness/harness_runner.h"
 
 namespace {
 
@@ -50,19 +48,9 @@ struct Output {
 };
 
 Output PileCapsRun(const std::string& args) {
-    Output out;
-    const std::string command = std::string("'") + DESIGN_HARNESS + "' '" + kFloor + ".hcd' '" + kFloor +
-                                ".dft' --pile-caps " + args + " 2>/dev/null";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return out;
-    std::string text;
-    char buf[4096];
-    std::size_t n;
-    while ((n = fread(buf, 1, sizeof buf, pipe)) > 0) text.append(buf, n);
-    const int raw = pclose(pipe);
-    out.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    out.doc = QJsonDocument::fromJson(QByteArray::fromStdString(text)).object();
-    return out;
+    const dorvek::testing::HarnessOutput run =
+        dorvek::testing::RunDesignHarness("'" + kFloor + ".hcd' '" + kFloor + ".dft' --pile-caps " + args);
+    return Output{run.status, QJsonDocument::fromJson(QByteArray::fromStdString(run.text)).object()};
 }
 
 QJsonObject Cap(const Output& o, int i) {
