@@ -19,7 +19,7 @@
 #include "footing/ui/frmFCapacityP.h"
 #include "footing/ui/frmFCapacityP1.h"
 #include "footing/ui/footingstep.h"
-#include "tests/app/app_test_util.h"
+#include "tests/support/next_dialog.h"
 #include "model/paramfile.h"
 #include "solver/constants.h"
 
