@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include <QEvent>
+#include <QFont>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPointer>
@@ -12,6 +13,12 @@
 #include <QTimer>
 
 namespace dorvek {
+
+void useDialogFont(QWidget* w) {
+    QFont f = w->font();
+    f.setPointSizeF(8.25);
+    w->setFont(f);
+}
 
 void centreOnScreen(QWidget* w) {
     QScreen* s = w->screen() ? w->screen() : QGuiApplication::primaryScreen();

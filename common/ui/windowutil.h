@@ -21,6 +21,9 @@ void centreOnScreen(QWidget* w);
 // The dialogs' resize rule: centre on the screen unless minimised or maximised.
 void centreIfNormal(QWidget* w);
 
+// The 8-point dialog font of the windows laid out in twips, for the window and its controls.
+void useDialogFont(QWidget* w);
+
 // What a text box selects when it gets the focus (by click or by key).
 enum class FocusSelection { All, ToLastNonBlank };
 void selectOnFocus(QLineEdit* box, FocusSelection what);
