@@ -22,6 +22,9 @@ void centreIfNormal(QWidget* w);
 // What a text box selects when it gets the focus (by click or by key).
 enum class FocusSelection { All, ToLastNonBlank };
 void selectOnFocus(QLineEdit* box, FocusSelection what);
+// A text box whose whole text is selected at every click into it (and not when the
+// focus arrives by key).
+void selectOnClick(QLineEdit* box);
 
 // The OK and Cancel buttons of a dialog, right-aligned in a row; OK is the default button.
 QHBoxLayout* okCancelRow(QWidget* dialog, const QString& ok, const QString& cancel, QPushButton*& cmdOK,
