@@ -78,26 +78,13 @@ float ReadLoadEntry(const std::string& text) {
 // ---- Uniform loads ----
 
 UniformLoadForm::UniformLoadForm(Varibles& v, int span)
-    : LoadForm(v, span, v.Uload[span], v.NumUload[span]) {}
-
-void UniformLoadForm::Change(Field f, int row, const std::string& text) {
-    remember(f, row, text);
-    UloadData& u = slots_[row];
-    const float x = ReadLoadEntry(text);
-    if (f == W) u.W = x;
-    if (f == A) u.A = x;
-    if (f == C) u.C = x;
-}
+    : LoadForm(v, span, v.Uload[span], v.NumUload[span], {&UloadData::W, &UloadData::A, &UloadData::C}) {}
 
 std::vector<EntryBox> UniformLoadForm::Plot(Surface& s) {
     constexpr double R = 3.2;
-    const float L = v_.Span[span_].L;
+    const float L = length();
     sketchFrame(s, R, 3, span_, L);
     std::vector<EntryBox> boxes;
-    auto show = [&](Field f, int n, double left, double top, const std::string& text) {
-        boxes.push_back({f, n, left, top, text});
-        Change(f, n, text);
-    };
     const int rows = RowCount();
     for (int n = 1; n <= rows; ++n) {
         const double x = 0.2 + 0.6 * (n - 1);
@@ -109,14 +96,14 @@ std::vector<EntryBox> UniformLoadForm::Plot(Surface& s) {
 
         const std::string u1 = rowLabel("U", n);
         s.textAt(x, 1.03, u1);
-        show(W, n, x + s.textWidth(u1), 1.05, fmt3(u.W != 0 ? u.W : 0.5));
+        show(boxes, W, n, x + s.textWidth(u1), 1.05, fmt3(u.W != 0 ? u.W : 0.5));
 
         s.line(0.2, y, x, y, kForeground);
         const std::string a1 = rowLabel("a", n);
         s.textAt(x, y + 0.07, a1);
         // An empty start follows on from the end of the row before.
         const double a = u.A != 0 ? static_cast<double>(u.A) : n == 1 ? 0.0 : static_cast<double>(L) - slots_[n - 1].C;
-        show(A, n, x + s.textWidth(a1), y + 0.08, fmt3(a));
+        show(boxes, A, n, x + s.textWidth(a1), y + 0.08, fmt3(a));
         if (n > 1) {
             arrowhead(s, 0.2, y, 0.05);
             arrowhead(s, x, y, -0.05);
@@ -124,7 +111,7 @@ std::vector<EntryBox> UniformLoadForm::Plot(Surface& s) {
         if (n < rows) s.line(e, y, R, y, kForeground);
         const std::string c1 = rowLabel("c", n);
         s.textAt(R, y + 0.07, c1);
-        show(C, n, R + s.textWidth(c1), y + 0.08, fmt3(slots_[n].C));
+        show(boxes, C, n, R + s.textWidth(c1), y + 0.08, fmt3(slots_[n].C));
         if (n < rows) {
             arrowhead(s, e, y, 0.05);
             arrowhead(s, R, y, -0.05);
@@ -134,7 +121,7 @@ std::vector<EntryBox> UniformLoadForm::Plot(Surface& s) {
 }
 
 bool UniformLoadForm::OK(Prompt& prompt) {
-    const double L = v_.Span[span_].L;
+    const double L = length();
     const int rows = RowCount();
     Checks checks(prompt);
     double previous = 0;
@@ -151,7 +138,7 @@ bool UniformLoadForm::OK(Prompt& prompt) {
     if (!checks.passed()) return false;
     Slots& slots = clearedSlots();
     for (int n = 1; n <= rows; ++n)
-        slots[n] = MakeUniformLoad(v_.Span[span_].L, ReadLoadEntry(text(W, n)), ReadLoadEntry(text(A, n)),
+        slots[n] = MakeUniformLoad(length(), ReadLoadEntry(text(W, n)), ReadLoadEntry(text(A, n)),
                                    ReadLoadEntry(text(C, n)));
     commitCount();
     return true;
@@ -159,25 +146,14 @@ bool UniformLoadForm::OK(Prompt& prompt) {
 
 // ---- Point loads ----
 
-PointLoadForm::PointLoadForm(Varibles& v, int span) : LoadForm(v, span, v.Pload[span], v.NumPload[span]) {}
-
-void PointLoadForm::Change(Field f, int row, const std::string& text) {
-    remember(f, row, text);
-    PloadData& p = slots_[row];
-    const float x = ReadLoadEntry(text);
-    if (f == P) p.P = x;
-    if (f == D) p.D = x;
-}
+PointLoadForm::PointLoadForm(Varibles& v, int span)
+    : LoadForm(v, span, v.Pload[span], v.NumPload[span], {&PloadData::P, &PloadData::D}) {}
 
 std::vector<EntryBox> PointLoadForm::Plot(Surface& s) {
     constexpr double R = 3.8;
-    const float L = v_.Span[span_].L;
+    const float L = length();
     sketchFrame(s, R, 3.6, span_, L);
     std::vector<EntryBox> boxes;
-    auto show = [&](Field f, int n, double left, double top, const std::string& text) {
-        boxes.push_back({f, n, left, top, text});
-        Change(f, n, text);
-    };
     const int rows = RowCount();
     for (int n = 1; n <= rows; ++n) {
         const double x = 0.65 * n;
@@ -187,7 +163,7 @@ std::vector<EntryBox> PointLoadForm::Plot(Surface& s) {
         s.line(x - 0.05, 1.15, x, 1.1, kForeground);
         s.line(x + 0.05, 1.15, x, 1.1, kForeground);
         s.textAt(x - 0.25, 1.05, rowLabel("P", n));
-        show(P, n, x, 1.05, fmt3(p.P != 0 ? p.P : 1.0));
+        show(boxes, P, n, x, 1.05, fmt3(p.P != 0 ? p.P : 1.0));
 
         s.line(0.2, y, x, y, kForeground);
         s.textAt(x + 0.02, y + 0.07, rowLabel("d", n));
@@ -198,7 +174,7 @@ std::vector<EntryBox> PointLoadForm::Plot(Surface& s) {
             const double before = n == 1 ? 0.0 : static_cast<double>(slots_[n - 1].D);
             d = (L - before) / 2 + before;
         }
-        show(D, n, x + 0.23, y + 0.08, fmt3(d));
+        show(boxes, D, n, x + 0.23, y + 0.08, fmt3(d));
         arrowhead(s, 0.2, y, 0.05);
         arrowhead(s, x, y, -0.05);
     }
@@ -206,7 +182,7 @@ std::vector<EntryBox> PointLoadForm::Plot(Surface& s) {
 }
 
 bool PointLoadForm::OK(Prompt& prompt) {
-    const double L = v_.Span[span_].L;
+    const double L = length();
     const int rows = RowCount();
     const bool leftOverhang = span_ == 0, rightOverhang = span_ == v_.NumSpan + 1;
     Checks checks(prompt);

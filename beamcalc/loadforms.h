@@ -5,6 +5,7 @@
 // numbered message per failed check in row order, then the count committed. Cancel
 // removes the span's loads of that kind; closing the window any other way puts back the
 // loads and count the span had when the dialog opened.
+#include <array>
 #include <string>
 #include <vector>
 
@@ -41,11 +42,13 @@ struct EntryBox {
 };
 
 // What both dialogs share: the span, the rows shown, the texts of the boxes and the
-// span's loads as they were when the dialog opened.
-template <class Load>
+// span's loads as they were when the dialog opened. Field f of a row is the load's
+// member Fields[f].
+template <class Load, int NFields>
 class LoadForm {
 public:
     using Slots = Fixed<Load, 0, 6>;
+    using FieldMembers = std::array<float Load::*, NFields>;
 
     int span() const { return span_; }
     int RowCount() const { return rows_; }
@@ -54,6 +57,12 @@ public:
     // The text of box `field` of `row` as last written.
     const std::string& text(int field, int row) const { return texts_[row][field]; }
 
+    // The box's change handler: the number read from the text goes into the model at
+    // once; the count is not touched.
+    void Change(int field, int row, const std::string& text) {
+        texts_[row][field] = text;
+        slots_[row].*fields_[static_cast<size_t>(field)] = ReadLoadEntry(text);
+    }
     // cmdCancel_Click: every load of this kind on the span is gone.
     void Cancel() {
         slots_ = Slots{};
@@ -66,17 +75,23 @@ public:
     }
 
 protected:
-    LoadForm(Varibles& v, int span, Slots& slots, int16_t& count)
-        : v_(v), span_(span), slots_(slots), count_(count), saved_(slots), savedCount_(count) {
+    LoadForm(Varibles& v, int span, Slots& slots, int16_t& count, FieldMembers fields)
+        : v_(v), span_(span), slots_(slots), count_(count), saved_(slots), savedCount_(count), fields_(fields) {
         setRowCount(count == 0 ? 1 : count);
     }
-    void remember(int field, int row, const std::string& text) { texts_[row][field] = text; }
-    // Clears slots 0..6 and stores the count: the end of a successful OK.
+    // A box of the layout: shown with its text, which is written through at once.
+    void show(std::vector<EntryBox>& boxes, int field, int row, double left, double top, const std::string& text) {
+        boxes.push_back({field, row, left, top, text});
+        Change(field, row, text);
+    }
+    // The end of a successful OK: slots 0..6 cleared for the rows read again, and the
+    // count stored.
     Slots& clearedSlots() {
         slots_ = Slots{};
         return slots_;
     }
     void commitCount() { count_ = static_cast<int16_t>(rows_); }
+    float length() const { return v_.Span[span_].L; }
 
     Varibles& v_;
     int span_;
@@ -86,12 +101,13 @@ protected:
 private:
     Slots saved_;
     int16_t savedCount_;
+    FieldMembers fields_;
     int rows_ = 1;
-    Fixed<Fixed<std::string, 0, 2>, 1, kMaxLoadRows> texts_;
+    Fixed<Fixed<std::string, 0, NFields - 1>, 1, kMaxLoadRows> texts_;
 };
 
 // frmUloadNew: rows of w (T/m), a (m from the left end) and c (m from the right end).
-class UniformLoadForm : public LoadForm<UloadData> {
+class UniformLoadForm : public LoadForm<UloadData, 3> {
 public:
     enum Field { W = 0, A = 1, C = 2 };
 
@@ -102,9 +118,6 @@ public:
     // frame in the main window's font and lays out rows 1..RowCount; returns the boxes to show, whose texts (a
     // default where the model holds 0) are written into the model row by row.
     std::vector<EntryBox> Plot(Surface& s);
-    // txtP_Change, txtA_Change, txtC_Change: the number read from the text goes into
-    // the model at once; the count is not touched.
-    void Change(Field f, int row, const std::string& text);
     // cmdOK_Click. Every row in order: w < 0 message 2, else a distance off the span
     // (a < 0, c < 0 or a + c not below L) message 7; with more than one row, a start
     // before the previous row's (row 1 against 0, not on the left overhang) message 8.
@@ -114,7 +127,7 @@ public:
 };
 
 // frmPload: rows of P (t) and d (m from the left end).
-class PointLoadForm : public LoadForm<PloadData> {
+class PointLoadForm : public LoadForm<PloadData, 2> {
 public:
     enum Field { P = 0, D = 1 };
 
@@ -122,7 +135,6 @@ public:
 
     // PlotPointload, as UniformLoadForm::Plot.
     std::vector<EntryBox> Plot(Surface& s);
-    void Change(Field f, int row, const std::string& text);
     // cmdOK_Click. Every row in order: P < 0 message 2, else d outside the span
     // (0 <= d < L on the left overhang, 0 < d < L on an interior span, 0 < d <= L on
     // the right overhang) message 5; with more than one row, d not beyond the previous

@@ -112,7 +112,7 @@ void LoadDialog::resizeEvent(QResizeEvent* e) {
 // ---- frmUloadNew ----
 
 frmUloadNew::frmUloadNew(Varibles& v, int span, Prompt& prompt, QWidget* parent)
-    : LoadDialog(kUniformLoadCaption, prompt, parent), form_(v, span) {
+    : LoadDialogOf(kUniformLoadCaption, v, span, prompt, parent) {
     makeBoxes(3, {"txtP", "txtA", "txtC"});
     for (auto* field : {&txtP, &txtA, &txtC})
         for (int n = 1; n <= kMaxLoadRows; ++n) selectOnFocus((*field)[static_cast<size_t>(n)], FocusSelection::All);
@@ -124,7 +124,7 @@ void frmUloadNew::PlotUniformLoad() { showBoxes(plot(picSketch->surface())); }
 // ---- frmPload ----
 
 frmPload::frmPload(Varibles& v, int span, Prompt& prompt, QWidget* parent)
-    : LoadDialog(kPointLoadCaption, prompt, parent), form_(v, span) {
+    : LoadDialogOf(kPointLoadCaption, v, span, prompt, parent) {
     makeBoxes(2, {"txtP", "txtD", ""});
     for (auto* field : {&txtP, &txtD})
         for (int n = 1; n <= kMaxLoadRows; ++n) selectOnClick((*field)[static_cast<size_t>(n)]);

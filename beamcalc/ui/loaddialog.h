@@ -63,61 +63,52 @@ private:
     bool laying_ = false;
 };
 
+// A load dialog on its form.
+template <class Form>
+class LoadDialogOf : public LoadDialog {
+public:
+    const Form& form() const { return form_; }
+
+protected:
+    LoadDialogOf(const char* caption, Varibles& v, int span, Prompt& prompt, QWidget* parent)
+        : LoadDialog(caption, prompt, parent), form_(v, span) {}
+
+    void setRows(int rows) override { form_.setRowCount(rows); }
+    int rows() const override { return form_.RowCount(); }
+    std::vector<EntryBox> plot(Surface& s) override { return form_.Plot(s); }
+    void change(int field, int row, const std::string& text) override { form_.Change(field, row, text); }
+    bool ok(Prompt& prompt) override { return form_.OK(prompt); }
+    void cancel() override { form_.Cancel(); }
+    void restore() override { form_.Restore(); }
+
+    Form form_;
+};
+
 // The uniform loads of one span: w, a and c per row, selected whole when the focus
 // arrives.
-class frmUloadNew : public LoadDialog {
+class frmUloadNew : public LoadDialogOf<UniformLoadForm> {
     Q_OBJECT
 public:
     frmUloadNew(Varibles& v, int span, Prompt& prompt, QWidget* parent = nullptr);
 
     // The layout and schematic for the rows shown.
     void PlotUniformLoad();
-    const UniformLoadForm& form() const { return form_; }
 
     std::array<QLineEdit*, kMaxLoadRows + 1>& txtP = boxes_[UniformLoadForm::W];
     std::array<QLineEdit*, kMaxLoadRows + 1>& txtA = boxes_[UniformLoadForm::A];
     std::array<QLineEdit*, kMaxLoadRows + 1>& txtC = boxes_[UniformLoadForm::C];
-
-protected:
-    void setRows(int rows) override { form_.setRowCount(rows); }
-    int rows() const override { return form_.RowCount(); }
-    std::vector<EntryBox> plot(Surface& s) override { return form_.Plot(s); }
-    void change(int field, int row, const std::string& text) override {
-        form_.Change(static_cast<UniformLoadForm::Field>(field), row, text);
-    }
-    bool ok(Prompt& prompt) override { return form_.OK(prompt); }
-    void cancel() override { form_.Cancel(); }
-    void restore() override { form_.Restore(); }
-
-private:
-    UniformLoadForm form_;
 };
 
 // The point loads of one span: P and d per row, selected whole at every click.
-class frmPload : public LoadDialog {
+class frmPload : public LoadDialogOf<PointLoadForm> {
     Q_OBJECT
 public:
     frmPload(Varibles& v, int span, Prompt& prompt, QWidget* parent = nullptr);
 
     void PlotPointload();
-    const PointLoadForm& form() const { return form_; }
 
     std::array<QLineEdit*, kMaxLoadRows + 1>& txtP = boxes_[PointLoadForm::P];
     std::array<QLineEdit*, kMaxLoadRows + 1>& txtD = boxes_[PointLoadForm::D];
-
-protected:
-    void setRows(int rows) override { form_.setRowCount(rows); }
-    int rows() const override { return form_.RowCount(); }
-    std::vector<EntryBox> plot(Surface& s) override { return form_.Plot(s); }
-    void change(int field, int row, const std::string& text) override {
-        form_.Change(static_cast<PointLoadForm::Field>(field), row, text);
-    }
-    bool ok(Prompt& prompt) override { return form_.OK(prompt); }
-    void cancel() override { form_.Cancel(); }
-    void restore() override { form_.Restore(); }
-
-private:
-    PointLoadForm form_;
 };
 
 }  // namespace dorvek::beam

@@ -63,13 +63,18 @@ void expectLabel(const Drawn& d, const std::string& text, double x, double top, 
     EXPECT_EQ(found[0].font.bold, bold) << text;
 }
 
-}  // namespace
-
 // One span of 4 m under 1 T/m: end shears +-2 (scale 1), maximum 2 T-m at midspan.
-TEST(ShearDiagram, OneSpanUnderAFullUniformLoadRunsStraightBetweenItsEndValues) {
+Varibles oneSpanUnderAFullUniformLoad() {
     Varibles v = MakeBeam({4});
     AddUniform(v, 1, 1, 0, 0);
     calculate(v);
+    return v;
+}
+
+}  // namespace
+
+TEST(ShearDiagram, OneSpanUnderAFullUniformLoadRunsStraightBetweenItsEndValues) {
+    const Varibles v = oneSpanUnderAFullUniformLoad();
     Drawn d(v);
     PlotShear(d.s, v);
     ASSERT_EQ(d.s.of(Primitive::Point).size(), 1u);
@@ -92,9 +97,7 @@ TEST(ShearDiagram, OneSpanUnderAFullUniformLoadRunsStraightBetweenItsEndValues) 
 }
 
 TEST(MomentDiagram, OneSpanUnderAFullUniformLoadMarksItsMaximumAtMidspan) {
-    Varibles v = MakeBeam({4});
-    AddUniform(v, 1, 1, 0, 0);
-    calculate(v);
+    const Varibles v = oneSpanUnderAFullUniformLoad();
     Drawn d(v);
     PlotMoment(d.s, v);
     // Light blue while positive; the last segment runs to exactly 0 at the right

@@ -69,7 +69,7 @@ void type(Form& form, const std::vector<std::vector<std::string>>& rows) {
     form.Plot(s);
     for (size_t n = 0; n < rows.size(); ++n)
         for (size_t f = 0; f < rows[n].size(); ++f)
-            form.Change(static_cast<typename Form::Field>(f), static_cast<int>(n) + 1, rows[n][f]);
+            form.Change(static_cast<int>(f), static_cast<int>(n) + 1, rows[n][f]);
 }
 
 }  // namespace
@@ -122,19 +122,23 @@ struct RowsCase {
     std::vector<int> messages;
 };
 
-class UniformLoadChecks : public ::testing::TestWithParam<RowsCase> {};
-
-TEST_P(UniformLoadChecks, EveryFailedCheckInRowOrder) {
-    const RowsCase& c = GetParam();
+// The rows typed on a span without loads of the kind, then OK: the messages shown, and
+// the count committed only without any.
+template <class Form>
+void expectChecks(const RowsCase& c, Fixed<int16_t, 0, kLastSpanIndex> Varibles::*counts) {
     Varibles v = twoSpansWithOverhangs();
-    UniformLoadForm form(v, c.span);
+    Form form(v, c.span);
     type(form, c.rows);
     ScriptedPrompt prompt;
     const bool passed = form.OK(prompt);
     EXPECT_EQ(messageNumbers(prompt), c.messages);
     EXPECT_EQ(passed, c.messages.empty());
-    EXPECT_EQ(v.NumUload[c.span], passed ? static_cast<int>(c.rows.size()) : 0);
+    EXPECT_EQ((v.*counts)[c.span], passed ? static_cast<int>(c.rows.size()) : 0);
 }
+
+class UniformLoadChecks : public ::testing::TestWithParam<RowsCase> {};
+
+TEST_P(UniformLoadChecks, EveryFailedCheckInRowOrder) { expectChecks<UniformLoadForm>(GetParam(), &Varibles::NumUload); }
 
 INSTANTIATE_TEST_SUITE_P(
     UniformLoadForm, UniformLoadChecks,
@@ -231,17 +235,7 @@ TEST(PointLoadForm, SchematicAndBoxPlaces) {
 
 class PointLoadChecks : public ::testing::TestWithParam<RowsCase> {};
 
-TEST_P(PointLoadChecks, EveryFailedCheckInRowOrder) {
-    const RowsCase& c = GetParam();
-    Varibles v = twoSpansWithOverhangs();
-    PointLoadForm form(v, c.span);
-    type(form, c.rows);
-    ScriptedPrompt prompt;
-    const bool passed = form.OK(prompt);
-    EXPECT_EQ(messageNumbers(prompt), c.messages);
-    EXPECT_EQ(passed, c.messages.empty());
-    EXPECT_EQ(v.NumPload[c.span], passed ? static_cast<int>(c.rows.size()) : 0);
-}
+TEST_P(PointLoadChecks, EveryFailedCheckInRowOrder) { expectChecks<PointLoadForm>(GetParam(), &Varibles::NumPload); }
 
 INSTANTIATE_TEST_SUITE_P(
     PointLoadForm, PointLoadChecks,
