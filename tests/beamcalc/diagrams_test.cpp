@@ -176,7 +176,7 @@ TEST(Diagrams, OverhangsStartAndEndOnTheBaseLines) {
     calculate(v);
     Drawn d(v);
     PlotShear(d.s, v);
-    const std::vector<WorldPoint>& p = d.polylines(Palette::LightMagenta).at(0).points;
+    const std::vector<WorldPoint> p = d.polylines(Palette::LightMagenta).at(0).points;
     expectPoint(p.front(), 0, -2);
     expectPoint(p.back(), 17.5, -2);
     const double s = 2 / std::fabs(v.Vmax);
