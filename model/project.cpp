@@ -37,6 +37,7 @@ void MarkModelChanged(Project& p) {
 void ClearFootingDesigns(Project& p) {
     p.FootingDoneFlag = false;
     p.SpreadFootings = SpreadFootingDesign{};
+    p.PileCaps = PileCapRun{};
 }
 
 namespace {
