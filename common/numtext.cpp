@@ -27,7 +27,7 @@ double readRadix(const std::string& s, std::size_t pos, int radix) {
         else break;
         if (d >= radix) break;
         v = v * static_cast<uint64_t>(radix) + static_cast<uint64_t>(d);
-        if (v > 0xFFFFFFFFull) raise(RunErrorKind::Overflow, "overflow");
+        if (v > 0xFFFFFFFFull) raiseRunError(RunErrorKind::Overflow, "overflow");
     }
     if (v <= 0xFFFFull) return static_cast<int16_t>(static_cast<uint16_t>(v));
     return static_cast<int32_t>(static_cast<uint32_t>(v));
@@ -74,7 +74,7 @@ double readLeadingNumber(std::string_view text) {
         // Underflow reads as zero; overflow is an error as for any typed constant.
         const std::string digitsOnly(first, static_cast<std::size_t>(num.data() + num.size() - first));
         const double probe = std::strtod(digitsOnly.c_str(), nullptr);
-        if (std::isinf(probe)) raise(RunErrorKind::Overflow, "overflow");
+        if (std::isinf(probe)) raiseRunError(RunErrorKind::Overflow, "overflow");
         return 0.0;
     }
     if (res.ec != std::errc()) return 0.0;

@@ -10,12 +10,12 @@ namespace dorvek {
 
 namespace {
 
-bool isSupport(int16_t status) { return status == kStatusColumn || status == kStatusRests; }
+bool IsSupport(int16_t status) { return status == kStatusColumn || status == kStatusRests; }
 
-int supportCount(const BeamLine& l) {
+int CountSupports(const BeamLine& l) {
     int count = 0;
     for (int p = 1; p <= l.NodeCount; ++p)
-        if (isSupport(l.NodeStatus[p])) ++count;
+        if (IsSupport(l.NodeStatus[p])) ++count;
     return count;
 }
 
@@ -105,9 +105,9 @@ void FindNodeStatusEachSpan(Project& p) {
 // -- spans and overhangs --
 
 void FindSpansOfLine(const BeamLine& l, BeamAnalysisResult& r) {
-    r.LeftOverhang = !isSupport(l.NodeStatus[1]);
-    r.RightOverhang = !isSupport(l.NodeStatus[l.NodeCount]);
-    r.SpanCount = static_cast<int16_t>(supportCount(l) - 1);
+    r.LeftOverhang = !IsSupport(l.NodeStatus[1]);
+    r.RightOverhang = !IsSupport(l.NodeStatus[l.NodeCount]);
+    r.SpanCount = static_cast<int16_t>(CountSupports(l) - 1);
     const int n = r.SpanCount;
     r.SpanLength.reset(n + 1);
     r.MLeft.reset(n + 1);
@@ -120,7 +120,7 @@ void FindSpansOfLine(const BeamLine& l, BeamAnalysisResult& r) {
     float from = along(1);
     int m = r.LeftOverhang ? 0 : 1;
     for (int pos = 2; pos <= l.NodeCount - 1; ++pos) {
-        if (!isSupport(l.NodeStatus[pos])) continue;
+        if (!IsSupport(l.NodeStatus[pos])) continue;
         r.SpanLength[m] = toSingle(static_cast<double>(along(pos)) - from);
         from = along(pos);
         ++m;
@@ -159,13 +159,13 @@ void FindNameandStatusReaction(Project& p) {
     for (int i = 1; i <= beams; ++i) {
         const BeamLine& l = p.Results.BeamLines[i];
         BeamSupports& s = p.Results.BeamReactions[i];
-        s.SupportCount = static_cast<int16_t>(supportCount(l));
+        s.SupportCount = static_cast<int16_t>(CountSupports(l));
         s.SupportNode.reset(s.SupportCount);
         s.SupportStatus.reset(s.SupportCount);
         s.Reaction.reset(s.SupportCount);
         int k = 0;
         for (int pos = 1; pos <= l.NodeCount; ++pos) {
-            if (!isSupport(l.NodeStatus[pos])) continue;
+            if (!IsSupport(l.NodeStatus[pos])) continue;
             ++k;
             s.SupportNode[k] = l.NodeNo[pos];
             s.SupportStatus[k] = l.NodeStatus[pos];

@@ -10,11 +10,15 @@
 
 using namespace dorvek;
 
+namespace {
+
 struct ReadCase {
     const char* text;
     double value;
 };
 class ReadLeadingNumber : public ::testing::TestWithParam<ReadCase> {};
+
+}  // namespace
 TEST_P(ReadLeadingNumber, ReadsTheLeadingNumericPart) {
     EXPECT_DOUBLE_EQ(readLeadingNumber(GetParam().text), GetParam().value) << GetParam().text;
 }
@@ -38,12 +42,16 @@ TEST(ReadLeadingNumber, BeyondTheDoubleRangeIsAnOverflow) {
     EXPECT_THROW(readLeadingNumber("&H100000000"), RunError);
 }
 
+namespace {
+
 struct FormatCase {
     double value;
     int decimals;
     const char* text;
 };
 class FormatFixed : public ::testing::TestWithParam<FormatCase> {};
+
+}  // namespace
 TEST_P(FormatFixed, FifteenDigitsThenHalfAwayFromZero) {
     EXPECT_EQ(formatFixed(GetParam().value, GetParam().decimals), GetParam().text)
         << GetParam().value << " with " << GetParam().decimals;
@@ -94,12 +102,16 @@ TEST(ReadBackFixed, OneDecimalCases) {
     EXPECT_EQ(readBackFixed(std::numeric_limits<double>::infinity(), 1), 0.0);
 }
 
+namespace {
+
 struct PatternCase {
     double value;
     const char* pattern;
     const char* text;
 };
 class FormatPattern : public ::testing::TestWithParam<PatternCase> {};
+
+}  // namespace
 TEST_P(FormatPattern, ZerosGiveTheDecimalsAnythingElseTheGeneralForm) {
     EXPECT_EQ(formatPattern(GetParam().value, GetParam().pattern), GetParam().text)
         << GetParam().value << " in \"" << GetParam().pattern << '"';

@@ -22,19 +22,14 @@
 #include "editors/ui/frmSectionTypes.h"
 #include "editors/ui/frmSlabs.h"
 #include "tests/app/dialogs_support.h"
-#include "tests/plan/layers_floor.h"
+#include "tests/support/floors.h"
 
 using namespace dorvek;
-using namespace dorvek::testing;
 using namespace dorvek::test;
 
 namespace {
 
-Project smallFloor() {
-    Project p;
-    BuildSmallFloor(p);
-    return p;
-}
+Project smallFloor() { return test::SmallFloor(); }
 
 // A click on a grid cell as the user makes it.
 void clickCell(TableEditorWindow& w, int row, int col) {

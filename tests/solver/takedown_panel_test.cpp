@@ -6,10 +6,10 @@
 
 #include "solver/stages.h"
 #include "solver/takedown.h"
-#include "tests/solver/takedown_floor.h"
+#include "tests/support/floors.h"
 
 using namespace dorvek;
-using namespace dorvek::testfloor;
+using test::ProjectBuilder;
 
 namespace {
 
@@ -43,7 +43,7 @@ std::vector<T> values(const Table<T>& t) {
 // one span of 4 m between nodes 1 and 2, B2 one of 4 m, B3 and B4 one of 6 m; no
 // overhangs; two supports per line.
 TEST(TakedownPanel, FourBeamsWorkedByHand) {
-    FloorBuilder f;
+    ProjectBuilder f;
     const int n1 = f.node(0, 0), n2 = f.node(4, 0), n3 = f.node(4, 6), n4 = f.node(0, 6), n5 = f.node(2, 0);
     f.column(n1, 10);
     f.column(n2, 11);
@@ -53,7 +53,7 @@ TEST(TakedownPanel, FourBeamsWorkedByHand) {
     f.beam(n4, n3);
     f.beam(n1, n4);
     f.beam(n2, n3);
-    f.slab(n1, n2, n3, n4, 0.9f);
+    f.designLoad(f.slab(n1, n2, n3, n4), 0.9f);
     f.wall(n3, n4, 1.5f);
     Project p = f.build();
 
