@@ -160,4 +160,19 @@ TEST(FindSpansEachBeam, LeavesDesignTables) {
     EXPECT_EQ(p.Results.BeamDesignResults.count(), 4);
 }
 
+// The support check must see a line without supports to report it: the editors' spans
+// take it without stopping, its whole length in SpanLength(0), no moment table made.
+TEST(FindSpansEachBeam, LineWithoutSupportIsKept) {
+    Project p = withLines({line({0, 4}, {1, 1}), line({1, 3, 7}, {0, 3, 0})});
+    FindSpansEachBeam(p);
+    const BeamAnalysisResult& r = p.Results.BeamAnalysisResults[2];
+    EXPECT_TRUE(r.LeftOverhang);
+    EXPECT_TRUE(r.RightOverhang);
+    EXPECT_EQ(r.SpanCount, -1);
+    EXPECT_EQ(values(r.SpanLength), (std::vector<float>{6}));
+    EXPECT_FALSE(r.MLeft.allocated());
+    EXPECT_FALSE(r.XMax.allocated());
+    EXPECT_EQ(p.Results.BeamAnalysisResults[1].SpanCount, 1);
+}
+
 }  // namespace
