@@ -12,8 +12,10 @@
 #include "editors/nodestatus.h"
 #include "tests/editors/editor_fixtures.h"
 #include "tests/plan/layers_floor.h"
+#include "tests/support/table_values.h"
 
 using namespace dorvek;
+using dorvek::test::values;
 using namespace dorvek::testing;
 
 namespace {
@@ -38,13 +40,6 @@ Project Frame() {
         p.Beams[k].SecType[1] = 1;
     }
     return p;
-}
-
-template <class T>
-std::vector<T> values(const Table<T>& t) {
-    std::vector<T> v;
-    for (int k = 0; k <= t.count(); ++k) v.push_back(t[k]);
-    return v;
 }
 
 // -- the guard of a typed status --

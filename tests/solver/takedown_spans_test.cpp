@@ -6,8 +6,10 @@
 
 #include "common/runerror.h"
 #include "solver/takedown.h"
+#include "tests/support/table_values.h"
 
 using namespace dorvek;
+using dorvek::test::values;
 
 namespace {
 
@@ -37,13 +39,6 @@ Project withLines(const std::vector<BeamLine>& lines) {
     p.Results.BeamLines.reset(p.Heading.BeamCount);
     for (std::size_t i = 0; i < lines.size(); ++i) p.Results.BeamLines[static_cast<long long>(i) + 1] = lines[i];
     return p;
-}
-
-template <class T>
-std::vector<T> values(const Table<T>& t) {
-    std::vector<T> v;
-    for (int k = 0; k <= t.count(); ++k) v.push_back(t[k]);
-    return v;
 }
 
 struct SpanCase {
