@@ -14,6 +14,7 @@ namespace dorvek {
 
 namespace {
 QString q(const char* utf8) { return QString::fromUtf8(utf8); }
+QRect hintPlace() { return twipsRect(120, 720, 5535, 375); }
 }  // namespace
 
 frmBeamDataCheck::frmBeamDataCheck(Project& project, Prompt& prompt, std::function<void(int16_t)> plotBeamCheck,
@@ -37,7 +38,9 @@ frmBeamDataCheck::frmBeamDataCheck(Project& project, Prompt& prompt, std::functi
     cmdNext = button(kCaptionBeamCheckNext, "cmdNext", 4200);
     lblHint = new QLabel(this);
     lblHint->setObjectName(QStringLiteral("lblHint"));
-    lblHint->setGeometry(twipsRect(120, 720, 5535, 375));
+    lblHint->setGeometry(hintPlace());
+    lblHint->setWordWrap(true);
+    lblHint->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblHint->setAutoFillBackground(true);
     QPalette red = lblHint->palette();
     red.setColor(QPalette::Window, Qt::white);
@@ -110,6 +113,9 @@ void frmBeamDataCheck::showHint() {
     p.setColor(QPalette::WindowText, QColor(plot_.HintColour.r, plot_.HintColour.g, plot_.HintColour.b));
     lblHint->setPalette(p);
     lblHint->setText(QString::fromStdString(plot_.HintText));
+    // The hint of too few supports is longer than its place: it goes on below.
+    const QRect placed = hintPlace();
+    lblHint->resize(placed.width(), std::max(placed.height(), lblHint->heightForWidth(placed.width())));
 }
 
 void frmBeamDataCheck::Form_Activate() {

@@ -218,7 +218,10 @@ TEST_F(BeamCheckWindow, OpensOnTheFirstLineOfTheFloor) {
         EXPECT_EQ(b->text(), q(buttons[k].second));
         EXPECT_EQ(b->geometry(), twipsRect(lefts[k], 120, 1215, 375));
     }
-    EXPECT_EQ(v->lblHint->geometry(), twipsRect(120, 720, 5535, 375));
+    const QRect hint = twipsRect(120, 720, 5535, 375);
+    EXPECT_EQ(v->lblHint->pos(), hint.topLeft());
+    EXPECT_EQ(v->lblHint->width(), hint.width());
+    EXPECT_GE(v->lblHint->height(), hint.height());
     // The beam's top edge is at half the height; the cyan beam is drawn across.
     const QImage& img = v->canvas()->surface().image();
     const QPointF mid = v->canvas()->surface().toDevice(4.75, 4.3125 - 0.05);
@@ -270,6 +273,22 @@ TEST_F(BeamCheckWindow, SelectTakesTheAnswerInsideTheLines) {
     EXPECT_EQ(v->CheckBeamNo, 7);
     EXPECT_FALSE(v->EditMode);
     EXPECT_EQ(v->windowTitle(), q("ตรวจสอบ B7 ขนาดหน้าตัด 0.15 x 0.30 m"));
+}
+
+// The hint of too few supports, longer than its place, is shown whole in red.
+TEST_F(BeamCheckWindow, TheRedHintIsShownWhole) {
+    p.NodeRecords[11].ColSecType = 0;
+    p.NodeRecords[11].Status = kNodeCrossing;
+    auto v = open();
+    prompt.inputAnswers = {"5"};
+    click(*v, "cmdSelect");
+    EXPECT_EQ(v->plot().SupportCount, 1);
+    EXPECT_EQ(v->lblHint->text(),
+              q("จำนวนฐานรองรับเท่ากับ 1 , ต้องเปลี่ยนสถานะของจุดต่อให้เป็นฐานรองรับ อย่างน้อย 2 จุดต่อ"));
+    EXPECT_EQ(v->lblHint->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    EXPECT_TRUE(v->lblHint->wordWrap());
+    EXPECT_GE(v->lblHint->height(), v->lblHint->heightForWidth(v->lblHint->width()));
+    screenshot(*v, "frmBeamDataCheck-fewsupports");
 }
 
 // Line 7 carries line 8 at node 13 (status 2); line 4 carries line 7 at node 12 (status
