@@ -22,6 +22,7 @@ frmBeamDataCheck::frmBeamDataCheck(Project& project, Prompt& prompt, std::functi
     : QDialog(parent), project_(project), prompt_(prompt), plotBeamCheck_(std::move(plotBeamCheck)),
       hand_(HandCursor()) {
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    useDialogFont(this);
     // The drawing fills the window; the buttons and the hint stand on it.
     canvas_ = new SurfaceCanvas(this);
     canvas_->setObjectName(QStringLiteral("picBeam"));

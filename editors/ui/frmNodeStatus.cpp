@@ -58,7 +58,8 @@ frmNodeStatus::frmNodeStatus(Project& project, Prompt& prompt, QWidget* parent)
     : TableEditorWindow(project, prompt, NodeStatusEditorSpec(),
                         {kCaptionNodeStatus, "grdNodeStatus", "txtNodeStatus", "cmdExit", true, false, 14, true},
                         parent) {
-    // Controls where the window places them, in twips.
+    // Controls where the window places them, in twips, in the dialog font.
+    useDialogFont(this);
     // A label grows to its text where the window's font is wider than the place.
     QLabel* lblEntry = entryLabel();
     lblEntry->setGeometry(twipsRect(240, 240, 690, 210));
