@@ -81,6 +81,33 @@ double readLeadingNumber(std::string_view text) {
     return value;
 }
 
+std::optional<double> readWholeNumber(std::string_view text) {
+    std::size_t b = 0, e = text.size();
+    while (b < e && isSkipped(text[b])) ++b;
+    while (e > b && isSkipped(text[e - 1])) --e;
+    const std::string_view t = text.substr(b, e - b);
+    std::size_t i = 0;
+    auto digitsFrom = [&] {
+        const std::size_t start = i;
+        while (i < t.size() && isDigit(t[i])) ++i;
+        return i > start;
+    };
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    bool digits = digitsFrom();
+    if (i < t.size() && t[i] == '.') {
+        ++i;
+        digits = digitsFrom() || digits;
+    }
+    if (!digits) return std::nullopt;
+    if (i < t.size() && (t[i] == 'E' || t[i] == 'e' || t[i] == 'D' || t[i] == 'd')) {
+        ++i;
+        if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+        if (!digitsFrom()) return std::nullopt;
+    }
+    if (i != t.size()) return std::nullopt;
+    return readLeadingNumber(t);
+}
+
 std::string formatFixed(double value, int decimals) {
     if (decimals < 0) decimals = 0;
     if (!std::isfinite(value)) return std::isnan(value) ? "NaN" : (value < 0 ? "-Inf" : "Inf");

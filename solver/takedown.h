@@ -130,15 +130,21 @@ private:
 void FindNodeStatusEachSpan(Project& p);
 void FindNodeStatusOfLine(Project& p, int line, const LineCrossingIndex& index);
 
-// Overhang flags, span count and span lengths of one line, with every per-span table of
-// its analysis record sized and zero. Raises when the line has no support.
+// A node of a line supports it: a column, or a crossing line it rests on.
+bool IsSupport(int16_t lineStatus);
+// Supports of a line, its ends included.
+int SupportCount(const BeamLine& line);
+
+// Overhang flags, span count and span lengths (0..SpanCount+1) of one line; the other
+// tables of the record are left alone. A line without a support gets SpanCount -1 and
+// its whole length in SpanLength(0).
 void FindSpansOfLine(const BeamLine& line, BeamAnalysisResult& r);
 // Fresh BeamAnalysisResults (0..BeamCount) filled by FindSpansOfLine: the editors'
-// support check, which leaves BeamDesignResults alone.
+// support check, which leaves BeamDesignResults alone and sizes no moment or shear table.
 void FindSpansEachBeam(Project& p);
-// FindDataforBeam: the spans and overhangs of every beam line. Fresh
-// BeamAnalysisResults and BeamDesignResults: spans of every line and the design tables
-// sized by its span count.
+// FindDataforBeam: the spans and overhangs of every beam line. Fresh BeamAnalysisResults
+// and BeamDesignResults: spans of every line, and the moment, shear and design tables
+// sized by its span count. Raises at a line without a support.
 void FindDataforBeam(Project& p);
 
 // FindNameandStatusReaction: the support lists. Fresh BeamReactions: the supports of

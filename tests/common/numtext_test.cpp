@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "common/numtext.h"
@@ -41,6 +42,26 @@ TEST(ReadLeadingNumber, BeyondTheDoubleRangeIsAnOverflow) {
     EXPECT_THROW(readLeadingNumber("1e400"), RunError);
     EXPECT_THROW(readLeadingNumber("&H100000000"), RunError);
 }
+
+struct WholeCase {
+    const char* text;
+    std::optional<double> value;
+};
+class ReadWholeNumber : public ::testing::TestWithParam<WholeCase> {};
+TEST_P(ReadWholeNumber, TheWholeTextIsOneNumber) {
+    EXPECT_EQ(readWholeNumber(GetParam().text), GetParam().value) << GetParam().text;
+}
+INSTANTIATE_TEST_SUITE_P(
+    Table, ReadWholeNumber,
+    ::testing::Values(WholeCase{"2", 2}, WholeCase{" 2.5 ", 2.5}, WholeCase{"\t-3\n", -3}, WholeCase{"+4", 4},
+                      WholeCase{".5", 0.5}, WholeCase{"5.", 5}, WholeCase{"1E3", 1000}, WholeCase{"2d-1", 0.2},
+                      WholeCase{"", std::nullopt}, WholeCase{"   ", std::nullopt}, WholeCase{"abc", std::nullopt},
+                      WholeCase{"2b", std::nullopt}, WholeCase{"1 2", std::nullopt}, WholeCase{"-", std::nullopt},
+                      WholeCase{".", std::nullopt}, WholeCase{"1E", std::nullopt}, WholeCase{"1E+", std::nullopt},
+                      WholeCase{"--1", std::nullopt}, WholeCase{"&H10", std::nullopt},
+                      WholeCase{"1.2.3", std::nullopt}));
+
+TEST(ReadWholeNumber, BeyondTheDoubleRangeIsAnOverflow) { EXPECT_THROW(readWholeNumber("1e400"), RunError); }
 
 namespace {
 

@@ -40,12 +40,6 @@ void clickCell(TableEditorWindow& w, int row, int col) {
         mouseClick(g->viewport(), g->cellRect(row, col).center());
 }
 
-// Saved for a person to look at when DORVEK_SCREENSHOTS names a folder.
-void screenshot(QWidget& w, const char* name) {
-    if (const char* dir = std::getenv("DORVEK_SCREENSHOTS"))
-        w.grab().save(QString::fromUtf8(dir) + QLatin1Char('/') + QString::fromLatin1(name) + QStringLiteral(".png"));
-}
-
 struct WindowCase {
     const char* name;
     std::function<std::unique_ptr<TableEditorWindow>(Project&, PlanViewState&, Prompt&)> make;

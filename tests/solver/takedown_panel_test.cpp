@@ -7,18 +7,13 @@
 #include "solver/stages.h"
 #include "solver/takedown.h"
 #include "tests/support/floors.h"
+#include "tests/support/table_values.h"
 
 using namespace dorvek;
+using dorvek::test::values;
 using test::ProjectBuilder;
 
 namespace {
-
-template <class T>
-std::vector<T> values(const Table<T>& t) {
-    std::vector<T> v;
-    for (int k = 0; k <= t.count(); ++k) v.push_back(t[k]);
-    return v;
-}
 
 // Plan (m):     4 (0,6) ------ B2 ------ 3 (4,6)
 //                 |                        |
