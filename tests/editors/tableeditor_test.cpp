@@ -8,7 +8,7 @@
 #include "tests/editors/editor_fixtures.h"
 
 using namespace dorvek;
-using namespace dorvek::testing;
+using namespace dorvek::test;
 
 namespace {
 
