@@ -1,5 +1,6 @@
 #include "common/numtext.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -79,6 +80,41 @@ double readLeadingNumber(std::string_view text) {
     }
     if (res.ec != std::errc()) return 0.0;
     return value;
+}
+
+std::optional<double> readWholeNumber(std::string_view text) {
+    std::size_t b = 0, e = text.size();
+    while (b < e && (text[b] == ' ' || text[b] == '\t')) ++b;
+    while (e > b && (text[e - 1] == ' ' || text[e - 1] == '\t')) --e;
+    const std::string_view t = text.substr(b, e - b);
+    std::size_t i = 0;
+    auto digits = [&] {
+        const std::size_t from = i;
+        while (i < t.size() && isDigit(t[i])) ++i;
+        return i > from;
+    };
+    if (t.size() >= 2 && t[0] == '&' && (t[1] == 'H' || t[1] == 'h' || t[1] == 'O' || t[1] == 'o')) {
+        const bool hex = t[1] == 'H' || t[1] == 'h';
+        i = 2;
+        while (i < t.size() && (isDigit(t[i]) ? hex || t[i] < '8' : hex && std::isxdigit(static_cast<unsigned char>(t[i]))))
+            ++i;
+        if (i == 2 || i != t.size()) return std::nullopt;
+        return readLeadingNumber(t);
+    }
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    bool mantissa = digits();
+    if (i < t.size() && t[i] == '.') {
+        ++i;
+        mantissa = digits() || mantissa;
+    }
+    if (!mantissa) return std::nullopt;
+    if (i < t.size() && (t[i] == 'E' || t[i] == 'e' || t[i] == 'D' || t[i] == 'd')) {
+        ++i;
+        if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+        if (!digits()) return std::nullopt;
+    }
+    if (i != t.size()) return std::nullopt;
+    return readLeadingNumber(t);
 }
 
 std::string formatFixed(double value, int decimals) {
@@ -161,5 +197,7 @@ std::string formatPattern(double value, std::string_view pattern) {
 }
 
 std::string numberText(long long value) { return std::to_string(value); }
+
+std::string signedNumberText(long long value) { return (value < 0 ? "" : " ") + std::to_string(value); }
 
 }  // namespace dorvek

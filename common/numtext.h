@@ -1,5 +1,6 @@
 #pragma once
 // Numbers typed by the user and numbers shown to the user.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,12 @@ namespace dorvek {
 // fits in four hex digits, else 32-bit, as typed constants are); no number gives 0.
 // A value beyond the double range raises RunError (Overflow).
 double readLeadingNumber(std::string_view text);
+
+// The number a whole text forms, blanks and tabs around it allowed: what the text-to-number
+// conversion of an answer accepts (sign, digits, one decimal point, an exponent, or
+// &H / &O). Nothing when any part of the text is no number or the text is empty. A value
+// beyond the double range raises RunError (Overflow).
+std::optional<double> readWholeNumber(std::string_view text);
 
 // The value as text with a fixed number of decimals, as the formats "0", "0.0", "0.00"
 // and "0.000": the value's 15 significant digits, rounded half away from zero at the
@@ -30,5 +37,8 @@ std::string formatPattern(double value, std::string_view pattern);
 
 // An integer as text with no leading blank ("12", "-3").
 std::string numberText(long long value);
+// An integer as text with its sign position: a leading blank when it is not negative
+// (" 12", "-3"), as a number written without a format pattern.
+std::string signedNumberText(long long value);
 
 }  // namespace dorvek

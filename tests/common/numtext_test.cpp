@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "common/numtext.h"
@@ -32,6 +33,25 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"&O17", 15}, ReadCase{"&o777", 511}, ReadCase{"&O8", 0}, ReadCase{"&Hzz", 0},
         ReadCase{"&X1", 0}, ReadCase{"--1", 0}, ReadCase{"1e-400", 0}, ReadCase{"0.0001", 0.0001},
         ReadCase{"\r12", 0}));
+
+// An answer converted as a whole: a number with blanks around it, or nothing.
+struct WholeCase {
+    const char* text;
+    std::optional<double> value;
+};
+class ReadWholeNumber : public ::testing::TestWithParam<WholeCase> {};
+TEST_P(ReadWholeNumber, TakesTheWholeTextOrNothing) {
+    EXPECT_EQ(readWholeNumber(GetParam().text), GetParam().value) << '"' << GetParam().text << '"';
+}
+INSTANTIATE_TEST_SUITE_P(
+    Table, ReadWholeNumber,
+    ::testing::Values(WholeCase{" 2.5 ", 2.5}, WholeCase{"\t3\t", 3}, WholeCase{"-3", -3}, WholeCase{"+4", 4},
+                      WholeCase{".5", 0.5}, WholeCase{"5.", 5}, WholeCase{"1e2", 100}, WholeCase{"2D-1", 0.2},
+                      WholeCase{"&H10", 16}, WholeCase{"&o17", 15}, WholeCase{"", std::nullopt},
+                      WholeCase{"   ", std::nullopt}, WholeCase{"abc", std::nullopt}, WholeCase{"12abc", std::nullopt},
+                      WholeCase{"1 2", std::nullopt}, WholeCase{"+", std::nullopt}, WholeCase{".", std::nullopt},
+                      WholeCase{"1e", std::nullopt}, WholeCase{"1e+", std::nullopt}, WholeCase{"&H", std::nullopt},
+                      WholeCase{"&HG", std::nullopt}, WholeCase{"&O8", std::nullopt}, WholeCase{"--1", std::nullopt}));
 
 TEST(ReadLeadingNumber, BeyondTheDoubleRangeIsAnOverflow) {
     EXPECT_THROW(readLeadingNumber("1e400"), RunError);
@@ -115,4 +135,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(NumberText, NoLeadingBlank) {
     EXPECT_EQ(numberText(12), "12");
     EXPECT_EQ(numberText(-3), "-3");
+}
+
+TEST(NumberText, SignPositionBlankOnlyWhenNotNegative) {
+    EXPECT_EQ(signedNumberText(12), " 12");
+    EXPECT_EQ(signedNumberText(0), " 0");
+    EXPECT_EQ(signedNumberText(-3), "-3");
 }
