@@ -24,6 +24,7 @@
 #include "plan/beamassist.h"
 #include "common/numtext.h"
 #include "common/trap.h"
+#include "common/ui/qtprint.h"
 #include "footing/spreadplan.h"
 #include "footing/ui/footingstep.h"
 #include "model/paramfile.h"
@@ -384,6 +385,15 @@ void MainMenu::tbrMain_ButtonClick(const QString& key) {
 void MainMenu::setCommandAction(CommandId id, Command::Action action) {
     for (Command& c : commands_)
         if (c.id == id) c.action = action;
+}
+
+PrintTarget& MainMenu::printTarget() {
+    if (!printTarget_) printTarget_ = std::make_unique<QtPrintTarget>();
+    return *printTarget_;
+}
+
+void MainMenu::printReports(const std::vector<ReportId>& reports) {
+    PrintFromMenu(reports, project_, fileNames_.HcdFileName, printTarget(), prompt_);
 }
 
 void MainMenu::showModal(QDialog& dialog) {

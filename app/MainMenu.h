@@ -10,7 +10,9 @@
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QVector>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "app/commands.h"
 #include "app/wraptoolbar.h"
@@ -21,6 +23,7 @@
 #include "model/projectfiles.h"
 #include "plan/slabpick.h"
 #include "plan/view.h"
+#include "results/printouts.h"
 
 class QDialog;
 class QMenu;
@@ -100,6 +103,13 @@ public:
     // A modeless window of the program (closed with the main window).
     void showModeless(QWidget* window);
 
+    // The print menus: each report a print job of its own on the print target.
+    void printReports(const std::vector<ReportId>& reports);
+    // Where printouts go: the default printer, or PDF files without one (tests put a
+    // recording target here).
+    PrintTarget& printTarget();
+    void setPrintTarget(std::unique_ptr<PrintTarget> target) { printTarget_ = std::move(target); }
+
     // Closes every other window of the program and this one, without a question: the
     // program ends.
     void EndProgram();
@@ -174,6 +184,7 @@ private:
     int redrawCount_ = 0;
     QCursor handCursor_;
     SlabPicker slabPick_;
+    std::unique_ptr<PrintTarget> printTarget_;
 };
 
 }  // namespace dorvek

@@ -201,22 +201,36 @@ const std::vector<Command>& MainCommands() {
         {.id = C::ZoomOut, .menu = "mnuView", .index = 6, .caption = "ซูมออก", .key = "ZoomOut", .tip = "ซูมออก",
          .shortcut = Qt::Key_F3, .action = [](MainMenu& m) { m.ZoomOut(); }},
 
-        // ---- Print > Input (the printouts check their own data) ----
-        {.id = C::PrintNodes, .menu = "InputPrint", .index = 1, .caption = "พิกัดจุดต่อ"},      // PrintNode
-        {.id = C::PrintSlabs, .menu = "InputPrint", .index = 2, .caption = "แผ่นพื้น"},        // PrintSlab
-        {.id = C::PrintColumns, .menu = "InputPrint", .index = 3, .caption = "เสา"},           // no action
-        {.id = C::PrintBeams, .menu = "InputPrint", .index = 4, .caption = "คาน"},             // PrintBeam
-        {.id = C::PrintLineLoads, .menu = "InputPrint", .index = 5, .caption = "น้ำหนักผนังตามแนวคาน"},  // PrintLL
-        {.id = C::PrintPointLoads, .menu = "InputPrint", .index = 6, .caption = "น้ำหนักกระทำที่จุดต่อ"},  // PrintPL
+        // ---- Print > Input (the printouts print whatever the model holds) ----
+        {.id = C::PrintNodes, .menu = "InputPrint", .index = 1, .caption = "พิกัดจุดต่อ",
+         .action = [](MainMenu& m) { m.printReports({ReportId::Nodes}); }},
+        {.id = C::PrintSlabs, .menu = "InputPrint", .index = 2, .caption = "แผ่นพื้น",
+         .action = [](MainMenu& m) { m.printReports({ReportId::Slabs}); }},
+        {.id = C::PrintColumns, .menu = "InputPrint", .index = 3, .caption = "เสา"},  // no action
+        {.id = C::PrintBeams, .menu = "InputPrint", .index = 4, .caption = "คาน",
+         .action = [](MainMenu& m) { m.printReports({ReportId::Beams}); }},
+        {.id = C::PrintLineLoads, .menu = "InputPrint", .index = 5, .caption = "น้ำหนักผนังตามแนวคาน",
+         .action = [](MainMenu& m) { m.printReports({ReportId::LineLoads}); }},
+        {.id = C::PrintPointLoads, .menu = "InputPrint", .index = 6, .caption = "น้ำหนักกระทำที่จุดต่อ",
+         .action = [](MainMenu& m) { m.printReports({ReportId::PointLoads}); }},
         {.id = C::PrintAllInput, .menu = "InputPrint", .index = 8, .caption = "ข้อมูลนำเข้าทั้งหมด",
          .key = "PrintInput", .tip = "พิมพ์ : ข้อมูลนำเข้าทั้งหมด", .groupStart = true},  // no action
 
-        // ---- Print > Result (the printouts check ResultsValid themselves) ----
-        {.id = C::PrintParameters, .menu = "ResultPrint", .index = 1, .caption = "พารามิเตอร์"},  // PrintParameter
-        {.id = C::PrintResultSlabs, .menu = "ResultPrint", .index = 2, .caption = "แผ่นพื้น"},  // PrintResSlabs
-        {.id = C::PrintResultBeams, .menu = "ResultPrint", .index = 3, .caption = "คาน"},       // PrintResBeams
-        {.id = C::PrintResultColumns, .menu = "ResultPrint", .index = 4, .caption = "เสา"},     // PrintResColumns
-        {.id = C::PrintAllResults, .menu = "ResultPrint", .index = 6, .caption = "ผลลัพธ์ทั้งหมด"},  // the four
+        // ---- Print > Result (after a run; the beam lines too, though they need none) ----
+        {.id = C::PrintParameters, .menu = "ResultPrint", .index = 1, .caption = "พารามิเตอร์",
+         .guard = Guard::Results, .action = [](MainMenu& m) { m.printReports({ReportId::Parameters}); }},
+        {.id = C::PrintResultSlabs, .menu = "ResultPrint", .index = 2, .caption = "แผ่นพื้น",
+         .guard = Guard::Results, .action = [](MainMenu& m) { m.printReports({ReportId::SlabResults}); }},
+        {.id = C::PrintResultBeams, .menu = "ResultPrint", .index = 3, .caption = "คาน",
+         .guard = Guard::Results, .action = [](MainMenu& m) { m.printReports({ReportId::BeamResults}); }},
+        {.id = C::PrintResultColumns, .menu = "ResultPrint", .index = 4, .caption = "เสา",
+         .guard = Guard::Results, .action = [](MainMenu& m) { m.printReports({ReportId::ColumnResults}); }},
+        {.id = C::PrintAllResults, .menu = "ResultPrint", .index = 6, .caption = "ผลลัพธ์ทั้งหมด",
+         .guard = Guard::Results,
+         .action = [](MainMenu& m) {
+             m.printReports({ReportId::Parameters, ReportId::SlabResults, ReportId::BeamResults,
+                             ReportId::ColumnResults});
+         }},
         {.id = C::PrintAllResultsButton, .key = "PrintResult", .tip = "พิมพ์ : ผลลัพธ์ทั้งหมด"},  // no action
 
         // ---- Print > Graphic (no action) ----

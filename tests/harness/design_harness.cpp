@@ -87,7 +87,9 @@ int main(int argc, char** argv) {
 
     Project p;
     p.Parameters = DefaultParameters();
-    if (!ReadProjectSet(MakeProjectFileNames(NormaliseProjectPath(files[0])), p)) {
+    const ProjectFileNames names = MakeProjectFileNames(NormaliseProjectPath(files[0]));
+    SetHarnessProjectFile(names.HcdFileName);
+    if (!ReadProjectSet(names, p)) {
         std::cerr << "cannot read the project " << files[0] << "\n";
         return 2;
     }

@@ -34,6 +34,11 @@ struct HarnessMode {
 const std::vector<HarnessSection>& HarnessSections();
 const std::vector<HarnessMode>& HarnessModes();
 
+// The project file the harness opened, as the main window holds it after Open (the
+// ".hcd" path); set by the harness before the sections run.
+const std::string& HarnessProjectFile();
+void SetHarnessProjectFile(const std::string& hcdFileName);
+
 // "key=value" arguments into pairs; false with `error` when a word has no "=" or a key is
 // not one of `known`.
 bool ParseKeyValues(const HarnessArgs& args, const std::vector<std::string>& known,
