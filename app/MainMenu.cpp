@@ -29,6 +29,7 @@
 #include "footing/ui/footingstep.h"
 #include "model/paramfile.h"
 #include "plan/redraw.h"
+#include "results/ui/frmBeamAandD.h"
 #include "solver/ui/frmSolve.h"
 
 namespace dorvek {
@@ -441,17 +442,27 @@ void MainMenu::showModeless(QWidget* window) {
     window->show();
 }
 
+bool MainMenu::raiseIfOpen(QWidget* window) {
+    if (!window) return false;
+    window->raise();
+    window->activateWindow();
+    return true;
+}
+
 void MainMenu::SolveWithFootings(FootingType kind) {
     project_.FootingKind = kind;
-    if (solveAll_) {
-        solveAll_->raise();
-        solveAll_->activateWindow();
-    } else {
+    if (!raiseIfOpen(solveAll_)) {
         auto* solve = new frmSolveAll(project_, prompt_, this);
         solve->setFootingWindows([this, solve] { ShowFootingWindows(project_, prompt_, solve); });
         solveAll_ = solve;
         showModeless(solve);
     }
+}
+
+void MainMenu::ShowBeamDiagrams() {
+    if (raiseIfOpen(beamDiagrams_)) return;
+    beamDiagrams_ = new frmBeamAandD(project_, prompt_, this);
+    showModeless(beamDiagrams_);
 }
 
 void MainMenu::ZoomIn() {
