@@ -13,12 +13,11 @@ namespace dorvek {
 // A value beyond the double range raises RunError (Overflow).
 double readLeadingNumber(std::string_view text);
 
-// The number a whole text forms, blanks and tabs around it allowed: what the text-to-number
-// conversion of an answer accepts (sign, digits, one decimal point, an exponent, or
-// &H / &O). Nothing when any part of the text is no number or the text is empty. A value
-// beyond the double range raises RunError (Overflow).
+// A text taken as a number as a whole (an input box's answer): blanks before and after
+// are allowed, the rest must be one decimal number as readLeadingNumber reads it.
+// Nothing for an empty text or one with anything else in it ("2b", "1 2", "-").
+// A value beyond the double range raises RunError (Overflow).
 std::optional<double> readWholeNumber(std::string_view text);
-
 // The value as text with a fixed number of decimals, as the formats "0", "0.0", "0.00"
 // and "0.000": the value's 15 significant digits, rounded half away from zero at the
 // last shown digit; a value that rounds to zero has no minus sign.

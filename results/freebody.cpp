@@ -37,7 +37,7 @@ FreeBodyDiagram BuildFreeBody(const Project& p, int line, const DiagramBand& ban
     const BeamAnalysisResult& r = p.Results.BeamAnalysisResults[line];
     const int count = ln.nodeCount();
     if (bl.SegmentCount != count - 1)
-        raise(RunErrorKind::BadData, "beam line " + std::to_string(line) + ": the segments and the nodes disagree");
+        raiseRunError(RunErrorKind::BadData, "beam line " + std::to_string(line) + ": the segments and the nodes disagree");
 
     FreeBodyDiagram d;
     const float first = Finite(ln.coord(1));

@@ -19,7 +19,7 @@ double MomentY(float m, float scale) { return kMomentBaseline - roundHalfEven(pr
 // A pixel column must be one of the window's 16-bit positions: a part whose columns
 // run beyond them has lengths that disagree with the line's.
 double Column(double c) {
-    if (!(c >= -32768 && c <= 32767)) raise(RunErrorKind::Overflow, "a diagram column out of range");
+    if (!(c >= -32768 && c <= 32767)) raiseRunError(RunErrorKind::Overflow, "a diagram column out of range");
     return c;
 }
 
@@ -134,7 +134,7 @@ ShearMomentDiagrams BuildShearMoment(const Project& p, int line, const DiagramBa
     float total = 0;
     for (int i = 0; i <= last; ++i) total = toSingle(double(total) + double(r.SpanLength[i]));
     if (total == 0) return d;
-    if (total < 0) raise(RunErrorKind::BadData, "beam line " + std::to_string(line) + " runs backwards");
+    if (total < 0) raiseRunError(RunErrorKind::BadData, "beam line " + std::to_string(line) + " runs backwards");
     d.drawn = true;
     d.xScale = toSingle(band.plotWidth / double(total));
     d.shearScale = ScaleFor(Largest(last, r.VLeft, r.VRight));

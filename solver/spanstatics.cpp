@@ -3,14 +3,14 @@
 #include <string>
 
 #include "common/runerror.h"
-#include "solver/beamline_geometry.h"
+#include "common/checked.h"
 
 namespace dorvek {
 
 namespace {
 
 [[noreturn]] void unreadable(int line, const std::string& why) {
-    raise(RunErrorKind::BadData, "beam line " + std::to_string(line) + ": " + why);
+    raiseRunError(RunErrorKind::BadData, "beam line " + std::to_string(line) + ": " + why);
 }
 
 // The part of `segments` segments from line position `origin`; `firstLoad` tells whether
@@ -31,8 +31,9 @@ LinePart MakePart(const LineReader& ln, int line, PartKind kind, int entry, int 
         part.segLoad[k] = ln.segLoad(pos);
         part.segLength[k] = ln.dist(pos, pos + 1);
         part.endOffset[k] = ln.dist(origin, pos + 1);
-        // The nodes of a line run towards increasing coordinate.
-        if (part.endOffset[k] < part.endOffset[k - 1]) unreadable(line, "the line runs backwards");
+        // The line runs from its first node towards increasing coordinate.
+        if (part.endOffset[k] < part.endOffset[k - 1])
+            raiseRunError(RunErrorKind::BadData, "beam line " + std::to_string(line) + " runs backwards");
     }
     return part;
 }
@@ -58,9 +59,8 @@ void Sweep(float* __restrict m, const float* __restrict xi, int n, Op op) {
 
 }  // namespace
 
-LinePart SpanPart(const Project& p, int line, int span, int left, int right) {
-    const LineReader ln(p, line);
-    return MakePart(ln, line, PartKind::Span, span, left, right - left, false);
+LinePart SpanPart(const LineReader& ln, int line, int span, SpanPositions at) {
+    return MakePart(ln, line, PartKind::Span, span, at.left, at.right - at.left, false);
 }
 
 std::vector<LinePart> FindLineParts(const Project& p, int line) {
@@ -79,11 +79,9 @@ std::vector<LinePart> FindLineParts(const Project& p, int line) {
     }
     int from = 1;
     for (int i = 1; i <= r.SpanCount; ++i) {
-        const int left = ln.findForward(from, sup.SupportNode[i]);
-        if (left >= count) unreadable(line, "a span without a right support");
-        const int right = ln.findForward(left + 1, sup.SupportNode[i + 1]);
-        parts.push_back(MakePart(ln, line, PartKind::Span, i, left, right - left, false));
-        from = right;
+        const SpanPositions at = FindSpan(ln, sup, i, from);
+        parts.push_back(SpanPart(ln, line, i, at));
+        from = at.right;
     }
     if (r.RightOverhang) {
         const int16_t last = sup.SupportNode[sup.SupportCount];
@@ -98,23 +96,21 @@ std::vector<LinePart> FindLineParts(const Project& p, int line) {
 void PartMoments(const LinePart& g, double startMoment, double startShear, int jlo, int jhi, const float* xi,
                  float* m, int n) {
     Sweep(m, xi, n, [&](double, double at) { return startMoment + startShear * at; });
-    // Point loads at the nodes left of the sample, nearest the origin first. A load of 0
-    // leaves every sample as it is.
+    // Point loads at the nodes left of the sample, nearest the origin first. The first
+    // node of a part that starts at a support carries none.
+    const int firstLoad = g.kind == PartKind::LeftOverhang ? 1 : 2;
     for (int j = jlo; j <= jhi; ++j)
-        for (int i = 1; i <= j; ++i) {
+        for (int i = firstLoad; i <= j; ++i) {
             const double pl = g.pointLoad[i], from = g.endOffset[i - 1];
-            if (pl == 0) continue;
             Sweep(m, xi, n, [&](double v, double at) { return v - pl * (at - from); });
         }
     // Uniform loads: whole segments to the left, then the part of the sample's own.
     for (int j = jlo; j <= jhi; ++j) {
         for (int i = 1; i <= j - 1; ++i) {
             const double wi = g.segLoad[i], ai = g.segLength[i], from = g.endOffset[i - 1];
-            if (wi == 0) continue;
             Sweep(m, xi, n, [&](double v, double at) { return v - wi * ai * (at - from - ai / 2); });
         }
         const double wj = g.segLoad[j], from = g.endOffset[j - 1];
-        if (wj == 0) continue;
         Sweep(m, xi, n, [&](double v, double at) {
             const double part = at - from;
             return v - wj * (part * part) / 2;
@@ -126,9 +122,9 @@ std::vector<ShearStep> ShearWalk(const LinePart& g, float start) {
     std::vector<ShearStep> steps(static_cast<std::size_t>(g.segments) + 1);
     float v = start;
     for (int k = 1; k <= g.segments; ++k) {
-        v = f32(double(v) - double(f32(double(g.segLoad[k]) * double(g.segLength[k]))));
+        v = toSingle(double(v) - double(toSingle(double(g.segLoad[k]) * double(g.segLength[k]))));
         steps[k].before = v;
-        if (k < g.segments) v = f32(double(v) - double(g.pointLoad[k + 1]));
+        if (k < g.segments) v = toSingle(double(v) - double(g.pointLoad[k + 1]));
         steps[k].after = v;
     }
     return steps;

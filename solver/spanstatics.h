@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/project.h"
+#include "solver/beamline_geometry.h"
 
 namespace dorvek {
 
@@ -35,9 +36,9 @@ struct LinePart {
 // is shorter than the line, or the line runs backwards; nothing past the line is read.
 std::vector<LinePart> FindLineParts(const Project& p, int line);
 
-// The span of line positions `left` to `right` (its supports) as a part, for the span
-// maxima of the run.
-LinePart SpanPart(const Project& p, int line, int span, int left, int right);
+// Span `span` of line `line`, between its supports at the positions `at`, as a part: the
+// span maxima of the run sample it.
+LinePart SpanPart(const LineReader& ln, int line, int span, SpanPositions at);
 
 // Moments, t-m (sagging positive), at the distances xi[0..n) from a part's origin, m, of
 // samples lying in segments jlo..jhi (jlo == jhi, but for a sample at the end of one

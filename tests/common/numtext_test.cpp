@@ -11,11 +11,15 @@
 
 using namespace dorvek;
 
+namespace {
+
 struct ReadCase {
     const char* text;
     double value;
 };
 class ReadLeadingNumber : public ::testing::TestWithParam<ReadCase> {};
+
+}  // namespace
 TEST_P(ReadLeadingNumber, ReadsTheLeadingNumericPart) {
     EXPECT_DOUBLE_EQ(readLeadingNumber(GetParam().text), GetParam().value) << GetParam().text;
 }
@@ -34,29 +38,32 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"&X1", 0}, ReadCase{"--1", 0}, ReadCase{"1e-400", 0}, ReadCase{"0.0001", 0.0001},
         ReadCase{"\r12", 0}));
 
-// An answer converted as a whole: a number with blanks around it, or nothing.
+TEST(ReadLeadingNumber, BeyondTheDoubleRangeIsAnOverflow) {
+    EXPECT_THROW(readLeadingNumber("1e400"), RunError);
+    EXPECT_THROW(readLeadingNumber("&H100000000"), RunError);
+}
+
 struct WholeCase {
     const char* text;
     std::optional<double> value;
 };
 class ReadWholeNumber : public ::testing::TestWithParam<WholeCase> {};
-TEST_P(ReadWholeNumber, TakesTheWholeTextOrNothing) {
-    EXPECT_EQ(readWholeNumber(GetParam().text), GetParam().value) << '"' << GetParam().text << '"';
+TEST_P(ReadWholeNumber, TheWholeTextIsOneNumber) {
+    EXPECT_EQ(readWholeNumber(GetParam().text), GetParam().value) << GetParam().text;
 }
 INSTANTIATE_TEST_SUITE_P(
     Table, ReadWholeNumber,
-    ::testing::Values(WholeCase{" 2.5 ", 2.5}, WholeCase{"\t3\t", 3}, WholeCase{"-3", -3}, WholeCase{"+4", 4},
-                      WholeCase{".5", 0.5}, WholeCase{"5.", 5}, WholeCase{"1e2", 100}, WholeCase{"2D-1", 0.2},
-                      WholeCase{"&H10", 16}, WholeCase{"&o17", 15}, WholeCase{"", std::nullopt},
-                      WholeCase{"   ", std::nullopt}, WholeCase{"abc", std::nullopt}, WholeCase{"12abc", std::nullopt},
-                      WholeCase{"1 2", std::nullopt}, WholeCase{"+", std::nullopt}, WholeCase{".", std::nullopt},
-                      WholeCase{"1e", std::nullopt}, WholeCase{"1e+", std::nullopt}, WholeCase{"&H", std::nullopt},
-                      WholeCase{"&HG", std::nullopt}, WholeCase{"&O8", std::nullopt}, WholeCase{"--1", std::nullopt}));
+    ::testing::Values(WholeCase{"2", 2}, WholeCase{" 2.5 ", 2.5}, WholeCase{"\t-3\n", -3}, WholeCase{"+4", 4},
+                      WholeCase{".5", 0.5}, WholeCase{"5.", 5}, WholeCase{"1E3", 1000}, WholeCase{"2d-1", 0.2},
+                      WholeCase{"", std::nullopt}, WholeCase{"   ", std::nullopt}, WholeCase{"abc", std::nullopt},
+                      WholeCase{"2b", std::nullopt}, WholeCase{"1 2", std::nullopt}, WholeCase{"-", std::nullopt},
+                      WholeCase{".", std::nullopt}, WholeCase{"1E", std::nullopt}, WholeCase{"1E+", std::nullopt},
+                      WholeCase{"--1", std::nullopt}, WholeCase{"&H10", std::nullopt},
+                      WholeCase{"1.2.3", std::nullopt}));
 
-TEST(ReadLeadingNumber, BeyondTheDoubleRangeIsAnOverflow) {
-    EXPECT_THROW(readLeadingNumber("1e400"), RunError);
-    EXPECT_THROW(readLeadingNumber("&H100000000"), RunError);
-}
+TEST(ReadWholeNumber, BeyondTheDoubleRangeIsAnOverflow) { EXPECT_THROW(readWholeNumber("1e400"), RunError); }
+
+namespace {
 
 struct FormatCase {
     double value;
@@ -64,6 +71,8 @@ struct FormatCase {
     const char* text;
 };
 class FormatFixed : public ::testing::TestWithParam<FormatCase> {};
+
+}  // namespace
 TEST_P(FormatFixed, FifteenDigitsThenHalfAwayFromZero) {
     EXPECT_EQ(formatFixed(GetParam().value, GetParam().decimals), GetParam().text)
         << GetParam().value << " with " << GetParam().decimals;
@@ -114,12 +123,16 @@ TEST(ReadBackFixed, OneDecimalCases) {
     EXPECT_EQ(readBackFixed(std::numeric_limits<double>::infinity(), 1), 0.0);
 }
 
+namespace {
+
 struct PatternCase {
     double value;
     const char* pattern;
     const char* text;
 };
 class FormatPattern : public ::testing::TestWithParam<PatternCase> {};
+
+}  // namespace
 TEST_P(FormatPattern, ZerosGiveTheDecimalsAnythingElseTheGeneralForm) {
     EXPECT_EQ(formatPattern(GetParam().value, GetParam().pattern), GetParam().text)
         << GetParam().value << " in \"" << GetParam().pattern << '"';
