@@ -1,8 +1,9 @@
 // "BeamDiagrams" of the design harness checked against what the diagrams must show,
 // worked out apart from them: at the far end of every part the rebuilt shear and moment
 // are the end values the analysis stored, and every moment sample lies on the moment
-// curve of an independent three-moment solution (generated lines) or of the stored end
-// values (the small floor), never above its span's largest moment.
+// curve of an independent three-moment solution (generated lines) or on the closed form
+// of a cantilever (the small floor's overhang); on a span, never above its largest
+// moment.
 #include <gtest/gtest.h>
 
 #include <QJsonArray>
