@@ -1,11 +1,13 @@
 #pragma once
-// Analysed beam lines written straight into the run's tables, with end values worked by
-// hand, for the diagram tests: the diagrams read nothing else, so a fixture shows what
-// they draw from exactly the values given.
+// Analysed beam lines: the lines built by the shared project builder, their supports and
+// end values worked by hand written straight into the run's tables, for the diagram
+// tests: the diagrams read nothing else, so a fixture shows what they draw from exactly
+// the values given.
 #include <cstdint>
 #include <vector>
 
 #include "model/project.h"
+#include "tests/support/project_builder.h"
 
 namespace dorvek::test {
 
@@ -29,51 +31,36 @@ struct FixtureLine {
 // Nodes are numbered along the lines, the first line first; every line lies on its own
 // axis position (its index in metres across it).
 inline Project DiagramProject(const std::vector<FixtureLine>& lines) {
-    Project p;
-    int nodes = 0;
-    for (const FixtureLine& l : lines) nodes += static_cast<int>(l.nodes.size());
-    p.Heading.NodeCount = static_cast<int16_t>(nodes);
-    p.Heading.NodeRecordCount = static_cast<int16_t>(nodes);
-    p.Heading.BeamCount = static_cast<int16_t>(lines.size());
-    p.Nodes.reset(nodes);
-    p.NodeRecords.reset(nodes);
+    ProjectBuilder f;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const FixtureLine& l = lines[i];
+        const float across = static_cast<float>(i + 1);
+        std::vector<int> nodes;
+        std::vector<int16_t> statuses;
+        for (const FixtureNode& n : l.nodes) {
+            nodes.push_back(l.alongY ? f.node(across, n.at) : f.node(n.at, across));
+            f.pointLoad(nodes.back(), n.pointLoad);
+            statuses.push_back(n.status);
+        }
+        f.line(std::move(nodes), std::move(statuses), l.segLoads);
+    }
+    Project p = f.build();
+
     auto& r = p.Results;
     const int count = static_cast<int>(lines.size());
-    r.BeamLines.reset(count);
     r.BeamAnalysisResults.reset(count);
     r.BeamReactions.reset(count);
-
-    int16_t next = 0;
     for (int i = 1; i <= count; ++i) {
-        const FixtureLine& f = lines[static_cast<std::size_t>(i - 1)];
-        const int n = static_cast<int>(f.nodes.size());
+        const FixtureLine& l = lines[static_cast<std::size_t>(i - 1)];
         BeamLine& bl = r.BeamLines[i];
-        bl.NodeCount = static_cast<int16_t>(n);
-        bl.SegmentCount = static_cast<int16_t>(n - 1);
-        bl.Vertical = f.alongY;
-        bl.NodeNo.reset(n);
-        bl.Coords.reset(n);
-        bl.NodeStatus.reset(n);
-        bl.NodeLoad.reset(n);
-        bl.SegLoad.reset(n - 1);
+        bl.Vertical = l.alongY;
         std::vector<int16_t> supports;
-        for (int k = 1; k <= n; ++k) {
-            const FixtureNode& node = f.nodes[static_cast<std::size_t>(k - 1)];
-            const int16_t no = ++next;
-            const float across = static_cast<float>(i);
-            const NodeCoord c = f.alongY ? NodeCoord{across, node.at} : NodeCoord{node.at, across};
-            p.Nodes[no] = c;
-            p.NodeRecords[no].X = c.X;
-            p.NodeRecords[no].Y = c.Y;
-            p.NodeRecords[no].PointLoad = node.pointLoad;
-            bl.NodeNo[k] = no;
-            bl.Coords[k] = c;
-            bl.NodeStatus[k] = node.status;
-            // As the run leaves it: a column's own load, or what a carrying node carries.
-            bl.NodeLoad[k] = node.status == kStatusColumn ? node.pointLoad : node.carried;
-            if (node.status == kStatusColumn || node.status == kStatusRests) supports.push_back(no);
+        for (int k = 1; k <= bl.NodeCount; ++k) {
+            const FixtureNode& node = l.nodes[static_cast<std::size_t>(k - 1)];
+            // What a carrying node carries of the line resting on it, as the run leaves it.
+            if (node.status == kStatusCarries) bl.NodeLoad[k] = node.carried;
+            if (node.status == kStatusColumn || node.status == kStatusRests) supports.push_back(bl.NodeNo[k]);
         }
-        for (int k = 1; k < n; ++k) bl.SegLoad[k] = f.segLoads[static_cast<std::size_t>(k - 1)];
 
         BeamSupports& sup = r.BeamReactions[i];
         sup.SupportCount = static_cast<int16_t>(supports.size());
@@ -84,20 +71,20 @@ inline Project DiagramProject(const std::vector<FixtureLine>& lines) {
 
         BeamAnalysisResult& a = r.BeamAnalysisResults[i];
         a.SpanCount = static_cast<int16_t>(sup.SupportCount - 1);
-        a.LeftOverhang = !(f.nodes.front().status == kStatusColumn || f.nodes.front().status == kStatusRests);
-        a.RightOverhang = !(f.nodes.back().status == kStatusColumn || f.nodes.back().status == kStatusRests);
+        a.LeftOverhang = !(l.nodes.front().status == kStatusColumn || l.nodes.front().status == kStatusRests);
+        a.RightOverhang = !(l.nodes.back().status == kStatusColumn || l.nodes.back().status == kStatusRests);
         auto fill = [](Table<float>& t, const std::vector<float>& v, int last) {
             t.reset(last);
             for (int e = 0; e <= last && e < static_cast<int>(v.size()); ++e) t[e] = v[static_cast<std::size_t>(e)];
         };
         const int last = a.SpanCount + 1;
-        fill(a.SpanLength, f.spanLength, last);
-        fill(a.MLeft, f.mLeft, last);
-        fill(a.MRight, f.mRight, last);
-        fill(a.MMax, f.mMax, last);
-        fill(a.XMax, f.xMax, a.SpanCount);
-        fill(a.VLeft, f.vLeft, last);
-        fill(a.VRight, f.vRight, last);
+        fill(a.SpanLength, l.spanLength, last);
+        fill(a.MLeft, l.mLeft, last);
+        fill(a.MRight, l.mRight, last);
+        fill(a.MMax, l.mMax, last);
+        fill(a.XMax, l.xMax, a.SpanCount);
+        fill(a.VLeft, l.vLeft, last);
+        fill(a.VRight, l.vRight, last);
         a.Analysed = true;
     }
     p.ResultsValid = true;
