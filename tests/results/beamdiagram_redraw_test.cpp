@@ -50,26 +50,14 @@ TEST(BeamDiagramRedraw, WithoutBeamLinesOnlyTheBandLabels) {
     EXPECT_EQ(Shapes(s), 0u);
 }
 
-TEST(BeamDiagramRedraw, ResultsNotValidShowTheNoticeInsteadOfTheDiagrams) {
-    Project p = test::DiagramProject({test::HandWorkedSpan(), test::HandWorkedSpan()});
-    p.ResultsValid = false;
-    RecordingSurface s(468, 644);
-    EXPECT_EQ(RedrawBeamDiagrams(s, p, 2, 468, 644), 2);
-    std::vector<std::string> want = kTitleAndLabels;
-    want.push_back(kNotice);
-    EXPECT_EQ(Texts(s), want);
-    EXPECT_EQ(Shapes(s), 0u);
-    // The notice stands in the free-body band, at the left of the band, in 8 points.
-    EXPECT_EQ(s.of(Primitive::Text).back().x1, 23);
-    EXPECT_EQ(s.of(Primitive::Text).back().font.points, 8);
-}
-
-// Tables that do not hold what the diagrams read: each breaks the second of two lines.
+// Results cleared by an edit, or tables that do not hold what the diagrams read: each
+// case breaks the second of two lines.
 struct BrokenCase {
     const char* name;
     std::function<void(Project&)> breakIt;
 };
 const BrokenCase kBroken[] = {
+    {"ResultsNotValid", [](Project& p) { p.ResultsValid = false; }},
     {"SupportNotOnTheLine", [](Project& p) { p.Results.BeamReactions[2].SupportNode[2] = 1; }},
     {"LastSupportNotFoundForTheRightOverhang",
      [](Project& p) {
@@ -101,6 +89,10 @@ TEST_P(BeamDiagramUnreadable, GetsTheNoticeAndNothingIsReadPastTheLine) {
     want.push_back(kNotice);
     EXPECT_EQ(Texts(s), want);
     EXPECT_EQ(Shapes(s), 0u);
+    // The notice stands in the free-body band, at the left of the band, in 8 points.
+    EXPECT_EQ(s.of(Primitive::Text).back().x1, 23);
+    EXPECT_EQ(s.of(Primitive::Text).back().font.points, 8);
+    if (!p.ResultsValid) return;
     // The first line is still shown whole.
     RedrawBeamDiagrams(s, p, 1, 468, 644);
     EXPECT_EQ(s.of(Primitive::Polyline).size(), 2u);
