@@ -29,6 +29,8 @@
 #include "footing/ui/footingstep.h"
 #include "model/paramfile.h"
 #include "plan/redraw.h"
+#include "results/ui/frmResBeams.h"
+#include "results/ui/frmResSlabs.h"
 #include "solver/ui/frmSolve.h"
 
 namespace dorvek {
@@ -45,7 +47,12 @@ std::string ProjectDialogName(const std::string& chosen) {
 }  // namespace
 
 MainMenu::MainMenu(Project& project, Prompt& prompt, QWidget* parent, const QString& programFolder)
-    : QMainWindow(parent), project_(project), prompt_(prompt), programFolder_(programFolder), commands_(MainCommands()) {
+    : QMainWindow(parent),
+      project_(project),
+      prompt_(prompt),
+      programFolder_(programFolder),
+      commands_(MainCommands()),
+      stepSheet_(project, prompt) {
     if (programFolder_.isEmpty()) programFolder_ = QCoreApplication::applicationDirPath();
     buildCanvas();
     buildMenus();
@@ -439,6 +446,42 @@ void MainMenu::CheckBeamConnect() { runBeamAssistants(BeamAssistant::OneByOne); 
 void MainMenu::showModeless(QWidget* window) {
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->show();
+}
+
+namespace {
+
+// Brings an open window to the front; false when none is open.
+bool raiseOpen(QWidget* w) {
+    if (!w) return false;
+    w->raise();
+    w->activateWindow();
+    return true;
+}
+
+}  // namespace
+
+void MainMenu::ShowSlabResults(bool modeless) {
+    if (raiseOpen(resSlabs_)) return;
+    if (modeless) {
+        resSlabs_ = new frmResSlabs(project_, stepSheet_, this);
+        showModeless(resSlabs_);
+        return;
+    }
+    frmResSlabs w(project_, stepSheet_, this);
+    // Modal to the main window only: the design sheet it opens has no owner and stays usable.
+    w.setWindowModality(Qt::WindowModal);
+    showModal(w);
+}
+
+void MainMenu::ShowBeamResults(bool modeless) {
+    if (raiseOpen(resBeams_)) return;
+    if (modeless) {
+        resBeams_ = new frmResBeams(project_, prompt_, this);
+        showModeless(resBeams_);
+        return;
+    }
+    frmResBeams w(project_, prompt_, this);
+    showModal(w);
 }
 
 void MainMenu::SolveWithFootings(FootingType kind) {

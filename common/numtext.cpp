@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -81,8 +82,66 @@ double readLeadingNumber(std::string_view text) {
     return value;
 }
 
+std::optional<double> readWholeNumber(std::string_view text) {
+    std::size_t b = 0, e = text.size();
+    while (b < e && (text[b] == ' ' || text[b] == '\t')) ++b;
+    while (e > b && (text[e - 1] == ' ' || text[e - 1] == '\t')) --e;
+    std::string s(text.substr(b, e - b));
+    std::size_t i = 0;
+    bool negative = false;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
+    // Digits or a point must follow: from_chars would also take "inf" and "nan".
+    if (i >= s.size() || !(isDigit(s[i]) || s[i] == '.')) return std::nullopt;
+    for (char& c : s)
+        if (c == 'D' || c == 'd') c = 'e';
+    double value = 0;
+    const auto res = std::from_chars(s.data() + i, s.data() + s.size(), value);
+    if (res.ptr != s.data() + s.size()) return std::nullopt;
+    if (res.ec == std::errc::result_out_of_range) {
+        // Too small to tell from zero reads as zero; too large is no number.
+        value = std::strtod(s.c_str() + i, nullptr);
+        if (std::isinf(value)) return std::nullopt;
+    } else if (res.ec != std::errc()) {
+        return std::nullopt;
+    }
+    return negative ? -value : value;
+}
+
+namespace {
+
+constexpr double kPowersOfTen[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6};
+
+// formatFixed without going through the 15 digits in text, for the values a table shows:
+// 0..6 decimals, fewer than 15 digits shown, and not within reach of a half of the last
+// place shown, where the 15 digits alone could round the other way. False otherwise.
+bool formatFixedFast(double value, int decimals, std::string& out) {
+    if (decimals > 6 || !std::isfinite(value)) return false;
+    const double s = std::fabs(value) * kPowersOfTen[decimals];
+    if (s >= 1e14) return false;
+    const double whole = std::floor(s);
+    const double frac = s - whole;
+    // 15 digits move the value by less than 5e-15 of itself.
+    if (std::fabs(frac - 0.5) <= 1e-12 * (s + 1.0)) return false;
+    uint64_t k = static_cast<uint64_t>(whole) + (frac > 0.5 ? 1 : 0);
+    // Written from the last digit backwards: at least one digit before the point.
+    char buf[32];
+    char* p = buf + sizeof buf;
+    const bool zero = k == 0;
+    for (int place = 0; k != 0 || place <= decimals; ++place) {
+        if (place == decimals && decimals > 0) *--p = '.';
+        *--p = static_cast<char>('0' + k % 10);
+        k /= 10;
+    }
+    if (value < 0 && !zero) *--p = '-';
+    out.assign(p, static_cast<std::size_t>(buf + sizeof buf - p));
+    return true;
+}
+
+}  // namespace
+
 std::string formatFixed(double value, int decimals) {
     if (decimals < 0) decimals = 0;
+    if (std::string fast; formatFixedFast(value, decimals, fast)) return fast;
     if (!std::isfinite(value)) return std::isnan(value) ? "NaN" : (value < 0 ? "-Inf" : "Inf");
     const bool negative = std::signbit(value);
     // 15 significant digits: d.dddddddddddddde+XX

@@ -1,5 +1,6 @@
 #pragma once
 // Numbers typed by the user and numbers shown to the user.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,13 @@ namespace dorvek {
 // fits in four hex digits, else 32-bit, as typed constants are); no number gives 0.
 // A value beyond the double range raises RunError (Overflow).
 double readLeadingNumber(std::string_view text);
+
+// A typed text that must be a number as a whole, as an answer converted by a whole-text
+// conversion: blanks and tabs around it, an optional sign, digits with at most one
+// decimal point and an optional exponent (E or D). Nothing when the text is empty, holds
+// anything else or lies beyond the double range (a value too small to tell from zero
+// reads as 0).
+std::optional<double> readWholeNumber(std::string_view text);
 
 // The value as text with a fixed number of decimals, as the formats "0", "0.0", "0.00"
 // and "0.000": the value's 15 significant digits, rounded half away from zero at the

@@ -17,4 +17,10 @@ std::string SlabBarText(int barKind, int diameterMm, float spacingM) {
     return std::string(kind) + " " + numberText(diameterMm) + " @ " + formatFixed(spacingM, 3);
 }
 
+const char* PrecastDirectionText(int slabKind) {
+    if (slabKind == kSlabPrecastX) return "วางขนานแกน x";
+    if (slabKind == kSlabPrecastY) return "วางขนานแกน y";
+    return nullptr;
+}
+
 }  // namespace dorvek
