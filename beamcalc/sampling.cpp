@@ -25,7 +25,7 @@ inline void add(float& m, double term) { m = toSingle(m + term); }
 }  // namespace
 
 int32_t SampleCount(float L) {
-    if (!(L > 0) || L > kMaxSpanLength) raise(RunErrorKind::BadData, "span length out of range");
+    if (!(L > 0) || L > kMaxSpanLength) raiseRunError(RunErrorKind::BadData, "span length out of range");
     return toInt32(100.0 * L);
 }
 
@@ -69,6 +69,12 @@ std::vector<float> SpanMomentSamples(const Varibles& v, int i, float Ma, float M
         for (int32_t k = kd; k <= n; ++k) add(m[k], (L - static_cast<double>(SamplePosition(k))) * rb);
     }
     return m;
+}
+
+SupportLine SupportLineFor(int n) { return n == 1 ? SupportLine::Interpolated : SupportLine::LevelWhenEqual; }
+
+std::vector<float> SpanMoments(const Varibles& v, int i) {
+    return SpanMomentSamples(v, i, v.Msup[i - 1], v.Msup[i], SupportLineFor(v.NumSpan));
 }
 
 std::vector<float> SpanShearSamples(const Varibles& v, int i, float vLeft) {

@@ -28,7 +28,7 @@ double readRadix(const std::string& s, std::size_t pos, int radix) {
         else break;
         if (d >= radix) break;
         v = v * static_cast<uint64_t>(radix) + static_cast<uint64_t>(d);
-        if (v > 0xFFFFFFFFull) raise(RunErrorKind::Overflow, "overflow");
+        if (v > 0xFFFFFFFFull) raiseRunError(RunErrorKind::Overflow, "overflow");
     }
     if (v <= 0xFFFFull) return static_cast<int16_t>(static_cast<uint16_t>(v));
     return static_cast<int32_t>(static_cast<uint32_t>(v));
@@ -75,7 +75,7 @@ double readLeadingNumber(std::string_view text) {
         // Underflow reads as zero; overflow is an error as for any typed constant.
         const std::string digitsOnly(first, static_cast<std::size_t>(num.data() + num.size() - first));
         const double probe = std::strtod(digitsOnly.c_str(), nullptr);
-        if (std::isinf(probe)) raise(RunErrorKind::Overflow, "overflow");
+        if (std::isinf(probe)) raiseRunError(RunErrorKind::Overflow, "overflow");
         return 0.0;
     }
     if (res.ec != std::errc()) return 0.0;
@@ -84,27 +84,29 @@ double readLeadingNumber(std::string_view text) {
 
 std::optional<double> readWholeNumber(std::string_view text) {
     std::size_t b = 0, e = text.size();
-    while (b < e && (text[b] == ' ' || text[b] == '\t')) ++b;
-    while (e > b && (text[e - 1] == ' ' || text[e - 1] == '\t')) --e;
-    std::string s(text.substr(b, e - b));
+    while (b < e && isSkipped(text[b])) ++b;
+    while (e > b && isSkipped(text[e - 1])) --e;
+    const std::string_view t = text.substr(b, e - b);
     std::size_t i = 0;
-    bool negative = false;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
-    // Digits or a point must follow: from_chars would also take "inf" and "nan".
-    if (i >= s.size() || !(isDigit(s[i]) || s[i] == '.')) return std::nullopt;
-    for (char& c : s)
-        if (c == 'D' || c == 'd') c = 'e';
-    double value = 0;
-    const auto res = std::from_chars(s.data() + i, s.data() + s.size(), value);
-    if (res.ptr != s.data() + s.size()) return std::nullopt;
-    if (res.ec == std::errc::result_out_of_range) {
-        // Too small to tell from zero reads as zero; too large is no number.
-        value = std::strtod(s.c_str() + i, nullptr);
-        if (std::isinf(value)) return std::nullopt;
-    } else if (res.ec != std::errc()) {
-        return std::nullopt;
+    auto digitsFrom = [&] {
+        const std::size_t start = i;
+        while (i < t.size() && isDigit(t[i])) ++i;
+        return i > start;
+    };
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    bool digits = digitsFrom();
+    if (i < t.size() && t[i] == '.') {
+        ++i;
+        digits = digitsFrom() || digits;
     }
-    return negative ? -value : value;
+    if (!digits) return std::nullopt;
+    if (i < t.size() && (t[i] == 'E' || t[i] == 'e' || t[i] == 'D' || t[i] == 'd')) {
+        ++i;
+        if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+        if (!digitsFrom()) return std::nullopt;
+    }
+    if (i != t.size()) return std::nullopt;
+    return readLeadingNumber(t);
 }
 
 namespace {

@@ -9,6 +9,7 @@
 #include "common/table.h"
 #include "model/displayformats.h"
 #include "model/footingdata.h"
+#include "model/pilecaps.h"
 #include "model/records.h"
 #include "model/results.h"
 
@@ -64,6 +65,9 @@ struct Project {
     FootingSettings Footing;
     // Apart from Results: a run without footings leaves it, edits keep it.
     SpreadFootingDesign SpreadFootings;
+    // The last completed pile-cap run; none before one, after New or Open, and while a
+    // pile-cap footing step is under way.
+    PileCapRun PileCaps;
 
     ChangeListeners Listeners;
 
@@ -81,10 +85,14 @@ void MarkModelChanged(Project& p);
 // FootingDoneFlag and the committed footing designs; the settings stay.
 void ClearFootingDesigns(Project& p);
 
-// Replaces the model (not Parameters, Results or the flags) by the default project:
-// 50 nodes, 10 slabs, 10 beam lines, 1 beam and 1 column section type, 10 wall loads,
-// 50 node records, all zero.
+// SetDefaultData: the default project. Replaces the model (not Parameters, Results or
+// the flags) by 50 nodes, 10 slabs, 10 beam lines, 1 beam and 1 column section type,
+// 10 wall loads and 50 node records, all zero.
 void SetDefaultData(Project& p);
+
+// The model of `p` (heading and every table) replaced by that of `from`; Parameters,
+// results, flags, settings and listeners stay (what Open takes of a project set).
+void ReplaceModel(Project& p, Project&& from);
 
 // Sizes every model table fresh (zero-filled) from the counts of p.Heading.
 // Raises RunError when a count cannot size a table (negative).

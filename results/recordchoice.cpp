@@ -12,12 +12,12 @@ int16_t FollowingRecord(int current, int count) {
 
 std::optional<int16_t> AnsweredNumber(const std::optional<std::string>& answer) {
     if (!answer) return std::nullopt;
-    const std::optional<double> value = readWholeNumber(*answer);
-    if (!value) return std::nullopt;
     try {
+        const std::optional<double> value = readWholeNumber(*answer);
+        if (!value) return std::nullopt;
         return toInt16(*value);
     } catch (const RunError&) {
-        return std::nullopt;  // beyond 16 bits
+        return std::nullopt;  // beyond the double range or 16 bits
     }
 }
 

@@ -1,6 +1,7 @@
 #include "solver/constants.h"
 
 #include "common/checked.h"
+#include "solver/materials.h"
 #include "solver/stages.h"
 
 namespace dorvek {
@@ -8,7 +9,7 @@ namespace dorvek {
 namespace {
 
 // k, j and R of one bar kind from the stored fs, n and fc. fs = 0 (fy 0) gives k = 1.
-void barConstants(double fs, double n, double fc, float& k, float& j, float& R) {
+void NeutralAxisConstants(double fs, double n, double fc, float& k, float& j, float& R) {
     k = toSingle(cdiv(1.0, cdiv(fs, n * fc) + 1.0));
     j = toSingle(1.0 - static_cast<double>(k) / 3.0);
     R = toSingle(fc * 0.5 * k * static_cast<double>(j));
@@ -25,14 +26,14 @@ void ComputeDesignConstants(const ParameterBlock& in, DesignParameters& out) {
 
     out.fsRB = toSingle(static_cast<double>(in.fyRB) * in.SF);
     out.fsColRB = toSingle(static_cast<double>(in.fyRB) * in.SFc);
-    barConstants(out.fsRB, out.n, out.fc, out.kRB, out.jRB, out.RRB);
+    NeutralAxisConstants(out.fsRB, out.n, out.fc, out.kRB, out.jRB, out.RRB);
 
     out.fsDB = toSingle(static_cast<double>(in.fyDB) * in.SF);
     out.fsColDB = toSingle(static_cast<double>(in.fyDB) * in.SFc);
-    barConstants(out.fsDB, out.n, out.fc, out.kDB, out.jDB, out.RDB);
+    NeutralAxisConstants(out.fsDB, out.n, out.fc, out.kDB, out.jDB, out.RDB);
 
-    out.vcb = toSingle(0.29 * csqrt(fcu));
-    out.vcp = toSingle(0.53 * csqrt(fcu));
+    out.vcb = toSingle(AllowableBeamShearStress(fcu));
+    out.vcp = toSingle(AllowablePunchingShearStress(fcu));
 }
 
 void PropertySolve(Project& p) { ComputeDesignConstants(p.Parameters, p.Results.Design); }

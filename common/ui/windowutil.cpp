@@ -4,14 +4,25 @@
 #include <QFontMetrics>
 #include <QPushButton>
 
+#include <QCoreApplication>
 #include <QEvent>
+#include <QFocusEvent>
+#include <QFont>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
+#include <QApplication>
+#include <QWindow>
 
 namespace dorvek {
+
+void useDialogFont(QWidget* w) {
+    QFont f = w->font();
+    f.setPointSizeF(8.25);
+    w->setFont(f);
+}
 
 void centreOnScreen(QWidget* w) {
     QScreen* s = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
@@ -61,7 +72,39 @@ private:
     FocusSelection what_;
 };
 
+// Selects the whole text once the click has placed the cursor. A text box selects all
+// by itself when the focus comes by key: it is told of a focus of no such reason.
+class ClickSelector : public QObject {
+public:
+    explicit ClickSelector(QLineEdit* box) : QObject(box), box_(box) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (watched != box_) return false;
+        if (e->type() == QEvent::FocusIn) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(e)->reason();
+            if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason) {
+                QFocusEvent plain(QEvent::FocusIn, Qt::OtherFocusReason);
+                QCoreApplication::sendEvent(box_, &plain);
+                return true;
+            }
+        }
+        if (e->type() == QEvent::MouseButtonRelease) {
+            QPointer<QLineEdit> box = box_;
+            QTimer::singleShot(0, box_, [box] {
+                if (box) box->selectAll();
+            });
+        }
+        return false;
+    }
+
+private:
+    QLineEdit* box_;
+};
+
 }  // namespace
+
+void selectOnClick(QLineEdit* box) { box->installEventFilter(new ClickSelector(box)); }
 
 void selectOnFocus(QLineEdit* box, FocusSelection what) {
     box->installEventFilter(new FocusSelector(box, what));
@@ -87,6 +130,28 @@ QHBoxLayout* okCancelRow(QWidget* dialog, const QString& ok, const QString& canc
     buttons->addWidget(cmdOK);
     buttons->addWidget(cmdCancel);
     return buttons;
+}
+
+ReturnFromProgramWindow::ReturnFromProgramWindow(QWidget* window, std::function<void()> returned)
+    : QObject(window), window_(window), returned_(std::move(returned)) {
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &ReturnFromProgramWindow::focusWindowChanged);
+}
+
+void ReturnFromProgramWindow::focusWindowChanged(QWindow* now) {
+    if (!now) return;
+    if (now == window_->windowHandle()) {
+        if (fromProgramWindow_) {
+            fromProgramWindow_ = false;
+            returned_();
+        }
+        return;
+    }
+    QWidget* w = nullptr;
+    for (QWidget* t : QApplication::topLevelWidgets())
+        if (t->windowHandle() == now) w = t;
+    const Qt::WindowType type = w ? w->windowType() : Qt::Widget;
+    fromProgramWindow_ = w && w != window_ && w->windowModality() == Qt::NonModal && type != Qt::Popup &&
+                         type != Qt::ToolTip && type != Qt::SplashScreen;
 }
 
 }  // namespace dorvek

@@ -11,11 +11,15 @@
 
 using namespace dorvek;
 
+namespace {
+
 struct ReadCase {
     const char* text;
     double value;
 };
 class ReadLeadingNumber : public ::testing::TestWithParam<ReadCase> {};
+
+}  // namespace
 TEST_P(ReadLeadingNumber, ReadsTheLeadingNumericPart) {
     EXPECT_DOUBLE_EQ(readLeadingNumber(GetParam().text), GetParam().value) << GetParam().text;
 }
@@ -39,12 +43,37 @@ TEST(ReadLeadingNumber, BeyondTheDoubleRangeIsAnOverflow) {
     EXPECT_THROW(readLeadingNumber("&H100000000"), RunError);
 }
 
+struct WholeCase {
+    const char* text;
+    std::optional<double> value;
+};
+class ReadWholeNumber : public ::testing::TestWithParam<WholeCase> {};
+TEST_P(ReadWholeNumber, TheWholeTextIsOneNumber) {
+    EXPECT_EQ(readWholeNumber(GetParam().text), GetParam().value) << GetParam().text;
+}
+INSTANTIATE_TEST_SUITE_P(
+    Table, ReadWholeNumber,
+    ::testing::Values(WholeCase{"2", 2}, WholeCase{" 2.5 ", 2.5}, WholeCase{"\t-3\n", -3}, WholeCase{"+4", 4},
+                      WholeCase{".5", 0.5}, WholeCase{"5.", 5}, WholeCase{"1E3", 1000}, WholeCase{"2d-1", 0.2},
+                      WholeCase{"", std::nullopt}, WholeCase{"   ", std::nullopt}, WholeCase{"abc", std::nullopt},
+                      WholeCase{"2b", std::nullopt}, WholeCase{"1 2", std::nullopt}, WholeCase{"-", std::nullopt},
+                      WholeCase{".", std::nullopt}, WholeCase{"1E", std::nullopt}, WholeCase{"1E+", std::nullopt},
+                      WholeCase{"--1", std::nullopt}, WholeCase{"&H10", std::nullopt},
+                      WholeCase{"1.2.3", std::nullopt}, WholeCase{"inf", std::nullopt},
+                      WholeCase{"nan", std::nullopt}, WholeCase{"0x10", std::nullopt}, WholeCase{"1e-400", 0.0}));
+
+TEST(ReadWholeNumber, BeyondTheDoubleRangeIsAnOverflow) { EXPECT_THROW(readWholeNumber("1e400"), RunError); }
+
+namespace {
+
 struct FormatCase {
     double value;
     int decimals;
     const char* text;
 };
 class FormatFixed : public ::testing::TestWithParam<FormatCase> {};
+
+}  // namespace
 TEST_P(FormatFixed, FifteenDigitsThenHalfAwayFromZero) {
     EXPECT_EQ(formatFixed(GetParam().value, GetParam().decimals), GetParam().text)
         << GetParam().value << " with " << GetParam().decimals;
@@ -95,12 +124,16 @@ TEST(ReadBackFixed, OneDecimalCases) {
     EXPECT_EQ(readBackFixed(std::numeric_limits<double>::infinity(), 1), 0.0);
 }
 
+namespace {
+
 struct PatternCase {
     double value;
     const char* pattern;
     const char* text;
 };
 class FormatPattern : public ::testing::TestWithParam<PatternCase> {};
+
+}  // namespace
 TEST_P(FormatPattern, ZerosGiveTheDecimalsAnythingElseTheGeneralForm) {
     EXPECT_EQ(formatPattern(GetParam().value, GetParam().pattern), GetParam().text)
         << GetParam().value << " in \"" << GetParam().pattern << '"';
@@ -140,26 +173,6 @@ INSTANTIATE_TEST_SUITE_P(
                       SingleCase{12345678, "", "1.234568E+07"}, SingleCase{2.323f, "0.000", "2.323"},
                       SingleCase{0.3479f, "0.000", "0.348"}, SingleCase{4.493f, "0.00", "4.49"},
                       SingleCase{12.5f, "0", "13"}, SingleCase{1.2f, "0.000", "1.200"}));
-
-struct WholeCase {
-    const char* text;
-    std::optional<double> value;
-};
-class ReadWholeNumber : public ::testing::TestWithParam<WholeCase> {};
-TEST_P(ReadWholeNumber, TheWholeAnswerIsOneNumberOrNone) {
-    EXPECT_EQ(readWholeNumber(GetParam().text), GetParam().value) << '"' << GetParam().text << '"';
-}
-INSTANTIATE_TEST_SUITE_P(
-    Table, ReadWholeNumber,
-    ::testing::Values(WholeCase{"3", 3.0}, WholeCase{" 2.5 ", 2.5}, WholeCase{"\t-4\t", -4.0},
-                      WholeCase{"+7", 7.0}, WholeCase{".5", 0.5}, WholeCase{"5.", 5.0}, WholeCase{"1E2", 100.0},
-                      WholeCase{"2d1", 20.0}, WholeCase{"1e-400", 0.0},
-                      // What a leading-number reading would take in part is no answer here.
-                      WholeCase{"", std::nullopt}, WholeCase{"  ", std::nullopt}, WholeCase{"abc", std::nullopt},
-                      WholeCase{"3abc", std::nullopt}, WholeCase{"1 2", std::nullopt}, WholeCase{"1.2.3", std::nullopt},
-                      WholeCase{"-", std::nullopt}, WholeCase{".", std::nullopt}, WholeCase{"1E", std::nullopt},
-                      WholeCase{"inf", std::nullopt}, WholeCase{"nan", std::nullopt}, WholeCase{"--1", std::nullopt},
-                      WholeCase{"1e400", std::nullopt}, WholeCase{"0x10", std::nullopt}));
 
 // Values a little off a whole number of the last place shown, built from that number:
 // the text is known without formatting anything. Table sizes and spans of every scale.

@@ -5,12 +5,21 @@
 #include <map>
 
 #include "common/codepage.h"
-#include "file_test_util.h"
+#include "tests/support/files.h"
+#include "tests/support/scratch_dir.h"
 #include "model/projectfiles.h"
 
 using namespace dorvek;
-using namespace dorvek::testing;
-using dorvek::test::ScratchDir;
+using test::CopyGoldenSet;
+using test::Entries;
+using test::GoldenPath;
+using test::ReadBytes;
+using test::SameModel;
+using test::SameNames;
+using test::ScratchDir;
+using test::WriteBytes;
+using test::kSetExtensions;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -79,6 +88,10 @@ Project OtherProject() {
     p.SpreadFootings.GroundFootingColumns.reset(1);
     p.SpreadFootings.GroundFootingResults.reset(1);
     p.SpreadFootings.GroundFootingResults[1].Name = "F1";
+    p.PileCaps.ColumnCount = p.PileCaps.PileGroupCount = 1;
+    p.PileCaps.PileFootingColumns.reset(1);
+    p.PileCaps.PileFootingResults.reset(1);
+    p.PileCaps.PileFootingResults[1].Name = "F1";
     return p;
 }
 
@@ -88,7 +101,11 @@ std::string ExtOf(const ::testing::TestParamInfo<const char*>& info) { return st
 
 // ---- golden set -------------------------------------------------------------------------
 
+namespace {
+
 class GoldenSetFile : public ::testing::TestWithParam<const char*> {};
+
+}  // namespace
 
 TEST_P(GoldenSetFile, SaveWritesTheGoldenBytes) {
     ScratchDir dir;
@@ -118,6 +135,8 @@ TEST(ProjectFiles, OpenReadsTheGoldenSet) {
     EXPECT_FALSE(p.FootingDoneFlag);
     EXPECT_FALSE(p.SpreadFootings.exists());
     EXPECT_EQ(p.SpreadFootings.footingCount(), 0);
+    EXPECT_FALSE(p.PileCaps.exists());
+    EXPECT_EQ(p.PileCaps.capCount(), 0);
 }
 
 TEST(ProjectFiles, NewDropsTheFootingDesignAndKeepsTheSettings) {
@@ -125,6 +144,7 @@ TEST(ProjectFiles, NewDropsTheFootingDesignAndKeepsTheSettings) {
     NewProject(p);
     EXPECT_FALSE(p.FootingDoneFlag);
     EXPECT_EQ(p.SpreadFootings, SpreadFootingDesign{});
+    EXPECT_EQ(p.PileCaps, PileCapRun{});
     EXPECT_EQ(p.Footing.FootingCover, 0.1f);
     EXPECT_EQ(p.FootingKind, FootingType::PileCap);
 }
@@ -241,6 +261,8 @@ TEST(ProjectFiles, BytesAfterTheCountedRecordsAreIgnored) {
 
 // ---- names ------------------------------------------------------------------------------
 
+namespace {
+
 struct PathCase {
     const char* chosen;
     const char* base;
@@ -248,6 +270,8 @@ struct PathCase {
 void PrintTo(const PathCase& c, std::ostream* os) { *os << c.chosen; }
 
 class ProjectPath : public ::testing::TestWithParam<PathCase> {};
+
+}  // namespace
 
 TEST_P(ProjectPath, Normalises) { EXPECT_EQ(NormaliseProjectPath(GetParam().chosen), GetParam().base); }
 
@@ -294,6 +318,8 @@ TEST(ProjectFiles, PickedAndTypedPathsNameTheSameSet) {
 
 // ---- Open: failures change nothing -------------------------------------------------------
 
+namespace {
+
 struct BrokenSet {
     const char* name;
     void (*breakIt)(const std::string& base);
@@ -308,6 +334,8 @@ void PutCount(const std::string& base, int offset, int16_t value) {
 }
 
 class FailedOpen : public ::testing::TestWithParam<BrokenSet> {};
+
+}  // namespace
 
 TEST_P(FailedOpen, LeavesModelNamesAndFlagsUnchanged) {
     ScratchDir dir;
@@ -324,6 +352,7 @@ TEST_P(FailedOpen, LeavesModelNamesAndFlagsUnchanged) {
     EXPECT_TRUE(p.ResultsValid);
     EXPECT_TRUE(p.FootingDoneFlag);
     EXPECT_EQ(p.SpreadFootings, copy.SpreadFootings);
+    EXPECT_EQ(p.PileCaps, copy.PileCaps);
     EXPECT_EQ(p.Parameters, copy.Parameters);
     EXPECT_TRUE(SameNames(names, MakeProjectFileNames("/earlier/set")));
     EXPECT_EQ(Entries(dir.path()), before);  // Open created nothing
@@ -436,6 +465,8 @@ TEST(ProjectFiles, LargestCountsOpen) {
 
 // ---- Save: all or nothing ----------------------------------------------------------------
 
+namespace {
+
 // Saves the golden project at `base`, then tries to save the default project over it.
 class FailedSave : public ::testing::Test {
 protected:
@@ -452,6 +483,8 @@ protected:
     std::string base_;
     std::map<std::string, std::string> old_;
 };
+
+}  // namespace
 
 TEST_F(FailedSave, FolderInTheWayOfTheLastFileLeavesTheOldSet) {
     fs::remove(base_ + ".pld");

@@ -117,6 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BeamSelectCase{"2.5", 2, {}}, BeamSelectCase{"3", 3, {}}, BeamSelectCase{"1", 1, {}},
                       BeamSelectCase{"3.5", 2, {kMsgBadInput}}, BeamSelectCase{"0", 2, {kMsgBadInput}},
                       BeamSelectCase{"7", 2, {kMsgBadInput}}, BeamSelectCase{"สาม", 2, {kMsgBadInput}},
+                      BeamSelectCase{"1e400", 2, {kMsgBadInput}},
                       BeamSelectCase{std::nullopt, 2, {}}, BeamSelectCase{"", 2, {}}));
 
 // A run that failed after the table opened: Next names the new line in the caption and
