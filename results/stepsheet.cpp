@@ -8,7 +8,7 @@
 #include "results/recordchoice.h"
 #include "results/slabpositions.h"
 #include "results/slabsteps.h"
-#include "results/zz_stub.h"
+#include "solver/materials.h"
 
 namespace dorvek {
 
