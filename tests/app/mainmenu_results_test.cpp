@@ -11,16 +11,11 @@
 #include "results/ui/frmResColumns.h"
 #include "results/ui/frmResSlabs.h"
 #include "solver/run.h"
+#include "tests/app/dialogs_support.h"
 #include "tests/app/smallfloor_window.h"
 
 namespace dorvek::test {
 namespace {
-
-// Saved for a person to look at when DORVEK_SCREENSHOTS names a folder.
-void screenshot(QWidget& w, const char* name) {
-    if (const char* dir = std::getenv("DORVEK_SCREENSHOTS"))
-        w.grab().save(QString::fromUtf8(dir) + QLatin1Char('/') + QString::fromLatin1(name) + QStringLiteral(".png"));
-}
 
 template <class W>
 int openWindows() {

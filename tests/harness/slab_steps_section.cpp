@@ -34,39 +34,35 @@ void positions(Writer& w, const Fixed<T, 1, 6>& v) {
 }
 
 void steps(Writer& w, const SlabSteps& v) {
-    auto member = [&w](const char* name, bool first = false) {
+    bool first = true;
+    auto member = [&w, &first](const char* name) {
         w.out += first ? "{\"" : ",\"";
+        first = false;
         w.out += name;
         w.out += "\":";
     };
-    member("S", true);
-    w.value(v.S);
-    member("L");
-    w.value(v.L);
-    member("m");
-    w.value(v.m);
-    member("d");
-    w.value(v.d);
-    member("C");
-    positions(w, v.C);
-    member("Cmax");
-    w.value(v.Cmax);
-    member("j");
-    w.value(v.j);
-    member("R");
-    w.value(v.R);
-    member("fs");
-    w.value(v.fs);
-    member("Mmax");
-    w.value(v.Mmax);
-    member("dreq");
-    w.value(v.dreq);
-    member("M");
-    positions(w, v.M);
-    member("As");
-    positions(w, v.As);
-    member("AsMin");
-    w.value(v.AsMin);
+    auto number = [&](const char* name, auto x) {
+        member(name);
+        w.value(x);
+    };
+    auto six = [&](const char* name, const auto& x) {
+        member(name);
+        positions(w, x);
+    };
+    number("S", v.S);
+    number("L", v.L);
+    number("m", v.m);
+    number("d", v.d);
+    six("C", v.C);
+    number("Cmax", v.Cmax);
+    number("j", v.j);
+    number("R", v.R);
+    number("fs", v.fs);
+    number("Mmax", v.Mmax);
+    number("dreq", v.dreq);
+    six("M", v.M);
+    six("As", v.As);
+    number("AsMin", v.AsMin);
     w.out += '}';
 }
 

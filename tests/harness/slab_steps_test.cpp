@@ -13,8 +13,8 @@ namespace {
 
 QJsonObject harness(const std::string& options, int& status) {
     const std::string base = std::string(DORVEK_TEST_DATA) + "/smallfloor";
-    const dorvek::testing::HarnessOutput out =
-        dorvek::testing::RunDesignHarness("'" + base + ".hcd' '" + base + ".dft' " + options);
+    const dorvek::test::HarnessOutput out =
+        dorvek::test::RunDesignHarness("'" + base + ".hcd' '" + base + ".dft' " + options);
     status = out.status;
     return QJsonDocument::fromJson(QByteArray::fromStdString(out.text)).object();
 }

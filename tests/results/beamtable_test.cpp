@@ -148,18 +148,7 @@ TEST_P(SelectBeamAnswers, WholeNumberWithinTheBeamLines) {
     ScriptedPrompt prompt;
     prompt.inputAnswers.push_back(GetParam().answer);
     EXPECT_EQ(SelectBeam(p, prompt, 2), GetParam().chosen);
-    ASSERT_GE(prompt.asked.size(), 1u);
-    EXPECT_EQ(prompt.asked[0].text, "จำนวนคานตั้งแต่หมายเลข 1-3");
-    EXPECT_EQ(prompt.asked[0].title, "เลือกแสดงผลลัทธ์คานหมายเลข");
-    EXPECT_EQ(prompt.asked[0].defaultText, "3");
-    if (GetParam().message) {
-        ASSERT_EQ(prompt.asked.size(), 2u);
-        EXPECT_EQ(prompt.asked[1].text, "การป้อนข้อมูลผิดพลาด กรุณาตรวจสอบอีกครั้ง");
-        EXPECT_EQ(prompt.asked[1].title, "เกิดข้อผิดพลาด");
-        EXPECT_EQ(prompt.asked[1].icon, MsgIcon::Critical);
-    } else {
-        EXPECT_EQ(prompt.asked.size(), 1u);
-    }
+    test::ExpectSelectAsked(prompt, "จำนวนคานตั้งแต่หมายเลข 1-3", "เลือกแสดงผลลัทธ์คานหมายเลข", "3", GetParam().message);
 }
 INSTANTIATE_TEST_SUITE_P(
     Answers, SelectBeamAnswers,

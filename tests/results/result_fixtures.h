@@ -4,7 +4,10 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "common/grid.h"
+#include "common/scripted_prompt.h"
 #include "model/project.h"
 
 namespace dorvek::test {
@@ -14,6 +17,24 @@ inline std::vector<std::string> RowTexts(const Grid& g, int row) {
     std::vector<std::string> out;
     for (int c = 0; c < g.cols(); ++c) out.push_back(g.text(row, c));
     return out;
+}
+
+// A Select of a result window asked `text` under `title`, proposing `proposed`; then
+// either the bad-input message or nothing more.
+inline void ExpectSelectAsked(const ScriptedPrompt& prompt, const char* text, const char* title,
+                              const char* proposed, bool message) {
+    ASSERT_GE(prompt.asked.size(), 1u);
+    EXPECT_EQ(prompt.asked[0].text, text);
+    EXPECT_EQ(prompt.asked[0].title, title);
+    EXPECT_EQ(prompt.asked[0].defaultText, proposed);
+    if (message) {
+        ASSERT_EQ(prompt.asked.size(), 2u);
+        EXPECT_EQ(prompt.asked[1].text, "การป้อนข้อมูลผิดพลาด กรุณาตรวจสอบอีกครั้ง");
+        EXPECT_EQ(prompt.asked[1].title, "เกิดข้อผิดพลาด");
+        EXPECT_EQ(prompt.asked[1].icon, MsgIcon::Critical);
+    } else {
+        EXPECT_EQ(prompt.asked.size(), 1u);
+    }
 }
 
 // Slabs of the given kinds with valid results: RB 9 mm bars, cover 0.025 m; every

@@ -20,6 +20,7 @@
 #include "results/ui/frmResSlabs.h"
 #include "results/ui/frmStepDesign.h"
 #include "tests/app/app_test_util.h"
+#include "tests/app/dialogs_support.h"
 #include "tests/results/result_fixtures.h"
 #include "tests/support/next_dialog.h"
 
@@ -27,15 +28,10 @@ namespace dorvek {
 namespace {
 
 using test::RowTexts;
+using test::screenshot;
 using test::SlabResultsProject;
 using test::ThreeBeamLines;
 using Row = std::vector<std::string>;
-
-// Saved for a person to look at when DORVEK_SCREENSHOTS names a folder.
-void screenshot(QWidget& w, const char* name) {
-    if (const char* dir = std::getenv("DORVEK_SCREENSHOTS"))
-        w.grab().save(QString::fromUtf8(dir) + QLatin1Char('/') + QString::fromLatin1(name) + QStringLiteral(".png"));
-}
 
 std::string text(const QLabel* l) { return l->text().toStdString(); }
 

@@ -220,18 +220,7 @@ TEST_P(SelectSlabAnswers, RoundedIntoTheSlabsOrTheMessageThenSlabOne) {
     int16_t current = 2;
     SelectSlab(p, prompt, current);
     EXPECT_EQ(current, GetParam().chosen);
-    ASSERT_GE(prompt.asked.size(), 1u);
-    EXPECT_EQ(prompt.asked[0].text, "จำนวนแผ่นพื้นตั้งแต่หมายเลข 1-3");
-    EXPECT_EQ(prompt.asked[0].title, "เลือกแสดงแผ่นพื้น");
-    EXPECT_EQ(prompt.asked[0].defaultText, "3");
-    if (GetParam().message) {
-        ASSERT_EQ(prompt.asked.size(), 2u);
-        EXPECT_EQ(prompt.asked[1].text, "การป้อนข้อมูลผิดพลาด กรุณาตรวจสอบอีกครั้ง");
-        EXPECT_EQ(prompt.asked[1].title, "เกิดข้อผิดพลาด");
-        EXPECT_EQ(prompt.asked[1].icon, MsgIcon::Critical);
-    } else {
-        EXPECT_EQ(prompt.asked.size(), 1u);
-    }
+    test::ExpectSelectAsked(prompt, "จำนวนแผ่นพื้นตั้งแต่หมายเลข 1-3", "เลือกแสดงแผ่นพื้น", "3", GetParam().message);
 }
 INSTANTIATE_TEST_SUITE_P(
     Answers, SelectSlabAnswers,
