@@ -48,6 +48,14 @@ std::string ProjectDialogName(const std::string& chosen) {
     return MakeProjectFileNames(NormaliseProjectPath(chosen)).HcdFileName;
 }
 
+// Brings an open window to the front; false when none is open.
+bool raiseOpen(QWidget* w) {
+    if (!w) return false;
+    w->raise();
+    w->activateWindow();
+    return true;
+}
+
 }  // namespace
 
 MainMenu::MainMenu(Project& project, Prompt& prompt, QWidget* parent, const QString& programFolder)
@@ -427,11 +435,7 @@ void MainMenu::CheckBeamConnectContinue() { runBeamAssistants(BeamAssistant::All
 void MainMenu::CheckBeamConnect() { runBeamAssistants(BeamAssistant::OneByOne); }
 
 void MainMenu::ShowNodeStatusEditor() {
-    if (nodeStatus_) {
-        nodeStatus_->raise();
-        nodeStatus_->activateWindow();
-        return;
-    }
+    if (raiseOpen(nodeStatus_)) return;
     auto* w = new frmNodeStatus(project_, prompt_, this);
     // Once the editor has gone: the view runs from the main window's own event, not
     // from within the handler of a window that is closing.
@@ -464,18 +468,6 @@ void MainMenu::showModeless(QWidget* window) {
     window->show();
 }
 
-namespace {
-
-// Brings an open window to the front; false when none is open.
-bool raiseOpen(QWidget* w) {
-    if (!w) return false;
-    w->raise();
-    w->activateWindow();
-    return true;
-}
-
-}  // namespace
-
 void MainMenu::ShowSlabResults(bool modeless) {
     if (raiseOpen(resSlabs_)) return;
     if (modeless) {
@@ -502,10 +494,7 @@ void MainMenu::ShowBeamResults(bool modeless) {
 
 void MainMenu::SolveWithFootings(FootingType kind) {
     project_.FootingKind = kind;
-    if (solveAll_) {
-        solveAll_->raise();
-        solveAll_->activateWindow();
-    } else {
+    if (!raiseOpen(solveAll_)) {
         auto* solve = new frmSolveAll(project_, prompt_, this);
         solve->setFootingWindows([this, solve] { ShowFootingWindows(project_, prompt_, solve); });
         solveAll_ = solve;
