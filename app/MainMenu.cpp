@@ -35,6 +35,7 @@
 #include "plan/redraw.h"
 #include "results/ui/frmResBeams.h"
 #include "results/ui/frmResSlabs.h"
+#include "results/ui/frmBeamAandD.h"
 #include "solver/ui/frmSolve.h"
 
 namespace dorvek {
@@ -46,14 +47,6 @@ QString q(const char* utf8) { return QString::fromUtf8(utf8); }
 // The name the project file dialog offers after `chosen`: the set's heading file.
 std::string ProjectDialogName(const std::string& chosen) {
     return MakeProjectFileNames(NormaliseProjectPath(chosen)).HcdFileName;
-}
-
-// Brings an open window to the front; false when none is open.
-bool raiseOpen(QWidget* w) {
-    if (!w) return false;
-    w->raise();
-    w->activateWindow();
-    return true;
 }
 
 }  // namespace
@@ -435,7 +428,7 @@ void MainMenu::CheckBeamConnectContinue() { runBeamAssistants(BeamAssistant::All
 void MainMenu::CheckBeamConnect() { runBeamAssistants(BeamAssistant::OneByOne); }
 
 void MainMenu::ShowNodeStatusEditor() {
-    if (raiseOpen(nodeStatus_)) return;
+    if (raiseIfOpen(nodeStatus_)) return;
     auto* w = new frmNodeStatus(project_, prompt_, this);
     // Once the editor has gone: the view runs from the main window's own event, not
     // from within the handler of a window that is closing.
@@ -468,8 +461,15 @@ void MainMenu::showModeless(QWidget* window) {
     window->show();
 }
 
+bool MainMenu::raiseIfOpen(QWidget* window) {
+    if (!window) return false;
+    window->raise();
+    window->activateWindow();
+    return true;
+}
+
 void MainMenu::ShowSlabResults(bool modeless) {
-    if (raiseOpen(resSlabs_)) return;
+    if (raiseIfOpen(resSlabs_)) return;
     if (modeless) {
         resSlabs_ = new frmResSlabs(project_, stepSheet_, this);
         showModeless(resSlabs_);
@@ -482,7 +482,7 @@ void MainMenu::ShowSlabResults(bool modeless) {
 }
 
 void MainMenu::ShowBeamResults(bool modeless) {
-    if (raiseOpen(resBeams_)) return;
+    if (raiseIfOpen(resBeams_)) return;
     if (modeless) {
         resBeams_ = new frmResBeams(project_, prompt_, this);
         showModeless(resBeams_);
@@ -494,12 +494,18 @@ void MainMenu::ShowBeamResults(bool modeless) {
 
 void MainMenu::SolveWithFootings(FootingType kind) {
     project_.FootingKind = kind;
-    if (!raiseOpen(solveAll_)) {
+    if (!raiseIfOpen(solveAll_)) {
         auto* solve = new frmSolveAll(project_, prompt_, this);
         solve->setFootingWindows([this, solve] { ShowFootingWindows(project_, prompt_, solve); });
         solveAll_ = solve;
         showModeless(solve);
     }
+}
+
+void MainMenu::ShowBeamDiagrams() {
+    if (raiseIfOpen(beamDiagrams_)) return;
+    beamDiagrams_ = new frmBeamAandD(project_, prompt_, this);
+    showModeless(beamDiagrams_);
 }
 
 void MainMenu::ZoomIn() {
