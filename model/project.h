@@ -69,7 +69,9 @@ struct Project {
     // pile-cap footing step is under way.
     PileCapRun PileCaps;
 
-    ChangeListeners Listeners;
+    // Who is told of model changes: not part of the model, so a window that only shows
+    // the project may listen.
+    mutable ChangeListeners Listeners;
 
     // Process-wide display patterns; not part of the model, and no change of theirs is a
     // model change.
