@@ -73,18 +73,39 @@ std::string SelectFootingPrompt(int count) { return "จำนวนฐานร
 
 std::string SelectFootingDefault(int current, int count) { return numberText(NextFooting(current, count)); }
 
-std::optional<int> ReadSelectedFooting(const std::string& answer, int count) {
-    // The leading number of a text that is a number and nothing else.
+std::optional<double> ReadTypedNumber(const std::string& answer) {
     const std::string t = trimmed(answer);
-    if (t.empty() || t.find_first_not_of("+-0123456789.") != std::string::npos) return std::nullopt;
-    double v = 0;
+    const auto digits = [&t](std::size_t& i) {
+        const std::size_t from = i;
+        while (i < t.size() && t[i] >= '0' && t[i] <= '9') ++i;
+        return i - from;
+    };
+    // [sign] digits [. digits] [E [sign] digits], and nothing after it.
+    std::size_t i = 0;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    std::size_t mantissa = digits(i);
+    if (i < t.size() && t[i] == '.') {
+        ++i;
+        mantissa += digits(i);
+    }
+    if (mantissa == 0) return std::nullopt;
+    if (i < t.size() && (t[i] == 'E' || t[i] == 'e')) {
+        ++i;
+        if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+        if (digits(i) == 0) return std::nullopt;
+    }
+    if (i != t.size()) return std::nullopt;
     try {
-        v = readLeadingNumber(t);
+        return readLeadingNumber(t);
     } catch (const RunError&) {
         return std::nullopt;
     }
-    if (!(v >= 1) || !(v <= count) || std::floor(v) != v) return std::nullopt;
-    return static_cast<int>(v);
+}
+
+std::optional<int> ReadSelectedFooting(const std::string& answer, int count) {
+    const std::optional<double> v = ReadTypedNumber(answer);
+    if (!v || !(*v >= 1) || !(*v <= count) || std::floor(*v) != *v) return std::nullopt;
+    return static_cast<int>(*v);
 }
 
 const PileFootingResult& PileViewerCap(const Project& p, int k) { return p.PileCaps.PileFootingResults[k]; }

@@ -58,6 +58,9 @@ int NextFooting(int current, int count);
 std::string SelectFootingPrompt(int count);
 inline constexpr const char* kTitleSelectFooting = "เลือกแสดงฐานรากที่";
 std::string SelectFootingDefault(int current, int count);
+// A typed answer that is a number and nothing else (blanks around it allowed): its value;
+// nothing for an empty text, another text or a number beyond the range of a double.
+std::optional<double> ReadTypedNumber(const std::string& answer);
 // Select's answer: a whole number 1..count, else nothing.
 std::optional<int> ReadSelectedFooting(const std::string& answer, int count);
 
