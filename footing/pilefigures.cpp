@@ -2,10 +2,14 @@
 
 namespace dorvek {
 
-PileFigure GraphicPF(const PileFootingResult& r, Surface& s) {
+void ClearPileCapArea(Surface& s) {
     s.setPageScale(PageUnit::Twips);
     s.setBackground(kPileCapWindowColour);
     s.clear();
+}
+
+PileFigure GraphicPF(const PileFootingResult& r, Surface& s) {
+    ClearPileCapArea(s);
     if (r.Status != PileCapStatus::Designed) return PileFigure::None;
     switch (r.PileCount) {
         case 1:

@@ -11,6 +11,9 @@ namespace dorvek {
 // The blue of the pile-cap windows, on which the figures draw in light palette colours.
 inline constexpr Colour kPileCapWindowColour = Colour::fromRgb(128, 128, 255);
 
+// The empty drawing area: the surface in twips, cleared to the windows' blue.
+void ClearPileCapArea(Surface& s);
+
 // Which figure GraphicPF drew.
 enum class PileFigure { None, OnePile8Bars, OnePile16Bars, TwoPile, ThreePile, FourPile, FivePile };
 

@@ -55,7 +55,7 @@ void frmFootingPO::Form_Activate() {
     GraphicPF(CurrentFooting);
 }
 
-void frmFootingPO::ResultPF(int k) { panel->show(dorvek::ResultPF(PileViewerCap(project_, k))); }
+void frmFootingPO::ResultPF(int k) { panel->fill(dorvek::ResultPF(PileViewerCap(project_, k))); }
 
 void frmFootingPO::GraphicPF(int k) {
     picture->fitImageToWidget();

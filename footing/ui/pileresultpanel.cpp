@@ -133,7 +133,7 @@ PilePanel::PilePanel(QWidget* parent, int notOnePileTop) : QGroupBox(parent) {
     for (QLabel* l : {lblSteel1, lblStirrup, lblSteel, lblTempSteel}) l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 }
 
-void PilePanel::show(const PileCapTexts& t) {
+void PilePanel::fill(const PileCapTexts& t) {
     fmeOnePile->hide();
     fmeNotOnePile->hide();
     lblFor2Pile->hide();

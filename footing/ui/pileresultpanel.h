@@ -20,7 +20,7 @@ public:
 
     // Fills the panel (ResultPF): hides both detail frames and the crack-control row, then
     // shows what the texts call for.
-    void show(const PileCapTexts& t);
+    void fill(const PileCapTexts& t);
 
     // The layer the buttons go on, in the window's own font.
     QWidget* rows = nullptr;
