@@ -27,6 +27,7 @@
 #include "common/ui/qtprint.h"
 #include "footing/spreadplan.h"
 #include "footing/ui/footingstep.h"
+#include "footing/ui/frmFootingPN.h"
 #include "model/paramfile.h"
 #include "plan/redraw.h"
 #include "solver/ui/frmSolve.h"
@@ -452,6 +453,11 @@ void MainMenu::SolveWithFootings(FootingType kind) {
         solveAll_ = solve;
         showModeless(solve);
     }
+}
+
+void MainMenu::ShowPileCapDesigner() {
+    if (!pileCapDesigner_) pileCapDesigner_ = new frmFootingPN(project_, prompt_, this);
+    showModal(*pileCapDesigner_);
 }
 
 void MainMenu::ZoomIn() {

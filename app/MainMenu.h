@@ -77,6 +77,11 @@ public:
     // Sets FootingKind and shows the one run-with-footings window (modeless).
     void SolveWithFootings(FootingType kind);
 
+    // The one-cap designer (Footing item 2 and "PileFooting"), modal: one window for the
+    // program run, so that what it keeps shows again at the next opening.
+    void ShowPileCapDesigner();
+    QDialog* pileCapDesigner() const { return pileCapDesigner_; }
+
     // The slab editor, modal; its assistant button switches slab-corner picking on.
     void ShowSlabEditor();
     // A press on the plan (x, y in plan metres): while slab-corner picking is on it picks
@@ -174,6 +179,7 @@ private:
     QMap<QString, QAction*> buttons_;
     QStringList toolbarLayout_;
     QPointer<QWidget> solveAll_;
+    QDialog* pileCapDesigner_ = nullptr;  // a child of the window, made at its first opening
     bool focusFromProgramWindow_ = false;
     bool redrawing_ = false;
     bool resizeRedrawPending_ = false;
