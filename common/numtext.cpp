@@ -27,7 +27,7 @@ double readRadix(const std::string& s, std::size_t pos, int radix) {
         else break;
         if (d >= radix) break;
         v = v * static_cast<uint64_t>(radix) + static_cast<uint64_t>(d);
-        if (v > 0xFFFFFFFFull) raise(RunErrorKind::Overflow, "overflow");
+        if (v > 0xFFFFFFFFull) raiseRunError(RunErrorKind::Overflow, "overflow");
     }
     if (v <= 0xFFFFull) return static_cast<int16_t>(static_cast<uint16_t>(v));
     return static_cast<int32_t>(static_cast<uint32_t>(v));
@@ -74,11 +74,38 @@ double readLeadingNumber(std::string_view text) {
         // Underflow reads as zero; overflow is an error as for any typed constant.
         const std::string digitsOnly(first, static_cast<std::size_t>(num.data() + num.size() - first));
         const double probe = std::strtod(digitsOnly.c_str(), nullptr);
-        if (std::isinf(probe)) raise(RunErrorKind::Overflow, "overflow");
+        if (std::isinf(probe)) raiseRunError(RunErrorKind::Overflow, "overflow");
         return 0.0;
     }
     if (res.ec != std::errc()) return 0.0;
     return value;
+}
+
+std::optional<double> readWholeNumber(std::string_view text) {
+    std::size_t b = 0, e = text.size();
+    while (b < e && isSkipped(text[b])) ++b;
+    while (e > b && isSkipped(text[e - 1])) --e;
+    const std::string_view t = text.substr(b, e - b);
+    std::size_t i = 0;
+    auto digitsFrom = [&] {
+        const std::size_t start = i;
+        while (i < t.size() && isDigit(t[i])) ++i;
+        return i > start;
+    };
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    bool digits = digitsFrom();
+    if (i < t.size() && t[i] == '.') {
+        ++i;
+        digits = digitsFrom() || digits;
+    }
+    if (!digits) return std::nullopt;
+    if (i < t.size() && (t[i] == 'E' || t[i] == 'e' || t[i] == 'D' || t[i] == 'd')) {
+        ++i;
+        if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+        if (!digitsFrom()) return std::nullopt;
+    }
+    if (i != t.size()) return std::nullopt;
+    return readLeadingNumber(t);
 }
 
 std::string formatFixed(double value, int decimals) {

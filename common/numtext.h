@@ -1,5 +1,6 @@
 #pragma once
 // Numbers typed by the user and numbers shown to the user.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,11 @@ namespace dorvek {
 // A value beyond the double range raises RunError (Overflow).
 double readLeadingNumber(std::string_view text);
 
+// A text taken as a number as a whole (an input box's answer): blanks before and after
+// are allowed, the rest must be one decimal number as readLeadingNumber reads it.
+// Nothing for an empty text or one with anything else in it ("2b", "1 2", "-").
+// A value beyond the double range raises RunError (Overflow).
+std::optional<double> readWholeNumber(std::string_view text);
 // The value as text with a fixed number of decimals, as the formats "0", "0.0", "0.00"
 // and "0.000": the value's 15 significant digits, rounded half away from zero at the
 // last shown digit; a value that rounds to zero has no minus sign.

@@ -10,6 +10,7 @@
 #include "footing/pilerun.h"
 #include "footing/pileviewer.h"
 #include "solver/constants.h"
+#include "solver/materials.h"
 
 namespace dorvek {
 
@@ -45,10 +46,12 @@ PileAloneConstants SolveParameter(const PileCapMaterial& m, uint8_t barType, int
     k.fcu = m.fcu;
     c.fc = AllowableConcreteStress(m.fcu, m.CF);
     c.n = ModularRatio(m.w, m.fcu);
-    if (barType == kBarRB || barType == kBarDB)
-        BarStressConstants(barType == kBarRB ? m.fyRB : m.fyDB, m.SF, c.n, c.fc, k.fs, c.k, k.j, k.R);
-    k.vcb = AllowableBeamShear(m.fcu);
-    k.vcp = AllowablePunchingShear(m.fcu);
+    if (barType == kBarRB || barType == kBarDB) {
+        k.fs = AllowableBarStress(barType == kBarRB ? m.fyRB : m.fyDB, m.SF);
+        NeutralAxisConstants(k.fs, c.n, c.fc, c.k, k.j, k.R);
+    }
+    k.vcb = toSingle(AllowableBeamShearStress(m.fcu));
+    k.vcp = toSingle(AllowablePunchingShearStress(m.fcu));
     k.BarType = barType;
     k.BarDia = barDia;
     SetBarGeometry(k);
