@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "tests/harness/diagrams_section.h"
 #include "tests/harness/harness_pdf.h"
 #include "tests/harness/pile_cap_alone_mode.h"
 #include "tests/harness/pile_caps_section.h"
@@ -19,6 +20,7 @@ const std::vector<HarnessSection>& HarnessSections() {
          [](Project& p, bool, const HarnessArgs& args, Writer& w, std::string& error) {
              return HarnessPdf(p, HarnessProjectFile(), args, w, error);
          }},
+        {"--diagrams", kDiagramsUsage, DiagramsSection},
     };
     return sections;
 }
