@@ -4,6 +4,7 @@
 
 #include "tests/harness/diagrams_section.h"
 #include "tests/harness/harness_pdf.h"
+#include "tests/harness/pile_cap_alone_mode.h"
 #include "tests/harness/pile_caps_section.h"
 #include "tests/harness/slab_steps_section.h"
 #include "tests/harness/spread_footings_section.h"
@@ -29,6 +30,7 @@ const std::vector<HarnessSection>& HarnessSections() {
 const std::vector<HarnessMode>& HarnessModes() {
     static const std::vector<HarnessMode> modes = {
         // One row per mode; see harness_sections.h.
+        {"--pile-cap-alone", kPileCapAloneUsage, PileCapAloneMode},
     };
     return modes;
 }
