@@ -13,6 +13,8 @@
 #include "editors/ui/frmParameterAll.h"
 #include "editors/ui/frmSectionTypes.h"
 #include "footing/ui/frmFootingGOall.h"
+#include "footing/ui/frmFootingPO.h"
+#include "footing/ui/frmFootingPOall.h"
 #include "solver/ui/frmSolve.h"
 
 namespace dorvek {
@@ -141,9 +143,11 @@ const std::vector<Command>& MainCommands() {
         {.id = C::ResultFootings, .menu = "mnuResult", .index = 6, .caption = "ฐานราก", .key = "ResFooting",
          .tip = "ผลลัพธ์ : ฐานราก", .guard = Guard::Footings,
          .action = [](MainMenu& m) {
-             // By kind: frmFootingGOall here; the pile-cap table frmFootingPOall for pile caps.
+             // By kind: the table of the committed footings on soil, or of the published caps.
              if (m.project().FootingKind == FootingType::Spread)
                  ShowSpreadFootingTable(m.project(), m.prompt(), &m, [&m](QDialog& d) { m.showModal(d); });
+             else if (m.project().FootingKind == FootingType::PileCap)
+                 ShowPileCapTable(m.project(), m.prompt(), &m, [&m](QDialog& d) { m.showModal(d); });
          }},
 
         // ---- Graphic ----
@@ -173,8 +177,12 @@ const std::vector<Command>& MainCommands() {
          .key = "GrSFDBMD", .tip = "FBD, SFD และ BMD ของคาน", .groupStart = true,
          .guard = Guard::Results},  // frmBeamAandD, modeless
         {.id = C::FootingDetail, .menu = "mnuGraphic", .index = 12, .caption = "แบบรายละเอียดของฐานราก",
-         .key = "DetailFooting", .tip = "แบบรายละเอียดฐานราก",
-         .guard = Guard::Footings},  // by kind: frmFootingGO / frmFootingPO, modal
+         .key = "DetailFooting", .tip = "แบบรายละเอียดฐานราก", .guard = Guard::Footings,
+         .action = [](MainMenu& m) {
+             // By kind: frmFootingGO for footings on soil; the pile-cap viewer here.
+             if (m.project().FootingKind == FootingType::PileCap)
+                 ShowPileCapDetails(m.project(), m.prompt(), &m, [&m](QDialog& d) { m.showModal(d); });
+         }},
 
         // ---- Footing ----
         {.id = C::DesignSpreadFooting, .menu = "mnuFooting", .index = 1, .caption = "ฐานรากวางบนดิน",

@@ -3,6 +3,7 @@
 // lists its column loads with ColumnLoadGrid, footing/footinggrids.h).
 #include "common/grid.h"
 #include "footing/pilecount.h"
+#include "model/pilecaps.h"
 #include "model/results.h"
 
 namespace dorvek {
@@ -12,5 +13,10 @@ Grid PileAllGrid(const Table<ColumnLoad>& loads, int columnCount, const PileCoun
 // grdPileGroup: the columns by design load with their groups; " *" marks the governing
 // load of each group.
 Grid PileGroupGrid(int columnCount, const PileCountTables& t);
+
+// grdFP of the results table: one row per column of the published run (grouped: by load,
+// each with its group's cap; every footing: column order), "-" for the values a design
+// that stopped did not reach. Only the header row without a run.
+Grid PileCapResultsGrid(const PileCapRun& run);
 
 }  // namespace dorvek

@@ -9,23 +9,10 @@
 
 namespace dorvek {
 
-namespace {
-
-// The column (or governing column) a cap is designed for.
-struct CapSource {
-    int16_t node = 0;
-    float columnLoad = 0;  // t
-    float estLoad = 0;     // t
-    int16_t count = 0;
-    float a = 0, b = 0;    // m, sides the checks use
-    float widthB = 0;      // m, side along Y the two-pile width must hold
-};
-
-void FillCap(const PileCapJob& job, int e, const CapSource& src, PileFootingResult& r,
-             Prompt& prompt) {
-    const PileCapSettings& s = job.settings;
+void DesignCapRecord(const std::string& name, const PileCapSource& src, const PileCapSettings& s,
+                     const PileCapConstants& k, PileFootingResult& r, Prompt& prompt) {
     r = PileFootingResult{};
-    r.Name = "F" + numberText(e);
+    r.Name = name;
     r.Node = src.node;
     r.EstLoad = src.estLoad;
     r.ColA = src.a;
@@ -38,8 +25,8 @@ void FillCap(const PileCapJob& job, int e, const CapSource& src, PileFootingResu
     r.PileSafeLoad = s.PileSafeLoad;
     r.PileSize = s.PileSize;
     r.Cover = s.Cover;
-    r.vcb = job.k.vcb;
-    r.vcp = job.k.vcp;
+    r.vcb = k.vcb;
+    r.vcp = k.vcp;
     if (src.count < 1 || src.count > kMostPiles) return;  // listed, not designed
 
     PileCapInputs in;
@@ -51,7 +38,7 @@ void FillCap(const PileCapJob& job, int e, const CapSource& src, PileFootingResu
     in.ColA = src.a;
     in.ColB = src.b;
     in.WidthColB = src.widthB;
-    in.k = job.k;
+    in.k = k;
     const PileCapWorking w = DesignPileCap(src.count, in);
     if (w.Status != PileCapStatus::Designed)
         prompt.message(PileCapStatusMessage(w.Status), std::string(), MsgIcon::Critical);
@@ -73,8 +60,6 @@ void FillCap(const PileCapJob& job, int e, const CapSource& src, PileFootingResu
     r.Status = w.Status;
 }
 
-}  // namespace
-
 PileCapSettings PileCapSettingsOf(const FootingSettings& s) {
     return PileCapSettings{s.PileTypeName, s.PileSafeLoad, s.PileSize, s.PileCapCover, s.FootLongBarType,
                            s.FootLongBarDia};
@@ -89,26 +74,26 @@ void ColumnSidesAt(const Project& p, int node, float& a, float& b) {
 void SolveFPAll(const PileCapJob& job, PileCapRun& run, Prompt& prompt) {
     const Table<ColumnLoad>& loads = job.p.Results.ColumnLoads;
     for (int i = 1; i <= run.ColumnCount; ++i) {
-        CapSource src;
+        PileCapSource src;
         src.node = loads[i].Node;
         src.columnLoad = loads[i].Load;
         src.estLoad = job.counts.DesignLoads[i];
         src.count = job.counts.PileCounts[i];
         ColumnSidesAt(job.p, src.node, src.a, src.b);
         src.widthB = src.b;
-        FillCap(job, i, src, run.PileFootingResults[i], prompt);
+        DesignCapRecord("F" + numberText(i), src, job.settings, job.k, run.PileFootingResults[i], prompt);
     }
 }
 
 void SolveFPGroup(const PileCapJob& job, PileCapRun& run, Prompt& prompt) {
     const Table<PileFootingColumn>& cols = job.counts.PileFootingColumns;
-    std::vector<CapSource> groups(static_cast<std::size_t>(std::max<int>(run.PileGroupCount, 0)) + 1);
+    std::vector<PileCapSource> groups(static_cast<std::size_t>(std::max<int>(run.PileGroupCount, 0)) + 1);
     std::vector<bool> seen(groups.size(), false);
     // One pass: the governing member's loads, the smallest sides and the largest b.
     for (int k = 1; k <= run.ColumnCount; ++k) {
         const PileFootingColumn& c = cols[k];
         if (c.Group < 1 || c.Group > run.PileGroupCount) raiseSubscript(c.Group, 1, run.PileGroupCount);
-        CapSource& g = groups[static_cast<std::size_t>(c.Group)];
+        PileCapSource& g = groups[static_cast<std::size_t>(c.Group)];
         float a = 0, b = 0;
         ColumnSidesAt(job.p, c.Node, a, b);
         if (!seen[static_cast<std::size_t>(c.Group)]) {
@@ -129,7 +114,8 @@ void SolveFPGroup(const PileCapJob& job, PileCapRun& run, Prompt& prompt) {
         }
     }
     for (int g = 1; g <= run.PileGroupCount; ++g)
-        FillCap(job, g, groups[static_cast<std::size_t>(g)], run.PileFootingResults[g], prompt);
+        DesignCapRecord("F" + numberText(g), groups[static_cast<std::size_t>(g)], job.settings, job.k,
+                        run.PileFootingResults[g], prompt);
 }
 
 void TransferVariables(PileCapRun& run) {

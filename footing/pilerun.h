@@ -24,6 +24,22 @@ struct PileCapSettings {
 // The settings as the shared footing settings hold them now.
 PileCapSettings PileCapSettingsOf(const FootingSettings& s);
 
+// The column (or governing column) a cap is designed for.
+struct PileCapSource {
+    int16_t node = 0;
+    float columnLoad = 0;  // t
+    float estLoad = 0;     // t, column load and the estimated cap weight
+    int16_t count = 0;     // piles
+    float a = 0, b = 0;    // m, column sides the checks use
+    float widthB = 0;      // m, side along Y the two-pile width must hold
+};
+
+// One cap record from a fresh start: its name, column, loads, pile and what it is designed
+// with; for a count of 1..5 the design of that count, whose message (a load or bar check
+// that stopped it) is shown as it comes. Raises RunError where the design's arithmetic fails.
+void DesignCapRecord(const std::string& name, const PileCapSource& src, const PileCapSettings& s,
+                     const PileCapConstants& k, PileFootingResult& r, Prompt& prompt);
+
 // Everything one run reads.
 struct PileCapJob {
     const Project& p;

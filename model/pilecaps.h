@@ -72,6 +72,13 @@ struct PileFootingColumn {
     bool operator==(const PileFootingColumn&) const = default;
 };
 
+// One row of the views that list every column of a run: the column's node and the cap it
+// stands on (grouped: its group's cap).
+struct PileCapRow {
+    int16_t Node = 0;
+    const PileFootingResult* Cap = nullptr;  // null: the row names no cap of the run
+};
+
 // A completed pile-cap run, published whole. Only a completed run replaces it; New, Open
 // and the start of a pile-cap footing step clear it. Views read its own mode and row
 // count: the shared mode flag and the run's ColumnCount may have changed since.
@@ -85,6 +92,26 @@ struct PileCapRun {
     bool exists() const { return PileFootingResults.allocated() && PileFootingColumns.allocated(); }
     // Cap records in use: the groups, or the columns.
     int capCount() const { return Grouped ? PileGroupCount : ColumnCount; }
+    // The caps a view can show: capCount() within the result table.
+    int capsShown() const {
+        const int n = capCount() < PileFootingResults.count() ? capCount() : PileFootingResults.count();
+        return n > 0 ? n : 0;
+    }
+    // The column rows a view can show: ColumnCount within both tables.
+    int rowsShown() const {
+        int n = ColumnCount;
+        if (PileFootingResults.count() < n) n = PileFootingResults.count();
+        if (PileFootingColumns.count() < n) n = PileFootingColumns.count();
+        return n > 0 ? n : 0;
+    }
+    // Row i, 1..rowsShown(): grouped, column i in order of load with its group's cap;
+    // every footing, cap i with its own node.
+    PileCapRow row(int i) const {
+        if (!Grouped) return {PileFootingResults[i].Node, &PileFootingResults[i]};
+        const PileFootingColumn& c = PileFootingColumns[i];
+        if (c.Group < 1 || c.Group > capsShown()) return {c.Node, nullptr};
+        return {c.Node, &PileFootingResults[c.Group]};
+    }
     bool operator==(const PileCapRun&) const = default;
 };
 

@@ -5,6 +5,7 @@
 #include "common/checked.h"
 #include "common/trap.h"
 #include "plan/layers.h"
+#include "plan/pileplan.h"
 
 namespace dorvek {
 
@@ -67,7 +68,10 @@ void DrawPlanLayers(const Project& p, PlanViewKind planView, Surface& s, Prompt&
             case PlanViewKind::PointLoads: PlotPointLoads(p, s, prompt); break;
             case PlanViewKind::Plan: PlotPlan(p, s, prompt); break;
             case PlanViewKind::Reaction: PlotReaction(p, s); break;
-            case PlanViewKind::Footing: break;  // the main window draws the footings of the run's kind
+            case PlanViewKind::Footing:
+                // Footings on piles here; the main window draws those on soil.
+                if (p.FootingKind == FootingType::PileCap) PlotPileFooting(p, s);
+                break;
             default: break;
         }
     });

@@ -13,6 +13,9 @@
 
 #include "footing/ui/frmFCapacityP.h"
 #include "footing/ui/frmFCapacityP1.h"
+#include "footing/ui/frmFootingPO.h"
+#include "footing/ui/frmFootingPOall.h"
+#include "footing/ui/pileresultpanel.h"
 #include "solver/run.h"
 #include "solver/ui/frmSolve.h"
 #include "tests/app/smallfloor_window.h"
@@ -63,6 +66,67 @@ TEST_F(SmallFloorPileCaps, FromProcessItemFiveTheFootingStepIsTicked) {
     ASSERT_TRUE(window.New_Project());
     EXPECT_FALSE(project.FootingDoneFlag);
     EXPECT_FALSE(project.PileCaps.exists());
+}
+
+// The floor with its caps designed through Process item 5, grouped.
+class SmallFloorWithCaps : public test::SmallFloorWindow {
+protected:
+    void designCaps() {
+        test::onNextDialog([&](QDialog& d) {
+            auto& solve = dynamic_cast<frmSolveAll&>(d);
+            test::onNextDialog([&](QDialog& params) {
+                test::onNextDialog([&](QDialog& count) { dynamic_cast<frmFCapacityP1&>(count).cmdDesign->click(); });
+                dynamic_cast<frmFCapacityP&>(params).CmdOK->click();
+            });
+            solve.cmdStart_Click();
+            solve.cmdOK_Click();
+        });
+        window.menuItem(QStringLiteral("mnuProcess"), 5)->trigger();
+        test::processEventsFor(20);
+    }
+};
+
+TEST_F(SmallFloorWithCaps, TheCapsInTheViewerTheTableAndOnThePlan) {
+    designCaps();
+    ASSERT_TRUE(project.PileCaps.exists());
+    std::vector<std::string> seen;
+    test::onNextDialog([&](QDialog& d) {
+        auto& viewer = dynamic_cast<frmFootingPO&>(d);
+        seen.push_back(viewer.panel->title().toStdString());
+        EXPECT_EQ(viewer.FootingTotal, 2);
+        test::Shot(viewer, "smallfloor_frmFootingPO");
+        viewer.cmdNext->click();
+        seen.push_back(viewer.panel->title().toStdString());
+        viewer.cmdExit->click();
+    });
+    window.menuItem(QStringLiteral("mnuGraphic"), 12)->trigger();
+    test::onNextDialog([&](QDialog& d) {
+        auto& table = dynamic_cast<frmFootingPOall&>(d);
+        seen.push_back(table.grid.text(6, 0));
+        test::Shot(table, "smallfloor_frmFootingPOall");
+    });
+    window.button(QStringLiteral("ResFooting"))->trigger();
+    EXPECT_EQ(seen, (std::vector<std::string>{"F1", "F2", "F2"}));
+
+    showView(9);
+    test::Shot(window, "smallfloor_pilecap_plan");
+    EXPECT_EQ(window.view().PlanView, PlanViewKind::Footing);
+    EXPECT_TRUE(prompt.messages().empty());
+}
+
+TEST_F(SmallFloorWithCaps, ResultsWithoutPublishedCapsAskForARunFirst) {
+    project.FootingKind = FootingType::PileCap;
+    project.ResultsValid = true;  // a run whose footing step was left without a design
+    prompt.asked.clear();
+    bool opened = false;
+    test::onNextDialog([&](QDialog&) { opened = true; });
+    window.menuItem(QStringLiteral("mnuGraphic"), 12)->trigger();
+    window.menuItem(QStringLiteral("mnuResult"), 6)->trigger();
+    test::processEventsFor(10);
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(prompt.messages(), (std::vector<std::string>{kMsgRunFirst, kMsgRunFirst}));
+    EXPECT_EQ(prompt.asked[0].title, kTitleError);
+    EXPECT_EQ(prompt.asked[0].icon, MsgIcon::Critical);
 }
 
 }  // namespace

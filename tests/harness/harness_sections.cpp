@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "tests/harness/harness_pdf.h"
+#include "tests/harness/pile_cap_alone_mode.h"
 #include "tests/harness/pile_caps_section.h"
 #include "tests/harness/spread_footings_section.h"
 
@@ -25,6 +26,7 @@ const std::vector<HarnessSection>& HarnessSections() {
 const std::vector<HarnessMode>& HarnessModes() {
     static const std::vector<HarnessMode> modes = {
         // One row per mode; see harness_sections.h.
+        {"--pile-cap-alone", kPileCapAloneUsage, PileCapAloneMode},
     };
     return modes;
 }

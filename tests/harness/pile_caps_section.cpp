@@ -19,10 +19,6 @@ const char* const kPileCapsUsage =
     "load, 0.075, 20, the column bar kind with 12, grouped); adds FootingDoneFlag, PileCaps (null when "
     "none) and PileCapMessages, the messages shown in order";
 
-// A record that gains a field must be written below too.
-static_assert(sizeof(PileFootingResult) == 200, "write the new PileFootingResult field");
-static_assert(sizeof(PileFootingColumn) == 120, "write the new PileFootingColumn field");
-
 const char* PileCapStatusName(PileCapStatus s) {
     switch (s) {
         case PileCapStatus::Designed: return "Designed";
@@ -30,26 +26,6 @@ const char* PileCapStatusName(PileCapStatus s) {
         case PileCapStatus::BarsTooSmall: return "BarsTooSmall";
         default: return "NotDesigned";
     }
-}
-
-template <class F> void fields(const PileFootingResult& r, F&& f) {
-    f("ColA", r.ColA); f("ColB", r.ColB); f("Name", r.Name); f("Node", r.Node);
-    f("EstLoad", r.EstLoad); f("DesignLoad", r.DesignLoad); f("AllowLoad", r.AllowLoad);
-    f("PileType", r.PileType); f("PileCount", r.PileCount);
-    f("CapWidth", r.CapWidth); f("CapLength", r.CapLength); f("EdgeDist", r.EdgeDist);
-    f("Spacing", r.Spacing); f("T", r.T); f("Mc", r.Mc); f("M", r.M); f("vp", r.vp); f("vb", r.vb);
-    f("Bars", r.Bars); f("Bars2", r.Bars2); f("TieText", r.TieText); f("AsReq", r.AsReq);
-    f("PerimReq", r.PerimReq); f("Status", PileCapStatusName(r.Status));
-    f("BarType", r.BarType); f("BarDia", r.BarDia); f("PileSafeLoad", r.PileSafeLoad);
-    f("PileSize", r.PileSize); f("Cover", r.Cover); f("vcb", r.vcb); f("vcp", r.vcp);
-}
-template <class F> void fields(const PileFootingColumn& c, F&& f) {
-    f("Name", c.Name); f("Node", c.Node); f("GroupEstLoad", c.GroupEstLoad);
-    f("GroupActualLoad", c.GroupActualLoad); f("GroupAllowLoad", c.GroupAllowLoad);
-    f("DesignLoad", c.DesignLoad); f("ColumnLoad", c.ColumnLoad); f("PileType", c.PileType);
-    f("PileCount", c.PileCount); f("CapWidth", c.CapWidth); f("CapLength", c.CapLength);
-    f("EdgeDist", c.EdgeDist); f("Spacing", c.Spacing); f("T", c.T); f("Group", c.Group);
-    f("Governing", c.Governing);
 }
 
 namespace {
@@ -86,7 +62,8 @@ private:
     int shown_ = 0;
 };
 
-// A whole-number argument within 16 bits.
+}  // namespace
+
 std::optional<int16_t> WholeArg(const std::string& v) {
     try {
         return toInt16(readLeadingNumber(v));
@@ -95,7 +72,21 @@ std::optional<int16_t> WholeArg(const std::string& v) {
     }
 }
 
-}  // namespace
+void WriteMessages(Writer& w, const ScriptedPrompt& prompt) {
+    w.out += '[';
+    bool first = true;
+    for (const ScriptedPrompt::Asked& a : prompt.asked) {
+        if (a.kind != ScriptedPrompt::Asked::Message) continue;
+        if (!first) w.out += ',';
+        first = false;
+        w.out += "{\"text\": ";
+        w.value(a.text);
+        w.out += ", \"title\": ";
+        w.value(a.title);
+        w.out += "}";
+    }
+    w.out += ']';
+}
 
 bool PileCapsSection(Project& p, bool runOk, const HarnessArgs& args, Writer& w, std::string& error) {
     std::vector<std::pair<std::string, std::string>> kv;
@@ -108,39 +99,12 @@ bool PileCapsSection(Project& p, bool runOk, const HarnessArgs& args, Writer& w,
     e.BarDia = kPileDefaultBarDia;
     bool grouped = true, safeGiven = false;
     for (const auto& [key, v] : kv) {
-        if (key == "pile") {
-            const std::optional<int16_t> row = WholeArg(v);
-            e.Row = row ? *row : 0;
-            if (e.Row < 1 || e.Row > kPileRowCount) {
-                error = "pile row outside 1.." + numberText(kPileRowCount);
-                return false;
-            }
-        } else if (key == "typed") {
-            const auto a = v.find(':'), b = v.rfind(':');
-            if (a == std::string::npos || a == b) {
-                error = "typed=<name>:<size>:<safe>";
-                return false;
-            }
-            e.Manual = true;
-            e.TypedName = v.substr(0, a);
-            e.TypedSize = v.substr(a + 1, b - a - 1);
-            e.TypedSafe = v.substr(b + 1);
-        } else if (key == "safe") {
-            e.CatalogueSafe = v;
-            safeGiven = true;
+        if (PileChoiceArg(key, v, e, safeGiven, error)) {
+            if (!error.empty()) return false;
         } else if (key == "cover") {
             e.Cover = v;
         } else if (key == "weight") {
             e.Percent = v;
-        } else if (key == "bar") {
-            const std::string kind = v.substr(0, 2);
-            const std::optional<int16_t> dia = WholeArg(v.size() > 2 ? v.substr(2) : std::string());
-            if ((kind != "RB" && kind != "DB") || !dia) {
-                error = "bar=<RB|DB><mm>";
-                return false;
-            }
-            e.BarType = kind == "RB" ? kBarRB : kBarDB;
-            e.BarDia = *dia;
         } else if (key == "mode") {
             if (v != "grouped" && v != "every") {
                 error = "mode=<grouped|every>";
@@ -179,18 +143,7 @@ bool PileCapsSection(Project& p, bool runOk, const HarnessArgs& args, Writer& w,
         w.out += "}";
     }
     w.key("PileCapMessages");
-    w.out += '[';
-    bool first = true;
-    for (const ScriptedPrompt::Asked& a : prompt.asked) {
-        if (!first) w.out += ',';
-        first = false;
-        w.out += "{\"text\": ";
-        w.value(a.text);
-        w.out += ", \"title\": ";
-        w.value(a.title);
-        w.out += "}";
-    }
-    w.out += ']';
+    WriteMessages(w, prompt);
     return true;
 }
 

@@ -1,0 +1,416 @@
+#include "footing/ui/frmFootingPN.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShowEvent>
+#include <cmath>
+#include <limits>
+
+#include "common/checked.h"
+#include "common/numtext.h"
+#include "common/runerror.h"
+#include "common/ui/qtsurface.h"
+#include "common/ui/tabcontrol.h"
+#include "common/ui/windowutil.h"
+#include "editors/parameters.h"
+#include "footing/pilecatalogue.h"
+#include "footing/pileparams.h"
+#include "footing/pileviewer.h"
+#include "footing/ui/footingcontrols.h"
+#include "footing/ui/pileresultpanel.h"
+
+namespace dorvek {
+
+namespace {
+
+using footingui::button;
+using footingui::label;
+using footingui::q;
+
+QString text(const std::string& s) { return QString::fromStdString(s); }
+
+QLineEdit* box(QWidget* parent, const char* name, int left, int top, int width, int height) {
+    return footingui::textBox(parent, name, twipsRect(left, top, width, height));
+}
+
+// A red note of several lines in its own box.
+QLabel* redNote(QWidget* parent, const char* caption, QRect place) {
+    auto* l = new QLabel(q(caption), parent);
+    l->setGeometry(place);
+    l->setWordWrap(true);
+    l->setStyleSheet(QStringLiteral("color: red"));
+    return l;
+}
+
+// An editable list of the parameters dialog's suggestions: a value can be picked or typed.
+QComboBox* materialList(QWidget* parent, const char* name, ParameterInput input, QRect place) {
+    auto* c = new QComboBox(parent);
+    c->setObjectName(QString::fromLatin1(name));
+    c->setEditable(true);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    c->setCompleter(nullptr);
+    for (const std::string& item : ParameterSuggestions(input)) c->addItem(text(item));
+    c->setGeometry(place);
+    return c;
+}
+
+// A material box's number by the leading-number rule; NaN, which no check lets through,
+// beyond the range of a 32-bit real.
+float BoxValue(const QString& t) {
+    try {
+        return toSingle(readLeadingNumber(t.toStdString()));
+    } catch (const RunError&) {
+        return std::numeric_limits<float>::quiet_NaN();
+    }
+}
+
+// The sketch of the column section on the data tab: a rectangle with "a" under it and "b"
+// at its right.
+class ColumnSketch : public QWidget {
+public:
+    explicit ColumnSketch(QWidget* parent) : QWidget(parent) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setPen(palette().color(QPalette::WindowText));
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+};
+
+}  // namespace
+
+frmFootingPN::frmFootingPN(Project& project, Prompt& prompt, QWidget* parent)
+    : QDialog(parent), project_(project), prompt_(prompt) {
+    build();
+}
+
+void frmFootingPN::build() {
+    setWindowTitle(q("ออกแบบฐานรากวางบนเสาเข็ม"));
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    setFixedSize(twipsToPixels(12495), twipsToPixels(8280));
+    useDialogFont(this);
+
+    picture = new SurfaceCanvas(this);
+    picture->setObjectName(QStringLiteral("picture"));
+    picture->setGeometry(rect());
+    buildInputPage();
+
+    fmeResult = new PilePanel(this, 2160);
+    QWidget* rows = fmeResult->rows;
+    cmdExit = button(rows, "cmdExit", "&ออก", twipsRect(240, 7800, 855, 375));
+    cmdBack = button(rows, "cmdBack", "&ย้อนกลับ", twipsRect(2400, 7800, 1095, 375));
+    cmdPrint = button(rows, "cmdPrint", "&พิมพ์", twipsRect(4560, 7800, 855, 375));
+    cmdPrint->setEnabled(false);  // no printout of the designer's cap exists
+    connect(cmdExit, &QPushButton::clicked, this, &frmFootingPN::cmdExit_Click);
+    connect(cmdBack, &QPushButton::clicked, this, &frmFootingPN::cmdBack_Click);
+    fmeResult->hide();
+}
+
+void frmFootingPN::buildInputPage() {
+    fmeMainF = new QFrame(this);
+    fmeMainF->setObjectName(QStringLiteral("fmeMainF"));
+    fmeMainF->setGeometry(twipsRect(0, 0, 6375, 8415));
+    fmeMainF->setAutoFillBackground(true);
+    SSTab1 = new TabControl({q("ข้อมูลนำเข้า"), q("ชนิดของเสาเข็ม"), q("ชนิดของเหล็กเสริม"), q("สมบัติของวัสดุ")}, fmeMainF);
+    SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    SSTab1->setGeometry(twipsRect(120, 240, 6135, 3135));
+    // The pages start below the tabs; the frames keep their places in the pages.
+    constexpr int kTabs = 360;
+
+    // ---- the column ----
+    // The rows a little closer than on the original page, so that the note's two lines fit.
+    auto* fmeDataF = new QGroupBox(q("ข้อมูล"), SSTab1->page(0));
+    fmeDataF->setGeometry(twipsRect(120, 60, 5655, 2175));
+    label(fmeDataF, "น้ำหนักบรรทุกจากเสา", 240, 330);
+    txtLoad = box(fmeDataF, "txtLoad", 3600, 300, 1095, 315);
+    label(fmeDataF, "T", 4800, 330);
+    label(fmeDataF, "ขนาดของเสา (a)", 240, 670);
+    txtDimColX = box(fmeDataF, "txtDimColX", 3600, 640, 1095, 315);
+    label(fmeDataF, "m", 4800, 670);
+    label(fmeDataF, "ขนาดของเสา (b)", 240, 1010);
+    txtDimColY = box(fmeDataF, "txtDimColY", 3600, 980, 1095, 315);
+    label(fmeDataF, "m", 4800, 1010);
+    label(fmeDataF, "ระยะหุ้มเหล็กเสริม", 240, 1350);
+    txtCover = box(fmeDataF, "txtCover", 3600, 1320, 1095, 315);
+    label(fmeDataF, "m", 4800, 1350);
+    auto* sketch = new ColumnSketch(fmeDataF);
+    sketch->setGeometry(twipsRect(2400, 675, 615, 375));
+    label(fmeDataF, "a", 2640, 1050);
+    label(fmeDataF, "b", 3060, 750);
+    redNote(fmeDataF, " หมายเหตุ : สมมุติน้ำหนักฐานรากเบื้องต้น = 20% ของน้ำหนักบรรทุกจากเสา",
+            twipsRect(120, 1680, 5415, 450));
+
+    // ---- the pile: the catalogue, or one typed in its place ----
+    fmePileDB = new QGroupBox(q(" เสาเข็ม : จากฐานข้อมูล "), SSTab1->page(1));
+    fmePileDB->setGeometry(twipsRect(120, 480 - kTabs, 5655, 2415));
+    label(fmePileDB, "ชนิด", 240, 360);
+    cboTypePD = new QComboBox(fmePileDB);
+    cboTypePD->setObjectName(QStringLiteral("cboTypePD"));
+    cboTypePD->setGeometry(twipsRect(1920, 330, 3495, 315));
+    for (int i = 1; i <= kPileRowCount; ++i) cboTypePD->addItem(text(PileRow(i).Name));
+    label(fmePileDB, "ขนาดหน้าตัด", 240, 840);
+    lblSectionP = new QLabel(fmePileDB);
+    lblSectionP->setObjectName(QStringLiteral("lblSectionP"));
+    lblSectionP->setGeometry(twipsRect(4080, 800, 1095, 330));
+    lblSectionP->setFrameShape(QFrame::Panel);
+    lblSectionP->setFrameShadow(QFrame::Sunken);
+    lblSectionP->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label(fmePileDB, "m", 5280, 840);
+    label(fmePileDB, "น้ำหนักปลอดภัย", 240, 1320);
+    txtCapacityP = box(fmePileDB, "txtCapacityP", 4080, 1290, 1095, 315);
+    label(fmePileDB, "T", 5280, 1320);
+    redNote(fmePileDB, "(สามารถแก้ไขค่าน้ำหนักปลอดภัย เพื่อการออกแบบเฉพาะงานได้ แต่จะไม่บันทึกเก็บไว้)",
+            twipsRect(240, 1620, 3495, 615));
+    cmdManual = button(fmePileDB, "cmdManual", "กำหนดเสาเข็มเอง", twipsRect(3840, 1920, 1575, 375));
+
+    fmePileMN = new QGroupBox(q(" เสาเข็ม : กำหนดเอง "), SSTab1->page(1));
+    fmePileMN->setObjectName(QStringLiteral("fmePileMN"));
+    fmePileMN->setGeometry(twipsRect(120, 480 - kTabs, 5655, 2415));
+    label(fmePileMN, "ชนิด", 240, 360);
+    txtPileType = box(fmePileMN, "txtPileType", 1920, 330, 3495, 315);
+    label(fmePileMN, "ขนาดหน้าตัด", 240, 840);
+    txtSection = box(fmePileMN, "txtSection", 4080, 790, 1095, 315);
+    label(fmePileMN, "m", 5280, 840);
+    label(fmePileMN, "น้ำหนักปลอดภัย", 240, 1320);
+    txtCapacity = box(fmePileMN, "txtCapacity", 4080, 1250, 1095, 315);
+    label(fmePileMN, "T", 5280, 1320);
+    redNote(fmePileMN, "(ค่ากำหนดเองทั้งหมดนี้ ใช้เพื่อการออกแบบเฉพาะงาน โดยจะไม่บันทึกเก็บไว้)",
+            twipsRect(240, 1620, 3495, 615));
+    cmdDatabase = button(fmePileMN, "cmdDatabase", "ใช้ฐานข้อมูลเสาเข็ม", twipsRect(3840, 1920, 1575, 375));
+    const char* kPileTip = "แรงแบกทานของเสาเข็มใช้เฉพาะดินบริเวณกรุงเทพฯ และจังหวัดใกล้เคียงเท่านั้น";
+    for (QLineEdit* t : {txtPileType, txtSection, txtCapacity, txtCapacityP}) t->setToolTip(q(kPileTip));
+
+    // ---- the bars ----
+    auto* fmeLong = new QGroupBox(q("เหล็กเสริม"), SSTab1->page(2));
+    fmeLong->setGeometry(twipsRect(120, 480 - kTabs, 5655, 1215));
+    label(fmeLong, "ชนิดของเหล็กเสริม", 240, 360);
+    optFootLongRB = new QRadioButton(QStringLiteral("RB"), fmeLong);
+    optFootLongRB->setObjectName(QStringLiteral("optFootLongRB"));
+    optFootLongRB->move(twipsToPixels(3600), twipsToPixels(330));
+    optFootLongDB = new QRadioButton(QStringLiteral("DB"), fmeLong);
+    optFootLongDB->setObjectName(QStringLiteral("optFootLongDB"));
+    optFootLongDB->move(twipsToPixels(4320), twipsToPixels(330));
+    label(fmeLong, "เส้นผ่านศูนย์กลางน้อยที่สุดของเหล็กเสริม", 240, 750);
+    cboFootLongMin = new QComboBox(fmeLong);
+    cboFootLongMin->setObjectName(QStringLiteral("cboFootLongMin"));
+    cboFootLongMin->setGeometry(twipsRect(3600, 720, 1095, 330));
+    label(fmeLong, "mm", 4800, 750);
+
+    // ---- the material ----
+    auto* fmeParamaterF = new QGroupBox(q("คอนกรีต - เหล็กเสริม"), SSTab1->page(3));
+    fmeParamaterF->setGeometry(twipsRect(120, 360 - kTabs + 120, 5655, 2535));
+    using I = ParameterInput;
+    label(fmeParamaterF, "น้ำหนักของคอนกรีต (w)", 240, 390);
+    cbow = materialList(fmeParamaterF, "cbow", I::W, twipsRect(3840, 360, 1095, 330));
+    label(fmeParamaterF, "T/cu.m", 5040, 390);
+    label(fmeParamaterF, "กำลังอัดของคอนกรีต (fc')", 240, 750);
+    cbofcu = materialList(fmeParamaterF, "cbofcu", I::Fcu, twipsRect(3840, 720, 1095, 330));
+    label(fmeParamaterF, "ksc", 5040, 750);
+    label(fmeParamaterF, "กำลังครากของเหล็กเสริมเส้นกลมผิวเรียบ (fy-RB)", 240, 1110);
+    txtfyRB = box(fmeParamaterF, "txtfyRB", 3840, 1080, 1095, 315);
+    label(fmeParamaterF, "ksc", 5040, 1110);
+    label(fmeParamaterF, "กำลังครากของเหล็กเสริมข้ออ้อย (fy-DB)", 240, 1470);
+    cbofyDB = materialList(fmeParamaterF, "cbofyDB", I::FyDB, twipsRect(3840, 1440, 1095, 330));
+    label(fmeParamaterF, "ksc", 5040, 1470);
+    label(fmeParamaterF, "ค่าตัวประกอบที่ยอมให้ของคอนกรีต", 240, 1830);
+    cboCF = materialList(fmeParamaterF, "cboCF", I::CF, twipsRect(3840, 1800, 1095, 330));
+    label(fmeParamaterF, "ค่าตัวประกอบที่ยอมให้ของเหล็กเสริม", 240, 2190);
+    txtSF = box(fmeParamaterF, "txtSF", 3840, 2160, 1095, 315);
+
+    auto* fmeLine1 = new QFrame(fmeMainF);
+    fmeLine1->setFrameShape(QFrame::HLine);
+    fmeLine1->setFrameShadow(QFrame::Sunken);
+    fmeLine1->setGeometry(twipsRect(240, 3480, 3255, 135));
+    cmdExitFPN = button(fmeMainF, "cmdExitFPN", "ยกเลิก", twipsRect(3720, 3480, 1095, 375));
+    cmdCompute = button(fmeMainF, "cmdCompute", "คำนวณ", twipsRect(5040, 3480, 1095, 375));
+
+    auto* print = new QGroupBox(q(" ข้อมูลสำหรับการพิมพ์ "), fmeMainF);
+    print->setGeometry(twipsRect(240, 4080, 4935, 2655));
+    label(print, "ชื่อโครงการ", 360, 510);
+    txtProject = box(print, "txtProject", 1440, 480, 3255, 315);
+    label(print, "ชื่อวิศวกร", 360, 990);
+    txtEngineer = box(print, "txtEngineer", 1440, 960, 3255, 315);
+    label(print, "ชื่อฐานราก", 360, 1470);
+    txtLayer = box(print, "txtLayer", 1440, 1440, 615, 315);
+    cmdOK = button(print, "cmdOK", "&ตกลง", twipsRect(3720, 2040, 975, 375));
+
+    connect(cboTypePD, qOverload<int>(&QComboBox::activated), this, &frmFootingPN::cboTypePD_Click);
+    connect(cmdManual, &QPushButton::clicked, this, &frmFootingPN::cmdManual_Click);
+    connect(cmdDatabase, &QPushButton::clicked, this, &frmFootingPN::cmdDatabase_Click);
+    connect(optFootLongRB, &QRadioButton::clicked, this, &frmFootingPN::optFootLongRB_Click);
+    connect(optFootLongDB, &QRadioButton::clicked, this, &frmFootingPN::optFootLongDB_Click);
+    connect(cboFootLongMin, qOverload<int>(&QComboBox::activated), this, &frmFootingPN::cboFootLongMin_Click);
+    // Typing in a box and picking from a list both change its text.
+    const auto follow = [this](QComboBox* c, float PileCapMaterial::*value) {
+        connect(c, &QComboBox::currentTextChanged, this, [this, value](const QString& t) { material_.*value = BoxValue(t); });
+    };
+    follow(cbow, &PileCapMaterial::w);
+    follow(cbofcu, &PileCapMaterial::fcu);
+    follow(cbofyDB, &PileCapMaterial::fyDB);
+    follow(cboCF, &PileCapMaterial::CF);
+    connect(txtfyRB, &QLineEdit::textChanged, this, [this](const QString& t) { material_.fyRB = BoxValue(t); });
+    connect(txtSF, &QLineEdit::textChanged, this, [this](const QString& t) { material_.SF = BoxValue(t); });
+    connect(cmdOK, &QPushButton::clicked, this, &frmFootingPN::cmdOK_Click);
+    connect(cmdExitFPN, &QPushButton::clicked, this, &frmFootingPN::cmdExitFPN_Click);
+    connect(cmdCompute, &QPushButton::clicked, this, &frmFootingPN::cmdCompute_Click);
+}
+
+void frmFootingPN::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    // Every opening loads the window again; a restore from the task bar does not.
+    if (!e->spontaneous()) Form_Load();
+}
+
+void frmFootingPN::Form_Load() {
+    move(twipsToPixels(1800), twipsToPixels(2000));
+    FootingSettings& s = project_.Footing;
+    fmeResult->hide();
+    fmeMainF->show();
+    SSTab1->setTab(0);
+    clearDrawing();
+
+    cbow->setCurrentIndex(1);
+    cbofcu->setCurrentIndex(1);
+    txtfyRB->setText(QStringLiteral("2400"));
+    cbofyDB->setCurrentIndex(0);
+    cboCF->setCurrentIndex(0);
+    txtSF->setText(QStringLiteral("0.5"));
+    // The texts may be those of the last opening, which sends no change: read them all.
+    material_ = {BoxValue(cbow->currentText()), BoxValue(cbofcu->currentText()), BoxValue(txtfyRB->text()),
+                 BoxValue(cbofyDB->currentText()), BoxValue(cboCF->currentText()), BoxValue(txtSF->text())};
+
+    // Deformed bars of 12 mm at every opening.
+    optFootLongDB->setChecked(true);
+    optFootLongDB_Click();
+
+    LoadPileCapDesigner(designer_, s);
+    cboTypePD->setCurrentIndex(s.PileTypeIndex - 1);
+    showCatalogueRow();
+    fmePileMN->hide();
+    fmePileDB->show();
+
+    txtLoad->setText(text(formatFixed(designer_.CapColumnLoad, 2)));
+    txtDimColX->setText(text(formatFixed(designer_.ColumnSideA, 2)));
+    txtDimColY->setText(text(formatFixed(designer_.ColumnSideB, 2)));
+    txtCover->setText(text(formatFixed(s.FootingCover, 3)));
+    txtProject->setText(text(s.FootingProject));
+    txtEngineer->setText(text(s.FootingEngineer));
+    txtLayer->setText(text(s.FootingName));
+}
+
+void frmFootingPN::showCatalogueRow() {
+    const PileDBRecord& row = PileRow(project_.Footing.PileTypeIndex);
+    lblSectionP->setText(text(formatFixed(row.Size, 2)));
+    txtCapacityP->setText(text(formatFixed(row.SafeLoad, 2)));
+}
+
+void frmFootingPN::cboTypePD_Click(int listIndex) {
+    if (listIndex < 0 || listIndex >= kPileRowCount) return;
+    project_.Footing.PileTypeIndex = static_cast<int16_t>(listIndex + 1);
+    cboTypePD->setCurrentIndex(listIndex);
+    showCatalogueRow();
+}
+
+void frmFootingPN::cmdManual_Click() {
+    // The typed pile takes the catalogue's place on the pile tab.
+    fmePileDB->hide();
+    fmePileMN->show();
+    SSTab1->setTab(1);
+    FootingSettings& s = project_.Footing;
+    s.PileManualEntry = true;
+    txtPileType->setText(text(s.PileTypeName));
+    txtSection->setText(text(formatFixed(s.PileSize, 2)));
+    txtCapacity->setText(text(formatFixed(s.PileSafeLoad, 2)));
+}
+
+void frmFootingPN::cmdDatabase_Click() {
+    fmePileDB->show();
+    fmePileMN->hide();
+    project_.Footing.PileManualEntry = false;
+}
+
+void frmFootingPN::fillDiameters(uint8_t barType) {
+    cboFootLongMin->clear();
+    for (int16_t d : PileBarDiameters(barType)) cboFootLongMin->addItem(text(numberText(d)));
+    cboFootLongMin->setCurrentIndex(1);
+    project_.Footing.FootLongBarDia = kPileDefaultBarDia;
+}
+
+void frmFootingPN::optFootLongRB_Click() { fillDiameters(kBarRB); }
+void frmFootingPN::optFootLongDB_Click() { fillDiameters(kBarDB); }
+
+void frmFootingPN::cboFootLongMin_Click(int listIndex) {
+    const std::vector<int16_t>& list =
+        PileBarDiameters(optFootLongRB->isChecked() ? kBarRB : optFootLongDB->isChecked() ? kBarDB : 0);
+    if (listIndex < 0 || listIndex >= static_cast<int>(list.size())) return;
+    project_.Footing.FootLongBarDia = list[static_cast<std::size_t>(listIndex)];
+}
+
+void frmFootingPN::cmdOK_Click() {
+    FootingSettings& s = project_.Footing;
+    s.FootingProject = txtProject->text().toStdString();
+    s.FootingEngineer = txtEngineer->text().toStdString();
+    s.FootingName = txtLayer->text().toStdString();
+}
+
+void frmFootingPN::cmdExitFPN_Click() { reject(); }
+
+void frmFootingPN::cmdCompute_Click() {
+    const FootingSettings& s = project_.Footing;
+    PileAloneEntry e;
+    e.Load = txtLoad->text().toStdString();
+    e.SideA = txtDimColX->text().toStdString();
+    e.SideB = txtDimColY->text().toStdString();
+    e.Cover = txtCover->text().toStdString();
+    e.Manual = s.PileManualEntry;
+    e.Row = s.PileTypeIndex;
+    e.CatalogueSafe = txtCapacityP->text().toStdString();
+    e.TypedName = txtPileType->text().toStdString();
+    e.TypedSize = txtSection->text().toStdString();
+    e.TypedSafe = txtCapacity->text().toStdString();
+    e.BarType = optFootLongRB->isChecked() ? kBarRB : optFootLongDB->isChecked() ? kBarDB : 0;
+    e.BarDia = cboFootLongMin->currentIndex() >= 0 ? s.FootLongBarDia : 0;
+    e.Material = material_;
+    LastCompute = ComputePileCap(e, designer_, project_.Footing, prompt_);
+    if (!LastCompute.Designed) return;  // the input page stays, its message shown
+    ResultPF();
+    GraphicPF();
+}
+
+void frmFootingPN::ResultPF() {
+    fmeMainF->hide();
+    fmeResult->move(0, 0);
+    fmeResult->show();
+    fmeResult->fill(dorvek::ResultPF(designer_.PileCapResult));
+}
+
+void frmFootingPN::GraphicPF() {
+    picture->fitImageToWidget();
+    Figure = dorvek::GraphicPF(designer_.PileCapResult, picture->surface());
+    picture->update();
+}
+
+void frmFootingPN::clearDrawing() {
+    picture->fitImageToWidget();
+    ClearPileCapArea(picture->surface());
+    picture->update();
+    Figure = PileFigure::None;
+}
+
+void frmFootingPN::cmdBack_Click() {
+    clearDrawing();
+    fmeMainF->show();
+    fmeResult->hide();
+}
+
+// The result page's exit closes the window as "ยกเลิก" does.
+void frmFootingPN::cmdExit_Click() { reject(); }
+
+}  // namespace dorvek

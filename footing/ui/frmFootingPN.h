@@ -1,0 +1,91 @@
+#pragma once
+// frmFootingPN: the one-cap designer. The input page (four tabs: the column, the pile, the
+// bars and the material; the names for the sheets) and, after "คำนวณ", the result page
+// with the cap's figure on the window's blue. One window object serves the program run:
+// each opening loads the page again over the values it keeps.
+#include <QDialog>
+
+#include "common/prompt.h"
+#include "footing/pilealone.h"
+#include "footing/pilefigures.h"
+#include "model/project.h"
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace dorvek {
+
+class PilePanel;
+class SurfaceCanvas;
+class TabControl;
+
+class frmFootingPN : public QDialog {
+    Q_OBJECT
+public:
+    frmFootingPN(Project& project, Prompt& prompt, QWidget* parent = nullptr);
+
+    void Form_Load();
+    void cboTypePD_Click(int listIndex);
+    void cmdManual_Click();
+    void cmdDatabase_Click();
+    void optFootLongRB_Click();
+    void optFootLongDB_Click();
+    void cboFootLongMin_Click(int listIndex);
+    void cmdOK_Click();
+    void cmdExitFPN_Click();
+    void cmdCompute_Click();
+    void cmdBack_Click();
+    void cmdExit_Click();
+
+    // What the window keeps for the program run, and its material as the boxes set it.
+    const PileCapDesigner& designer() const { return designer_; }
+    const PileCapMaterial& material() const { return material_; }
+    // The outcome of the last "คำนวณ", and the figure it drew.
+    PileAloneOutcome LastCompute;
+    PileFigure Figure = PileFigure::None;
+
+    SurfaceCanvas* picture = nullptr;  // the drawing surface, under both pages
+    QWidget* fmeMainF = nullptr;
+    TabControl* SSTab1 = nullptr;
+    QLineEdit *txtLoad, *txtDimColX, *txtDimColY, *txtCover;
+    QGroupBox* fmePileDB;
+    QComboBox* cboTypePD;
+    QLabel* lblSectionP;
+    QLineEdit* txtCapacityP;
+    QPushButton* cmdManual;
+    QGroupBox* fmePileMN;
+    QLineEdit *txtPileType, *txtSection, *txtCapacity;
+    QPushButton* cmdDatabase;
+    QRadioButton *optFootLongRB, *optFootLongDB;
+    QComboBox* cboFootLongMin;
+    QComboBox *cbow, *cbofcu, *cbofyDB, *cboCF;
+    QLineEdit *txtfyRB, *txtSF;
+    QPushButton *cmdExitFPN, *cmdCompute;
+    QLineEdit *txtProject, *txtEngineer, *txtLayer;
+    QPushButton* cmdOK;
+    PilePanel* fmeResult = nullptr;
+    QPushButton *cmdExit, *cmdBack, *cmdPrint;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void build();
+    void buildInputPage();
+    void showCatalogueRow();
+    void fillDiameters(uint8_t barType);
+    void clearDrawing();
+    void ResultPF();
+    void GraphicPF();
+
+    Project& project_;
+    Prompt& prompt_;
+    PileCapDesigner designer_;
+    PileCapMaterial material_;
+};
+
+}  // namespace dorvek

@@ -1,0 +1,173 @@
+#include "footing/ui/pileresultpanel.h"
+
+#include <QFrame>
+#include <QLabel>
+
+#include "common/ui/windowutil.h"
+#include "footing/ui/axissignview.h"
+#include "footing/ui/footingcontrols.h"
+
+namespace dorvek {
+
+namespace {
+
+using footingui::label;
+using footingui::q;
+
+constexpr int kRowHeight = 285;  // twips, a value label
+// A bar text ("16 - DB 20 mm") takes the room of the value and its unit.
+constexpr int kBarTextWidth = 1695;
+
+// A value label: a single border on the text background, the text to the right.
+QLabel* value(QWidget* parent, const char* name, int left, int top, int width) {
+    auto* l = new QLabel(parent);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setGeometry(twipsRect(left, top, width, kRowHeight));
+    l->setFrameShape(QFrame::Box);
+    l->setAutoFillBackground(true);
+    l->setBackgroundRole(QPalette::Base);
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return l;
+}
+
+QString text(const std::string& s) { return QString::fromStdString(s); }
+
+QGroupBox* frame(QWidget* parent, const char* name, QRect place) {
+    auto* f = new QGroupBox(parent);
+    f->setObjectName(QString::fromLatin1(name));
+    f->setGeometry(place);
+    return f;
+}
+
+}  // namespace
+
+PilePanel::PilePanel(QWidget* parent, int notOnePileTop) : QGroupBox(parent) {
+    setObjectName(QStringLiteral("fmeResult"));
+    setGeometry(twipsRect(0, 0, 5655, 8295));
+    // The panel keeps the standard look over the window's blue.
+    setAutoFillBackground(true);
+    // Only the caption is large and bold; its rows keep the window's font, set in full so
+    // that they do not take the caption's.
+    QFont plain = parent->font();
+    plain.setBold(false);
+    plain.setPointSizeF(parent->font().pointSizeF());
+    QFont bold = plain;
+    bold.setPointSize(12);
+    bold.setBold(true);
+    setFont(bold);
+    rows = new QWidget(this);
+    rows->setGeometry(twipsRect(0, 0, 5655, 8295));
+    rows->setFont(plain);
+
+    QGroupBox* general = frame(rows, "fmeGeneral", twipsRect(120, 240, 5415, 1935));
+    label(general, "ขนาดหน้าตัด", 120, 270);
+    lblSize = value(general, "lblSize", 1200, 240, 1335);
+    label(general, "m", 2640, 270);
+    label(general, "ความหนา", 3240, 270);
+    lblT = value(general, "lblT", 3960, 240, 855);
+    label(general, "m", 5040, 270);
+    label(general, "เสาเข็ม", 120, 750);
+    lblTypeP = value(general, "lblTypeP", 720, 720, 3015);
+    lblTypeP->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    label(general, "จำนวน", 3840, 750);
+    lblNoP = value(general, "lblNoP", 4440, 720, 375);
+    label(general, "ต้น", 5040, 750);
+    label(general, "น้ำหนักออกแบบ", 120, 1230);
+    lblAvai = value(general, "lblAvai", 3600, 1200, 1215);
+    label(general, "T", 5040, 1230);
+    label(general, "น้ำหนักปลอดภัย", 120, 1590);
+    lblAllow = value(general, "lblAllow", 3600, 1560, 1215);
+    label(general, "T", 5040, 1590);
+
+    fmeOnePile = frame(rows, "fmeOnePile", twipsRect(120, 2280, 5415, 1215));
+    label(fmeOnePile, "เหล็กยืน", 120, 390);
+    lblSteel1 = value(fmeOnePile, "lblSteel1", 3600, 360, kBarTextWidth);
+    label(fmeOnePile, "เหล็กปลอก", 120, 750);
+    lblStirrup = value(fmeOnePile, "lblStirrup", 2880, 720, 3600 + kBarTextWidth - 2880);
+
+    fmeNotOnePile = frame(rows, "fmeNotOnePile", twipsRect(120, notOnePileTop, 5415, 4455));
+    struct Row {
+        const char* caption;
+        const char* name;
+        const char* unit;
+        QLabel** label;
+    };
+    const Row detail[] = {
+        {"หน่วยแรงเฉือนแบบเจาะทะลุที่ยอมให้", "lblVcp", "ksc", &lblVcp},
+        {"หน่วยแรงเฉือนแบบเจาะทะลุที่หน้าตัดวิกฤต", "lblVp", "ksc", &lblVp},
+        {"หน่วยแรงเฉือนแบบคานที่ยอมให้", "lblVcb", "ksc", &lblVcb},
+        {"หน่วยแรงเฉือนแบบคานที่หน้าตัดวิกฤต", "lblVb", "ksc", &lblVb},
+        {"โมเมนต์ต้านทานของคอนกรีต", "lblMc", "kg-m", &lblMc},
+        {"โมเมนต์ดัดที่หน้าตัดวิกฤต ", "lblM", "kg-m", &lblM},
+        {"เนื้อที่หน้าตัดเหล็กเสริม", "lblAs", "sq.cm", &lblAs},
+        {"ผลรวมของเส้นรอบวงเหล็กเสริม", "lblO", "cm", &lblO},
+        {"เหล็กเสริม", "lblSteel", "", &lblSteel},
+    };
+    int top = 240;
+    for (const Row& r : detail) {
+        label(fmeNotOnePile, r.caption, 120, top + 30);
+        *r.label = value(fmeNotOnePile, r.name, 3600, top, *r.unit ? 1215 : kBarTextWidth);
+        if (*r.unit) label(fmeNotOnePile, r.unit, 4920, top + 30);
+        top += 430;
+    }
+    lblFor2Pile = label(fmeNotOnePile, "เหล็กเสริมกันร้าว", 120, top + 30);
+    lblFor2Pile->setObjectName(QStringLiteral("lblFor2Pile"));
+    lblTempSteel = value(fmeNotOnePile, "lblTempSteel", 3600, top, kBarTextWidth);
+
+    lblStopped = new QLabel(rows);
+    lblStopped->setObjectName(QStringLiteral("lblStopped"));
+    lblStopped->setGeometry(twipsRect(240, 2400, 5175, 735));
+    lblStopped->setWordWrap(true);
+    lblStopped->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblStopped->setStyleSheet(QStringLiteral("color: red"));
+
+    label(rows, "หมายเหตุ :", 1320, 6960);
+    label(rows, "ขนาดหน้าตัดฐานราก (ระยะด้านแกน Y x ระยะด้านแกน X)", 1320, 7320)
+        ->setStyleSheet(QStringLiteral("color: red"));
+    // The axis sketch: arrows of 600 twips from (240, 7560).
+    auto* axes = new AxisSignView(600, rows);
+    axes->move(twipsToPixels(240) - 4, twipsToPixels(7560) - axes->height() + 4);
+    label(rows, "  Y", 240, 6840);
+    label(rows, "X", 900, 7440);
+
+    for (QLabel* l : {lblSteel1, lblStirrup, lblSteel, lblTempSteel}) l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+void PilePanel::fill(const PileCapTexts& t) {
+    fmeOnePile->hide();
+    fmeNotOnePile->hide();
+    lblFor2Pile->hide();
+    lblTempSteel->hide();
+    setTitle(text(t.Caption));
+    lblSize->setText(text(t.Size));
+    lblT->setText(text(t.T));
+    lblTypeP->setText(text(t.PileType));
+    lblNoP->setText(text(t.PileCount));
+    lblAvai->setText(text(t.DesignLoad));
+    lblAllow->setText(text(t.AllowLoad));
+    lblStopped->setText(text(t.Stopped));
+    lblStopped->setVisible(!t.Stopped.empty());
+    if (t.Frame == PileDetailFrame::OnePile) {
+        fmeOnePile->show();
+        lblSteel1->setText(text(t.Steel1));
+        lblStirrup->setText(text(t.Stirrup));
+    } else if (t.Frame == PileDetailFrame::NotOnePile) {
+        fmeNotOnePile->show();
+        lblVcp->setText(text(t.Vcp));
+        lblVp->setText(text(t.Vp));
+        lblVcb->setText(text(t.Vcb));
+        lblVb->setText(text(t.Vb));
+        lblMc->setText(text(t.Mc));
+        lblM->setText(text(t.M));
+        lblAs->setText(text(t.As));
+        lblO->setText(text(t.O));
+        lblSteel->setText(text(t.Steel));
+        if (t.CrackControl) {
+            lblFor2Pile->show();
+            lblTempSteel->show();
+            lblTempSteel->setText(text(t.TempSteel));
+        }
+    }
+}
+
+}  // namespace dorvek
