@@ -18,6 +18,7 @@ public:
         MsgButtons buttons = MsgButtons::OK;
         bool save = false;  // File
         std::string initial = {};  // File: the name the dialog offered
+        std::string defaultText = {};  // Input: the text the box showed
     };
 
     // Answers used in order; a message with no scripted answer gets OK (or Cancel for
@@ -38,8 +39,10 @@ public:
         return buttons == MsgButtons::OK ? MsgResult::OK : MsgResult::Cancel;
     }
     std::optional<std::string> input(const std::string& prompt, const std::string& title,
-                                     const std::string&) override {
-        asked.push_back({Asked::Input, prompt, title});
+                                     const std::string& defaultText) override {
+        Asked a{Asked::Input, prompt, title};
+        a.defaultText = defaultText;
+        asked.push_back(a);
         return next(inputAnswers);
     }
     std::optional<std::string> fileDialog(bool save, const std::string& filter,

@@ -65,6 +65,8 @@ struct Project {
     FootingSettings Footing;
     // Apart from Results: a run without footings leaves it, edits keep it.
     SpreadFootingDesign SpreadFootings;
+    // The one-footing designer's values; New and Open leave them.
+    SingleFootingState SingleFooting;
 
     ChangeListeners Listeners;
 
