@@ -21,6 +21,7 @@
 #include "app/handcursor.h"
 #include "app/toolbaricons.h"
 #include "common/numtext.h"
+#include "common/trap.h"
 #include "footing/spreadplan.h"
 #include "footing/ui/footingstep.h"
 #include "model/paramfile.h"
@@ -33,9 +34,9 @@ namespace {
 
 QString q(const char* utf8) { return QString::fromUtf8(utf8); }
 
-bool endsWith(const std::string& s, const char* tail) {
-    const std::string t(tail);
-    return s.size() >= t.size() && s.compare(s.size() - t.size(), t.size(), t) == 0;
+// The name the project file dialog offers after `chosen`: the set's heading file.
+std::string ProjectDialogName(const std::string& chosen) {
+    return MakeProjectFileNames(NormaliseProjectPath(chosen)).HcdFileName;
 }
 
 }  // namespace
@@ -67,7 +68,7 @@ void MainMenu::Form_Load() {
     view_ = StartUpViewState();
     setScrollBars();
     SetDefaultData(project_);
-    project_.ResultsValid = false;
+    MarkModelChanged(project_);
     readDefaultParameters();
     view_.SlabPickMode = false;
     setWindowTitle(q(kCaptionStart));
@@ -105,6 +106,7 @@ void MainMenu::buildCanvas() {
     grid->addWidget(hsbMain, 1, 0);
     setCentralWidget(central);
     connect(canvas, &SurfaceCanvas::mouseMovedTo, this, &MainMenu::Form_MouseMove);
+    canvas->installEventFilter(this);
     connect(hsbMain, &QScrollBar::valueChanged, this, &MainMenu::hsbMain_Change);
     connect(vsbMain, &QScrollBar::valueChanged, this, &MainMenu::vsbMain_Change);
 }
@@ -136,7 +138,11 @@ void MainMenu::Form_Activate() {
         ~Flag() { f = false; }
     } busy(redrawing_);
     canvas->fitImageToWidget();
-    RedrawPlan(project_, view_, canvas->surface(), prompt_);
+    drawnCanvasSize_ = canvas->size();
+    // Drawn to scale: the canvas's own proportions give the top of the window it shows.
+    PlanViewState shown = view_;
+    shown.ViewWindow = ShownWindow(view_.ViewWindow, drawnCanvasSize_.width(), drawnCanvasSize_.height());
+    RedrawPlan(project_, shown, canvas->surface(), prompt_);
     // The footing plan draws the footings of the run's kind over the grid.
     if (view_.PlanView == PlanViewKind::Footing && project_.FootingKind == FootingType::Spread)
         PlotGroundFooting(project_, canvas->surface());
@@ -192,14 +198,19 @@ void MainMenu::Form_Resize() {
         aspectRequested_ = wantWidth;
         resize(width() + wantWidth - outer.width(), height());
     }
-    // One redraw once the size has settled (setting the width above resizes again).
-    if (!resizeRedrawPending_) {
+}
+
+bool MainMenu::eventFilter(QObject* watched, QEvent* e) {
+    // A canvas of another size (resized, maximised, the toolbar wrapping anew) is redrawn
+    // once its size has settled, so no picture of the old size stays in a corner.
+    if (watched == canvas && e->type() == QEvent::Resize && shownOnce_ && !resizeRedrawPending_) {
         resizeRedrawPending_ = true;
         QTimer::singleShot(0, this, [this] {
             resizeRedrawPending_ = false;
-            if (!isMinimized() && !isMaximized() && !isFullScreen()) Form_Activate();
+            if (isVisible() && canvas->size() != drawnCanvasSize_) Form_Activate();
         });
     }
+    return QMainWindow::eventFilter(watched, e);
 }
 
 void MainMenu::Form_MouseMove(double x, double y) {
@@ -355,8 +366,12 @@ void MainMenu::runCommand(CommandId id) {
         if (c.refusedShowsWholePlan) ShowPlanView(PlanViewKind::All);
         return;
     }
-    if (c.view != PlanViewKind::None) ShowPlanView(c.view);
-    if (c.action) c.action(*this);
+    // The commands own their failure paths; whatever still escapes one ends here, with
+    // the message of incomplete data, and never in the window system's event loop.
+    trapped(prompt_, kMsgRunFailed, [&] {
+        if (c.view != PlanViewKind::None) ShowPlanView(c.view);
+        if (c.action) c.action(*this);
+    });
 }
 
 void MainMenu::tbrMain_ButtonClick(const QString& key) {
@@ -416,25 +431,19 @@ void MainMenu::setFileCaption() {
 }
 
 bool MainMenu::Save_File() {
-    const auto chosen = prompt_.fileDialog(true, kFilterProject, fileDialogName_);
+    const auto chosen = prompt_.fileDialog(true, kFilterProject, projectDialogName_);
     if (!chosen) return false;
-    fileDialogName_ = *chosen;
-    if (!SaveProject(project_, *chosen, fileNames_)) {
-        prompt_.message(kMsgFileError, kTitleError, MsgIcon::Critical);
-        return false;
-    }
+    projectDialogName_ = ProjectDialogName(*chosen);
+    if (!trapped(prompt_, kMsgFileError, [&] { return SaveProject(project_, *chosen, fileNames_); })) return false;
     setFileCaption();
     return true;
 }
 
 void MainMenu::Open_File() {
-    const auto chosen = prompt_.fileDialog(false, kFilterProject, fileDialogName_);
+    const auto chosen = prompt_.fileDialog(false, kFilterProject, projectDialogName_);
     if (!chosen) return;
-    fileDialogName_ = *chosen;
-    if (!OpenProject(project_, *chosen, fileNames_)) {
-        prompt_.message(kMsgFileError, kTitleError, MsgIcon::Critical);
-        return;
-    }
+    projectDialogName_ = ProjectDialogName(*chosen);
+    if (!trapped(prompt_, kMsgFileError, [&] { return OpenProject(project_, *chosen, fileNames_); })) return;
     setFileCaption();
     ShowPlanView(PlanViewKind::All);
 }
@@ -453,35 +462,27 @@ bool MainMenu::New_Project() {
 }
 
 void MainMenu::SaveParameterFile() {
-    const auto chosen = prompt_.fileDialog(true, kFilterParameterSave, fileDialogName_);
+    const auto chosen = prompt_.fileDialog(true, kFilterParameterSave, parameterDialogName_);
     if (!chosen) return;
-    fileDialogName_ = *chosen;
     const std::string path = ParameterFilePath(*chosen);
-    if (!WriteParameterFile(path, project_.Parameters)) {
-        prompt_.message(kMsgFileError, kTitleError, MsgIcon::Critical);
-        return;
-    }
+    parameterDialogName_ = path;
+    if (!trapped(prompt_, kMsgFileError, [&] { return WriteParameterFile(path, project_.Parameters); })) return;
     dftFileName_ = path;
 }
 
 void MainMenu::OpenParameterFile() {
-    const auto chosen = prompt_.fileDialog(false, kFilterParameterOpen, fileDialogName_);
+    const auto chosen = prompt_.fileDialog(false, kFilterParameterOpen, parameterDialogName_);
     if (!chosen) return;
-    fileDialogName_ = *chosen;
+    const std::string path = ParameterFilePath(*chosen);
+    parameterDialogName_ = path;
     // The three plain boxes show the path as chosen, without ".dft" and as read.
-    std::string path = *chosen;
+    prompt_.message(*chosen);
+    prompt_.message(path.substr(0, path.size() - std::string_view(kDftExtension).size()));
     prompt_.message(path);
-    if (endsWith(path, ".dft")) path.resize(path.size() - 4);
-    prompt_.message(path);
-    path += ".dft";
-    prompt_.message(path);
-    if (!ReadParameterFile(path, project_.Parameters)) {
-        prompt_.message(kMsgFileError, kTitleError, MsgIcon::Critical);
-        return;
-    }
+    if (!trapped(prompt_, kMsgFileError, [&] { return ReadParameterFile(path, project_.Parameters); })) return;
     dftFileName_ = path;
     // Results computed with other parameters must not be shown beside the new ones.
-    project_.ResultsValid = false;
+    MarkModelChanged(project_);
 }
 
 }  // namespace dorvek

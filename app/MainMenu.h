@@ -1,4 +1,6 @@
 #pragma once
+// MainMenu, the DORVEK-RC main window: the plan canvas, the menus and toolbar built from
+// the command table, the file commands and the view commands.
 #include <QActionGroup>
 #include <QCursor>
 #include <QLabel>
@@ -46,8 +48,6 @@ public:
     Prompt& prompt() { return prompt_; }
     PlanViewState& view() { return view_; }
     const ProjectFileNames& fileNames() const { return fileNames_; }
-    // The name the file dialog offers next.
-    const std::string& fileDialogName() const { return fileDialogName_; }
     const std::string& DftFileName() const { return dftFileName_; }
     // Full redraws done so far (the plan is redrawn only on its occasions).
     int redrawCount() const { return redrawCount_; }
@@ -108,6 +108,7 @@ protected:
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void Form_Load();
@@ -134,7 +135,9 @@ private:
     QString programFolder_;
     PlanViewState view_;
     ProjectFileNames fileNames_;
-    std::string fileDialogName_;  // the one file dialog keeps its last name
+    // Each kind of file offers the last one of its kind the file dialog returned.
+    std::string projectDialogName_;
+    std::string parameterDialogName_;
     std::string dftFileName_;
     std::vector<Command> commands_;
     QMap<QString, QVector<QAction*>> menuItems_;
@@ -144,6 +147,7 @@ private:
     bool focusFromProgramWindow_ = false;
     bool redrawing_ = false;
     bool resizeRedrawPending_ = false;
+    QSize drawnCanvasSize_;  // the canvas size of the last redraw, px
     int aspectRequested_ = -1;  // outer width asked for by the 4:3 rule, px
     bool shownOnce_ = false;
     bool endingProgram_ = false;

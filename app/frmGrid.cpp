@@ -5,7 +5,10 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpacerItem>
 #include <QVBoxLayout>
+
+#include "common/ui/windowutil.h"
 
 namespace dorvek {
 
@@ -38,7 +41,9 @@ frmGrid::frmGrid(uint8_t& GridStyle, QWidget* parent) : QDialog(parent), GridSty
     top->addWidget(frame);
     top->addLayout(buttons);
     top->setSizeConstraint(QLayout::SetFixedSize);
-    setMinimumWidth(220);
+    // The fixed size follows the contents; a spacer as wide as the title keeps the title
+    // bar from cutting it.
+    top->addItem(new QSpacerItem(titleWidth(this), 0, QSizePolicy::Fixed, QSizePolicy::Minimum));
 
     connect(cmdOK, &QPushButton::clicked, this, &frmGrid::cmdOK_Click);
 }

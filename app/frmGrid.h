@@ -1,5 +1,5 @@
 #pragma once
-// The grid dialog: dots or lines.
+// frmGrid, the grid dialog: the plan grid in dots or in lines.
 #include <QDialog>
 #include <cstdint>
 

@@ -45,11 +45,11 @@ frmHeading::frmHeading(Project& project, QWidget* parent) : QDialog(parent), pro
     connect(cmdOK, &QPushButton::clicked, this, &frmHeading::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmHeading::cmdCancel_Click);
 
-    // The fields as stored, trailing blanks included.
+    // The fields without the blanks that pad them in the file; OK pads them again.
     const HeadingBlock& h = project_.Heading;
-    txtProject->setText(QString::fromStdString(h.ProjectName));
-    txtEngineer->setText(QString::fromStdString(h.EngineerName));
-    txtLayer->setText(QString::fromStdString(h.FloorName));
+    txtProject->setText(QString::fromStdString(trimmedText(h.ProjectName)));
+    txtEngineer->setText(QString::fromStdString(trimmedText(h.EngineerName)));
+    txtLayer->setText(QString::fromStdString(trimmedText(h.FloorName)));
     txtProject->setCursorPosition(0);
     txtEngineer->setCursorPosition(0);
     txtLayer->setCursorPosition(0);

@@ -1,5 +1,5 @@
 #pragma once
-// The heading dialog: project, engineer and floor names shown by the printed reports.
+// frmHeading, the heading dialog: project, engineer and floor names shown by the printed reports.
 #include <QDialog>
 
 #include "model/project.h"
@@ -9,8 +9,9 @@ class QPushButton;
 
 namespace dorvek {
 
-// Modal: OK stores the three texts cut or blank-padded to their fixed lengths (80, 40, 40)
-// and closes with Accepted; Cancel changes nothing. Counts and ResultsValid are untouched.
+// Modal: shows the three texts without their padding blanks; OK stores them cut or
+// blank-padded to their fixed lengths (80, 40, 40) and closes with Accepted; Cancel
+// changes nothing. Counts and ResultsValid are untouched.
 class frmHeading : public QDialog {
     Q_OBJECT
 public:

@@ -1,5 +1,5 @@
 #pragma once
-// The display-frame dialog: the frame from which the plan window and the normal window
+// frmScale, the display-frame dialog: the frame from which the plan window and the normal window
 // are derived.
 #include <QDialog>
 

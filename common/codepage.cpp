@@ -104,4 +104,9 @@ std::string fixedText(std::string_view utf8, int length) {
     return cp874ToUtf8(bytes);
 }
 
+std::string trimmedText(std::string_view utf8) {
+    const std::size_t end = utf8.find_last_not_of(' ');
+    return std::string(end == std::string_view::npos ? std::string_view() : utf8.substr(0, end + 1));
+}
+
 }  // namespace dorvek

@@ -16,6 +16,8 @@ std::string utf8ToCp874(std::string_view utf8);
 // A fixed-length text field: the text cut to `length` code-page characters or padded
 // on the right with blanks, as stored (UTF-8 in memory).
 std::string fixedText(std::string_view utf8, int length);
+// A fixed-length text field as shown: without the blanks that pad it on the right.
+std::string trimmedText(std::string_view utf8);
 // Number of code-page characters of a UTF-8 text.
 int cp874Length(std::string_view utf8);
 

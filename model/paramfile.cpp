@@ -7,8 +7,6 @@ namespace dorvek {
 
 namespace {
 
-constexpr const char* kDftExtension = ".dft";
-
 // The one 37-byte record, read and written through the same layout.
 template <class IO, RecordOf<ParameterBlock> R>
 void Layout(IO& io, R& p) {

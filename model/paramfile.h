@@ -7,6 +7,7 @@
 namespace dorvek {
 
 constexpr int kParameterRecordLength = 37;
+inline constexpr const char* kDftExtension = ".dft";
 
 // Reads the record; a missing, unreadable or short (< 37 bytes) file gives false and
 // leaves `out` unchanged. Never creates the file.

@@ -43,7 +43,6 @@ void AllocateModelTables(Project& p) {
     p.Nodes.reset(h.NodeCount);
     p.Slabs.reset(h.SlabCount);
     p.Beams.reset(h.BeamCount);
-    p.BeamEnds.reset(h.BeamCount);
     p.BeamSectionTypes.reset(h.BeamSecTypeCount);
     p.ColumnSectionTypes.reset(h.ColSecTypeCount);
     p.LineLoads.reset(h.LineLoadCount);
@@ -55,7 +54,6 @@ void ResizeModelTables(Project& p) {
     p.Nodes.resize(h.NodeCount);
     p.Slabs.resize(h.SlabCount);
     p.Beams.resize(h.BeamCount);
-    p.BeamEnds.resize(h.BeamCount);
     p.BeamSectionTypes.resize(h.BeamSecTypeCount);
     p.LineLoads.resize(h.LineLoadCount);
     p.NodeRecords.resize(h.NodeRecordCount);

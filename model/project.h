@@ -44,7 +44,6 @@ struct Project {
     Table<NodeCoord> Nodes;
     Table<SlabRecord> Slabs;
     Table<BeamRecord> Beams;
-    Table<BeamEndNodes> BeamEnds;  // derived by the plan drawings, never stored
     Table<BeamSectionType> BeamSectionTypes;
     Table<ColumnSectionType> ColumnSectionTypes;
     Table<WallLineLoad> LineLoads;

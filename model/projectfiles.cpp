@@ -192,7 +192,6 @@ bool ReadProjectSet(const ProjectFileNames& names, Project& p) {
     p.Nodes = std::move(fresh.Nodes);
     p.Slabs = std::move(fresh.Slabs);
     p.Beams = std::move(fresh.Beams);
-    p.BeamEnds = std::move(fresh.BeamEnds);
     p.BeamSectionTypes = std::move(fresh.BeamSectionTypes);
     p.ColumnSectionTypes = std::move(fresh.ColumnSectionTypes);
     p.LineLoads = std::move(fresh.LineLoads);
@@ -227,8 +226,8 @@ bool OpenProject(Project& p, const std::string& chosenPath, ProjectFileNames& na
     const ProjectFileNames chosen = MakeProjectFileNames(NormaliseProjectPath(chosenPath));
     if (!ReadProjectSet(chosen, p)) return false;
     names = chosen;
-    p.ResultsValid = false;
     ClearFootingDesigns(p);
+    MarkModelChanged(p);
     return true;
 }
 
@@ -241,8 +240,8 @@ bool SaveProject(const Project& p, const std::string& chosenPath, ProjectFileNam
 
 void NewProject(Project& p) {
     SetDefaultData(p);
-    p.ResultsValid = false;
     ClearFootingDesigns(p);
+    MarkModelChanged(p);
 }
 
 }  // namespace dorvek

@@ -47,13 +47,13 @@ bool WriteProjectSet(const ProjectFileNames& names, const Project& p);
 
 // The File menu's operations without their dialogs, caption and redraw.
 // Open: normalises the chosen path and reads the set; only on success swaps the model
-// in, sets `names`, clears ResultsValid and the footing designs (ClearFootingDesigns).
-// Returns false with nothing changed otherwise.
+// in, sets `names`, clears the footing designs (ClearFootingDesigns) and marks the model
+// changed. Returns false with nothing changed otherwise.
 bool OpenProject(Project& p, const std::string& chosenPath, ProjectFileNames& names);
 // Save: normalises the chosen path and writes the set; sets `names` only on success.
 bool SaveProject(const Project& p, const std::string& chosenPath, ProjectFileNames& names);
-// New: the default project, results no longer valid, no footing design (file names are
-// kept by the caller).
+// New: the default project, no footing design, marked changed (file names are kept by
+// the caller).
 void NewProject(Project& p);
 
 }  // namespace dorvek

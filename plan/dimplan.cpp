@@ -68,12 +68,12 @@ void chainAlongY(Surface& s, const std::vector<double>& ys, double xl) {
 
 }  // namespace
 
-void PlotPlan(Project& p, Surface& s, Prompt& prompt) {
+void PlotPlan(const Project& p, Surface& s, Prompt& prompt) {
     trapped(prompt, kMsgPlotPlan, [&] {
         s.setDrawWidth(1);
-        RefreshBeamEnds(p);
-        for (int k = 1; k <= p.Heading.BeamCount; ++k)
-            beamBand(s, nodeAt(p, p.BeamEnds[k].FirstNode), nodeAt(p, p.BeamEnds[k].LastNode), Palette::Green);
+        const std::vector<BeamEndNodes> ends = allBeamEnds(p);
+        for (std::size_t k = 1; k < ends.size(); ++k)
+            beamBand(s, nodeAt(p, ends[k].FirstNode), nodeAt(p, ends[k].LastNode), Palette::Green);
         for (int i = 1; i <= p.Heading.NodeCount; ++i)
             if (p.NodeRecords[i].Status == kNodeColumn) filledNodeSquare(s, nodeAt(p, i), Palette::Blue);
         const std::vector<double> xs = sortedCoordinates(p, true);
@@ -83,7 +83,7 @@ void PlotPlan(Project& p, Surface& s, Prompt& prompt) {
     });
 }
 
-void PlotReaction(Project& p, Surface& s) {
+void PlotReaction(const Project& p, Surface& s) {
     const DesignTables& r = p.Results;
     const int count = std::min<int>(r.ColumnCount, r.ColumnLoads.count());
     s.setDrawWidth(1);
@@ -104,29 +104,32 @@ void PlotReaction(Project& p, Surface& s) {
     }
 }
 
-void PlotBeamCheck(Project& p, Surface& s, Prompt& prompt, int16_t& CheckBeamNo) {
+void PlotBeamCheck(const Project& p, Surface& s, Prompt& prompt, int16_t CheckBeamNo) {
     s.clear();
     PlotNodes(p, s, prompt);
     // Only beam lines whose record and end nodes can be read are drawn.
     const int count = std::min<int>(p.Heading.BeamCount, p.Beams.count());
-    if (p.BeamEnds.count() < count) p.BeamEnds.resize(count);
-    std::vector<int> drawn;
+    struct Line {
+        int k;
+        BeamEndNodes ends;
+    };
+    std::vector<Line> drawn;
     for (int k = 1; k <= count; ++k) {
-        const BeamRecord& b = p.Beams[k];
-        if (b.SectionCount < 0 || b.SectionCount > 5) continue;
-        const BeamEndNodes ends{b.Node[0], b.Node[b.SectionCount]};
+        const int sections = p.Beams[k].SectionCount;
+        if (sections < 0 || sections > 5) continue;
+        const BeamEndNodes ends = beamEnds(p, k);
         if (!nodeExists(p, ends.FirstNode) || !nodeExists(p, ends.LastNode)) continue;
-        p.BeamEnds[k] = ends;
-        drawn.push_back(k);
+        drawn.push_back({k, ends});
     }
     s.setDrawWidth(1);
-    for (int k : drawn) {
-        const bool shown = k == CheckBeamNo;
-        beamBand(s, p.Nodes[p.BeamEnds[k].FirstNode], p.Nodes[p.BeamEnds[k].LastNode], shown ? Palette::LightRed : Palette::Green, shown);
+    for (const Line& l : drawn) {
+        const bool shown = l.k == CheckBeamNo;
+        beamBand(s, p.Nodes[l.ends.FirstNode], p.Nodes[l.ends.LastNode], shown ? Palette::LightRed : Palette::Green,
+                 shown);
     }
     s.setTextColour(Palette::Green);
-    for (int k : drawn)
-        beamLabel(s, k, p.Beams[k].SecType[1], p.Nodes[p.BeamEnds[k].FirstNode], p.Nodes[p.BeamEnds[k].LastNode]);
+    for (const Line& l : drawn)
+        beamLabel(s, l.k, p.Beams[l.k].SecType[1], p.Nodes[l.ends.FirstNode], p.Nodes[l.ends.LastNode]);
     PlotStatusNodes(p, s, prompt);
 }
 

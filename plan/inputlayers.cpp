@@ -15,7 +15,7 @@ namespace dorvek {
 
 using namespace plan;
 
-void PlotNodes(Project& p, Surface& s, Prompt& prompt) {
+void PlotNodes(const Project& p, Surface& s, Prompt& prompt) {
     trapped(prompt, kMsgPlotNodes, [&] {
         s.setDrawWidth(1);
         s.setFontSize(kTextPoints);
@@ -28,7 +28,7 @@ void PlotNodes(Project& p, Surface& s, Prompt& prompt) {
     });
 }
 
-void PlotStatusNodes(Project& p, Surface& s, Prompt& prompt) {
+void PlotStatusNodes(const Project& p, Surface& s, Prompt& prompt) {
     trapped(prompt, kMsgPlotStatusNodes, [&] {
         s.setDrawWidth(1);
         for (int i = 1; i <= p.Heading.NodeCount; ++i)
@@ -36,7 +36,7 @@ void PlotStatusNodes(Project& p, Surface& s, Prompt& prompt) {
     });
 }
 
-void PlotPointLoads(Project& p, Surface& s, Prompt& prompt) {
+void PlotPointLoads(const Project& p, Surface& s, Prompt& prompt) {
     trapped(prompt, kMsgPlotPointLoads, [&] {
         const int n = p.Heading.NodeCount;
         s.setDrawWidth(1);
@@ -61,7 +61,7 @@ void PlotPointLoads(Project& p, Surface& s, Prompt& prompt) {
     });
 }
 
-void PlotSlabs(Project& p, Surface& s, Prompt& prompt) {
+void PlotSlabs(const Project& p, Surface& s, Prompt& prompt) {
     trapped(prompt, kMsgPlotSlabs, [&] {
         struct Corners {
             NodeCoord i, j, k, l;
@@ -109,17 +109,20 @@ void PlotSlabs(Project& p, Surface& s, Prompt& prompt) {
     });
 }
 
-void PlotBeams(Project& p, Surface& s, Prompt& prompt) {
+void PlotBeams(const Project& p, Surface& s, Prompt& prompt) {
     trapped(prompt, kMsgPlotBeams, [&] {
-        RefreshBeamEnds(p);
-        const int count = p.Heading.BeamCount;
+        const std::vector<BeamEndNodes> ends = allBeamEnds(p);
+        const int count = static_cast<int>(ends.size()) - 1;
         s.setDrawWidth(1);
-        for (int k = 1; k <= count; ++k)
-            beamBand(s, nodeAt(p, p.BeamEnds[k].FirstNode), nodeAt(p, p.BeamEnds[k].LastNode), Palette::Green);
+        for (int k = 1; k <= count; ++k) {
+            const BeamEndNodes& e = ends[static_cast<std::size_t>(k)];
+            beamBand(s, nodeAt(p, e.FirstNode), nodeAt(p, e.LastNode), Palette::Green);
+        }
         s.setTextColour(Palette::Green);
-        for (int k = 1; k <= count; ++k)
-            beamLabel(s, k, p.Beams[k].SecType[1], nodeAt(p, p.BeamEnds[k].FirstNode),
-                      nodeAt(p, p.BeamEnds[k].LastNode));
+        for (int k = 1; k <= count; ++k) {
+            const BeamEndNodes& e = ends[static_cast<std::size_t>(k)];
+            beamLabel(s, k, p.Beams[k].SecType[1], nodeAt(p, e.FirstNode), nodeAt(p, e.LastNode));
+        }
     });
 }
 
@@ -165,7 +168,7 @@ const RankColours& coloursOfRank(int rank) {
 
 }  // namespace
 
-void PlotLineLoads(Project& p, Surface& s, Prompt& prompt) {
+void PlotLineLoads(const Project& p, Surface& s, Prompt& prompt) {
     trapped(prompt, kMsgPlotLineLoads, [&] {
         // No wall loads is a valid model: no bands, and the beam outlines still follow.
         const int count = std::max<int>(p.Heading.LineLoadCount, 0);
@@ -198,13 +201,13 @@ void PlotLineLoads(Project& p, Surface& s, Prompt& prompt) {
             }
         }
         s.setTextColour(Palette::Black);
-        RefreshBeamEnds(p);
-        for (int k = 1; k <= p.Heading.BeamCount; ++k)
-            beamBand(s, nodeAt(p, p.BeamEnds[k].FirstNode), nodeAt(p, p.BeamEnds[k].LastNode), Palette::Black);
+        const std::vector<BeamEndNodes> ends = allBeamEnds(p);
+        for (std::size_t k = 1; k < ends.size(); ++k)
+            beamBand(s, nodeAt(p, ends[k].FirstNode), nodeAt(p, ends[k].LastNode), Palette::Black);
     });
 }
 
-void PlotData(Project& p, Surface& s, Prompt& prompt) {
+void PlotData(const Project& p, Surface& s, Prompt& prompt) {
     PlotLineLoads(p, s, prompt);
     PlotNodes(p, s, prompt);
     PlotSlabs(p, s, prompt);

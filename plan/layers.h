@@ -9,18 +9,18 @@
 
 namespace dorvek {
 
-void PlotNodes(Project& p, Surface& s, Prompt& prompt);
-void PlotStatusNodes(Project& p, Surface& s, Prompt& prompt);
-void PlotPointLoads(Project& p, Surface& s, Prompt& prompt);
-void PlotSlabs(Project& p, Surface& s, Prompt& prompt);
-void PlotBeams(Project& p, Surface& s, Prompt& prompt);      // refreshes BeamEnds
-void PlotLineLoads(Project& p, Surface& s, Prompt& prompt);  // refreshes BeamEnds
-void PlotData(Project& p, Surface& s, Prompt& prompt);       // all input layers
-void PlotPlan(Project& p, Surface& s, Prompt& prompt);       // beam plan with dimensions
-void PlotReaction(Project& p, Surface& s);                   // column loads of the last run
+void PlotNodes(const Project& p, Surface& s, Prompt& prompt);
+void PlotStatusNodes(const Project& p, Surface& s, Prompt& prompt);
+void PlotPointLoads(const Project& p, Surface& s, Prompt& prompt);
+void PlotSlabs(const Project& p, Surface& s, Prompt& prompt);
+void PlotBeams(const Project& p, Surface& s, Prompt& prompt);
+void PlotLineLoads(const Project& p, Surface& s, Prompt& prompt);
+void PlotData(const Project& p, Surface& s, Prompt& prompt);       // all input layers
+void PlotPlan(const Project& p, Surface& s, Prompt& prompt);       // beam plan with dimensions
+void PlotReaction(const Project& p, Surface& s);                   // column loads of the last run
 // Clears the surface and draws nodes, beam lines (line CheckBeamNo filled light red),
 // beam texts and node roles. Beam lines with out-of-range nodes are skipped.
-void PlotBeamCheck(Project& p, Surface& s, Prompt& prompt, int16_t& CheckBeamNo);
+void PlotBeamCheck(const Project& p, Surface& s, Prompt& prompt, int16_t CheckBeamNo);
 
 // The message each layer shows (critical icon, title kTitleError) when it fails.
 inline constexpr const char* kMsgPlotNodes = "กรุณาตรวจสอบข้อมูลจุดต่ออีกครั้ง";

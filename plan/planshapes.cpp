@@ -1,5 +1,7 @@
 #include "plan/planshapes.h"
 
+#include <algorithm>
+
 #include "common/numtext.h"
 #include "common/table.h"
 
@@ -43,13 +45,16 @@ void statusSymbol(Surface& s, const NodeCoord& c, int status) {
     }
 }
 
-void RefreshBeamEnds(Project& p) {
-    const int count = p.Heading.BeamCount;
-    if (p.BeamEnds.count() < count) p.BeamEnds.resize(count);
-    for (int k = 1; k <= count; ++k) {
-        const BeamRecord& b = p.Beams[k];
-        p.BeamEnds[k] = BeamEndNodes{b.Node[0], b.Node[b.SectionCount]};
-    }
+BeamEndNodes beamEnds(const Project& p, int k) {
+    const BeamRecord& b = p.Beams[k];
+    return BeamEndNodes{b.Node[0], b.Node[b.SectionCount]};
+}
+
+std::vector<BeamEndNodes> allBeamEnds(const Project& p) {
+    const int count = std::max<int>(p.Heading.BeamCount, 0);
+    std::vector<BeamEndNodes> ends(static_cast<std::size_t>(count) + 1);
+    for (int k = 1; k <= count; ++k) ends[static_cast<std::size_t>(k)] = beamEnds(p, k);
+    return ends;
 }
 
 void beamBand(Surface& s, const NodeCoord& f, const NodeCoord& l, Colour colour, bool filled) {

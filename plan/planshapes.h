@@ -1,10 +1,12 @@
 #pragma once
 // Shapes and rules shared by the plan layers: node lookup, node squares and role
-// symbols, beam-line bands and labels, the BeamEnds refresh and the failure trap.
+// symbols, beam-line ends, bands and labels.
 #include <string>
+#include <vector>
 
 #include "common/prompt.h"
 #include "common/runerror.h"
+#include "common/trap.h"
 #include "common/surface.h"
 #include "model/project.h"
 
@@ -25,10 +27,13 @@ void filledNodeSquare(Surface& s, const NodeCoord& c, Colour colour);
 // with both diagonals, any other value nothing.
 void statusSymbol(Surface& s, const NodeCoord& c, int status);
 
-// First and last node of every beam line 1..BeamCount into BeamEnds (the derived table
-// grows to the beam count when it is short). Raises RunError for a section count
-// outside 0..5 or a beam table shorter than BeamCount.
-void RefreshBeamEnds(Project& p);
+// First and last node of beam line k, derived from its record where it is drawn (the
+// plan's BeamEnds). Raises RunError for a line beyond the beam table or a section count
+// outside 0..5.
+BeamEndNodes beamEnds(const Project& p, int k);
+// The ends of every beam line 1..BeamCount (slot 0 empty), all read before a layer draws
+// any of them.
+std::vector<BeamEndNodes> allBeamEnds(const Project& p);
 // The band of a beam line from F to L: box overhanging both ends by 0.1 m.
 void beamBand(Surface& s, const NodeCoord& f, const NodeCoord& l, Colour colour, bool filled = false);
 // "B3" beside a line along y with "<2>" under it, "B3<2>" under a line along x,
@@ -37,15 +42,5 @@ void beamLabel(Surface& s, int beamNo, int secType, const NodeCoord& f, const No
 
 // Text with its top-left corner at (x, y).
 inline void textAt(Surface& s, double x, double y, const std::string& t) { s.textAt(x, y, t); }
-
-// Runs `draw`; a RunError stops it and shows `message` (critical, kTitleError).
-template <class Draw>
-void trapped(Prompt& prompt, const char* message, Draw&& draw) {
-    try {
-        draw();
-    } catch (const RunError&) {
-        prompt.message(message, kTitleError, MsgIcon::Critical, MsgButtons::OK);
-    }
-}
 
 }  // namespace dorvek::plan

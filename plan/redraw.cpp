@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include "common/checked.h"
-#include "common/runerror.h"
+#include "common/trap.h"
 #include "plan/layers.h"
 
 namespace dorvek {
 
-void RedrawPlan(Project& p, const PlanViewState& v, Surface& s, Prompt& prompt) {
+void RedrawPlan(const Project& p, const PlanViewState& v, Surface& s, Prompt& prompt) {
     const WindowEdges& w = v.ViewWindow;
     s.setWorld(w.XL, w.YT, w.XR, w.YB);
     s.clear();
@@ -38,10 +38,11 @@ void DrawOriginMark(Surface& s) {
     s.line(0, 0, 0.5, 0, Palette::Black);
 }
 
-void DrawPlanLayers(Project& p, PlanViewKind planView, Surface& s, Prompt& prompt) {
-    // The layers trap and report their own failures; anything that still escapes ends
-    // the layers here, leaving the grid and what was drawn so far.
-    try {
+void DrawPlanLayers(const Project& p, PlanViewKind planView, Surface& s, Prompt& prompt) {
+    // The input layers report their own failures and return; whatever still escapes a
+    // layer (the reaction plan has no message of its own) ends the layers here with the
+    // message of the whole plan, leaving the grid and what was drawn so far.
+    trapped(prompt, kMsgPlotPlan, [&] {
         switch (planView) {
             case PlanViewKind::All: PlotData(p, s, prompt); break;
             case PlanViewKind::Nodes:
@@ -69,8 +70,7 @@ void DrawPlanLayers(Project& p, PlanViewKind planView, Surface& s, Prompt& promp
             case PlanViewKind::Footing: break;  // the main window draws the footings of the run's kind
             default: break;
         }
-    } catch (const RunError&) {
-    }
+    });
 }
 
 }  // namespace dorvek

@@ -47,6 +47,14 @@ void ZoomOut(WindowEdges& view) {
 
 void NormalView(PlanViewState& v) { v.ViewWindow = v.NormalWindow; }
 
+WindowEdges ShownWindow(const WindowEdges& view, int canvasWidthPx, int canvasHeightPx) {
+    WindowEdges shown = view;
+    if (canvasWidthPx <= 0 || canvasHeightPx <= 0) return shown;
+    const double width = static_cast<double>(view.XR) - view.XL;
+    shown.YT = static_cast<float>(view.YB + width * canvasHeightPx / canvasWidthPx);
+    return shown;
+}
+
 namespace {
 bool panStep(int value, int16_t& last, float& low, float& high) {
     if (value == last) return false;

@@ -59,6 +59,12 @@ void ZoomOut(WindowEdges& view);
 // The view window becomes the normal window (the scroll values are kept).
 void NormalView(PlanViewState& v);
 
+// The window the canvas shows: the view window's left, right and bottom, and the top that
+// makes a metre across as long as a metre up on a canvas of this size (pixels):
+// top = bottom + width x canvas height / canvas width. A canvas without area shows the
+// view window as it is.
+WindowEdges ShownWindow(const WindowEdges& view, int canvasWidthPx, int canvasHeightPx);
+
 // Pan steps of the scroll bars: a value above the last one moves the window one metre
 // right (up for the vertical bar), a lower one one metre left (down). A value equal to
 // the last one moves nothing and returns false.

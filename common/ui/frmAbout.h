@@ -1,5 +1,5 @@
 #pragma once
-// The About box shared by DORVEK-RC and Wexa_Beam; each program brings its own labels.
+// frmAbout, the About box shared by DORVEK-RC and Wexa_Beam; each program brings its own labels.
 #include <QDialog>
 #include <QPixmap>
 #include <QString>

@@ -1,6 +1,9 @@
 #include "common/ui/qtprompt.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -8,8 +11,44 @@
 namespace dorvek {
 
 namespace {
+
 QString q(const std::string& s) { return QString::fromStdString(s); }
+
+// Qt has no Thai for its own dialogs: the standard buttons and the file dialog's labels
+// are set here.
+const QString kOk = QStringLiteral("ตกลง");
+const QString kCancel = QStringLiteral("ยกเลิก");
+const QString kYes = QStringLiteral("ใช่");
+const QString kNo = QStringLiteral("ไม่ใช่");
+
+void thaiButtons(QMessageBox& box) {
+    const std::pair<QMessageBox::StandardButton, const QString*> texts[] = {
+        {QMessageBox::Ok, &kOk}, {QMessageBox::Cancel, &kCancel}, {QMessageBox::Yes, &kYes}, {QMessageBox::No, &kNo}};
+    for (const auto& [button, text] : texts)
+        if (QAbstractButton* b = box.button(button)) b->setText(*text);
+}
+
+void thaiLabels(QFileDialog& dlg, bool save) {
+    dlg.setWindowTitle(save ? QStringLiteral("บันทึกแฟ้ม") : QStringLiteral("เปิดแฟ้ม"));
+    dlg.setLabelText(QFileDialog::LookIn, QStringLiteral("ค้นหาใน:"));
+    dlg.setLabelText(QFileDialog::FileName, QStringLiteral("ชื่อแฟ้ม:"));
+    dlg.setLabelText(QFileDialog::FileType, QStringLiteral("ชนิดของแฟ้ม:"));
+    dlg.setLabelText(QFileDialog::Accept, save ? QStringLiteral("บันทึก") : QStringLiteral("เปิด"));
+    dlg.setLabelText(QFileDialog::Reject, kCancel);
+}
+
 }  // namespace
+
+bool fitsFilter(const std::string& path, const std::string& filter) {
+    const QString name = QFileInfo(q(path)).fileName();
+    const QStringList parts = q(filter).split('|');
+    for (int i = 1; i < parts.size(); i += 2)
+        for (const QString& pattern : parts[i].split(';', Qt::SkipEmptyParts)) {
+            const QRegularExpression re(QRegularExpression::wildcardToRegularExpression(pattern.trimmed()));
+            if (re.match(name).hasMatch()) return true;
+        }
+    return false;
+}
 
 QString qtFilter(const std::string& filter) {
     // Pairs of "description|pattern"; Qt shows the description, which carries the pattern.
@@ -41,6 +80,7 @@ MsgResult QtPrompt::message(const std::string& text, const std::string& title, M
             box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
             break;
     }
+    thaiButtons(box);
     const int r = box.exec();
     switch (r) {
         case QMessageBox::Yes: return MsgResult::Yes;
@@ -52,11 +92,14 @@ MsgResult QtPrompt::message(const std::string& text, const std::string& title, M
 
 std::optional<std::string> QtPrompt::input(const std::string& prompt, const std::string& title,
                                            const std::string& defaultText) {
-    bool ok = false;
-    const QString s = QInputDialog::getText(parent_, title.empty() ? QApplication::applicationName() : q(title),
-                                            q(prompt), QLineEdit::Normal, q(defaultText), &ok);
-    if (!ok) return std::nullopt;
-    return s.toStdString();
+    QInputDialog dlg(parent_);
+    dlg.setWindowTitle(title.empty() ? QApplication::applicationName() : q(title));
+    dlg.setLabelText(q(prompt));
+    dlg.setTextValue(q(defaultText));
+    dlg.setOkButtonText(kOk);
+    dlg.setCancelButtonText(kCancel);
+    if (dlg.exec() != QDialog::Accepted) return std::nullopt;
+    return dlg.textValue().toStdString();
 }
 
 std::optional<std::string> QtPrompt::fileDialog(bool save, const std::string& filter,
@@ -66,7 +109,13 @@ std::optional<std::string> QtPrompt::fileDialog(bool save, const std::string& fi
     dlg.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dlg.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dlg.setNameFilter(qtFilter(filter));
-    if (!initial.empty()) dlg.selectFile(q(initial));
+    thaiLabels(dlg, save);
+    if (!initial.empty()) {
+        // The folder of the last file always; its name only when the filter would list it.
+        const QFileInfo last(q(initial));
+        dlg.setDirectory(last.absolutePath());
+        if (fitsFilter(initial, filter)) dlg.selectFile(last.fileName());
+    }
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return std::nullopt;
     return dlg.selectedFiles().first().toStdString();
 }

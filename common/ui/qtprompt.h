@@ -1,11 +1,14 @@
 #pragma once
+// QtPrompt: the Prompt of the programs, shown as Qt dialogs.
 #include <QWidget>
 
 #include "common/prompt.h"
 
 namespace dorvek {
 
-// Real message boxes, input boxes and (non-native) file dialogs, parented to a window.
+// Real message boxes, input boxes and (non-native) file dialogs, parented to a window,
+// with Thai buttons and labels. A file dialog opens in the folder of the name it is
+// given and offers that name only when its filter would list the file.
 class QtPrompt : public Prompt {
 public:
     explicit QtPrompt(QWidget* parent = nullptr) : parent_(parent) {}
@@ -23,5 +26,7 @@ private:
 
 // "Data File (*.hcd)|*.hcd" -> "Data File (*.hcd)" as Qt writes filters.
 QString qtFilter(const std::string& filter);
+// Whether the file name of `path` matches a pattern of the filter ("*.hcd").
+bool fitsFilter(const std::string& path, const std::string& filter);
 
 }  // namespace dorvek

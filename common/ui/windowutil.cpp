@@ -1,6 +1,7 @@
 #include "common/ui/windowutil.h"
 
 #include <QHBoxLayout>
+#include <QFontMetrics>
 #include <QPushButton>
 
 #include <QEvent>
@@ -64,6 +65,14 @@ private:
 
 void selectOnFocus(QLineEdit* box, FocusSelection what) {
     box->installEventFilter(new FocusSelector(box, what));
+}
+
+int titleWidth(const QWidget* w) {
+    QFont f = w->font();
+    f.setBold(true);
+    f.setPointSizeF(f.pointSizeF() * 1.25);
+    constexpr int kIconAndCloseButton = 100;
+    return QFontMetrics(f).horizontalAdvance(w->windowTitle()) + kIconAndCloseButton;
 }
 
 QHBoxLayout* okCancelRow(QWidget* dialog, const QString& ok, const QString& cancel, QPushButton*& cmdOK,

@@ -1,4 +1,6 @@
 #pragma once
+// Window routines the dialogs share: twips, centring, focus selection, title room and
+// the OK and Cancel row.
 #include <QWidget>
 
 class QLineEdit;
@@ -22,6 +24,10 @@ void centreIfNormal(QWidget* w);
 // What a text box selects when it gets the focus (by click or by key).
 enum class FocusSelection { All, ToLastNonBlank };
 void selectOnFocus(QLineEdit* box, FocusSelection what);
+
+// The width a window needs for its title on a desktop: the title in bold, a quarter larger
+// than the window's own font, and room for the window icon and the close button, px.
+int titleWidth(const QWidget* w);
 
 // The OK and Cancel buttons of a dialog, right-aligned in a row; OK is the default button.
 QHBoxLayout* okCancelRow(QWidget* dialog, const QString& ok, const QString& cancel, QPushButton*& cmdOK,

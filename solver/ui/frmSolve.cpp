@@ -2,6 +2,7 @@
 
 #include <QFont>
 
+#include "common/trap.h"
 #include "common/ui/windowutil.h"
 #include "solver/run.h"
 
@@ -45,6 +46,7 @@ void frmSolve::build() {
     separator->setGeometry(all ? twipsRect(240, 2880, 3735, 135) : twipsRect(240, 2040, 3855, 135));
     cmdStart = new QPushButton(QString::fromUtf8("เ&ริ่ม"), this);
     cmdStart->setGeometry(all ? twipsRect(4200, 2760, 1095, 375) : twipsRect(4320, 2040, 1095, 375));
+    cmdStart->setDefault(true);
     cmdOK = new QPushButton(QString::fromUtf8("&ออก"), this);
     cmdOK->setGeometry(all ? twipsRect(4200, 2160, 1095, 375) : twipsRect(240, 2280, 1095, 375));
     cmdOK->hide();
@@ -81,14 +83,17 @@ void frmSolve::cmdStart_Click() {
             if (project_.FootingKind != FootingType::None && footingWindows_) footingWindows_();
         };
     }
-    if (!RunDesign(project_, o)) {
-        prompt_.message(kMsgRunFailed, kTitleError, MsgIcon::Critical);
+    // A slot: whatever stops the run ends in its one message, never in the event loop.
+    if (!trapped(prompt_, kMsgRunFailed, [&] { return RunDesign(project_, o); })) {
         reject();
         return;
     }
     cmdStart->hide();
     cmdOK->move(cmdStart->pos());
     cmdOK->show();
+    // Enter now leaves the window.
+    cmdOK->setDefault(true);
+    cmdOK->setFocus();
 }
 
 void frmSolve::cmdOK_Click() { accept(); }

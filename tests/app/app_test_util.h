@@ -1,17 +1,13 @@
 #pragma once
-// Helpers of the window tests: a program folder with Default.dft, acting on the next
-// dialog a command shows, and waiting for the event loop without the Qt test library.
-#include <QApplication>
-#include <QDialog>
-#include <QEvent>
+// Helpers of the window tests: a program folder with Default.dft, and waiting for the
+// event loop without the Qt test library.
 #include <QEventLoop>
-#include <QPointer>
 #include <QTimer>
-#include <functional>
 #include <stdexcept>
 #include <string>
 
 #include "model/paramfile.h"
+#include "tests/support/next_dialog.h"
 #include "tests/support/scratch_dir.h"
 
 namespace dorvek::test {
@@ -26,34 +22,6 @@ public:
             throw std::runtime_error("Default.dft");
     }
 };
-
-// Runs `act` on the next dialog shown, from within its own event loop (as soon as the
-// loop runs, the dialog is on screen), then rejects it if it is still open. The dialog
-// is caught by its show event, so the moment does not depend on timers or the load of
-// the machine.
-inline void onNextDialog(std::function<void(QDialog&)> act) {
-    class Catcher : public QObject {
-    public:
-        explicit Catcher(std::function<void(QDialog&)> a) : act_(std::move(a)) {}
-        bool eventFilter(QObject* o, QEvent* e) override {
-            auto* d = qobject_cast<QDialog*>(o);
-            if (e->type() != QEvent::Show || !d || !d->isWindow()) return false;
-            qApp->removeEventFilter(this);
-            QPointer<QDialog> dialog(d);
-            QTimer::singleShot(0, d, [act = act_, dialog] {
-                if (!dialog) return;
-                act(*dialog);
-                if (dialog && dialog->isVisible()) dialog->reject();
-            });
-            deleteLater();
-            return false;
-        }
-
-    private:
-        std::function<void(QDialog&)> act_;
-    };
-    qApp->installEventFilter(new Catcher(std::move(act)));
-}
 
 // Runs the event loop for `ms` milliseconds.
 inline void processEventsFor(int ms) {

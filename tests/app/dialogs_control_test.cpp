@@ -90,7 +90,6 @@ TEST_F(ControlDialog, LoweringTheNodeCountDropsNodesAndTheirRecords) {
     EXPECT_EQ(p.Slabs[3].NodeI, 3);
     // The other tables follow their unchanged counts.
     EXPECT_EQ(p.Beams.count(), 10);
-    EXPECT_EQ(p.BeamEnds.count(), 10);
     EXPECT_EQ(p.LineLoads.count(), 10);
 }
 

@@ -1,4 +1,5 @@
 // The grid dialog and the About box.
+#include <QFontMetrics>
 #include <QLabel>
 #include <QRadioButton>
 
@@ -24,6 +25,16 @@ TEST(GridDialog, OpensOnTheCurrentStyle) {
         EXPECT_EQ(control<QRadioButton>(dlg, "optGrid0")->isChecked(), style == 0);
         EXPECT_EQ(control<QRadioButton>(dlg, "optGrid1")->isChecked(), style == 1);
     }
+}
+
+TEST(GridDialog, WideEnoughForItsTitleOnADesktop) {
+    uint8_t GridStyle = 1;
+    frmGrid dlg(GridStyle);
+    showDialog(dlg);
+    QFont bold = dlg.font();
+    bold.setBold(true);
+    // The title, the window icon and the close button side by side.
+    EXPECT_GE(dlg.width(), QFontMetrics(bold).horizontalAdvance(QString::fromUtf8("การแสดงกริด")) + 100);
 }
 
 TEST(GridDialog, OkSetsTheChosenStyle) {

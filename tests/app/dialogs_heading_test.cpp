@@ -25,12 +25,20 @@ protected:
 
 }  // namespace
 
-TEST_F(HeadingDialog, ShowsTheFieldsAsStoredWithTrailingBlanks) {
+TEST_F(HeadingDialog, ShowsTheFieldsWithoutTheirPaddingAndStoresThemPaddedAgain) {
     frmHeading dlg(p);
     showDialog(dlg);
-    EXPECT_EQ(control(dlg, "txtProject")->text().toStdString(), "Project01" + std::string(71, ' '));
-    EXPECT_EQ(control(dlg, "txtEngineer")->text().toStdString(), "Noname" + std::string(34, ' '));
-    EXPECT_EQ(control(dlg, "txtLayer")->text().toStdString(), "1st Floor Plan" + std::string(26, ' '));
+    EXPECT_EQ(control(dlg, "txtProject")->text().toStdString(), "Project01");
+    EXPECT_EQ(control(dlg, "txtEngineer")->text().toStdString(), "Noname");
+    QLineEdit* floor = control(dlg, "txtLayer");
+    EXPECT_EQ(floor->text().toStdString(), "1st Floor Plan");
+    // End goes to the end of the text, not some blanks past it.
+    floor->setFocus();
+    test::key(floor, Qt::Key_End);
+    EXPECT_EQ(floor->cursorPosition(), 14);
+
+    click(dlg, "cmdOK");
+    EXPECT_EQ(p.Heading, before.Heading);
 }
 
 TEST_F(HeadingDialog, OkCutsLongTextsAndPadsShortOnes) {
@@ -83,7 +91,7 @@ TEST_F(HeadingDialog, ClickingIntoABoxSelectsUpToTheLastNonBlank) {
     EXPECT_EQ(box->selectedText(), "1st Floor Plan");
     EXPECT_EQ(box->selectionStart(), 0);
 
-    // Typing replaces the name; the blanks after it stay and are cut at OK.
+    // Typing replaces the name; OK pads it to its length.
     test::typeKeys(box, "2nd");
     click(dlg, "cmdOK");
     EXPECT_EQ(p.Heading.FloorName, "2nd" + std::string(37, ' '));

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <new>
 #include <string>
 
 #include "app/commands.h"
@@ -328,4 +329,12 @@ TEST_F(MainWindowCommands, MenuPlanViewItemsPressTheirButtons) {
     int checked = 0;
     for (QAction* a : window.planViewGroup->actions()) checked += a->isChecked();
     EXPECT_EQ(checked, 1);
+}
+
+TEST_F(MainWindowCommands, ACommandThatThrowsEndsInAMessageAndTheWindowGoesOn) {
+    window.setCommandAction(CommandId::Heading, [](MainMenu&) { throw std::bad_alloc(); });
+    window.menuItem("mnuInput", 1)->trigger();
+    EXPECT_EQ(prompt.messages(), std::vector<std::string>{kMsgRunFailed});
+    window.menuItem("mnuView", 5)->trigger();  // zoom in still works
+    EXPECT_EQ(window.view().ViewWindow.XL, -5);
 }

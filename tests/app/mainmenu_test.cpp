@@ -10,10 +10,12 @@
 #include <QAbstractButton>
 #include <QTimer>
 #include <functional>
+#include <new>
 #include <memory>
 
 #include "app/MainMenu.h"
 #include "common/codepage.h"
+#include "common/numtext.h"
 #include "common/scripted_prompt.h"
 #include "model/paramfile.h"
 #include "tests/app/dialogs_support.h"
@@ -199,18 +201,43 @@ TEST_F(MainWindow, NormalWindowKeepsFourByThree) {
     EXPECT_NEAR(outer.width(), outer.height() * 4.0 / 3.0, 1.0);
 }
 
-TEST_F(MainWindow, MaximisedWindowNeitherChangesItsAspectNorRedraws) {
+TEST_F(MainWindow, PlanIsDrawnToScaleWhateverTheCanvasShape) {
+    window.resize(698, 500);
     window.show();
     test::processEventsFor(20);
+    for (int step = 0; step < 2; ++step) {
+        PainterSurface& s = window.canvas->surface();
+        const QPointF o = s.toDevice(0, 0), x1 = s.toDevice(1, 0), y1 = s.toDevice(0, 1);
+        EXPECT_NEAR(x1.x() - o.x(), o.y() - y1.y(), 1e-6) << "pixels per metre across and up";
+        // The window's edges across and at the bottom stay those of the view window.
+        EXPECT_NEAR(s.toDevice(-6, -4).x(), 0, 1e-6);
+        EXPECT_NEAR(s.toDevice(18, -4).x(), window.canvas->width(), 1e-6);
+        EXPECT_NEAR(s.toDevice(-6, -4).y(), window.canvas->height(), 1e-6);
+        window.resize(900, 500);  // the normal window turns 4:3 again, the canvas does not
+        test::processEventsFor(50);
+    }
+}
+
+TEST_F(MainWindow, AChangeOfCanvasSizeRedrawsThePlan) {
+    window.resize(700, 500);
+    window.show();
+    test::processEventsFor(20);
+    const int before = window.redrawCount();
     window.showMaximized();
     test::processEventsFor(50);
-    const int before = window.redrawCount();
-    const QSize maximised = window.size();
-    window.resize(maximised.width() - 10, maximised.height() - 10);  // while still maximised
+    EXPECT_GT(window.redrawCount(), before);
+    // The picture fills the canvas: the grid reaches its far corner.
+    const QImage& img = window.canvas->surface().image();
+    EXPECT_EQ(img.size(), window.canvas->size());
+    bool gridNearCorner = false;
+    for (int x = img.width() - 60; x < img.width(); ++x)
+        gridNearCorner = gridNearCorner || img.pixelColor(x, img.height() - 30) == QColor(192, 192, 192);
+    EXPECT_TRUE(gridNearCorner);
+    // Events that leave the canvas size alone draw nothing more.
+    const int settled = window.redrawCount();
+    window.showMaximized();
     test::processEventsFor(50);
-    if (window.isMaximized()) {
-        EXPECT_EQ(window.redrawCount(), before);
-    }
+    EXPECT_EQ(window.redrawCount(), settled);
 }
 
 // ---- Pointer ----
@@ -220,16 +247,19 @@ TEST_F(MainWindow, StatusBarShowsThePointerInMetres) {
     EXPECT_EQ(window.stbPanel1->text(), QString::fromUtf8("พิกัดแกน X = 2.5 m  พิกัดแกน Y = -1.0 m"));
 }
 
-TEST_F(MainWindow, PointerOverTheCanvasMapsToTheViewWindow) {
+TEST_F(MainWindow, PointerOverTheCanvasMapsToTheShownWindow) {
     window.show();
     window.Form_Activate();
     const QSize s = window.canvas->size();
-    // Three quarters across and half way down the canvas.
+    // Three quarters across and half way down the canvas: 24 m across, and up as many
+    // metres as the canvas's proportions give.
     const QPointF at(s.width() * 0.75, s.height() * 0.5);
     QMouseEvent move(QEvent::MouseMove, at, window.canvas->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
                      Qt::NoModifier);
     QApplication::sendEvent(window.canvas, &move);
-    EXPECT_EQ(window.stbPanel1->text(), QString::fromUtf8("พิกัดแกน X = 12.0 m  พิกัดแกน Y = 5.0 m"));
+    const double y = -4 + 12.0 * s.height() / s.width();
+    EXPECT_EQ(window.stbPanel1->text(), QString::fromUtf8("พิกัดแกน X = 12.0 m  พิกัดแกน Y = ") +
+                                            QString::fromStdString(formatFixed(y, 1)) + QStringLiteral(" m"));
 }
 
 TEST_F(MainWindow, HandCursorOnlyWhilePickingSlabs) {
@@ -349,7 +379,7 @@ TEST_F(MainWindow, SaveThenOpenRestoresTheModel) {
     const auto& open = prompt.asked.back();
     EXPECT_FALSE(open.save);
     EXPECT_EQ(open.text, "Data File (*.hcd)|*.hcd");
-    EXPECT_EQ(open.initial, files / "floor1");  // the last name the dialog returned
+    EXPECT_EQ(open.initial, files / "floor1.hcd");  // the heading file of the last set chosen
     EXPECT_TRUE(modelEdited());
     EXPECT_EQ(project.Heading, saved.Heading);
     EXPECT_EQ(project.Nodes, saved.Nodes);
@@ -402,6 +432,38 @@ TEST_F(MainWindow, ToolbarFileButtons) {
     window.button("New")->trigger();
     window.button("Open")->trigger();  // cancelled
     EXPECT_EQ(prompt.asked.back().initial, files / "a.hcd");
+}
+
+TEST_F(MainWindow, OpenThatThrowsShowsItsMessageAndTheProgramGoesOn) {
+    // A window told of the new model runs out of memory.
+    project.Listeners.add([] { throw std::bad_alloc(); });
+    prompt.fileAnswers = {std::string(DORVEK_TEST_DATA "/golden/small.hcd")};
+    window.button("Open")->trigger();
+    EXPECT_EQ(prompt.messages(), std::vector<std::string>{kMsgFileError});
+    EXPECT_EQ(caption(), QString::fromUtf8("DORVEK-RC เวอร์ชัน 0.9"));
+}
+
+TEST_F(MainWindow, EachKindOfFileOffersTheLastOneOfItsKind) {
+    ASSERT_TRUE(WriteParameterFile(files / "steel.dft", sampleParameters()));
+    const std::string set = DORVEK_TEST_DATA "/golden/small.hcd";
+    prompt.fileAnswers = {set};
+    window.Open_File();
+    // The parameter dialogs never offer a project file, nor the project dialogs a
+    // parameter file.
+    prompt.fileAnswers = {files / "steel"};
+    window.OpenParameterFile();
+    EXPECT_EQ(prompt.asked[prompt.asked.size() - 4].initial, "");
+    window.Save_File();  // cancelled
+    EXPECT_EQ(prompt.asked.back().initial, set);
+    window.SaveParameterFile();  // cancelled
+    EXPECT_EQ(prompt.asked.back().initial, files / "steel.dft");
+    window.Open_File();  // cancelled
+    EXPECT_EQ(prompt.asked.back().initial, set);
+    // A set chosen without its extension is offered by its heading file.
+    prompt.fileAnswers = {files / "floor"};
+    window.Save_File();
+    window.Open_File();  // cancelled
+    EXPECT_EQ(prompt.asked.back().initial, files / "floor.hcd");
 }
 
 // ---- Parameter files ----

@@ -15,7 +15,8 @@
 #include "tests/plan/layers_floor.h"
 #include "tests/app/image_test_util.h"
 
-namespace dorvek {
+using namespace dorvek;
+
 namespace {
 
 constexpr double kPi = std::numbers::pi;
@@ -43,6 +44,8 @@ struct ArcCase {
 };
 
 class ArcDirection : public ::testing::TestWithParam<std::tuple<ArcCase, bool>> {};
+
+}  // namespace
 
 TEST_P(ArcDirection, RunsCounterClockwiseAsSeen) {
     const auto& [c, yUp] = GetParam();
@@ -147,6 +150,8 @@ TEST(ImageSurfaceShapes, FarAwayPolygonIsClippedAndStillFills) {
     EXPECT_TRUE(inked(s.image()).isEmpty());
 }
 
+namespace {
+
 // ---- line styles, colours of their own, background ----
 
 // Runs of ink and of white along row y from x0 to x1.
@@ -166,6 +171,8 @@ std::vector<int> runs(const QImage& img, int y, int x0, int x1) {
     out.push_back(n);
     return out;
 }
+
+}  // namespace
 
 TEST(ImageSurfaceStyles, DashesAndDotsOfAThinLine) {
     Square s(false);
@@ -254,6 +261,8 @@ TEST(ImageSurfaceText, UnderlineRunsUnderTheText) {
     EXPECT_EQ(runs(img, under.bottom(), plain.left() + 1, plain.right() - 1).size(), 1u);
 }
 
+namespace {
+
 // Labels like the plan's, in several fonts and anchors, at fractional positions.
 void drawLabels(ImageSurface& s) {
     s.setWorld(-6, 14, 18, -4);
@@ -272,6 +281,8 @@ void drawLabels(ImageSurface& s) {
     }
 }
 
+}  // namespace
+
 TEST(ImageSurfaceCache, CachedTextsDrawTheSamePixels) {
     ImageSurface cached(QSize(480, 360)), plain(QSize(480, 360));
     plain.setDrawingCache(false);
@@ -283,6 +294,8 @@ TEST(ImageSurfaceCache, CachedTextsDrawTheSamePixels) {
     EXPECT_EQ(cached.image(), plain.image());
     EXPECT_FALSE(inked(plain.image()).isEmpty());
 }
+
+namespace {
 
 // Lines and boxes of every width, style and fill, each drawn again and again at whole
 // and fractional pixel offsets across the image, so that most come from their stamps.
@@ -308,6 +321,8 @@ void drawRepeatedShapes(ImageSurface& s) {
     }
 }
 
+}  // namespace
+
 TEST(ImageSurfaceCache, StampedShapesDrawTheSamePixels) {
     ImageSurface cached(QSize(640, 480)), plain(QSize(640, 480));
     plain.setDrawingCache(false);
@@ -320,7 +335,7 @@ TEST(ImageSurfaceCache, StampedShapesDrawTheSamePixels) {
 
 TEST(ImageSurfaceCache, PlanRedrawsWithTheSamePixels) {
     Project p;
-    testing::BuildSmallFloor(p);
+    dorvek::testing::BuildSmallFloor(p);
     PlanViewState v = StartUpViewState();
     v.PlanView = PlanViewKind::All;
     v.ViewWindow = WindowEdges{-1.5, 11, -1.2, 7.3};  // the whole floor, large
@@ -335,6 +350,3 @@ TEST(ImageSurfaceCache, PlanRedrawsWithTheSamePixels) {
     EXPECT_EQ(cached.image(), plain.image());
     EXPECT_TRUE(prompt.asked.empty());
 }
-
-}  // namespace
-}  // namespace dorvek

@@ -9,7 +9,8 @@
 #include "common/ui/qtsurface.h"
 #include "tests/app/image_test_util.h"
 
-namespace dorvek {
+using namespace dorvek;
+
 namespace {
 
 using test::inked;
@@ -24,6 +25,8 @@ protected:
     }
     ImageSurface s;
 };
+
+}  // namespace
 
 TEST_F(ImageSurfaceTest, WorldWindowMapsOntoTheWholeImageWithYUp) {
     EXPECT_EQ(s.toDevice(-6, 14), QPointF(0, 0));
@@ -181,6 +184,3 @@ TEST(SurfaceCanvas, KeepsItsImageUntilTheNextFit) {
     EXPECT_EQ(s.size(), QSize(260, 150));
     EXPECT_TRUE(inked(s.image()).isEmpty());
 }
-
-}  // namespace
-}  // namespace dorvek

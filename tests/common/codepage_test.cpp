@@ -34,3 +34,13 @@ TEST(FixedText, CutAndPadCountCodePageCharacters) {
     EXPECT_EQ(cp874Length(fixedText("ข้อมูล", 10)), 10);
     EXPECT_EQ(fixedText(std::string(90, 'x'), 80), std::string(80, 'x'));
 }
+
+TEST(TrimmedText, DropsOnlyThePaddingOnTheRight) {
+    EXPECT_EQ(trimmedText(fixedText("1st Floor Plan", 40)), "1st Floor Plan");
+    EXPECT_EQ(trimmedText("  two  words   "), "  two  words");
+    EXPECT_EQ(trimmedText(fixedText("ชั้นที่ ๒", 40)), "ชั้นที่ ๒");
+    EXPECT_EQ(trimmedText(std::string(40, ' ')), "");
+    EXPECT_EQ(trimmedText(""), "");
+    // Trimmed when shown, padded when stored: the field comes back as it was.
+    EXPECT_EQ(fixedText(trimmedText(fixedText("Noname", 40)), 40), fixedText("Noname", 40));
+}

@@ -53,7 +53,7 @@ inline std::vector<std::string> Entries(const fs::path& dir) {
 // The model part of two projects: heading and every table.
 inline bool SameModel(const Project& a, const Project& b) {
     return a.Heading == b.Heading && a.Nodes == b.Nodes && a.Slabs == b.Slabs && a.Beams == b.Beams &&
-           a.BeamEnds == b.BeamEnds && a.BeamSectionTypes == b.BeamSectionTypes &&
+           a.BeamSectionTypes == b.BeamSectionTypes &&
            a.ColumnSectionTypes == b.ColumnSectionTypes && a.LineLoads == b.LineLoads &&
            a.NodeRecords == b.NodeRecords;
 }

@@ -166,7 +166,6 @@ TEST(BadInput, ProjectSetLoadsOrIsRefusedWithTheModelUnchanged) {
         EXPECT_EQ(p.Nodes.count(), h.NodeCount);
         EXPECT_EQ(p.Slabs.count(), h.SlabCount);
         EXPECT_EQ(p.Beams.count(), h.BeamCount);
-        EXPECT_EQ(p.BeamEnds.count(), h.BeamCount);
         EXPECT_EQ(p.BeamSectionTypes.count(), h.BeamSecTypeCount);
         EXPECT_EQ(p.ColumnSectionTypes.count(), h.ColSecTypeCount);
         EXPECT_EQ(p.LineLoads.count(), h.LineLoadCount);

@@ -27,7 +27,6 @@ TEST(SetDefaultData, DefaultProject) {
     EXPECT_EQ(p.NodeRecords.count(), 50);
     EXPECT_EQ(p.Slabs.count(), 10);
     EXPECT_EQ(p.Beams.count(), 10);
-    EXPECT_EQ(p.BeamEnds.count(), 10);
     EXPECT_EQ(p.BeamSectionTypes.count(), 1);
     EXPECT_EQ(p.ColumnSectionTypes.count(), 1);
     EXPECT_EQ(p.LineLoads.count(), 10);

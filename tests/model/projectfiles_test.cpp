@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
-#include <unistd.h>
-
+#include <csignal>
 #include <map>
 
 #include "common/codepage.h"
@@ -485,16 +485,44 @@ TEST_F(FailedSave, NegativeCountIsNotWritten) {
     ExpectOldSetIntact({".hcd", ".nod", ".sbd", ".bmd", ".tyd", ".tcd", ".lld", ".pld"});
 }
 
-TEST_F(FailedSave, ReadOnlyFolderLeavesTheOldSet) {
-    if (::geteuid() == 0) GTEST_SKIP() << "the superuser writes into read-only folders";
-    fs::permissions(dir_.path(), fs::perms::owner_read | fs::perms::owner_exec);
+// A folder that takes no more bytes, as a full disk does; unlike a read-only folder it
+// stops the superuser too: the process may write no file larger than 100 bytes while it
+// saves.
+TEST_F(FailedSave, FullFolderLeavesTheOldSet) {
+    struct FileSizeLimit {
+        rlimit before{};
+        void (*handler)(int) = nullptr;
+        FileSizeLimit() {
+            ::getrlimit(RLIMIT_FSIZE, &before);
+            handler = std::signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails instead
+            rlimit small = before;
+            small.rlim_cur = 100;
+            ::setrlimit(RLIMIT_FSIZE, &small);
+        }
+        ~FileSizeLimit() {
+            ::setrlimit(RLIMIT_FSIZE, &before);
+            std::signal(SIGXFSZ, handler);
+        }
+    };
     Project fresh;
     NewProject(fresh);
     ProjectFileNames names;
-    EXPECT_FALSE(SaveProject(fresh, base_, names));
-    fs::permissions(dir_.path(), fs::perms::owner_all);
+    {
+        FileSizeLimit full;
+        EXPECT_FALSE(SaveProject(fresh, base_, names));
+    }
     ExpectOldSetIntact({".hcd", ".nod", ".sbd", ".bmd", ".tyd", ".tcd", ".lld", ".pld"});
-    EXPECT_EQ(Entries(dir_.path()).size(), 8u);
+    EXPECT_EQ(Entries(dir_.path()).size(), 8u);  // no temporary left behind
+    EXPECT_TRUE(names.HcdFileName.empty());
+}
+
+TEST(ProjectFiles, SaveIntoAFileInsteadOfAFolderFails) {
+    ScratchDir dir;
+    WriteBytes(dir / "plain", "not a folder");
+    ProjectFileNames names;
+    EXPECT_FALSE(SaveProject(SmallProject(), dir / "plain/set", names));
+    EXPECT_EQ(ReadBytes(dir / "plain"), "not a folder");
+    EXPECT_EQ(Entries(dir.path()).size(), 1u);
 }
 
 TEST(ProjectFiles, SaveIntoAMissingFolderFails) {

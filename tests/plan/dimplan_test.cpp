@@ -83,7 +83,6 @@ TEST(PlotPlan, BeamBandsAndOnlyColumnsDrawn) {
     EXPECT_EQ(d[3].kind, K::Line);  // the chains follow
     EXPECT_EQ(s.of(K::Box).size(), 1u);
     EXPECT_EQ(s.of(K::FilledBox).size(), 2u);
-    EXPECT_EQ(p.BeamEnds[1], (BeamEndNodes{1, 3}));
 }
 
 TEST(PlotReaction, LoadedColumnsWithNodeNumbersAndBoldLoads) {

@@ -152,7 +152,6 @@ TEST(PlotBeams, BandsThenLabelsByDirection) {
     EXPECT_TRUE(sameText(d[3], "B1", 0 - 2 * kCharWidth - 0.2, 2.5 + kTextHeight / 2, Palette::Green));
     EXPECT_TRUE(sameText(d[4], "<1>", 0 - 3 * kCharWidth - 0.15, 2.5 - 0.1, Palette::Green));
     EXPECT_TRUE(sameText(d[5], "B3<2>", 2 - 2.5 * kCharWidth, -0.15, Palette::Green));
-    EXPECT_EQ(p.BeamEnds[3], (BeamEndNodes{1, 2}));
     EXPECT_TRUE(prompt.asked.empty());
 }
 
@@ -166,7 +165,6 @@ TEST(PlotBeams, EndNodeIsTheNodeOfTheLastSection) {
     RecordingSurface s = planSurface();
     ScriptedPrompt prompt;
     PlotBeams(p, s, prompt);
-    EXPECT_EQ(p.BeamEnds[1], (BeamEndNodes{1, 3}));
     EXPECT_TRUE(samePrimitive(drawn(s)[0], K::Box, -0.1, -0.1, 9.1, 0.1, Palette::Green));
 }
 

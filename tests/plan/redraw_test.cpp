@@ -3,7 +3,10 @@
 
 #include "common/recording_surface.h"
 #include "common/scripted_prompt.h"
+#include "plan/layers.h"
 #include "plan/redraw.h"
+
+#include <new>
 
 namespace dorvek {
 namespace {
@@ -121,6 +124,32 @@ TEST_F(Redraw, FootingViewDrawsNothingYetBeyondTheGrid) {
     project.FootingKind = FootingType::Spread;
     RedrawPlan(project, view, surface, prompt);
     EXPECT_EQ(surface.primitives().size(), none.primitives().size());
+}
+
+// A surface that runs out of memory on its first text.
+class OutOfMemoryOnText : public RecordingSurface {
+public:
+    void text(const std::string&, TextAnchor) override { throw std::bad_alloc(); }
+};
+
+TEST_F(Redraw, ALayerThatThrowsShowsItsOwnMessageAndTheNextLayerDraws) {
+    OutOfMemoryOnText s;
+    view.PlanView = PlanViewKind::Nodes;
+    RedrawPlan(project, view, s, prompt);
+    EXPECT_EQ(prompt.messages(), std::vector<std::string>{kMsgPlotNodes});
+    // The status layer after it drew every node's square.
+    EXPECT_EQ(s.of(Primitive::Box).size(), 1u + project.Heading.NodeCount);
+}
+
+TEST_F(Redraw, WhatEscapesALayerIsReportedOnce) {
+    OutOfMemoryOnText s;
+    project.Results.ColumnCount = 1;
+    project.Results.ColumnLoads.reset(1);
+    project.Results.ColumnLoads[1].Node = 1;
+    view.PlanView = PlanViewKind::Reaction;
+    RedrawPlan(project, view, s, prompt);
+    EXPECT_EQ(prompt.messages(), std::vector<std::string>{kMsgPlotPlan});
+    EXPECT_EQ(prompt.asked[0].icon, MsgIcon::Critical);
 }
 
 }  // namespace

@@ -140,5 +140,34 @@ TEST(ViewPan, VerticalGreaterValueMovesUp) {
     EXPECT_EQ(v.VScrollLast, -3);
 }
 
+// The canvas shows metres at one scale both ways: the top follows the canvas's shape,
+// the other edges are the view window's.
+struct CanvasCase {
+    int widthPx, heightPx;
+    WindowEdges view, shown;
+};
+
+class ShownWindowOn : public ::testing::TestWithParam<CanvasCase> {};
+
+TEST_P(ShownWindowOn, TopFromTheCanvasProportions) {
+    const CanvasCase& c = GetParam();
+    EXPECT_EQ(ShownWindow(c.view, c.widthPx, c.heightPx), c.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Canvases, ShownWindowOn,
+    ::testing::Values(
+        // 4:3 canvas: the start-up window as the rule gives it.
+        CanvasCase{800, 600, edges(-6, 18, -4, 14), edges(-6, 18, -4, 14)},
+        // 698 x 500 window with the toolbar wrapped: 24 m across 676 px, 24 x 392 / 676 up.
+        CanvasCase{676, 392, edges(-6, 18, -4, 14), edges(-6, 18, -4, 9.9171598f)},
+        // A tall canvas shows more metres up than across.
+        CanvasCase{300, 600, edges(-6, 18, -4, 14), edges(-6, 18, -4, 44)},
+        // Zoomed and panned away from the origin: the width is what counts.
+        CanvasCase{1000, 500, edges(5, 7, 7, 8.5f), edges(5, 7, 7, 8)},
+        // A canvas without area keeps the view window.
+        CanvasCase{0, 500, edges(-6, 18, -4, 14), edges(-6, 18, -4, 14)},
+        CanvasCase{800, 0, edges(-6, 18, -4, 14), edges(-6, 18, -4, 14)}));
+
 }  // namespace
 }  // namespace dorvek

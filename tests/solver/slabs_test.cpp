@@ -530,7 +530,6 @@ TEST(RunDesign, CompletedRunSetsResultsValid) {
     // A run needs a beam line: one beam under the slab's lower side, on two columns.
     p.Heading.BeamCount = p.Heading.BeamSecTypeCount = p.Heading.ColSecTypeCount = 1;
     p.Beams.reset(1);
-    p.BeamEnds.reset(1);
     p.BeamSectionTypes.reset(1);
     p.ColumnSectionTypes.reset(1);
     p.Beams[1].SectionCount = 1;

@@ -1,5 +1,6 @@
 // The solver windows: ticks, status, Start replaced by OK, the single failure path.
 #include <QApplication>
+#include <new>
 
 #include <gtest/gtest.h>
 
@@ -115,3 +116,18 @@ INSTANTIATE_TEST_SUITE_P(
         FootingCase{FootingType::PileCap, true, "      ออกแบบฐานรากวางเสาเข็ม", true, true, kStatusRunWithFootingsDone},
         FootingCase{FootingType::Spread, false, "      ออกแบบฐานรากวางบนดิน", true, false, kStatusFooting},
         FootingCase{FootingType::None, true, "", false, false, kStatusFooting}));
+
+TEST(frmSolveAll, AnyExceptionOfTheRunEndsInTheRunsMessageAndTheWindowGoesOn) {
+    Project p = OneBeamFloor();
+    p.FootingKind = FootingType::Spread;
+    ScriptedPrompt prompt;
+    frmSolveAll w(p, prompt);
+    // The footing windows run out of memory.
+    w.setFootingWindows([] { throw std::bad_alloc(); });
+    w.show();
+    w.cmdStart_Click();
+    ASSERT_EQ(prompt.messages(), std::vector<std::string>{kMsgRunFailed});
+    EXPECT_EQ(prompt.asked[0].icon, MsgIcon::Critical);
+    EXPECT_EQ(w.result(), QDialog::Rejected);
+    EXPECT_FALSE(p.ResultsValid);
+}

@@ -1,0 +1,27 @@
+#pragma once
+// The Qt side of the change door: a window that shows or edits the model subscribes with
+// a ModelChanges object and refreshes or closes itself on its changed() signal.
+#include <QObject>
+
+#include "model/project.h"
+
+namespace dorvek {
+
+// Emits changed() after every MarkModelChanged of the project, until it is destroyed (it
+// takes itself off the project's listeners then). The project must outlive it: give it
+// the window as parent.
+class ModelChanges : public QObject {
+    Q_OBJECT
+public:
+    explicit ModelChanges(Project& project, QObject* parent = nullptr);
+    ~ModelChanges() override;
+
+signals:
+    void changed();
+
+private:
+    Project& project_;
+    ChangeListeners::Id id_;
+};
+
+}  // namespace dorvek
