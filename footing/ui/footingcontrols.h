@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QString>
 
+#include "common/surface.h"
+
 #include "common/ui/windowutil.h"
 
 namespace dorvek::footingui {
@@ -35,6 +37,32 @@ inline QPushButton* button(QWidget* parent, const char* name, const char* captio
     b->setGeometry(place);
     b->setAutoDefault(false);
     return b;
+}
+
+// A value label of the result frames: a single border, the window's text background,
+// numbers to the right, bar texts to the left.
+inline QLabel* valueLabel(QWidget* parent, const char* name, QRect place, bool number = true) {
+    auto* l = new QLabel(parent);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setGeometry(place);
+    l->setFrameShape(QFrame::Box);
+    l->setAutoFillBackground(true);
+    l->setBackgroundRole(QPalette::Base);
+    l->setAlignment((number ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+    return l;
+}
+
+// The small window font the footing windows' twips layouts were made for.
+inline void useLayoutFont(QWidget* window) {
+    QFont f = window->font();
+    f.setPointSizeF(8);
+    window->setFont(f);
+}
+
+// The window's own background as a surface colour, for pictures that stand on it.
+inline Colour windowColour(const QWidget* w) {
+    const QColor c = w->palette().color(QPalette::Window);
+    return Colour::fromRgb(c.red(), c.green(), c.blue());
 }
 
 }  // namespace dorvek::footingui
