@@ -20,8 +20,11 @@
 #include "app/frmAboutDorvek.h"
 #include "app/handcursor.h"
 #include "app/toolbaricons.h"
+#include "editors/ui/frmSlabs.h"
+#include "plan/beamassist.h"
 #include "common/numtext.h"
 #include "common/trap.h"
+#include "common/ui/qtprint.h"
 #include "footing/spreadplan.h"
 #include "footing/ui/footingstep.h"
 #include "model/paramfile.h"
@@ -107,6 +110,7 @@ void MainMenu::buildCanvas() {
     setCentralWidget(central);
     connect(canvas, &SurfaceCanvas::mouseMovedTo, this, &MainMenu::Form_MouseMove);
     canvas->installEventFilter(this);
+    connect(canvas, &SurfaceCanvas::mousePressedAt, this, &MainMenu::Form_MouseDown);
     connect(hsbMain, &QScrollBar::valueChanged, this, &MainMenu::hsbMain_Change);
     connect(vsbMain, &QScrollBar::valueChanged, this, &MainMenu::vsbMain_Change);
 }
@@ -383,12 +387,54 @@ void MainMenu::setCommandAction(CommandId id, Command::Action action) {
         if (c.id == id) c.action = action;
 }
 
+PrintTarget& MainMenu::printTarget() {
+    if (!printTarget_) printTarget_ = std::make_unique<QtPrintTarget>();
+    return *printTarget_;
+}
+
+void MainMenu::printReports(const std::vector<ReportId>& reports) {
+    PrintFromMenu(reports, project_, fileNames_.HcdFileName, printTarget(), prompt_);
+}
+
 void MainMenu::showModal(QDialog& dialog) {
     dialog.exec();
     // A dialog may have chosen the view (the model-size dialog shows the whole plan).
     pressPlanViewButton(view_.PlanView);
     Form_Activate();
 }
+
+void MainMenu::ShowSlabEditor() {
+    frmSlabs w(project_, view_, prompt_, this);
+    showModal(w);
+}
+
+void MainMenu::Form_MouseDown(Qt::MouseButton, double x, double y) {
+    const bool ended = SlabPickMouseDown(project_, view_, slabPick_, prompt_, canvas->surface(),
+                                         [this] { Form_Activate(); }, static_cast<float>(x), static_cast<float>(y));
+    if (!view_.SlabPickMode) canvas->setCursor(Qt::ArrowCursor);
+    if (ended) ShowSlabEditor();
+}
+
+BeamAssistant MainMenu::showBeamEditorOnce() {
+    frmBeams w(project_, prompt_, this);
+    showModal(w);
+    return w.requestedAssistant();
+}
+
+void MainMenu::runBeamAssistants(BeamAssistant next) {
+    // A loop, not calls within calls: the user may run the assistants any number of times.
+    while (next != BeamAssistant::None) {
+        if (next == BeamAssistant::AllAtOnce)
+            dorvek::CheckBeamConnectContinue(project_, prompt_);
+        else
+            dorvek::CheckBeamConnect(project_, prompt_, canvas->surface(), [this] { Form_Activate(); });
+        next = showBeamEditorOnce();
+    }
+}
+
+void MainMenu::ShowBeamEditor() { runBeamAssistants(showBeamEditorOnce()); }
+void MainMenu::CheckBeamConnectContinue() { runBeamAssistants(BeamAssistant::AllAtOnce); }
+void MainMenu::CheckBeamConnect() { runBeamAssistants(BeamAssistant::OneByOne); }
 
 void MainMenu::showModeless(QWidget* window) {
     window->setAttribute(Qt::WA_DeleteOnClose);

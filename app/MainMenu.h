@@ -10,15 +10,20 @@
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QVector>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "app/commands.h"
 #include "app/wraptoolbar.h"
 #include "common/prompt.h"
 #include "common/ui/qtsurface.h"
 #include "model/project.h"
+#include "editors/ui/frmBeams.h"
 #include "model/projectfiles.h"
+#include "plan/slabpick.h"
 #include "plan/view.h"
+#include "results/printouts.h"
 
 class QDialog;
 class QMenu;
@@ -72,6 +77,20 @@ public:
     // Sets FootingKind and shows the one run-with-footings window (modeless).
     void SolveWithFootings(FootingType kind);
 
+    // The slab editor, modal; its assistant button switches slab-corner picking on.
+    void ShowSlabEditor();
+    // A press on the plan (x, y in plan metres): while slab-corner picking is on it picks
+    // the next slab, and shows the slab editor again when picking ends.
+    void Form_MouseDown(Qt::MouseButton button, double x, double y);
+    const SlabPicker& slabPicker() const { return slabPick_; }
+    // The beam-line editor, modal; when it was closed for an assistant, the assistant runs
+    // and the editor is shown again, until it is closed otherwise.
+    void ShowBeamEditor();
+    // The assistants of the beam-line editor: all lines at once, or one at a time on the
+    // plan; each shows the editor again when it ends.
+    void CheckBeamConnectContinue();
+    void CheckBeamConnect();
+
     // Runs a command of the table: its guard, then its plan view and its action.
     void runCommand(CommandId id);
     // The toolbar's handler: the command of the button with this key (compared exactly).
@@ -83,6 +102,13 @@ public:
     void showModal(QDialog& dialog);
     // A modeless window of the program (closed with the main window).
     void showModeless(QWidget* window);
+
+    // The print menus: each report a print job of its own on the print target.
+    void printReports(const std::vector<ReportId>& reports);
+    // Where printouts go: the default printer, or PDF files without one (tests put a
+    // recording target here).
+    PrintTarget& printTarget();
+    void setPrintTarget(std::unique_ptr<PrintTarget> target) { printTarget_ = std::move(target); }
 
     // Closes every other window of the program and this one, without a question: the
     // program ends.
@@ -129,6 +155,10 @@ private:
     bool guardPasses(Guard guard);
     const Command* commandOfKey(const QString& key) const;
     void pressPlanViewButton(PlanViewKind planView);
+    // Shows the beam-line editor once; the assistant it was closed for.
+    BeamAssistant showBeamEditorOnce();
+    // Runs the assistants the editor asks for, showing it again after each.
+    void runBeamAssistants(BeamAssistant next);
 
     Project& project_;
     Prompt& prompt_;
@@ -153,6 +183,8 @@ private:
     bool endingProgram_ = false;
     int redrawCount_ = 0;
     QCursor handCursor_;
+    SlabPicker slabPick_;
+    std::unique_ptr<PrintTarget> printTarget_;
 };
 
 }  // namespace dorvek

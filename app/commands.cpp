@@ -6,14 +6,29 @@
 #include "app/frmGrid.h"
 #include "app/frmHeading.h"
 #include "app/frmScale.h"
+#include "editors/ui/frmColumnNode.h"
+#include "editors/ui/frmLoads.h"
+#include "editors/ui/frmNodes.h"
 #include "editors/ui/frmParaShow.h"
 #include "editors/ui/frmParameterAll.h"
+#include "editors/ui/frmSectionTypes.h"
 #include "footing/ui/frmFootingGN.h"
 #include "footing/ui/frmFootingGO.h"
 #include "footing/ui/frmFootingGOall.h"
 #include "solver/ui/frmSolve.h"
 
 namespace dorvek {
+
+namespace {
+
+// A table editor of the model, shown modally on the main window's project.
+template <class Editor>
+void showEditor(MainMenu& m) {
+    Editor w(m.project(), m.prompt(), &m);
+    m.showModal(w);
+}
+
+}  // namespace
 
 const std::vector<MenuSpec>& MainMenus() {
     static const std::vector<MenuSpec> menus = {
@@ -64,23 +79,24 @@ const std::vector<Command>& MainCommands() {
              m.showModal(w);
          }},
         {.id = C::Nodes, .menu = "mnuInput", .index = 4, .caption = "พิกัดจุดต่อ", .key = "NodeCoor",
-         .tip = "พิกัดของจุดต่อ"},  // frmNodes, modal
+         .tip = "พิกัดของจุดต่อ", .action = [](MainMenu& m) { showEditor<frmNodes>(m); }},
         {.id = C::Slabs, .menu = "mnuInput", .index = 5, .caption = "แผ่นพื้น", .key = "Slabs",
-         .tip = "แผ่นพื้น"},  // frmSlabs, modal
+         .tip = "แผ่นพื้น", .action = [](MainMenu& m) { m.ShowSlabEditor(); }},
         {.id = C::ColumnNodes, .menu = "ColumnChoice", .index = 1, .caption = "จุดต่อ", .key = "ColumnNode",
-         .tip = "เสา: จุดต่อ"},  // frmColumnNode, modal
+         .tip = "เสา: จุดต่อ", .action = [](MainMenu& m) { showEditor<frmColumnNode>(m); }},
         {.id = C::ColumnSections, .menu = "ColumnChoice", .index = 2, .caption = "ขนาดหน้าตัด", .key = "ColumnSect",
-         .tip = "เสา: ขนาดหน้าตัด"},  // frmSecTypeCol, modal
+         .tip = "เสา: ขนาดหน้าตัด", .action = [](MainMenu& m) { showEditor<frmSecTypeCol>(m); }},
         {.id = C::BeamNodes, .menu = "BeamChoice", .index = 1, .caption = "จุดเชื่อมต่อ", .key = "BeamConnect",
-         .tip = "คาน: จุดเชื่อมต่อ"},  // frmBeams, modal
+         .tip = "คาน: จุดเชื่อมต่อ", .action = [](MainMenu& m) { m.ShowBeamEditor(); }},
         {.id = C::BeamSections, .menu = "BeamChoice", .index = 2, .caption = "ขนาดหน้าตัด", .key = "BeamSect",
-         .tip = "คาน: ขนาดหน้าตัด"},  // frmTypeOfSection, modal
+         .tip = "คาน: ขนาดหน้าตัด", .action = [](MainMenu& m) { showEditor<frmTypeOfSection>(m); }},
         {.id = C::BeamStatus, .menu = "BeamChoice", .index = 3, .caption = "สถานะของจุดตัด", .key = "BeamStatus",
          .tip = "คาน: สถานะของจุดตัด"},  // frmNodeStatus, modeless
         {.id = C::LineLoads, .menu = "mnuInput", .index = 9, .caption = "น้ำหนักบรรทุกตามแนวคาน", .key = "LineLoads",
-         .tip = "น้ำหนักผนังตามแนวคาน"},  // frmLineLoads, modal
+         .tip = "น้ำหนักผนังตามแนวคาน", .action = [](MainMenu& m) { showEditor<frmLineLoads>(m); }},
         {.id = C::PointLoads, .menu = "mnuInput", .index = 10, .caption = "น้ำหนักกระทำที่จุดต่อ",
-         .key = "PointLoads", .tip = "น้ำหนักกระทำที่จุดต่อ"},  // frmPointLoads, modal
+         .key = "PointLoads", .tip = "น้ำหนักกระทำที่จุดต่อ",
+         .action = [](MainMenu& m) { showEditor<frmPointLoads>(m); }},
 
         // ---- Material ----
         {.id = C::Parameters, .menu = "mnuMaterial", .index = 1, .caption = "ตัวเลือก", .key = "MaterialOpt",
@@ -163,14 +179,15 @@ const std::vector<Command>& MainCommands() {
          .action = [](MainMenu& m) {
              // By kind: frmFootingGO here; the pile-cap viewer frmFootingPO for pile caps.
              if (m.project().FootingKind == FootingType::Spread)
-                 ShowFootingDetails(m.project(), m.prompt(), &m, [&m](QDialog& d) { m.showModal(d); });
+                 ShowFootingDetails(m.project(), m.prompt(), m.printTarget(), m.fileNames().HcdFileName, &m,
+                                    [&m](QDialog& d) { m.showModal(d); });
          }},
 
         // ---- Footing ----
         {.id = C::DesignSpreadFooting, .menu = "mnuFooting", .index = 1, .caption = "ฐานรากวางบนดิน",
          .key = "GroundFooting", .tip = "ออกแบบฐานรากวางบนดินแบบทีละต้น", .groupStart = true,
          .action = [](MainMenu& m) {
-             frmFootingGN w(m.project(), m.prompt(), &m);
+             frmFootingGN w(m.project(), m.prompt(), m.printTarget(), m.fileNames().HcdFileName, &m);
              m.showModal(w);
          }},
         {.id = C::DesignPileCap, .menu = "mnuFooting", .index = 2, .caption = "ฐานรากวางบนเสาเข็ม",
@@ -195,22 +212,36 @@ const std::vector<Command>& MainCommands() {
         {.id = C::ZoomOut, .menu = "mnuView", .index = 6, .caption = "ซูมออก", .key = "ZoomOut", .tip = "ซูมออก",
          .shortcut = Qt::Key_F3, .action = [](MainMenu& m) { m.ZoomOut(); }},
 
-        // ---- Print > Input (the printouts check their own data) ----
-        {.id = C::PrintNodes, .menu = "InputPrint", .index = 1, .caption = "พิกัดจุดต่อ"},      // PrintNode
-        {.id = C::PrintSlabs, .menu = "InputPrint", .index = 2, .caption = "แผ่นพื้น"},        // PrintSlab
-        {.id = C::PrintColumns, .menu = "InputPrint", .index = 3, .caption = "เสา"},           // no action
-        {.id = C::PrintBeams, .menu = "InputPrint", .index = 4, .caption = "คาน"},             // PrintBeam
-        {.id = C::PrintLineLoads, .menu = "InputPrint", .index = 5, .caption = "น้ำหนักผนังตามแนวคาน"},  // PrintLL
-        {.id = C::PrintPointLoads, .menu = "InputPrint", .index = 6, .caption = "น้ำหนักกระทำที่จุดต่อ"},  // PrintPL
+        // ---- Print > Input (the printouts print whatever the model holds) ----
+        {.id = C::PrintNodes, .menu = "InputPrint", .index = 1, .caption = "พิกัดจุดต่อ",
+         .action = [](MainMenu& m) { m.printReports({ReportId::Nodes}); }},
+        {.id = C::PrintSlabs, .menu = "InputPrint", .index = 2, .caption = "แผ่นพื้น",
+         .action = [](MainMenu& m) { m.printReports({ReportId::Slabs}); }},
+        {.id = C::PrintColumns, .menu = "InputPrint", .index = 3, .caption = "เสา"},  // no action
+        {.id = C::PrintBeams, .menu = "InputPrint", .index = 4, .caption = "คาน",
+         .action = [](MainMenu& m) { m.printReports({ReportId::Beams}); }},
+        {.id = C::PrintLineLoads, .menu = "InputPrint", .index = 5, .caption = "น้ำหนักผนังตามแนวคาน",
+         .action = [](MainMenu& m) { m.printReports({ReportId::LineLoads}); }},
+        {.id = C::PrintPointLoads, .menu = "InputPrint", .index = 6, .caption = "น้ำหนักกระทำที่จุดต่อ",
+         .action = [](MainMenu& m) { m.printReports({ReportId::PointLoads}); }},
         {.id = C::PrintAllInput, .menu = "InputPrint", .index = 8, .caption = "ข้อมูลนำเข้าทั้งหมด",
          .key = "PrintInput", .tip = "พิมพ์ : ข้อมูลนำเข้าทั้งหมด", .groupStart = true},  // no action
 
-        // ---- Print > Result (the printouts check ResultsValid themselves) ----
-        {.id = C::PrintParameters, .menu = "ResultPrint", .index = 1, .caption = "พารามิเตอร์"},  // PrintParameter
-        {.id = C::PrintResultSlabs, .menu = "ResultPrint", .index = 2, .caption = "แผ่นพื้น"},  // PrintResSlabs
-        {.id = C::PrintResultBeams, .menu = "ResultPrint", .index = 3, .caption = "คาน"},       // PrintResBeams
-        {.id = C::PrintResultColumns, .menu = "ResultPrint", .index = 4, .caption = "เสา"},     // PrintResColumns
-        {.id = C::PrintAllResults, .menu = "ResultPrint", .index = 6, .caption = "ผลลัพธ์ทั้งหมด"},  // the four
+        // ---- Print > Result (after a run; the beam lines too, though they need none) ----
+        {.id = C::PrintParameters, .menu = "ResultPrint", .index = 1, .caption = "พารามิเตอร์",
+         .guard = Guard::Results, .action = [](MainMenu& m) { m.printReports({ReportId::Parameters}); }},
+        {.id = C::PrintResultSlabs, .menu = "ResultPrint", .index = 2, .caption = "แผ่นพื้น",
+         .guard = Guard::Results, .action = [](MainMenu& m) { m.printReports({ReportId::SlabResults}); }},
+        {.id = C::PrintResultBeams, .menu = "ResultPrint", .index = 3, .caption = "คาน",
+         .guard = Guard::Results, .action = [](MainMenu& m) { m.printReports({ReportId::BeamResults}); }},
+        {.id = C::PrintResultColumns, .menu = "ResultPrint", .index = 4, .caption = "เสา",
+         .guard = Guard::Results, .action = [](MainMenu& m) { m.printReports({ReportId::ColumnResults}); }},
+        {.id = C::PrintAllResults, .menu = "ResultPrint", .index = 6, .caption = "ผลลัพธ์ทั้งหมด",
+         .guard = Guard::Results,
+         .action = [](MainMenu& m) {
+             m.printReports({ReportId::Parameters, ReportId::SlabResults, ReportId::BeamResults,
+                             ReportId::ColumnResults});
+         }},
         {.id = C::PrintAllResultsButton, .key = "PrintResult", .tip = "พิมพ์ : ผลลัพธ์ทั้งหมด"},  // no action
 
         // ---- Print > Graphic (no action) ----

@@ -149,15 +149,36 @@ double readBackFixed(double value, int decimals) {
     return readLeadingNumber(formatFixed(value, decimals));
 }
 
+namespace {
+
+// The decimals a pattern of zeros asks for ("0" none, "0.000" three); -1 for any other.
+int patternDecimals(std::string_view pattern) {
+    if (pattern == "0") return 0;
+    if (pattern.size() > 2 && pattern[0] == '0' && pattern[1] == '.' &&
+        pattern.find_first_not_of('0', 2) == std::string_view::npos)
+        return static_cast<int>(pattern.size()) - 2;
+    return -1;
+}
+
+}  // namespace
+
 std::string formatPattern(double value, std::string_view pattern) {
-    if (!pattern.empty() && pattern[0] == '0') {
-        if (pattern.size() == 1) return formatFixed(value, 0);
-        if (pattern.size() > 2 && pattern[1] == '.' && pattern.find_first_not_of('0', 2) == std::string_view::npos)
-            return formatFixed(value, static_cast<int>(pattern.size()) - 2);
-    }
+    if (const int decimals = patternDecimals(pattern); decimals >= 0) return formatFixed(value, decimals);
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.15G", value);
     return buf;
+}
+
+std::string singleText(float value) {
+    if (value == 0) return "0";
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.7G", static_cast<double>(value));
+    return buf;
+}
+
+std::string formatPatternSingle(float value, std::string_view pattern) {
+    if (const int decimals = patternDecimals(pattern); decimals >= 0) return formatFixed(value, decimals);
+    return singleText(value);
 }
 
 std::string numberText(long long value) { return std::to_string(value); }

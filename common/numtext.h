@@ -29,6 +29,14 @@ double readBackFixed(double value, int decimals);
 // set included, shows the general form: up to 15 significant digits, no trailing zeros.
 std::string formatPattern(double value, std::string_view pattern);
 
+// A 32-bit value in the general form, as a value of that width is shown when no pattern
+// is given: at most 7 significant digits, no trailing zeros, the exponent form below
+// 1E-04 and from 1E+07 ("2.5", "8.710094", "1E-05"); -0 shows as "0".
+std::string singleText(float value);
+// formatPattern for a 32-bit value: the decimal patterns as formatPattern, any other
+// pattern (the empty one included) the general form of singleText.
+std::string formatPatternSingle(float value, std::string_view pattern);
+
 // An integer as text with no leading blank ("12", "-3").
 std::string numberText(long long value);
 

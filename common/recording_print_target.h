@@ -36,6 +36,9 @@ public:
     bool end() override;
     void abort() override;
 
+    // Text metrics of the pages (roundTextMetrics unless set).
+    void setTextMetrics(TextMetrics metrics) { surface_.setTextMetrics(std::move(metrics)); }
+
     const std::vector<Job>& jobs() const { return jobs_; }
     // The primitives of the current page, World and Clear included.
     const std::vector<Primitive>& currentPage() const { return surface_.primitives(); }

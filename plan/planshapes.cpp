@@ -4,6 +4,7 @@
 
 #include "common/numtext.h"
 #include "common/table.h"
+#include "model/rules.h"
 
 namespace dorvek::plan {
 
@@ -45,10 +46,7 @@ void statusSymbol(Surface& s, const NodeCoord& c, int status) {
     }
 }
 
-BeamEndNodes beamEnds(const Project& p, int k) {
-    const BeamRecord& b = p.Beams[k];
-    return BeamEndNodes{b.Node[0], b.Node[b.SectionCount]};
-}
+BeamEndNodes beamEnds(const Project& p, int k) { return BeamLineEnds(p.Beams[k]); }
 
 std::vector<BeamEndNodes> allBeamEnds(const Project& p) {
     const int count = std::max<int>(p.Heading.BeamCount, 0);

@@ -38,7 +38,9 @@ struct PlanViewState {
     WindowEdges NormalWindow;  // what the normal view restores
     PlanViewKind PlanView = PlanViewKind::None;
     uint8_t GridStyle = kGridLines;
+    // Slab-corner picking: on, and the number of slabs it was started for.
     bool SlabPickMode = false;
+    int16_t SlabPickCount = 0;
     // Ranges fixed at start-up; the values last seen tell the direction of a pan step.
     ScrollBarSetting HScroll;
     ScrollBarSetting VScroll;

@@ -9,6 +9,7 @@
 #include "common/checked.h"
 #include "common/codepage.h"
 #include "common/runerror.h"
+#include "model/rules.h"
 #include "solver/stages.h"
 
 namespace dorvek {
@@ -140,16 +141,14 @@ Table<SlabCorners> CheckedSlabCorners(const Project& p) {
     for (int i = 1; i <= count; ++i) {
         const SlabRecord& s = p.Slabs[i];
         SlabCorners& c = out[i];
+        // The rule the slab editor accepts by.
+        if (CheckSlabCorners(p, s) != SlabCornerFault::None)
+            raise(RunErrorKind::BadData,
+                  "slab " + std::to_string(i) + " does not have its corners I, J, K, L in place");
         c.I = cornerNode(p, i, s.NodeI);
         c.J = cornerNode(p, i, s.NodeJ);
         c.K = cornerNode(p, i, s.NodeK);
         c.L = cornerNode(p, i, s.NodeL);
-        // Differences in 32-bit arithmetic: the rule the slab editor accepts by.
-        const bool ok = c.J.X > c.I.X && c.K.X > c.L.X && c.L.Y > c.I.Y && c.K.Y > c.J.Y &&
-                        c.J.X - c.I.X == c.K.X - c.L.X && c.L.Y - c.I.Y == c.K.Y - c.J.Y;
-        if (!ok)
-            raise(RunErrorKind::BadData,
-                  "slab " + std::to_string(i) + " does not have its corners I, J, K, L in place");
     }
     return out;
 }

@@ -17,6 +17,7 @@
 
 #include "common/table.h"
 #include "model/project.h"
+#include "model/rules.h"
 
 namespace dorvek {
 
@@ -46,9 +47,8 @@ struct TakedownPieces {
 
 // -- the beam line as entered --
 
-// First node Node(0) and end node Node(SectionCount) of a beam record. A record of
-// several sections (older files) is one section from end to end.
-BeamEndNodes BeamLineEnds(const BeamRecord& r);
+// A line's first and end node: BeamLineEnds (model/rules.h). A record of several
+// sections (older files) is one section from end to end.
 // The section type the whole line is built of: that of its first section. Raises when
 // the type lies outside 0..BeamSecTypeCount; type 0 is the empty slot 0.
 const BeamSectionType& BeamLineSection(const Project& p, int line);

@@ -93,10 +93,6 @@ private:
 
 // -- the beam line as entered --
 
-BeamEndNodes BeamLineEnds(const BeamRecord& r) {
-    return {r.Node[0], r.Node[r.SectionCount]};
-}
-
 const BeamSectionType& BeamLineSection(const Project& p, int line) {
     const int type = p.Beams[line].SecType[1];
     if (type < 0 || type > p.Heading.BeamSecTypeCount)
@@ -154,17 +150,23 @@ void PlanNodeIndex::nodesOnColumn(float x, float y1, float y2, std::vector<int16
 void FindNodesOfLine(Project& p, int line, const PlanNodeIndex& index) {
     const BeamEndNodes ends = BeamLineEnds(p.Beams[line]);
     const int a = ends.FirstNode, b = ends.LastNode;
-    checkNode(p, a, 1, "beam line", line);
-    checkNode(p, b, 1, "beam line", line);
+    // The rule the beam-line editor accepts by.
+    switch (CheckBeamEnds(p, a, b)) {
+        case BeamEndFault::None: break;
+        case BeamEndFault::NodeNumber:
+            checkNode(p, a, 1, "beam line", line);
+            checkNode(p, b, 1, "beam line", line);
+            break;
+        default:
+            raise(RunErrorKind::BadData, "beam line " + std::to_string(line) +
+                                             " does not run along X left to right or along Y bottom to top");
+    }
     const NodeCoord A = p.Nodes[a], B = p.Nodes[b];
     std::vector<int16_t> inner;
-    if (A.Y == B.Y && A.X < B.X)
+    if (A.Y == B.Y)
         index.nodesOnRow(A.Y, A.X, B.X, inner);
-    else if (A.X == B.X && A.Y < B.Y)
-        index.nodesOnColumn(A.X, A.Y, B.Y, inner);
     else
-        raise(RunErrorKind::BadData, "beam line " + std::to_string(line) +
-                                         " does not run along X left to right or along Y bottom to top");
+        index.nodesOnColumn(A.X, A.Y, B.Y, inner);
 
     BeamLine& l = p.Results.BeamLines[line];
     l.NodeCount = addInt16(static_cast<long long>(inner.size()), 2);
@@ -191,9 +193,20 @@ void CheckLineLoad(const Project& p, TakedownPieces& pieces) {
     std::vector<int16_t> inner;
     for (int j = 1; j <= p.Heading.LineLoadCount; ++j) {
         const WallLineLoad& w = p.LineLoads[j];
-        if (w.FirstNode == 0 && w.EndNode == 0 && w.Load == 0) continue;  // empty row
-        checkNode(p, w.FirstNode, 1, "wall load", j);
-        checkNode(p, w.EndNode, 1, "wall load", j);
+        if (IsEmptyWallLoad(w)) continue;
+        // The rule the wall-load editor accepts by; the run also takes a wall from a node
+        // to itself (one piece) and a wall of no load.
+        switch (CheckWallLoad(p, w)) {
+            case WallLoadFault::None:
+            case WallLoadFault::SameNode:
+            case WallLoadFault::NoLoad: break;
+            case WallLoadFault::NotStraight:
+                // It would be cut along some other line and load beams it does not stand on.
+                raise(RunErrorKind::BadData, "wall load " + std::to_string(j) + " does not run along X or along Y");
+            default:
+                checkNode(p, w.FirstNode, 1, "wall load", j);
+                checkNode(p, w.EndNode, 1, "wall load", j);
+        }
         const NodeCoord A = p.Nodes[w.FirstNode], B = p.Nodes[w.EndNode];
         inner.clear();
         if (A.X == B.X && A.Y != B.Y) {
@@ -202,9 +215,6 @@ void CheckLineLoad(const Project& p, TakedownPieces& pieces) {
         } else if (A.Y == B.Y && A.X != B.X) {
             index.nodesOnRow(A.Y, std::min(A.X, B.X), std::max(A.X, B.X), inner);
             if (A.X > B.X) reverseKeepingTies(p, inner, false);
-        } else if (A.X != B.X && A.Y != B.Y) {
-            // It would be cut along some other line and load beams it does not stand on.
-            raise(RunErrorKind::BadData, "wall load " + std::to_string(j) + " does not run along X or along Y");
         }
         // (Both ends at one point: one piece, no node can lie between.)
         int from = w.FirstNode;

@@ -97,6 +97,12 @@ GridView::GridView(QWidget* parent) : QTableView(parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setWordWrap(false);
+    // Column widths are set in twips for the narrow face the tables were laid out in;
+    // a slightly smaller face keeps the headers within them.
+    QFont f = font();
+    f.setPointSizeF(f.pointSizeF() * 0.9);
+    setFont(f);
+    horizontalHeader()->setFont(f);
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
@@ -118,6 +124,8 @@ void GridView::showGrid(const Grid& grid) {
     syncing_ = false;
     showCurrent();
 }
+
+void GridView::clearGrid() { model_.setGrid(nullptr); }
 
 void GridView::showCell(int row, int col) { model_.cellChanged(row, col); }
 

@@ -41,8 +41,9 @@ public:
     explicit GridView(QWidget* parent = nullptr);
 
     // Shows the whole grid: shape, column widths, texts, alignments and the current cell.
-    // The grid must outlive the view or be replaced before it goes.
+    // The grid must outlive the view, or be taken away (clearGrid) before it goes.
     void showGrid(const Grid& grid);
+    void clearGrid();
     // The text of one cell changed.
     void showCell(int row, int col);
     // The grid's current cell changed by the program.

@@ -69,11 +69,11 @@ void removeFile(const std::string& path) {
 
 }  // namespace
 
-QtPrintTarget::QtPrintTarget() = default;
+QtPrintTarget::QtPrintTarget(bool pdfOnly) : pdfOnly_(pdfOnly) {}
 
 QtPrintTarget::~QtPrintTarget() { abort(); }
 
-bool QtPrintTarget::hasPrinter() const { return !QPrinterInfo::defaultPrinter().isNull(); }
+bool QtPrintTarget::hasPrinter() const { return !pdfOnly_ && !QPrinterInfo::defaultPrinter().isNull(); }
 
 std::string QtPrintTarget::documentsFolder() const {
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString();

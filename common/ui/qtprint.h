@@ -37,7 +37,8 @@ private:
 
 class QtPrintTarget : public PrintTarget {
 public:
-    QtPrintTarget();
+    // `pdfOnly`: every job is written as a PDF, printer or not (the design harness).
+    explicit QtPrintTarget(bool pdfOnly = false);
     ~QtPrintTarget() override;  // abandons a job still running
 
     bool hasPrinter() const override;
@@ -55,6 +56,7 @@ private:
     void discard();
     std::unique_ptr<QPrinter> printer_;
     PrinterSurface surface_;
+    bool pdfOnly_;
     std::string pdfPath_;
     std::string partPath_;  // the PDF being written, renamed to pdfPath_ when whole
 };

@@ -11,6 +11,7 @@
 #include "common/ui/qtsurface.h"
 #include "common/ui/tabcontrol.h"
 #include "common/ui/windowutil.h"
+#include "footing/footingsheets.h"
 #include "footing/singlefooting.h"
 #include "footing/spreadparams.h"
 #include "footing/spreadsketch.h"
@@ -48,8 +49,9 @@ SurfaceCanvas* sketch(QWidget* parent, QRect place, Draw draw) {
 
 }  // namespace
 
-frmFootingGN::frmFootingGN(Project& project, Prompt& prompt, QWidget* parent)
-    : QDialog(parent), project_(project), prompt_(prompt) {
+frmFootingGN::frmFootingGN(Project& project, Prompt& prompt, PrintTarget& target, std::string hcdFileName,
+                           QWidget* parent)
+    : QDialog(parent), project_(project), prompt_(prompt), target_(target), hcdFileName_(std::move(hcdFileName)) {
     setWindowTitle(q("ออกแบบฐานรากวางบนดิน แบบทีละต้น"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setFixedSize(twipsToPixels(12015), twipsToPixels(8655));
@@ -346,7 +348,10 @@ void frmFootingGN::cmdBack_Click() {
     fmeMainF->show();
 }
 
-void frmFootingGN::cmdPrint_Click() {}
+// The calculation sheet and the drawing sheet, one job of two pages.
+void frmFootingGN::cmdPrint_Click() {
+    PrintPrintouts({&SingleFootingPrintout()}, project_, hcdFileName_, target_, prompt_);
+}
 
 void frmFootingGN::cmdOK_Click() {
     FootingSettings& s = project_.Footing;

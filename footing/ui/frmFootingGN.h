@@ -6,7 +6,9 @@
 // SingleFooting and the shared footing settings, so they outlive it.
 #include <QDialog>
 #include <memory>
+#include <string>
 
+#include "common/print_target.h"
 #include "common/prompt.h"
 #include "footing/ui/footingresultrows.h"
 #include "model/project.h"
@@ -27,7 +29,10 @@ class TabControl;
 class frmFootingGN : public QDialog {
     Q_OBJECT
 public:
-    frmFootingGN(Project& project, Prompt& prompt, QWidget* parent = nullptr);
+    // Print sends its job to `target`; without a printer the PDF is named after
+    // `hcdFileName`, the project's file.
+    frmFootingGN(Project& project, Prompt& prompt, PrintTarget& target, std::string hcdFileName,
+                 QWidget* parent = nullptr);
     ~frmFootingGN() override;
 
     void cmdCompute_Click();
@@ -78,6 +83,8 @@ private:
 
     Project& project_;
     Prompt& prompt_;
+    PrintTarget& target_;
+    std::string hcdFileName_;
 };
 
 }  // namespace dorvek

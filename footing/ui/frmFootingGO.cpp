@@ -7,6 +7,7 @@
 
 #include "common/ui/qtsurface.h"
 #include "common/ui/windowutil.h"
+#include "footing/footingsheets.h"
 #include "footing/footingviewer.h"
 #include "footing/ui/footingcontrols.h"
 
@@ -28,8 +29,9 @@ QString text(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 
-frmFootingGO::frmFootingGO(const Project& project, Prompt& prompt, QWidget* parent)
-    : QDialog(parent), project_(project), prompt_(prompt) {
+frmFootingGO::frmFootingGO(Project& project, Prompt& prompt, PrintTarget& target, std::string hcdFileName,
+                           QWidget* parent)
+    : QDialog(parent), project_(project), prompt_(prompt), target_(target), hcdFileName_(std::move(hcdFileName)) {
     setWindowTitle(q("แบบรายละเอียดของฐานรากวางบนดิน"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setFixedSize(twipsToPixels(11990), twipsToPixels(8820));
@@ -144,16 +146,19 @@ void frmFootingGO::cmdSelect_Click() {
     Form_Activate();
 }
 
-void frmFootingGO::cmdPrint_Click() {}
+void frmFootingGO::cmdPrint_Click() {
+    PrintPrintouts({&FootingHeadingPrintout()}, project_, hcdFileName_, target_, prompt_);
+}
 
 void frmFootingGO::cmdExit_Click() { accept(); }
 
-void ShowFootingDetails(const Project& p, Prompt& prompt, QWidget* parent, const std::function<void(QDialog&)>& show) {
+void ShowFootingDetails(Project& p, Prompt& prompt, PrintTarget& target, const std::string& hcdFileName,
+                        QWidget* parent, const std::function<void(QDialog&)>& show) {
     if (!HasFootingDetails(p)) {
         prompt.message(kMsgRunFirst, kTitleError, MsgIcon::Critical);
         return;
     }
-    frmFootingGO viewer(p, prompt, parent);
+    frmFootingGO viewer(p, prompt, target, hcdFileName, parent);
     if (show) show(viewer);
     else viewer.exec();
 }

@@ -6,7 +6,9 @@
 #include <QDialog>
 #include <functional>
 #include <memory>
+#include <string>
 
+#include "common/print_target.h"
 #include "common/prompt.h"
 #include "footing/ui/footingresultrows.h"
 #include "model/project.h"
@@ -22,7 +24,10 @@ class SurfaceCanvas;
 class frmFootingGO : public QDialog {
     Q_OBJECT
 public:
-    frmFootingGO(const Project& project, Prompt& prompt, QWidget* parent = nullptr);
+    // Print sends its job to `target`; without a printer the PDF is named after
+    // `hcdFileName`, the project's file.
+    frmFootingGO(Project& project, Prompt& prompt, PrintTarget& target, std::string hcdFileName,
+                 QWidget* parent = nullptr);
 
     // The result values and the drawing of the current footing.
     void Form_Activate();
@@ -50,14 +55,16 @@ protected:
 
 private:
     void Form_Load();
-    const Project& project_;
+    Project& project_;
     Prompt& prompt_;
+    PrintTarget& target_;
+    std::string hcdFileName_;
 };
 
 // Graphic item 12 and "DetailFooting" with footings on soil: the viewer of the committed
 // design, or, when there is none, "กรุณาคำนวณก่อนครับ" (critical, "เกิดข้อผิดพลาด") and no
 // window. `show` shows it modally (exec by default).
-void ShowFootingDetails(const Project& p, Prompt& prompt, QWidget* parent,
-                        const std::function<void(QDialog&)>& show = {});
+void ShowFootingDetails(Project& p, Prompt& prompt, PrintTarget& target, const std::string& hcdFileName,
+                        QWidget* parent, const std::function<void(QDialog&)>& show = {});
 
 }  // namespace dorvek

@@ -248,6 +248,11 @@ TEST(CommandTable, GuardsOfTheResultAndFootingCommands) {
         {{"mnuGraphic", 9}, Guard::Footings, false},
         {{"mnuGraphic", 11}, Guard::Results, false},
         {{"mnuGraphic", 12}, Guard::Footings, false},
+        {{"ResultPrint", 1}, Guard::Results, false},
+        {{"ResultPrint", 2}, Guard::Results, false},
+        {{"ResultPrint", 3}, Guard::Results, false},
+        {{"ResultPrint", 4}, Guard::Results, false},
+        {{"ResultPrint", 6}, Guard::Results, false},
         {{nullptr, 0, "Parameter"}, Guard::Results, false},
         {{nullptr, 0, "ResSlabs"}, Guard::Results, false},
         {{nullptr, 0, "ResBeams"}, Guard::Results, false},
@@ -292,8 +297,7 @@ TEST_F(MainWindowCommands, CommandsWithoutAnActionDoNothing) {
     const Project before = project;
     const Place none[] = {{"mnuFile", 5},      {"InputPrint", 3},   {"InputPrint", 8},   {"GraphicPrint", 1},
                           {"GraphicPrint", 9}, {"GraphicPrint", 11}, {nullptr, 0, "PrintInput"},
-                          {nullptr, 0, "PrintResult"}, {nullptr, 0, "PrintGraphic"}, {nullptr, 0, "NodeCoor"},
-                          {nullptr, 0, "PileFooting"}};
+                          {nullptr, 0, "PrintResult"}, {nullptr, 0, "PrintGraphic"}, {nullptr, 0, "PileFooting"}};
     for (const Place& p : none) {
         QAction* a = p.menu ? window.menuItem(p.menu, p.index) : window.button(p.key);
         ASSERT_NE(a, nullptr);

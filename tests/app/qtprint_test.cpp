@@ -7,29 +7,20 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
-#include <regex>
 #include <string>
 
 #include "common/runerror.h"
 #include "common/ui/qtprint.h"
+#include "tests/support/pdf_file.h"
 #include "tests/support/scratch_dir.h"
 
 namespace dorvek {
 namespace {
 
+using dorvek::test::fileText;
+using dorvek::test::pdfPages;
 using dorvek::test::ScratchDir;
 namespace fs = std::filesystem;
-
-std::string fileText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-int pdfPages(const std::string& pdf) {
-    const std::regex page("/Type\\s*/Page[^s]");
-    return static_cast<int>(std::distance(std::sregex_iterator(pdf.begin(), pdf.end(), page), std::sregex_iterator()));
-}
 
 // One page of the sample: a frame 1 cm inside the printable area, a centred 20-pt bold
 // title, Thai text in 16 pt, and the page number at the bottom right.

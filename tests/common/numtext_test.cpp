@@ -117,6 +117,29 @@ TEST(NumberText, NoLeadingBlank) {
     EXPECT_EQ(numberText(-3), "-3");
 }
 
+struct SingleCase {
+    float value;
+    const char* pattern;
+    const char* text;
+};
+class FormatPatternSingle : public ::testing::TestWithParam<SingleCase> {};
+TEST_P(FormatPatternSingle, GeneralFormOfAThirtyTwoBitValueHasSevenDigits) {
+    EXPECT_EQ(formatPatternSingle(GetParam().value, GetParam().pattern), GetParam().text)
+        << GetParam().value << " in \"" << GetParam().pattern << '"';
+    if (*GetParam().pattern == '\0') {
+        EXPECT_EQ(singleText(GetParam().value), GetParam().text);
+    }
+}
+INSTANTIATE_TEST_SUITE_P(
+    Table, FormatPatternSingle,
+    ::testing::Values(SingleCase{2.5f, "", "2.5"}, SingleCase{7, "", "7"}, SingleCase{0.1f, "", "0.1"},
+                      SingleCase{2.323f, "", "2.323"}, SingleCase{8.710094f, "", "8.710094"},
+                      SingleCase{-3.25f, "", "-3.25"}, SingleCase{-0.0f, "", "0"}, SingleCase{0.0001f, "", "0.0001"},
+                      SingleCase{0.00001f, "", "1E-05"}, SingleCase{1234567, "", "1234567"},
+                      SingleCase{12345678, "", "1.234568E+07"}, SingleCase{2.323f, "0.000", "2.323"},
+                      SingleCase{0.3479f, "0.000", "0.348"}, SingleCase{4.493f, "0.00", "4.49"},
+                      SingleCase{12.5f, "0", "13"}, SingleCase{1.2f, "0.000", "1.200"}));
+
 struct WholeCase {
     const char* text;
     std::optional<double> value;

@@ -11,9 +11,11 @@
 #include <gtest/gtest.h>
 
 #include "common/numtext.h"
+#include "common/recording_print_target.h"
 #include "common/scripted_prompt.h"
 #include "common/ui/qtsurface.h"
 #include "common/ui/tabcontrol.h"
+#include "tests/support/drawing_golden.h"
 #include "footing/spreaddesign.h"
 #include "footing/ui/frmFootingGN.h"
 #include "footing/ui/frmFootingGO.h"
@@ -61,7 +63,8 @@ TEST(frmFootingGO, RefusesWithoutACommittedDesign) {
     p.ResultsValid = true;
     ScriptedPrompt prompt;
     bool shown = false;
-    ShowFootingDetails(p, prompt, nullptr, [&](QDialog&) { shown = true; });
+    RecordingPrintTarget printer;
+    ShowFootingDetails(p, prompt, printer, "", nullptr, [&](QDialog&) { shown = true; });
     EXPECT_FALSE(shown);
     ASSERT_EQ(prompt.asked.size(), 1u);
     EXPECT_EQ(prompt.asked[0].text, "กรุณาคำนวณก่อนครับ");
@@ -72,7 +75,8 @@ TEST(frmFootingGO, RefusesWithoutACommittedDesign) {
 TEST(frmFootingGO, StepsThroughTheFootingsAndDrawsEach) {
     Project p = DesignedFrame(false);
     ScriptedPrompt prompt;
-    frmFootingGO w(p, prompt);
+    RecordingPrintTarget printer;
+    frmFootingGO w(p, prompt, printer, "");
     w.show();
     EXPECT_EQ(w.windowTitle().toStdString(), "แบบรายละเอียดของฐานรากวางบนดิน");
     EXPECT_EQ(w.FootingCount, 3);
@@ -103,7 +107,8 @@ TEST(frmFootingGO, StepsThroughTheFootingsAndDrawsEach) {
 TEST(frmFootingGO, SelectTakesAFootingNumberAndKeepsTheCurrentOneOtherwise) {
     Project p = DesignedFrame(false);
     ScriptedPrompt prompt;
-    frmFootingGO w(p, prompt);
+    RecordingPrintTarget printer;
+    frmFootingGO w(p, prompt, printer, "");
     w.show();
     prompt.inputAnswers = {std::string("3"), std::string("4"), std::nullopt, std::string("2.5")};
     w.cmdSelect->click();
@@ -127,7 +132,8 @@ TEST(frmFootingGO, SelectTakesAFootingNumberAndKeepsTheCurrentOneOtherwise) {
 TEST(frmFootingGO, GroupedDesignStepsThroughTheGroups) {
     Project p = DesignedFrame(true);
     ScriptedPrompt prompt;
-    frmFootingGO w(p, prompt);
+    RecordingPrintTarget printer;
+    frmFootingGO w(p, prompt, printer, "");
     EXPECT_EQ(w.FootingCount, p.SpreadFootings.FootingGroupCount);
 }
 
@@ -138,7 +144,8 @@ TEST(frmFootingGN, FirstOpening) {
     p.Parameters = DefaultParameters();
     p.Parameters.ColMainType = kBarRB;
     ScriptedPrompt prompt;
-    frmFootingGN w(p, prompt);
+    RecordingPrintTarget printer;
+    frmFootingGN w(p, prompt, printer, "");
     w.show();
     EXPECT_EQ(w.windowTitle().toStdString(), "ออกแบบฐานรากวางบนดิน แบบทีละต้น");
     EXPECT_EQ(text(w.txtLoad), "10.00");
@@ -174,8 +181,9 @@ TEST(frmFootingGN, ComputeShowsTheResultPageAndTheDrawing) {
     p.Parameters.ColMainType = kBarRB;
     ScriptedPrompt prompt;
     prompt.inputAnswers = {std::string("1.8"), std::string("0.15")};
+    RecordingPrintTarget printer;
     {
-        frmFootingGN w(p, prompt);
+        frmFootingGN w(p, prompt, printer, "");
         w.show();
         w.cmdCompute->click();
         EXPECT_FALSE(w.fmeMainF->isVisible());
@@ -203,7 +211,7 @@ TEST(frmFootingGN, ComputeShowsTheResultPageAndTheDrawing) {
         EXPECT_TRUE(w.fmeResult->isVisible());
     }
     EXPECT_EQ(p.Footing.FootingName, "F12");
-    frmFootingGN again(p, prompt);
+    frmFootingGN again(p, prompt, printer, "");
     EXPECT_EQ(text(again.txtLoad), "25.00");
     EXPECT_EQ(text(again.cbofcu), "173");
     EXPECT_EQ(text(again.txtLayer), "F12");
@@ -215,7 +223,8 @@ TEST(frmFootingGN, AFailedCheckLeavesTheInputPage) {
     p.Parameters = DefaultParameters();
     ScriptedPrompt prompt;
     prompt.inputAnswers = {std::string("1.8"), std::string("0.10")};
-    frmFootingGN w(p, prompt);
+    RecordingPrintTarget printer;
+    frmFootingGN w(p, prompt, printer, "");
     w.show();
     w.optFootLongRB->click();
     w.optFootShortRB->click();
@@ -224,4 +233,53 @@ TEST(frmFootingGN, AFailedCheckLeavesTheInputPage) {
     EXPECT_FALSE(w.fmeResult->isVisible());
     ASSERT_EQ(prompt.messages().size(), 1u);
     EXPECT_EQ(prompt.asked.back().title, "เปลี่ยนขนาดฐานราก");
+}
+
+// ---- printing ----
+
+TEST(frmFootingGO, PrintGivesAHeadingPagePerFootingInOneJob) {
+    Project p = DesignedFrame(true);  // two groups or three, of three columns
+    ScriptedPrompt prompt;
+    RecordingPrintTarget printer;
+    frmFootingGO w(p, prompt, printer, "");
+    w.cmdPrint->click();
+    ASSERT_EQ(printer.jobs().size(), 1u);
+    const auto& job = printer.jobs()[0];
+    EXPECT_EQ(job.state, RecordingPrintTarget::JobState::Ended);
+    ASSERT_EQ(static_cast<int>(job.pages.size()), p.SpreadFootings.FootingGroupCount);
+    std::vector<std::string> last;
+    for (const auto& page : job.pages) {
+        std::string footing;
+        for (const Primitive& q : page)
+            if (q.kind == Primitive::Text && q.text.rfind("ฐานรากที่ : ", 0) == 0) footing = q.text;
+        last.push_back(footing);
+    }
+    EXPECT_EQ(last.front(), "ฐานรากที่ :  1 ");
+    EXPECT_EQ(last.back(), "ฐานรากที่ :  " + std::to_string(job.pages.size()) + " ");
+    EXPECT_TRUE(prompt.asked.empty());
+}
+
+TEST(frmFootingGN, PrintGivesTheCalculationSheetThenTheDrawingInOneJob) {
+    Project p;
+    p.Parameters = DefaultParameters();
+    p.Parameters.ColMainType = kBarRB;
+    ScriptedPrompt prompt;
+    prompt.inputAnswers = {std::string("1.8"), std::string("0.15")};
+    RecordingPrintTarget printer;
+    frmFootingGN w(p, prompt, printer, "");
+    w.show();
+    w.cmdCompute->click();
+    w.cmdPrint->click();
+    w.cmdPrint->click();  // the same two sheets again
+    ASSERT_EQ(printer.jobs().size(), 2u);
+    for (const auto& job : printer.jobs()) {
+        EXPECT_EQ(job.state, RecordingPrintTarget::JobState::Ended);
+        ASSERT_EQ(job.pages.size(), 2u);
+        bool title = false, drawingTitle = false;
+        for (const Primitive& q : job.pages[0]) title = title || q.text == "ฐานราก F1";
+        for (const Primitive& q : job.pages[1]) drawingTitle = drawingTitle || (q.text == "F1" && q.font.underline);
+        EXPECT_TRUE(title);
+        EXPECT_TRUE(drawingTitle);
+    }
+    EXPECT_EQ(test::describeDrawing(printer.jobs()[0].pages[1]), test::describeDrawing(printer.jobs()[1].pages[1]));
 }

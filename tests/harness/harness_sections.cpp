@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "tests/harness/harness_pdf.h"
+#include "tests/harness/single_footing_mode.h"
 #include "tests/harness/spread_footings_section.h"
 
 namespace dorvek {
@@ -10,6 +12,11 @@ const std::vector<HarnessSection>& HarnessSections() {
     static const std::vector<HarnessSection> sections = {
         // One row per option; see harness_sections.h.
         {"--footings", kSpreadFootingsUsage, SpreadFootingsSection},
+        {"--pdf", "--pdf REPORT FILE  prints one report through the printer surface into a PDF file (a name "
+         "it does not know lists the names): \"pdf\"",
+         [](Project& p, bool, const HarnessArgs& args, Writer& w, std::string& error) {
+             return HarnessPdf(p, HarnessProjectFile(), args, w, error);
+         }},
     };
     return sections;
 }
@@ -17,9 +24,20 @@ const std::vector<HarnessSection>& HarnessSections() {
 const std::vector<HarnessMode>& HarnessModes() {
     static const std::vector<HarnessMode> modes = {
         // One row per mode; see harness_sections.h.
+        {"--single", kSingleFootingUsage, SingleFootingMode},
     };
     return modes;
 }
+
+namespace {
+std::string& projectFile() {
+    static std::string file;
+    return file;
+}
+}  // namespace
+
+const std::string& HarnessProjectFile() { return projectFile(); }
+void SetHarnessProjectFile(const std::string& hcdFileName) { projectFile() = hcdFileName; }
 
 bool ParseKeyValues(const HarnessArgs& args, const std::vector<std::string>& known,
                     std::vector<std::pair<std::string, std::string>>& out, std::string& error) {

@@ -15,6 +15,7 @@
 #include "solver/stages.h"
 #include "tests/harness/harness_runner.h"
 #include "tests/harness/result_json.h"
+#include "tests/support/pdf_file.h"
 
 using namespace dorvek;
 namespace fs = std::filesystem;
@@ -259,4 +260,48 @@ TEST_F(DesignHarness, UnreadableFilesExitTwo) {
     EXPECT_EQ(runHarness(path("floor.hcd") + " " + path("missing.dft")).status, 2);
     EXPECT_EQ(runHarness("").status, 2);
     EXPECT_EQ(runHarness(path("missing.hcd")).text, "");
+}
+
+// --pdf: one printout through the printer surface into a PDF file, reported in "pdf".
+
+TEST_F(DesignHarness, PdfOfOneReport) {
+    save(fixtureProject());
+    for (const char* report : {"nodes", "slab-results", "column-results"}) {
+        const std::string file = std::string(report) + ".pdf";
+        const Output out = runHarness(path("floor.hcd") + " " + path("floor.dft") + " --pdf " + report + " " +
+                                      path(file.c_str()));
+        ASSERT_EQ(out.status, 0) << report;
+        const QJsonObject o = parse(out.text);
+        EXPECT_EQ(o["ResultsValid"], QJsonValue(true));
+        const QJsonObject pdf = o["pdf"].toObject();
+        EXPECT_EQ(pdf["report"].toString().toStdString(), report);
+        EXPECT_EQ(pdf["printed"], QJsonValue(true)) << report;
+        EXPECT_EQ(pdf["pages"], QJsonValue(1)) << report;
+        const std::string written = test::fileText((dir_ / file).string());
+        EXPECT_EQ(written.rfind("%PDF-", 0), 0u) << report;
+        EXPECT_EQ(test::pdfPages(written), 1) << report;
+    }
+}
+
+TEST_F(DesignHarness, PdfOfResultsNeedsARun) {
+    Project p = fixtureProject();
+    p.Slabs[2].NodeJ = 1;  // corner J left of corner I: the run fails
+    save(p);
+    const Output results = runHarness(path("floor.hcd") + " " + path("floor.dft") + " --pdf parameters " +
+                                      path("parameters.pdf"));
+    ASSERT_EQ(results.status, 0);
+    const QJsonObject pdf = parse(results.text)["pdf"].toObject();
+    EXPECT_EQ(pdf["printed"], QJsonValue(false));
+    EXPECT_EQ(pdf["message"].toString().toStdString(), "กรุณาคำนวณก่อนครับ");
+    EXPECT_FALSE(fs::exists(dir_ / "parameters.pdf"));
+    // The input prints whatever the model holds.
+    const Output input = runHarness(path("floor.hcd") + " " + path("floor.dft") + " --pdf slabs " + path("slabs.pdf"));
+    EXPECT_EQ(parse(input.text)["pdf"].toObject()["printed"], QJsonValue(true));
+}
+
+TEST_F(DesignHarness, PdfArgumentsAreChecked) {
+    save(fixtureProject());
+    EXPECT_EQ(runHarness(path("floor.hcd") + " --pdf footings " + path("x.pdf")).status, 2);
+    EXPECT_EQ(runHarness(path("floor.hcd") + " --pdf nodes").status, 2);
+    EXPECT_FALSE(fs::exists(dir_ / "x.pdf"));
 }

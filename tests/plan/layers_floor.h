@@ -12,6 +12,8 @@
 //         |      |      |  S3  |  S4   |
 //   y=0   1 ---- 2 ---- 3 ---- 4 ----- 5 ------ 6
 //        x=0    x=2    x=4    x=6     x=8     x=9.5
+#include <gtest/gtest.h>
+
 #include "common/codepage.h"
 #include "model/project.h"
 
@@ -108,6 +110,17 @@ inline void BuildSmallFloor(Project& p) {
     m.BeamTempType = kBarRB;
     m.ColMainType = kBarDB;
     m.ColTempType = kBarRB;
+}
+
+// The model tables of two projects are equal, record by record (the heading aside).
+inline void ExpectSameModelTables(const Project& got, const Project& want) {
+    EXPECT_EQ(got.Nodes, want.Nodes);
+    EXPECT_EQ(got.Slabs, want.Slabs);
+    EXPECT_EQ(got.Beams, want.Beams);
+    EXPECT_EQ(got.BeamSectionTypes, want.BeamSectionTypes);
+    EXPECT_EQ(got.ColumnSectionTypes, want.ColumnSectionTypes);
+    EXPECT_EQ(got.LineLoads, want.LineLoads);
+    EXPECT_EQ(got.NodeRecords, want.NodeRecords);
 }
 
 }  // namespace dorvek::testing

@@ -32,13 +32,7 @@ TEST_P(SmallFloorFiles, StoredSetIsTheFloor) {
     Project got;
     ASSERT_TRUE(ReadProjectSet(MakeProjectFileNames(base), got));
     EXPECT_EQ(got.Heading, want.Heading);
-    EXPECT_EQ(got.Nodes, want.Nodes);
-    EXPECT_EQ(got.Slabs, want.Slabs);
-    EXPECT_EQ(got.Beams, want.Beams);
-    EXPECT_EQ(got.BeamSectionTypes, want.BeamSectionTypes);
-    EXPECT_EQ(got.ColumnSectionTypes, want.ColumnSectionTypes);
-    EXPECT_EQ(got.LineLoads, want.LineLoads);
-    EXPECT_EQ(got.NodeRecords, want.NodeRecords);
+    ExpectSameModelTables(got, want);
     ParameterBlock materials;
     ASSERT_TRUE(ReadParameterFile(base + ".dft", materials));
     EXPECT_EQ(materials, want.Parameters);

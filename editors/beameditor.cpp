@@ -1,0 +1,45 @@
+#include "editors/beameditor.h"
+
+#include "common/numtext.h"
+#include "model/rules.h"
+
+namespace dorvek {
+
+TableEditorSpec BeamEditorSpec() {
+    TableEditorSpec s;
+    s.FixedCols = 2;
+    s.Count = [](const Project& p) { return p.Heading.BeamCount; };
+    s.Columns = {
+        NumberColumn("หมายเลขคาน", 1100),
+        Int16Column("จำนวนหน้าตัด/แนว", 1600, [](Project& p, int i) -> int16_t& { return p.Beams[i].SectionCount; },
+                    false),
+        Int16Column("จุดต่อแรก", 1000, [](Project& p, int i) -> int16_t& { return p.Beams[i].Node[0]; }),
+        Int16Column("หน้าตัดที่", 900, [](Project& p, int i) -> int16_t& { return p.Beams[i].SecType[1]; }),
+        Int16Column("จุดต่อปลาย", 1000, [](Project& p, int i) -> int16_t& { return p.Beams[i].Node[1]; }),
+    };
+    auto& type = s.Columns[3];
+    type.Show = [](Project& p, int i) {
+        int16_t& t = p.Beams[i].SecType[1];
+        if (t < 1) t = 1;
+        return numberText(t);
+    };
+    s.Check = [](const Project& p, int i) -> std::optional<std::string> {
+        const BeamRecord& b = p.Beams[i];
+        switch (CheckBeamEnds(p, b.Node[0], b.Node[1])) {
+            case BeamEndFault::NodeNumber: return kMsgBeamNodeNumber;
+            case BeamEndFault::HorizontalOrder: return kMsgBeamHorizontal;
+            case BeamEndFault::VerticalOrder: return kMsgBeamVertical;
+            case BeamEndFault::NotStraight: return kMsgBeamStraight;
+            case BeamEndFault::None: break;
+        }
+        if (b.SecType[1] < 1 || b.SecType[1] > p.Heading.BeamSecTypeCount) return kMsgBeamSectionType;
+        return std::nullopt;
+    };
+    return s;
+}
+
+void PrepareBeamLines(Project& p) {
+    for (int i = 1; i <= p.Heading.BeamCount; ++i) MakeSingleSection(p.Beams[i]);
+}
+
+}  // namespace dorvek

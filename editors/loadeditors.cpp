@@ -1,0 +1,69 @@
+#include "editors/loadeditors.h"
+
+#include "model/rules.h"
+
+namespace dorvek {
+
+TableEditorSpec WallLoadEditorSpec() {
+    TableEditorSpec s;
+    s.Count = [](const Project& p) { return p.Heading.LineLoadCount; };
+    s.Columns = {
+        NumberColumn("จุดต่อที่", 1000),
+        Int16Column("จุดต่อแรก", 1050, [](Project& p, int i) -> int16_t& { return p.LineLoads[i].FirstNode; }),
+        Int16Column("จุดต่อปลาย", 1050, [](Project& p, int i) -> int16_t& { return p.LineLoads[i].EndNode; }),
+        SingleColumn("น้ำหนัก (T/m)", 1500, 3, [](Project& p, int i) -> float& { return p.LineLoads[i].Load; }),
+    };
+    s.Check = [](const Project& p, int i) -> std::optional<std::string> {
+        switch (CheckWallLoad(p, p.LineLoads[i])) {
+            case WallLoadFault::None: return std::nullopt;
+            case WallLoadFault::NodeNumber: return kMsgWallNodeNumber;
+            case WallLoadFault::FirstZero: return kMsgWallFirstZero;
+            case WallLoadFault::EndZero: return kMsgWallEndZero;
+            case WallLoadFault::LoadWithoutNodes: return kMsgWallBothZero;
+            case WallLoadFault::SameNode: return kMsgWallSameNode;
+            case WallLoadFault::NotStraight: return kMsgWallStraight;
+            case WallLoadFault::NoLoad: return kMsgWallNoLoad;
+        }
+        return std::nullopt;
+    };
+    return s;
+}
+
+std::string NodeStatusText(uint8_t status) {
+    switch (status) {
+        case kNodeCrossing:
+        case kNodeCrossingRests: return "จุดตัดคาน";
+        case kNodeColumn: return "เสา";
+        default: return {};
+    }
+}
+
+TableEditorSpec PointLoadEditorSpec() {
+    TableEditorSpec s;
+    s.FixedCols = 5;
+    s.FirstCopiedCol = 5;
+    s.Count = [](const Project& p) { return p.Heading.NodeCount; };
+    EditorColumn status{"สถานะ", 1000, [](Project& p, int i) { return NodeStatusText(p.NodeRecords[i].Status); }, {}};
+    s.Columns = {
+        NumberColumn("จุดต่อที่", 800),
+        SingleColumn("พิกัด x (m)", 1000, 2, [](Project& p, int i) -> float& { return p.NodeRecords[i].X; }, false),
+        SingleColumn("พิกัด y (m)", 1000, 2, [](Project& p, int i) -> float& { return p.NodeRecords[i].Y; }, false),
+        status,
+        Int16Column("หน้าตัดเสาที่", 1000, [](Project& p, int i) -> int16_t& { return p.NodeRecords[i].ColSecType; },
+                    false),
+        SingleColumn("น้ำหนัก (T)", 1100, 3, [](Project& p, int i) -> float& { return p.NodeRecords[i].PointLoad; }),
+    };
+    return s;
+}
+
+void PreparePointLoads(Project& p) {
+    const int16_t count = p.Heading.NodeCount;
+    p.NodeRecords.resize(count);
+    p.Heading.NodeRecordCount = count;
+    for (int j = 1; j <= count; ++j) {
+        p.NodeRecords[j].X = p.Nodes[j].X;
+        p.NodeRecords[j].Y = p.Nodes[j].Y;
+    }
+}
+
+}  // namespace dorvek

@@ -1,0 +1,17 @@
+#include "editors/nodeeditor.h"
+
+namespace dorvek {
+
+TableEditorSpec NodeEditorSpec() {
+    TableEditorSpec s;
+    s.HeaderAlignment = kAlignCenterCenter;  // this grid centres its headers like its data
+    s.Count = [](const Project& p) { return p.Heading.NodeCount; };
+    s.Columns = {
+        NumberColumn("จุดต่อที่", 800),
+        SingleColumn("พิกัด X (m)", 1000, 2, [](Project& p, int i) -> float& { return p.Nodes[i].X; }),
+        SingleColumn("พิกัด Y ( m )", 1000, 2, [](Project& p, int i) -> float& { return p.Nodes[i].Y; }),
+    };
+    return s;
+}
+
+}  // namespace dorvek

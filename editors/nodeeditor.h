@@ -1,0 +1,9 @@
+#pragma once
+// The node editor's table: node coordinates, no checks.
+#include "editors/tableeditor.h"
+
+namespace dorvek {
+
+TableEditorSpec NodeEditorSpec();
+
+}  // namespace dorvek

@@ -1,0 +1,76 @@
+#include "editors/sectioneditors.h"
+
+#include "common/checked.h"
+#include "common/numtext.h"
+
+namespace dorvek {
+
+namespace {
+
+// A cover column: a cover not above 0 becomes `fallback` in the model when it is shown.
+EditorColumn coverColumn(std::string header, int width, SingleField field, float fallback) {
+    EditorColumn c = SingleColumn(std::move(header), width, 3, field);
+    c.Show = [field, fallback](Project& p, int i) {
+        float& cover = field(p, i);
+        if (!(cover > 0)) cover = fallback;
+        return formatFixed(cover, 3);
+    };
+    return c;
+}
+
+// A column of the column sections: the typed number rounded to the shown decimals.
+EditorColumn roundedColumn(EditorColumn c, SingleField field, int decimals) {
+    c.Store = [field, decimals](Project& p, int i, std::string_view t) {
+        const float v = toSingle(EntryNumber(formatFixed(EntryNumber(t), decimals)));
+        field(p, i) = v;
+    };
+    return c;
+}
+
+}  // namespace
+
+TableEditorSpec BeamSectionEditorSpec() {
+    TableEditorSpec s;
+    s.Count = [](const Project& p) { return p.Heading.BeamSecTypeCount; };
+    s.Columns = {
+        NumberColumn("หน้าตัดที่", 900),
+        SingleColumn("ความกว้าง (m)", 1350, 2, [](Project& p, int i) -> float& { return p.BeamSectionTypes[i].Width; }),
+        SingleColumn("ความลึก (m)", 1350, 2, [](Project& p, int i) -> float& { return p.BeamSectionTypes[i].Depth; }),
+        coverColumn("ระยะหุ้มเหล็กเสริมบน (m)", 2000,
+                    [](Project& p, int i) -> float& { return p.BeamSectionTypes[i].TopCover; }, kDefaultBeamCover),
+        coverColumn("ระยะหุ้มเหล็กเสริมล่าง (m)", 2000,
+                    [](Project& p, int i) -> float& { return p.BeamSectionTypes[i].BottomCover; }, kDefaultBeamCover),
+    };
+    s.Check = [](const Project& p, int i) -> std::optional<std::string> {
+        const BeamSectionType& t = p.BeamSectionTypes[i];
+        if (!(t.Width > 0 && t.Depth > 0 && t.TopCover > 0 && t.BottomCover > 0)) return kMsgBeamSectionSizes;
+        if (t.TopCover >= t.Width || t.TopCover >= t.Depth || t.BottomCover >= t.Width || t.BottomCover >= t.Depth)
+            return kMsgBeamSectionCover;
+        return std::nullopt;
+    };
+    return s;
+}
+
+TableEditorSpec ColumnSectionEditorSpec() {
+    TableEditorSpec s;
+    s.FillByRow = true;
+    s.Count = [](const Project& p) { return p.Heading.ColSecTypeCount; };
+    const SingleField a = [](Project& p, int i) -> float& { return p.ColumnSectionTypes[i].SideA; };
+    const SingleField b = [](Project& p, int i) -> float& { return p.ColumnSectionTypes[i].SideB; };
+    const SingleField cover = [](Project& p, int i) -> float& { return p.ColumnSectionTypes[i].Cover; };
+    s.Columns = {
+        NumberColumn("หน้าตัดที่", 1200),
+        roundedColumn(SingleColumn("ระยะ a (m)", 1200, 2, a), a, 2),
+        roundedColumn(SingleColumn("ระยะ b (m)", 1200, 2, b), b, 2),
+        roundedColumn(coverColumn("ระยะหุ้มเหล็กเสริม (m)", 1950, cover, kDefaultColumnCover), cover, 3),
+    };
+    s.Check = [](const Project& p, int i) -> std::optional<std::string> {
+        const ColumnSectionType& t = p.ColumnSectionTypes[i];
+        if (!(t.SideA > 0 && t.SideB > 0 && t.Cover > 0)) return kMsgColumnSectionSizes;
+        if (t.Cover >= t.SideA || t.Cover >= t.SideB) return kMsgColumnSectionCover;
+        return std::nullopt;
+    };
+    return s;
+}
+
+}  // namespace dorvek

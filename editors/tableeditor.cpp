@@ -1,0 +1,123 @@
+#include "editors/tableeditor.h"
+
+#include <algorithm>
+
+#include "common/checked.h"
+#include "common/numtext.h"
+#include "common/runerror.h"
+
+namespace dorvek {
+
+double EntryNumber(std::string_view text) { return readLeadingNumber(text); }
+
+EditorColumn NumberColumn(std::string header, int width) {
+    return {std::move(header), width, [](Project&, int i) { return numberText(i); }, {}};
+}
+
+EditorColumn Int16Column(std::string header, int width, Int16Field field, bool editable) {
+    EditorColumn c{std::move(header), width, [field](Project& p, int i) { return numberText(field(p, i)); }, {}};
+    if (editable)
+        c.Store = [field](Project& p, int i, std::string_view t) {
+            const int16_t v = toInt16(EntryNumber(t));
+            field(p, i) = v;
+        };
+    return c;
+}
+
+EditorColumn ByteColumn(std::string header, int width, ByteField field, bool editable) {
+    EditorColumn c{std::move(header), width, [field](Project& p, int i) { return numberText(field(p, i)); }, {}};
+    if (editable)
+        c.Store = [field](Project& p, int i, std::string_view t) {
+            const uint8_t v = toByte(EntryNumber(t));
+            field(p, i) = v;
+        };
+    return c;
+}
+
+EditorColumn SingleColumn(std::string header, int width, int decimals, SingleField field, bool editable) {
+    EditorColumn c{std::move(header), width,
+                   [field, decimals](Project& p, int i) { return formatFixed(field(p, i), decimals); }, {}};
+    if (editable)
+        c.Store = [field](Project& p, int i, std::string_view t) {
+            const float v = toSingle(EntryNumber(t));
+            field(p, i) = v;
+        };
+    return c;
+}
+
+TableEditor::TableEditor(Project& project, Prompt& prompt, TableEditorSpec spec)
+    : project_(project), prompt_(prompt), spec_(std::move(spec)) {}
+
+void TableEditor::Load() {
+    const int cols = static_cast<int>(spec_.Columns.size());
+    try {
+        count_ = std::max(spec_.Count(project_), 0);
+        grid_.setFixedCols(0);
+        grid_.setFixedRows(0);
+        grid_.setCols(cols);
+        grid_.setRows(count_ + 1);
+        grid_.setFixedRows(1);
+        grid_.setFixedCols(std::min(spec_.FixedCols, cols));
+        for (int c = 0; c < cols; ++c) {
+            grid_.select(0, c);
+            grid_.setAlignment(0, c, spec_.HeaderAlignment);
+            grid_.setColWidth(c, spec_.Columns[c].Width);
+            grid_.setCurrentText(spec_.Columns[c].Header);
+        }
+        auto fill = [&](int i, int c) {
+            grid_.select(i, c);
+            grid_.setAlignment(i, c, kAlignCenterCenter);
+            grid_.setCurrentText(spec_.Columns[c].Show(project_, i));
+        };
+        if (spec_.FillByRow) {
+            for (int i = 1; i <= count_; ++i)
+                for (int c = 0; c < cols; ++c) fill(i, c);
+        } else {
+            for (int c = 0; c < cols; ++c)
+                for (int i = 1; i <= count_; ++i) fill(i, c);
+        }
+    } catch (const RunError&) {
+        // A count beyond its table: the rows that could be read stay shown.
+        prompt_.message(kMsgBadInput, kTitleError, MsgIcon::Critical);
+    }
+}
+
+std::optional<std::string> TableEditor::Click(int row, int col) {
+    grid_.click(row, col);
+    if (grid_.col() < spec_.FirstCopiedCol) return std::nullopt;
+    return grid_.currentText();
+}
+
+void TableEditor::MoveTo(int row, int col) { grid_.click(row, col); }
+
+void TableEditor::Change(std::string_view entryText) {
+    grid_.setCurrentText(std::string(entryText));
+    const int row = grid_.row(), col = grid_.col();
+    if (row < 1 || row > count_ || col >= static_cast<int>(spec_.Columns.size())) return;
+    const EditorColumn& c = spec_.Columns[static_cast<std::size_t>(col)];
+    if (!c.Store) return;
+    try {
+        c.Store(project_, row, entryText);
+    } catch (const RunError&) {
+        prompt_.message(spec_.EntryFault, kTitleError, MsgIcon::Critical);
+    }
+}
+
+bool TableEditor::Accept() {
+    try {
+        const int count = spec_.Count(project_);
+        for (int i = 1; spec_.Check && i <= count; ++i) {
+            if (const auto fault = spec_.Check(project_, i)) {
+                prompt_.message(*fault + numberText(i), kTitleError, MsgIcon::Critical);
+                return false;
+            }
+        }
+    } catch (const RunError&) {
+        prompt_.message(kMsgBadInput, kTitleError, MsgIcon::Critical);
+        return false;
+    }
+    MarkModelChanged(project_);
+    return true;
+}
+
+}  // namespace dorvek

@@ -1,0 +1,122 @@
+#include "editors/ui/tableeditorwindow.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QShowEvent>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include "common/ui/windowutil.h"
+
+namespace dorvek {
+
+namespace {
+QString q(const char* utf8) { return QString::fromUtf8(utf8); }
+}  // namespace
+
+QLabel* noteLabel(const char* text, QWidget* parent) {
+    auto* l = new QLabel(q(text), parent);
+    l->setWordWrap(true);
+    return l;
+}
+
+TableEditorWindow::TableEditorWindow(Project& project, Prompt& prompt, TableEditorSpec spec, const Names& names,
+                                     QWidget* parent)
+    : QDialog(parent), project_(project), prompt_(prompt), editor_(project, prompt, std::move(spec)),
+      centres_(names.centres) {
+    setWindowTitle(q(names.caption));
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+
+    grid_ = new GridView(this);
+    grid_->setObjectName(QString::fromLatin1(names.grid));
+    entry_ = new QLineEdit(this);
+    entry_->setObjectName(QString::fromLatin1(names.entry));
+    entry_->setMinimumWidth(110);
+    accept_ = new QPushButton(q(kCaptionAccept), this);
+    accept_->setObjectName(QString::fromLatin1(names.accept));
+    // Enter in the entry box must not close the editor.
+    accept_->setAutoDefault(false);
+    accept_->setDefault(false);
+    auto* lblEntry = new QLabel(q(kLabelEntry), this);
+    lblEntry->setObjectName(QStringLiteral("lblEntry"));
+    lblEntry->setBuddy(entry_);
+    QLabel* lblHint = noteLabel(kLabelHint, this);
+    lblHint->setObjectName(QStringLiteral("lblHint"));
+
+    // The grid as wide as its columns, about `visibleRows` rows high.
+    int width = 2 * grid_->frameWidth() + grid_->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    for (const EditorColumn& c : editor_.spec().Columns) width += twipsToPixels(c.Width);
+    grid_->setMinimumWidth(width);
+    grid_->setMinimumHeight(grid_->horizontalHeader()->sizeHint().height() +
+                            (names.visibleRows + 1) * grid_->verticalHeader()->defaultSectionSize() +
+                            2 * grid_->frameWidth());
+
+    side_ = new QVBoxLayout;
+    auto* entryColumn = new QVBoxLayout;
+    entryColumn->addWidget(lblHint);
+    entryColumn->addSpacing(8);
+    entryColumn->addWidget(lblEntry);
+    entryColumn->addWidget(entry_);
+    entryColumn->addSpacing(8);
+    entryColumn->addLayout(side_);
+    entryColumn->addStretch(1);
+    entryColumn->addWidget(accept_);
+    auto* sideWidget = new QWidget(this);
+    sideWidget->setLayout(entryColumn);
+    sideWidget->setFixedWidth(250);
+    lblHint->setMaximumWidth(250);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(grid_, 1);
+    top->addWidget(sideWidget);
+    below_ = new QVBoxLayout;
+    auto* all = new QVBoxLayout(this);
+    all->addLayout(top, 1);
+    all->addLayout(below_);
+    if (!names.sizable) all->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(grid_, &GridView::currentMoved, this, [this](int row, int col) { editor_.MoveTo(row, col); });
+}
+
+// The grid the view reads goes with the editor, before the view itself.
+TableEditorWindow::~TableEditorWindow() { grid_->clearGrid(); }
+
+void TableEditorWindow::fillGrid() {
+    editor_.Load();
+    grid_->showGrid(editor_.grid());
+}
+
+void TableEditorWindow::cellClick(int row, int col) {
+    const std::optional<std::string> text = editor_.Click(row, col);
+    grid_->showCurrent();
+    if (!text) return;
+    // Putting a different text into the box writes it through, as typing does.
+    entry_->setText(QString::fromStdString(*text));
+    entry_->setFocus(Qt::MouseFocusReason);
+    entry_->selectAll();
+}
+
+void TableEditorWindow::entryChange() {
+    editor_.Change(entry_->text().toStdString());
+    grid_->showCell(editor_.grid().row(), editor_.grid().col());
+}
+
+void TableEditorWindow::acceptClick() {
+    if (editor_.Accept()) accept();
+}
+
+void TableEditorWindow::resizeEvent(QResizeEvent* e) {
+    QDialog::resizeEvent(e);
+    if (centres_) centreIfNormal(this);
+}
+
+void TableEditorWindow::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (centres_) centreIfNormal(this);
+}
+
+}  // namespace dorvek

@@ -1,0 +1,165 @@
+#include "results/beam_column_printouts.h"
+
+#include <string>
+#include <vector>
+
+#include "results/input_printouts.h"
+
+namespace dorvek {
+
+void PrintResBeams(ReportContext& r) { PrintBeam(r); }
+
+namespace {
+
+constexpr double kHeadingPoints = 14;
+constexpr double kRowPoints = 12;
+// The main-bar table ends its first page after this row.
+constexpr int kMainRowsOnFirstPage = 23;
+// The tie table breaks after the row whose number plus the column count is this.
+constexpr int kTieBreakSum = 30;
+
+// The bar-size elements (of BarCount, Pg and the first half of TieSpacing) a column
+// steel kind uses: RB 12, 15, 19, 25 mm; DB 12, 16, 20, 25 mm. The middle two depend on
+// the kind and are left out for any other.
+struct BarSizes {
+    int element[4];
+    const char* label[4];
+    bool middleKnown;
+};
+
+BarSizes barSizesOf(int kind) {
+    if (kind == kBarRB) return {{1, 2, 4, 6}, {"RB 12", "RB 15", "RB 19", "RB 25"}, true};
+    if (kind == kBarDB) return {{1, 3, 5, 6}, {"DB 12", "DB 16", "DB 20", "DB 25"}, true};
+    return {{1, 0, 0, 6}, {"", "", "", ""}, false};
+}
+
+class ColumnResultsPrinter {
+public:
+    explicit ColumnResultsPrinter(ReportContext& r)
+        : r_(r), out_(r.printer), p_(r.project), sizes_(barSizesOf(p_.Parameters.ColMainType)) {}
+
+    void print() {
+        StartReportPage(r_, kTitlePrintColumnResults);
+        p_.Formats.FmtInputPrint = "0.000";
+        p_.Formats.FmtColCount = "0";
+        p_.Formats.FmtPg = "0.00";
+        const int count = p_.Results.ColumnCount;
+
+        mainHeadings();
+        for (int i = 1; i <= count; ++i) {
+            keepRowOnPage(&ColumnResultsPrinter::mainHeadings);
+            mainRow(i);
+            if (i == kMainRowsOnFirstPage) breakPage(&ColumnResultsPrinter::mainHeadings);
+        }
+
+        // The tie headings with at least their first row, or on the next page.
+        if (out_.y() + out_.lineHeightAt(kHeadingPoints) + 2 * out_.lineHeightAt(kRowPoints) > out_.scaleHeight())
+            breakPage(nullptr);
+        tieHeadings();
+        for (int i = 1; i <= count; ++i) {
+            keepRowOnPage(&ColumnResultsPrinter::tieHeadings);
+            tieRow(i);
+            if (count + i == kTieBreakSum) breakPage(&ColumnResultsPrinter::tieHeadings);
+        }
+    }
+
+private:
+    using Headings = void (ColumnResultsPrinter::*)();
+
+    void breakPage(Headings headings) {
+        BreakReportPage(r_, kTitlePrintColumnResults);
+        rowsOnPage_ = 0;
+        if (headings) (this->*headings)();
+    }
+
+    // A row that would run past the bottom of the page goes to the next one, under the
+    // table's headings (unless the page holds no row yet: it would fit nowhere).
+    void keepRowOnPage(Headings headings) {
+        out_.setFontSize(kRowPoints);
+        if (rowsOnPage_ > 0 && out_.y() + out_.lineHeight() > out_.scaleHeight()) breakPage(headings);
+        ++rowsOnPage_;
+    }
+
+    void mainHeadings() {
+        out_.setFontSize(kHeadingPoints);
+        PrintHeadingLine(out_, 0, {{"เหล็กยืน"}});
+        if (!sizes_.middleKnown) return;
+        std::vector<HeadingItem> items = {
+            {"เสาที่"}, {"หมายเลขจุดต่อ", 4}, {"หน้าตัด", 4}, {"น้ำหนักบรรทุก", 4}, {"As-req", 4}};
+        for (const char* label : sizes_.label) items.push_back({std::string(label) + ",Pg", 4});
+        out_.setFontSize(kRowPoints);
+        PrintHeadingLine(out_, 0, items);
+    }
+
+    void tieHeadings() {
+        out_.setFontSize(kHeadingPoints);
+        PrintHeadingLine(out_, 0, {{"เหล็กปลอก"}});
+        if (!sizes_.middleKnown) return;
+        std::vector<HeadingItem> items = {{"เสาที่"}};
+        for (const char* label : sizes_.label) {
+            items.push_back({std::string("RB 6,M-") + label, 1});
+            items.push_back({std::string("RB 9,M-") + label, 1});
+        }
+        out_.setFontSize(kRowPoints);
+        PrintHeadingLine(out_, 0, items);
+    }
+
+    void mainRow(int i) {
+        const ColumnLoad& load = p_.Results.ColumnLoads[i];
+        const ColumnDesignResult& c = p_.Results.ColumnResults[i];
+        SLeft(out_, 1);
+        out_.number(static_cast<float>(i));
+        out_.setX(4.5);
+        out_.digits(c.Node);
+        const ColumnSectionType& section = p_.ColumnSectionTypes[p_.NodeRecords[load.Node].ColSecType];
+        out_.setX(5.7);
+        if (section.Shape == 0) {
+            out_.formatted(section.SideA, "0.00");
+            out_.print(" X ");
+            out_.formatted(section.SideB, "0.00");
+        }
+        out_.setX(7.75);
+        out_.formatted(load.Load, p_.Formats.FmtInputPrint);
+        out_.setX(9.5);
+        out_.formatted(c.AsReq, p_.Formats.FmtInputPrint);
+        const double x[4] = {11.0, 12.7, 14.4, 16.1};
+        for (int k = 0; k < 4; ++k) {
+            if (!sizes_.middleKnown && (k == 1 || k == 2)) continue;
+            const int e = sizes_.element[k];
+            out_.setX(x[k]);
+            out_.formatted(c.BarCount[e], p_.Formats.FmtColCount);
+            out_.print(", ");
+            out_.formatted(c.Pg[e], p_.Formats.FmtPg);
+        }
+        out_.endLine();
+    }
+
+    void tieRow(int i) {
+        const ColumnDesignResult& c = p_.Results.ColumnResults[i];
+        SLeft(out_, 1);
+        out_.number(static_cast<float>(i));
+        // 6 mm then 9 mm ties with each main-bar size.
+        const double x[8] = {3.7, 5.65, 7.6, 9.55, 11.5, 13.45, 15.4, 17.35};
+        for (int k = 0; k < 4; ++k) {
+            if (!sizes_.middleKnown && (k == 1 || k == 2)) continue;
+            const int e = sizes_.element[k];
+            out_.setX(x[2 * k]);
+            out_.formatted(c.TieSpacing[e], p_.Formats.FmtInputPrint);
+            out_.setX(x[2 * k + 1]);
+            out_.formatted(c.TieSpacing[e + 6], p_.Formats.FmtInputPrint);
+        }
+        out_.endLine();
+    }
+
+    ReportContext& r_;
+    PagePrinter& out_;
+    Project& p_;
+    BarSizes sizes_;
+    int rowsOnPage_ = 0;
+};
+
+}  // namespace
+
+void PrintResColumns(ReportContext& r) { ColumnResultsPrinter(r).print(); }
+
+}  // namespace dorvek

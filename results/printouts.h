@@ -1,0 +1,68 @@
+#pragma once
+// The printouts of the print menus and how one is printed: each is one print job of
+// its pages, sent to the default printer or, on a machine without one, written as a PDF
+// file in the user's documents folder.
+#include <string>
+#include <vector>
+
+#include "common/print_target.h"
+#include "common/prompt.h"
+#include "results/report_frame.h"
+
+namespace dorvek {
+
+// A printout: its name (the design harness's --pdf word and the end of its PDF file's
+// name), the job's name, whether it prints results of a run, and the routine that draws
+// its pages.
+struct Printout {
+    const char* name;
+    const char* jobName;
+    bool needsResults;
+    void (*print)(ReportContext&);
+};
+
+enum class ReportId {
+    Nodes, Slabs, Beams, LineLoads, PointLoads,
+    Parameters, SlabResults, BeamResults, ColumnResults,
+};
+
+const Printout& ReportPrintout(ReportId id);
+// The printouts of the input and result print menus, in menu order.
+const std::vector<Printout>& ReportPrintouts();
+
+inline constexpr const char* kMsgPrintFailed = "การพิมพ์มีข้อผิดพลาด กรุณาตรวจสอบเครื่องพิมพ์อีกครั้ง";
+inline constexpr const char* kMsgWrittenAsPdf = "ไม่พบเครื่องพิมพ์ บันทึกรายงานเป็นแฟ้ม PDF ที่";
+
+struct PrintJobResult {
+    enum Status {
+        Printed,    // every page reached the printer or the whole file was written
+        NoResults,  // a result printout without valid results: nothing printed
+        CannotBegin,
+        PrinterFailed,  // the printer or the file failed on the way: the job was abandoned
+        BadData,        // the data broke a rule of the printout: the job was abandoned
+    } status = Printed;
+    int pages = 0;
+};
+
+// One printout as one job on the target as it is set up (its printer, or the PDF path
+// when it has none). No message; a job that fails is abandoned, nothing of it kept.
+PrintJobResult PrintJob(const Printout& printout, Project& p, const std::string& hcdFileName, PrintTarget& target);
+
+// The file a printout is written to where there is no printer: the project's file name
+// (without ".hcd"), or its project name before the first save, then "-" and the
+// printout's name, in `folder`. Characters no file name may hold become "_".
+std::string PrintoutPdfPath(const std::string& folder, const Project& p, const std::string& hcdFileName,
+                            const Printout& printout);
+
+// What the print menus do: each printout as a job of its own, in order. Without a
+// printer each is written as a PDF in the documents folder, and one plain message says
+// where. A job that fails shows a critical message titled "เกิดข้อผิดพลาด" and the ones
+// after it are not started. Result printouts expect the menu's results guard to have
+// passed; without valid results they print nothing.
+void PrintFromMenu(const std::vector<ReportId>& reports, Project& p, const std::string& hcdFileName,
+                   PrintTarget& target, Prompt& prompt);
+// The same for the printouts of a window's print command.
+void PrintPrintouts(const std::vector<const Printout*>& printouts, Project& p, const std::string& hcdFileName,
+                    PrintTarget& target, Prompt& prompt);
+
+}  // namespace dorvek

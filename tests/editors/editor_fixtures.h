@@ -1,0 +1,79 @@
+#pragma once
+// Small plans for the editor tests and a way to run an editor's accept on them.
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "common/scripted_prompt.h"
+#include "editors/tableeditor.h"
+#include "model/project.h"
+
+namespace dorvek::testing {
+
+// A project whose nodes 1..n stand at the given points; every other count `others`
+// (one of each section type at least), tables zero.
+inline Project PlanWithNodes(std::initializer_list<NodeCoord> nodes, int16_t others = 2) {
+    Project p;
+    HeadingBlock& h = p.Heading;
+    h.NodeCount = static_cast<int16_t>(nodes.size());
+    h.NodeRecordCount = h.NodeCount;
+    h.SlabCount = others;
+    h.BeamCount = others;
+    h.BeamSecTypeCount = others;
+    h.ColSecTypeCount = others;
+    h.LineLoadCount = others;
+    AllocateModelTables(p);
+    int i = 1;
+    for (const NodeCoord& c : nodes) p.Nodes[i++] = c;
+    return p;
+}
+
+// Two bays of 4 m by one of 5 m, numbered row by row from the lower left:
+//   4 (0,5)  5 (4,5)  6 (8,5)
+//   1 (0,0)  2 (4,0)  3 (8,0)
+inline Project TwoBays(int16_t others = 2) {
+    return PlanWithNodes({{0, 0}, {4, 0}, {8, 0}, {0, 5}, {4, 5}, {8, 5}}, others);
+}
+
+// One row of an accept table: the edit of the fixture and the message the accept shows
+// (the check's text followed by the record number), or "" when the table is accepted.
+struct AcceptCase {
+    std::string name;
+    std::function<void(Project&)> edit;
+    std::string message;
+};
+
+inline std::ostream& operator<<(std::ostream& os, const AcceptCase& c) { return os << c.name; }
+
+// Loads the editor on `p`, presses accept and returns what the message boxes said.
+inline std::vector<ScriptedPrompt::Asked> AcceptOn(Project& p, TableEditorSpec spec, bool* closed = nullptr) {
+    ScriptedPrompt prompt;
+    TableEditor editor(p, prompt, std::move(spec));
+    editor.Load();
+    const bool ok = editor.Accept();
+    if (closed) *closed = ok;
+    return prompt.asked;
+}
+
+// The case's expectation: one critical message titled "เกิดข้อผิดพลาด" and the window
+// open, or no message, the window closed and the results no longer valid.
+inline void ExpectAcceptOutcome(const AcceptCase& c, Project& p, TableEditorSpec spec) {
+    p.ResultsValid = true;
+    bool closed = false;
+    const auto asked = AcceptOn(p, std::move(spec), &closed);
+    if (c.message.empty()) {
+        EXPECT_TRUE(asked.empty()) << (asked.empty() ? "" : asked[0].text);
+        EXPECT_TRUE(closed);
+        EXPECT_FALSE(p.ResultsValid);
+        return;
+    }
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].text, c.message);
+    EXPECT_EQ(asked[0].title, kTitleError);
+    EXPECT_EQ(asked[0].icon, MsgIcon::Critical);
+    EXPECT_FALSE(closed);
+    EXPECT_TRUE(p.ResultsValid);
+}
+
+}  // namespace dorvek::testing

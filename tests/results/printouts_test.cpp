@@ -1,0 +1,153 @@
+// How the print menus print: one job per printout, to the printer or, without one, to a
+// PDF in the documents folder with a message saying where; failures cancel the job and
+// say so, and nothing half-printed is reported as done.
+#include <gtest/gtest.h>
+
+#include "common/codepage.h"
+#include "common/scripted_prompt.h"
+#include "tests/results/report_test_util.h"
+
+namespace dorvek {
+namespace {
+
+using namespace dorvek::test;
+using State = RecordingPrintTarget::JobState;
+
+Project smallProject(bool results) {
+    Project p;
+    p.ResultsValid = results;
+    p.Heading.ProjectName = fixedText("บ้าน 2 ชั้น", kProjectNameLength);
+    p.Heading.NodeCount = p.Heading.NodeRecordCount = 30;
+    AllocateModelTables(p);
+    p.Results.SlabResults.reset(0);
+    return p;
+}
+
+const std::vector<ReportId> kAllResults = {ReportId::Parameters, ReportId::SlabResults, ReportId::BeamResults,
+                                           ReportId::ColumnResults};
+
+TEST(PrintFromMenu, EachPrintoutAJobOfItsOwnOnThePrinter) {
+    Project p = smallProject(true);
+    RecordingPrintTarget target;
+    ScriptedPrompt prompt;
+    PrintFromMenu({ReportId::Nodes}, p, "", target, prompt);
+    PrintFromMenu(kAllResults, p, "", target, prompt);
+    ASSERT_EQ(target.jobs().size(), 5u);
+    const char* names[] = {"ข้อมูลพิกัดจุดต่อ", "ผลลัพธ์พารามิเตอร์", "ผลลัพธ์แผ่นพื้น", "ข้อมูลคาน", "ผลลัพธ์เสา"};
+    for (std::size_t k = 0; k < 5; ++k) {
+        EXPECT_EQ(target.jobs()[k].name, names[k]);
+        EXPECT_EQ(target.jobs()[k].state, State::Ended);
+    }
+    // 30 nodes: one job of two pages, not a job per page.
+    EXPECT_EQ(target.jobs()[0].pages.size(), 2u);
+    EXPECT_TRUE(prompt.asked.empty());
+    EXPECT_TRUE(target.pdfPath().empty());
+}
+
+TEST(PrintFromMenu, WithoutAPrinterPdfFilesInTheDocumentsFolderAndOneMessage) {
+    Project p = smallProject(true);
+    RecordingPrintTarget target;
+    target.printerPresent = false;
+    ScriptedPrompt prompt;
+    PrintFromMenu(kAllResults, p, "D:\\jobs\\b1.hcd", target, prompt);
+    ASSERT_EQ(target.jobs().size(), 4u);
+    for (const auto& job : target.jobs()) EXPECT_EQ(job.state, State::Ended);
+    ASSERT_EQ(prompt.asked.size(), 1u);
+    EXPECT_EQ(prompt.asked[0].text,
+              "ไม่พบเครื่องพิมพ์ บันทึกรายงานเป็นแฟ้ม PDF ที่\n"
+              "/home/user/Documents/b1-parameters.pdf\n/home/user/Documents/b1-slab-results.pdf\n"
+              "/home/user/Documents/b1-beam-results.pdf\n/home/user/Documents/b1-column-results.pdf");
+    EXPECT_EQ(prompt.asked[0].icon, MsgIcon::None);
+}
+
+struct FailureCase {
+    const char* name;
+    bool printer, refuseBegin, failNewPage, failEnd;
+    const char* message;
+    State state;  // of the failed job
+};
+class PrintFailure : public ::testing::TestWithParam<FailureCase> {};
+TEST_P(PrintFailure, CriticalMessageJobCancelledNothingReportedDone) {
+    const FailureCase& c = GetParam();
+    Project p = smallProject(true);
+    RecordingPrintTarget target;
+    target.printerPresent = c.printer;
+    target.refuseBegin = c.refuseBegin;
+    target.failNewPage = c.failNewPage;
+    target.failEnd = c.failEnd;
+    ScriptedPrompt prompt;
+    // Thirty nodes need a page break; the printouts after the failed one do not start.
+    PrintFromMenu({ReportId::Nodes, ReportId::Slabs}, p, "", target, prompt);
+    ASSERT_EQ(prompt.asked.size(), 1u);
+    EXPECT_EQ(prompt.asked[0].text, c.message);
+    EXPECT_EQ(prompt.asked[0].title, "เกิดข้อผิดพลาด");
+    EXPECT_EQ(prompt.asked[0].icon, MsgIcon::Critical);
+    if (c.refuseBegin) {
+        EXPECT_TRUE(target.jobs().empty());
+    } else {
+        ASSERT_EQ(target.jobs().size(), 1u);
+        EXPECT_EQ(target.jobs()[0].state, c.state);
+    }
+}
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PrintFailure,
+    ::testing::Values(
+        // No printer and no file that can be made in the documents folder.
+        FailureCase{"noPrinterNoFolder", false, true, false, false, "การจัดการไฟล์มีข้อผิดพลาด กรุณาตรวจสอบอีกครั้ง",
+                    State::Aborted},
+        FailureCase{"printerRefusesTheJob", true, true, false, false,
+                    "การพิมพ์มีข้อผิดพลาด กรุณาตรวจสอบเครื่องพิมพ์อีกครั้ง", State::Aborted},
+        FailureCase{"printerFailsAtThePageBreak", true, false, true, false,
+                    "การพิมพ์มีข้อผิดพลาด กรุณาตรวจสอบเครื่องพิมพ์อีกครั้ง", State::Aborted},
+        FailureCase{"printerFailsAtTheEnd", true, false, false, true,
+                    "การพิมพ์มีข้อผิดพลาด กรุณาตรวจสอบเครื่องพิมพ์อีกครั้ง", State::Aborted},
+        FailureCase{"pdfFailsAtTheEnd", false, false, false, true, "การจัดการไฟล์มีข้อผิดพลาด กรุณาตรวจสอบอีกครั้ง",
+                    State::Aborted}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A count beyond its table (a model no editor makes) abandons the job with the message
+// of incomplete data rather than reading outside the table.
+TEST(PrintFromMenu, DataBeyondItsTableCancelsTheJob) {
+    Project p = smallProject(true);
+    p.Heading.NodeCount = 40;  // the table holds 30
+    RecordingPrintTarget target;
+    ScriptedPrompt prompt;
+    PrintFromMenu({ReportId::Nodes}, p, "", target, prompt);
+    ASSERT_EQ(target.jobs().size(), 1u);
+    EXPECT_EQ(target.jobs()[0].state, State::Aborted);
+    EXPECT_EQ(prompt.messages(), (std::vector<std::string>{"ข้อมูลไม่สมบูรณ์ กรุณาตรวจสอบข้อมูลอีกครั้ง"}));
+}
+
+TEST(PrintFromMenu, ResultPrintoutsWithoutResultsPrintNothing) {
+    Project p = smallProject(false);
+    RecordingPrintTarget target;
+    ScriptedPrompt prompt;
+    PrintFromMenu(kAllResults, p, "", target, prompt);
+    EXPECT_TRUE(target.jobs().empty());
+    EXPECT_TRUE(prompt.asked.empty());  // the menu's guard has said why
+}
+
+struct PdfNameCase {
+    const char* name;
+    const char* hcd;
+    const char* project;
+    const char* file;
+};
+class PdfName : public ::testing::TestWithParam<PdfNameCase> {};
+TEST_P(PdfName, ProjectThenPrintout) {
+    Project p;
+    p.Heading.ProjectName = fixedText(GetParam().project, kProjectNameLength);
+    EXPECT_EQ(PrintoutPdfPath("/docs", p, GetParam().hcd, ReportPrintout(ReportId::SlabResults)),
+              std::string("/docs/") + GetParam().file);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PdfName,
+    ::testing::Values(PdfNameCase{"savedProject", "D:\\jobs\\b1.hcd", "บ้าน", "b1-slab-results.pdf"},
+                      PdfNameCase{"upperCaseExtension", "/home/som/B1.HCD", "", "B1-slab-results.pdf"},
+                      PdfNameCase{"neverSaved", "", "  บ้าน 2 ชั้น", "บ้าน 2 ชั้น-slab-results.pdf"},
+                      PdfNameCase{"unsafeCharacters", "", "a/b:c*?", "a_b_c__-slab-results.pdf"},
+                      PdfNameCase{"nothingToNameItBy", "", "", "DORVEK-RC-slab-results.pdf"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace dorvek
