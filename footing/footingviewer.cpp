@@ -30,13 +30,7 @@ FootingViewerTexts ResultGF(const Project& p, int n) {
     t.Caption = r.Name;
     t.Size = formatFixed(r.B, 2) + " x " + formatFixed(r.B, 2);
     t.T = formatFixed(r.T, 3);
-    t.Qa = formatFixed(p.Footing.AllowableBearing, 2);
-    t.Qp = formatFixed(r.Q, 2);
-    t.Vcp = formatFixed(d.vcp, 2);
-    t.Vp = formatFixed(r.PunchStress, 2);
-    t.Vcb = formatFixed(d.vcb, 2);
-    t.X = DirectionResultTexts(r.ShearStressX, r.MRx, r.Mx, r.Asx, r.Sox, r.LongBarType, r.LongBarDia, r.nX);
-    t.Y = DirectionResultTexts(r.ShearStressY, r.MRy, r.My, r.Asy, r.Soy, r.ShortBarType, r.ShortBarDia, r.nY);
+    t.Rows = StressResultTexts(r, p.Footing.AllowableBearing, r.Q, d.vcb, d.vcp);
     return t;
 }
 

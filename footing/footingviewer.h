@@ -31,8 +31,8 @@ std::optional<int> ReadSelectedFooting(const std::string& answer, int count);
 // The texts of the result frame of footing n (ResultGF).
 struct FootingViewerTexts {
     std::string Caption;  // the footing's name
-    std::string Size, T, Qa, Qp, Vcp, Vp, Vcb;
-    DirectionTexts X, Y;
+    std::string Size, T;
+    FootingStressTexts Rows;
 };
 FootingViewerTexts ResultGF(const Project& p, int n);
 

@@ -209,27 +209,7 @@ SingleFootingOutcome DesignSingleFooting(const SingleFootingInputs& in, const Fo
     r.SoilPressure = load.q;
     r.vcb = m.vcb;
     r.vcp = m.vcp;
-    r.Mx = st.Mx;
-    r.My = st.My;
-    r.MRx = st.MRx;
-    r.MRy = st.MRy;
-    r.BondShearX = st.Vx;
-    r.BondShearY = st.Vy;
-    r.ShearStressX = st.vx;
-    r.ShearStressY = st.vy;
-    r.PunchStress = st.vp;
-    r.Asx = bx.As;
-    r.Asy = by.As;
-    r.ux = bx.u;
-    r.uy = by.u;
-    r.Sox = bx.So;
-    r.Soy = by.So;
-    r.nX = toSingle(bx.n);
-    r.nY = toSingle(by.n);
-    r.LongBarType = in.LongBarType;
-    r.LongBarDia = in.LongBarDia;
-    r.ShortBarType = in.ShortBarType;
-    r.ShortBarDia = in.ShortBarDia;
+    RecordFootingDesign(r, st, bx, by, in.LongBarType, in.LongBarDia, in.ShortBarType, in.ShortBarDia);
     return o;
 }
 
@@ -289,13 +269,7 @@ SingleFootingTexts SingleFootingResultTexts(const SingleFootingResult& r) {
     t.Ly = formatFixed(r.SideY, 2);
     t.Lx = formatFixed(r.SideX, 2);
     t.T = formatFixed(r.Thickness, 2);
-    t.Qa = formatFixed(r.AllowableBearing, 2);
-    t.Qp = formatFixed(r.SoilPressure, 2);
-    t.Vcp = formatFixed(r.vcp, 2);
-    t.Vp = formatFixed(r.PunchStress, 2);
-    t.Vcb = formatFixed(r.vcb, 2);
-    t.X = DirectionResultTexts(r.ShearStressX, r.MRx, r.Mx, r.Asx, r.Sox, r.LongBarType, r.LongBarDia, r.nX);
-    t.Y = DirectionResultTexts(r.ShearStressY, r.MRy, r.My, r.Asy, r.Soy, r.ShortBarType, r.ShortBarDia, r.nY);
+    t.Rows = StressResultTexts(r, r.AllowableBearing, r.SoilPressure, r.vcb, r.vcp);
     return t;
 }
 

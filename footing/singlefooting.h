@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/prompt.h"
+#include "common/numtext.h"
 #include "common/surface.h"
 #include "footing/footingdetail.h"
 #include "footing/spreadrules.h"
@@ -102,16 +103,35 @@ SingleFootingOutcome ComputeSingleFooting(Project& p, const SingleFootingEntry& 
 struct DirectionTexts {
     std::string ShearStress, ResistingMoment, Moment, SteelArea, Perimeter, BarText, BarCount;
 };
-// The texts of the designer's result page, in the order it sets them.
-struct SingleFootingTexts {
-    std::string Ly, Lx, T, Qa, Qp, Vcp, Vp, Vcb;
+// The rows a footing result page shows under its size and thickness: the allowable and
+// the working soil pressure and punching stress, the allowable beam shear, and both
+// directions, stresses to "0.00", moments to "0.000", the bar text and the count.
+struct FootingStressTexts {
+    std::string Qa, Qp, Vcp, Vp, Vcb;
     DirectionTexts X, Y;
 };
-SingleFootingTexts SingleFootingResultTexts(const SingleFootingResult& r);
-// One direction's texts: stresses "0.00", moments "0.000", steel "0.00", the bar text and
-// the count as a whole number.
+// One direction's texts.
 DirectionTexts DirectionResultTexts(float shearStress, float resistingMoment, float moment, float steelArea,
                                     float perimeter, uint8_t barKind, int16_t barDia, double barCount);
+// The rows of a designed footing's record (a frame footing or the designer's) under the
+// allowable bearing qa and beam and punching shears vcb, vcp.
+template <class Record>
+FootingStressTexts StressResultTexts(const Record& r, float qa, float q, float vcb, float vcp) {
+    return {formatFixed(qa, 2),
+            formatFixed(q, 2),
+            formatFixed(vcp, 2),
+            formatFixed(r.PunchStress, 2),
+            formatFixed(vcb, 2),
+            DirectionResultTexts(r.ShearStressX, r.MRx, r.Mx, r.Asx, r.Sox, r.LongBarType, r.LongBarDia, r.nX),
+            DirectionResultTexts(r.ShearStressY, r.MRy, r.My, r.Asy, r.Soy, r.ShortBarType, r.ShortBarDia, r.nY)};
+}
+
+// The texts of the designer's result page: short and long side, thickness, the rows.
+struct SingleFootingTexts {
+    std::string Ly, Lx, T;
+    FootingStressTexts Rows;
+};
+SingleFootingTexts SingleFootingResultTexts(const SingleFootingResult& r);
 
 // The figure's values of a designed footing.
 FootingDetail SingleFootingDetail(const SingleFootingResult& r);

@@ -47,4 +47,31 @@ void DirectionRows::show(const DirectionTexts& t) {
     lblAmount->setText(QString::fromStdString(t.BarCount));
 }
 
+StressRows::StressRows(QWidget* parent, int top, int captionLeft, int valueLeft, const char* qaName,
+                       const char* momentCaptionX) {
+    auto row = [&](int at, const char* caption, const char* name, const char* unit) {
+        label(parent, caption, captionLeft, at + 30);
+        QLabel* value = valueLabel(parent, name, twipsRect(valueLeft, at, 1215, 285));
+        label(parent, unit, valueLeft + 1290, at + 30);
+        return value;
+    };
+    lblQa = row(top, "หน่วยแรงแบกทานที่ยอมให้ของดิน", qaName, "T/sq.m");
+    lblQp = row(top + 360, "หน่วยแรงแบกทานที่เกิดขึ้น", "lblQp", "T/sq.m");
+    lblVcp = row(top + 720, "หน่วยแรงเฉือนแบบเจาะทะลุที่ยอมให้", "lblVcp", "ksc");
+    lblVp = row(top + 1080, "หน่วยแรงเฉือนแบบเจาะทะลุที่หน้าตัดวิกฤต", "lblVp", "ksc");
+    lblVcb = row(top + 1440, "หน่วยแรงเฉือนแบบคานที่ยอมให้", "lblVcb", "ksc");
+    X = std::make_unique<DirectionRows>(parent, "X", twipsRect(120, top + 1800, 5415, 2535), momentCaptionX);
+    Y = std::make_unique<DirectionRows>(parent, "Y", twipsRect(120, top + 4440, 5415, 2535));
+}
+
+void StressRows::show(const FootingStressTexts& t) {
+    lblQa->setText(QString::fromStdString(t.Qa));
+    lblQp->setText(QString::fromStdString(t.Qp));
+    lblVcp->setText(QString::fromStdString(t.Vcp));
+    lblVp->setText(QString::fromStdString(t.Vp));
+    lblVcb->setText(QString::fromStdString(t.Vcb));
+    X->show(t.X);
+    Y->show(t.Y);
+}
+
 }  // namespace dorvek

@@ -4,6 +4,7 @@
 // moments, steel, perimeters and bars.
 #include <QGroupBox>
 #include <QLabel>
+#include <memory>
 
 #include "footing/singlefooting.h"
 
@@ -22,6 +23,18 @@ struct DirectionRows {
     DirectionRows(QWidget* parent, const char* axis, QRect place,
                   const char* momentCaption = "โมเมนต์ดัดที่หน้าตัดวิกฤต");
     void show(const DirectionTexts& t);
+};
+
+// The rows under the size and thickness of a result page: five value rows from `top`,
+// 360 apart (captions at `captionLeft`, values at `valueLeft`, 1215 wide), then the X
+// and Y frames 5415 x 2535 at left 120, the X frame 360 below the last row and the Y
+// frame 2640 below it. `qaName` names the allowable bearing's label.
+struct StressRows {
+    QLabel *lblQa = nullptr, *lblQp = nullptr, *lblVcp = nullptr, *lblVp = nullptr, *lblVcb = nullptr;
+    std::unique_ptr<DirectionRows> X, Y;
+    StressRows(QWidget* parent, int top, int captionLeft, int valueLeft, const char* qaName,
+               const char* momentCaptionX = "โมเมนต์ดัดที่หน้าตัดวิกฤต");
+    void show(const FootingStressTexts& t);
 };
 
 }  // namespace dorvek

@@ -52,18 +52,8 @@ SurfaceCanvas* sketch(QWidget* parent, QRect place, Draw draw) {
 frmFootingGN::frmFootingGN(Project& project, Prompt& prompt, PrintTarget& target, std::string hcdFileName,
                            QWidget* parent)
     : QDialog(parent), project_(project), prompt_(prompt), target_(target), hcdFileName_(std::move(hcdFileName)) {
-    setWindowTitle(q("ออกแบบฐานรากวางบนดิน แบบทีละต้น"));
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    setFixedSize(twipsToPixels(12015), twipsToPixels(8655));
-    useLayoutFont(this);
-
-    // The drawing keeps what is drawn on it; it starts empty on the window's blue.
-    picture = new SurfaceCanvas(this);
-    picture->setObjectName(QStringLiteral("picture"));
-    picture->setGeometry(rect());
-    picture->fitImageToWidget();
-    picture->surface().setBackground(kFootingDetailBackground);
-    picture->surface().clear();
+    // The drawing keeps what is drawn on it; it starts empty.
+    picture = detailWindow(this, "ออกแบบฐานรากวางบนดิน แบบทีละต้น", 12015, 8655);
 
     buildInputPage();
     buildResultPage();
@@ -87,21 +77,11 @@ void frmFootingGN::buildInputPage() {
     auto* fmeDataF = new QGroupBox(q("ข้อมูล"), SSTab1->page(0));
     fmeDataF->setObjectName(QStringLiteral("fmeDataF"));
     fmeDataF->setGeometry(twipsRect(120, 60, 5775, 2820));
-    label(fmeDataF, "น้ำหนักบรรทุกจากเสา", 240, 330);
-    txtLoad = textBox(fmeDataF, "txtLoad", twipsRect(2640, 300, 1095, 315));
-    label(fmeDataF, "T", 3840, 330);
-    label(fmeDataF, "หน่วยแรงแบกทานที่ยอมให้ของดิน", 240, 730);
-    txtqa = textBox(fmeDataF, "txtqa", twipsRect(2640, 700, 1095, 315));
-    label(fmeDataF, "T/m²", 3840, 730);
-    label(fmeDataF, "ขนาดของเสา (a)", 240, 1130);
-    txtDimColX = textBox(fmeDataF, "txtDimColX", twipsRect(2640, 1100, 1095, 315));
-    label(fmeDataF, "m", 3840, 1130);
-    label(fmeDataF, "ขนาดของเสา (b)", 240, 1530);
-    txtDimColY = textBox(fmeDataF, "txtDimColY", twipsRect(2640, 1500, 1095, 315));
-    label(fmeDataF, "m", 3840, 1530);
-    label(fmeDataF, "ระยะหุ้มเหล็กเสริม", 240, 1930);
-    txtCover = textBox(fmeDataF, "txtCover", twipsRect(2640, 1900, 1095, 315));
-    label(fmeDataF, "m", 3840, 1930);
+    txtLoad = entryRow(fmeDataF, "น้ำหนักบรรทุกจากเสา", "txtLoad", 300, 2640, "T");
+    txtqa = entryRow(fmeDataF, "หน่วยแรงแบกทานที่ยอมให้ของดิน", "txtqa", 700, 2640, "T/m²");
+    txtDimColX = entryRow(fmeDataF, "ขนาดของเสา (a)", "txtDimColX", 1100, 2640, "m");
+    txtDimColY = entryRow(fmeDataF, "ขนาดของเสา (b)", "txtDimColY", 1500, 2640, "m");
+    txtCover = entryRow(fmeDataF, "ระยะหุ้มเหล็กเสริม", "txtCover", 1900, 2640, "m");
     const Colour back = windowColour(this);
     sketch(fmeDataF, twipsRect(4320, 360, 1275, 1275), [back](Surface& s) {
         s.setBackground(back);
@@ -136,16 +116,13 @@ void frmFootingGN::buildInputPage() {
     label(fmeParamaterF, "กำลังอัดของคอนกรีต (fc')", 240, 730);
     cbofcu = materialList(fmeParamaterF, "cbofcu", twipsRect(3840, 700, 1095, 315), ConcreteList());
     label(fmeParamaterF, "ksc", 5040, 730);
-    label(fmeParamaterF, "กำลังครากของเหล็กเสริมเส้นกลมผิวเรียบ (fy-RB)", 240, 1130);
-    txtfyRB = textBox(fmeParamaterF, "txtfyRB", twipsRect(3840, 1100, 1095, 315));
-    label(fmeParamaterF, "ksc", 5040, 1130);
+    txtfyRB = entryRow(fmeParamaterF, "กำลังครากของเหล็กเสริมเส้นกลมผิวเรียบ (fy-RB)", "txtfyRB", 1100, 3840, "ksc");
     label(fmeParamaterF, "กำลังครากของเหล็กเสริมข้ออ้อย (fy-DB)", 240, 1530);
     cbofyDB = materialList(fmeParamaterF, "cbofyDB", twipsRect(3840, 1500, 1095, 315), DeformedYieldList());
     label(fmeParamaterF, "ksc", 5040, 1530);
     label(fmeParamaterF, "ค่าตัวประกอบที่ยอมให้ของคอนกรีต", 240, 1930);
     cboCF = materialList(fmeParamaterF, "cboCF", twipsRect(3840, 1900, 1095, 315), ConcreteFactorList());
-    label(fmeParamaterF, "ค่าตัวประกอบที่ยอมให้ของเหล็กเสริม", 240, 2330);
-    txtSF = textBox(fmeParamaterF, "txtSF", twipsRect(3840, 2300, 1095, 315));
+    txtSF = entryRow(fmeParamaterF, "ค่าตัวประกอบที่ยอมให้ของเหล็กเสริม", "txtSF", 2300, 3840);
 
     auto* rule = new QFrame(fmeMainF);
     rule->setFrameShape(QFrame::HLine);
@@ -216,25 +193,15 @@ void frmFootingGN::buildResultPage() {
     fmeResult->setGeometry(twipsRect(0, 0, 5655, 8655));
     fmeResult->setAutoFillBackground(true);
     fmeResult->hide();
-    auto row = [this](int top, const char* caption, const char* name, const char* unit) {
-        label(fmeResult, caption, 240, top + 30);
-        QLabel* value = valueLabel(fmeResult, name, twipsRect(3480, top, 1215, 285));
-        label(fmeResult, unit, 4770, top + 30);
-        return value;
-    };
     label(fmeResult, "ขนาดหน้าตัด :               ด้านสั้น", 240, 390);
     lblLy = valueLabel(fmeResult, "lblLy", twipsRect(2760, 360, 675, 285));
     label(fmeResult, "x  ด้านยาว", 3495, 390);
     lblLx = valueLabel(fmeResult, "lblLx", twipsRect(4380, 360, 675, 285));
     label(fmeResult, "m", 5115, 390);
-    lblT = row(720, "ความหนา", "lblT", "m");
-    lblQaN = row(1080, "หน่วยแรงแบกทานที่ยอมให้ของดิน", "lblQaN", "T/sq.m");
-    lblQp = row(1440, "หน่วยแรงแบกทานที่เกิดขึ้น", "lblQp", "T/sq.m");
-    lblVcp = row(1800, "หน่วยแรงเฉือนแบบเจาะทะลุที่ยอมให้", "lblVcp", "ksc");
-    lblVp = row(2160, "หน่วยแรงเฉือนแบบเจาะทะลุที่หน้าตัดวิกฤต", "lblVp", "ksc");
-    lblVcb = row(2520, "หน่วยแรงเฉือนแบบคานที่ยอมให้", "lblVcb", "ksc");
-    rowsX = std::make_unique<DirectionRows>(fmeResult, "X", twipsRect(120, 2880, 5415, 2535));
-    rowsY = std::make_unique<DirectionRows>(fmeResult, "Y", twipsRect(120, 5520, 5415, 2535));
+    label(fmeResult, "ความหนา", 240, 750);
+    lblT = valueLabel(fmeResult, "lblT", twipsRect(3480, 720, 1215, 285));
+    label(fmeResult, "m", 4770, 750);
+    rows = std::make_unique<StressRows>(fmeResult, 1080, 240, 3480, "lblQaN");
     cmdExit = button(fmeResult, "cmdExit", "&ออก", twipsRect(120, 8160, 1095, 375));
     cmdBack = button(fmeResult, "cmdBack", "&ย้อนกลับ", twipsRect(3120, 8160, 1095, 375));
     cmdPrint = button(fmeResult, "cmdPrint", "พิมพ์", twipsRect(4320, 8160, 1095, 375));
@@ -329,13 +296,7 @@ void frmFootingGN::ShowResultFrame() {
     lblLy->setText(text(t.Ly));
     lblLx->setText(text(t.Lx));
     lblT->setText(text(t.T));
-    lblQaN->setText(text(t.Qa));
-    lblQp->setText(text(t.Qp));
-    lblVcp->setText(text(t.Vcp));
-    lblVp->setText(text(t.Vp));
-    lblVcb->setText(text(t.Vcb));
-    rowsX->show(t.X);
-    rowsY->show(t.Y);
+    rows->show(t.Rows);
 }
 
 void frmFootingGN::GraphicGN() {

@@ -64,9 +64,8 @@ public:
     QPushButton* cmdOK = nullptr;
 
     QGroupBox* fmeResult = nullptr;
-    QLabel *lblLy = nullptr, *lblLx = nullptr, *lblT = nullptr, *lblQaN = nullptr, *lblQp = nullptr,
-           *lblVcp = nullptr, *lblVp = nullptr, *lblVcb = nullptr;
-    std::unique_ptr<DirectionRows> rowsX, rowsY;
+    QLabel *lblLy = nullptr, *lblLx = nullptr, *lblT = nullptr;
+    std::unique_ptr<StressRows> rows;  // lblQaN to lblVcb and the X and Y frames
     QPushButton *cmdExit = nullptr, *cmdBack = nullptr, *cmdPrint = nullptr;
 
 protected:

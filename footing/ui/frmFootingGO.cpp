@@ -17,14 +17,6 @@ using namespace footingui;
 
 namespace {
 
-// A row of the upper part: caption at 360, value at 3600 (1215 wide), unit after it.
-QLabel* upperRow(QWidget* frame, int top, const char* caption, const char* name, const char* unit) {
-    label(frame, caption, 360, top + 30);
-    QLabel* value = valueLabel(frame, name, twipsRect(3600, top, 1215, 285));
-    label(frame, unit, 4890, top + 30);
-    return value;
-}
-
 QString text(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
@@ -32,14 +24,7 @@ QString text(const std::string& s) { return QString::fromStdString(s); }
 frmFootingGO::frmFootingGO(Project& project, Prompt& prompt, PrintTarget& target, std::string hcdFileName,
                            QWidget* parent)
     : QDialog(parent), project_(project), prompt_(prompt), target_(target), hcdFileName_(std::move(hcdFileName)) {
-    setWindowTitle(q("แบบรายละเอียดของฐานรากวางบนดิน"));
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    setFixedSize(twipsToPixels(11990), twipsToPixels(8820));
-    useLayoutFont(this);
-
-    picture = new SurfaceCanvas(this);
-    picture->setObjectName(QStringLiteral("picture"));
-    picture->setGeometry(rect());
+    picture = detailWindow(this, "แบบรายละเอียดของฐานรากวางบนดิน", 11990, 8820);
 
     fmeResult = new QGroupBox(this);
     fmeResult->setObjectName(QStringLiteral("fmeResult"));
@@ -53,32 +38,25 @@ frmFootingGO::frmFootingGO(Project& project, Prompt& prompt, PrintTarget& target
     bold.setPointSize(12);
     bold.setBold(true);
     fmeResult->setFont(bold);
-    auto* rows = new QWidget(fmeResult);
-    rows->setGeometry(twipsRect(0, 0, 5655, 8295));
-    rows->setFont(plain);
+    auto* page = new QWidget(fmeResult);
+    page->setGeometry(twipsRect(0, 0, 5655, 8295));
+    page->setFont(plain);
 
-    label(rows, "ขนาดหน้าตัด", 360, 390);
+    label(page, "ขนาดหน้าตัด", 360, 390);
     // Wider than the layout's 855 and moved right: "2.50 x 2.50" and the captions take more
     // room in this font.
-    lblSize = valueLabel(rows, "lblSize", twipsRect(1440, 360, 1095, 285));
-    label(rows, "m", 2595, 390);
-    label(rows, "ความหนา", 3240, 390);
-    lblT = valueLabel(rows, "lblT", twipsRect(3960, 360, 855, 285));
-    label(rows, "m", 4890, 390);
-    lblQa = upperRow(rows, 720, "หน่วยแรงแบกทานที่ยอมให้ของดิน", "lblQa", "T/sq.m");
-    lblQp = upperRow(rows, 1080, "หน่วยแรงแบกทานที่เกิดขึ้น", "lblQp", "T/sq.m");
-    lblVcp = upperRow(rows, 1440, "หน่วยแรงเฉือนแบบเจาะทะลุที่ยอมให้", "lblVcp", "ksc");
-    lblVp = upperRow(rows, 1800, "หน่วยแรงเฉือนแบบเจาะทะลุที่หน้าตัดวิกฤต", "lblVp", "ksc");
-    lblVcb = upperRow(rows, 2160, "หน่วยแรงเฉือนแบบคานที่ยอมให้", "lblVcb", "ksc");
-    rowsX = std::make_unique<DirectionRows>(rows, "X", twipsRect(120, 2520, 5415, 2535),
-                                            "โมเมนต์ดัดที่หน้าตัดวิกฤต ");
-    rowsY = std::make_unique<DirectionRows>(rows, "Y", twipsRect(120, 5160, 5415, 2535));
+    lblSize = valueLabel(page, "lblSize", twipsRect(1440, 360, 1095, 285));
+    label(page, "m", 2595, 390);
+    label(page, "ความหนา", 3240, 390);
+    lblT = valueLabel(page, "lblT", twipsRect(3960, 360, 855, 285));
+    label(page, "m", 4890, 390);
+    rows = std::make_unique<StressRows>(page, 720, 360, 3600, "lblQa", "โมเมนต์ดัดที่หน้าตัดวิกฤต ");
 
-    cmdExit = button(rows, "cmdExit", "&ออก", twipsRect(120, 7800, 855, 375));
-    cmdPrint = button(rows, "cmdPrint", "&พิมพ์", twipsRect(1080, 7800, 855, 375));
-    cmdSelect = button(rows, "cmdSelect", "เ&ลือก", twipsRect(2040, 7800, 855, 375));
-    cmdBack = button(rows, "cmdBack", "<< &ย้อนกลับ", twipsRect(3240, 7800, 1095, 375));
-    cmdNext = button(rows, "cmdNext", "&ต่อไป >>", twipsRect(4440, 7800, 1095, 375));
+    cmdExit = button(page, "cmdExit", "&ออก", twipsRect(120, 7800, 855, 375));
+    cmdPrint = button(page, "cmdPrint", "&พิมพ์", twipsRect(1080, 7800, 855, 375));
+    cmdSelect = button(page, "cmdSelect", "เ&ลือก", twipsRect(2040, 7800, 855, 375));
+    cmdBack = button(page, "cmdBack", "<< &ย้อนกลับ", twipsRect(3240, 7800, 1095, 375));
+    cmdNext = button(page, "cmdNext", "&ต่อไป >>", twipsRect(4440, 7800, 1095, 375));
     connect(cmdExit, &QPushButton::clicked, this, &frmFootingGO::cmdExit_Click);
     connect(cmdPrint, &QPushButton::clicked, this, &frmFootingGO::cmdPrint_Click);
     connect(cmdSelect, &QPushButton::clicked, this, &frmFootingGO::cmdSelect_Click);
@@ -108,13 +86,7 @@ void frmFootingGO::ResultGF(int n) {
     fmeResult->setTitle(text(t.Caption));
     lblSize->setText(text(t.Size));
     lblT->setText(text(t.T));
-    lblQa->setText(text(t.Qa));
-    lblQp->setText(text(t.Qp));
-    lblVcp->setText(text(t.Vcp));
-    lblVp->setText(text(t.Vp));
-    lblVcb->setText(text(t.Vcb));
-    rowsX->show(t.X);
-    rowsY->show(t.Y);
+    rows->show(t.Rows);
 }
 
 void frmFootingGO::GraphicGF(int n) {

@@ -44,9 +44,8 @@ public:
 
     SurfaceCanvas* picture = nullptr;  // the window's drawing surface, under everything
     QGroupBox* fmeResult = nullptr;
-    QLabel *lblSize = nullptr, *lblT = nullptr, *lblQa = nullptr, *lblQp = nullptr, *lblVcp = nullptr,
-           *lblVp = nullptr, *lblVcb = nullptr;
-    std::unique_ptr<DirectionRows> rowsX, rowsY;  // the X and Y frames
+    QLabel *lblSize = nullptr, *lblT = nullptr;
+    std::unique_ptr<StressRows> rows;  // lblQa to lblVcb and the X and Y frames
     QPushButton *cmdExit = nullptr, *cmdPrint = nullptr, *cmdSelect = nullptr, *cmdBack = nullptr,
                 *cmdNext = nullptr;
 

@@ -84,8 +84,8 @@ TEST(frmFootingGO, StepsThroughTheFootingsAndDrawsEach) {
     EXPECT_EQ(w.fmeResult->title().toStdString(), "F1");
     EXPECT_EQ(text(w.lblSize), formatFixed(f1.B, 2) + " x " + formatFixed(f1.B, 2));
     EXPECT_EQ(text(w.lblT), formatFixed(f1.T, 3));
-    EXPECT_EQ(text(w.rowsX->lblTS), "RB-12 mm");
-    EXPECT_EQ(text(w.rowsY->lblTS), "DB-12 mm");
+    EXPECT_EQ(text(w.rows->X->lblTS), "RB-12 mm");
+    EXPECT_EQ(text(w.rows->Y->lblTS), "DB-12 mm");
     // The window's blue, and the white plan outline at (7700, 800)-(10700, 3800).
     EXPECT_EQ(PixelAt(w, 6000, 200), QColor(128, 128, 255));
     EXPECT_EQ(PixelAt(w, 9000, 800), QColor(Qt::white));
@@ -191,10 +191,10 @@ TEST(frmFootingGN, ComputeShowsTheResultPageAndTheDrawing) {
         EXPECT_EQ(text(w.lblLx), "1.80");
         EXPECT_EQ(text(w.lblLy), "1.80");
         EXPECT_EQ(text(w.lblT), "0.20");
-        EXPECT_EQ(text(w.lblQp), "3.57");
-        EXPECT_EQ(text(w.rowsX->lblMc), "4.129");
-        EXPECT_EQ(text(w.rowsX->lblTS), "RB-12 mm");
-        EXPECT_EQ(text(w.rowsY->lblAmount), "12");
+        EXPECT_EQ(text(w.rows->lblQp), "3.57");
+        EXPECT_EQ(text(w.rows->X->lblMc), "4.129");
+        EXPECT_EQ(text(w.rows->X->lblTS), "RB-12 mm");
+        EXPECT_EQ(text(w.rows->Y->lblAmount), "12");
         const QImage& image = w.picture->surface().image();
         EXPECT_EQ(image.pixelColor(9000 / 15, 800 / 15), QColor(Qt::white));
         Screenshot(w, "frmFootingGN-result");

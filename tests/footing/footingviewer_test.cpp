@@ -82,16 +82,16 @@ TEST(FootingViewer, ResultTextsOfAFooting) {
     EXPECT_EQ(t.Caption, "F1");
     EXPECT_EQ(t.Size, "2.50 x 2.50");
     EXPECT_EQ(t.T, "0.450");
-    EXPECT_EQ(t.Qa, "6.00");
-    EXPECT_EQ(t.Qp, "5.12");
-    EXPECT_EQ(t.Vcb, "3.81");
-    EXPECT_EQ(t.Vcp, "6.97");
-    EXPECT_EQ(t.X.ResistingMoment, "12.346");
-    EXPECT_EQ(t.X.Moment, "7.000");
-    EXPECT_EQ(t.X.BarText, "RB-12 mm");
-    EXPECT_EQ(t.X.BarCount, "9");
-    EXPECT_EQ(t.Y.BarText, "DB-16 mm");
-    EXPECT_EQ(t.Y.BarCount, "10");
+    EXPECT_EQ(t.Rows.Qa, "6.00");
+    EXPECT_EQ(t.Rows.Qp, "5.12");
+    EXPECT_EQ(t.Rows.Vcb, "3.81");
+    EXPECT_EQ(t.Rows.Vcp, "6.97");
+    EXPECT_EQ(t.Rows.X.ResistingMoment, "12.346");
+    EXPECT_EQ(t.Rows.X.Moment, "7.000");
+    EXPECT_EQ(t.Rows.X.BarText, "RB-12 mm");
+    EXPECT_EQ(t.Rows.X.BarCount, "9");
+    EXPECT_EQ(t.Rows.Y.BarText, "DB-16 mm");
+    EXPECT_EQ(t.Rows.Y.BarCount, "10");
 }
 
 TEST(FootingViewer, DrawingClearsToTheWindowsBlueAndReadsTheRecordsBars) {

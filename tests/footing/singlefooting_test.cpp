@@ -167,15 +167,15 @@ TEST(SingleFootingDesign, SquareExampleTwelveBarsEachWay) {
     EXPECT_EQ(r.nY, 12.0f);
     const SingleFootingTexts t = SingleFootingResultTexts(r);
     EXPECT_EQ(t.T, "0.20");
-    EXPECT_EQ(t.Qp, "3.57");
-    EXPECT_EQ(t.Vcb, "3.81");
-    EXPECT_EQ(t.Vcp, "6.97");
-    EXPECT_EQ(t.X.ShearStress, "1.55");
-    EXPECT_EQ(t.X.ResistingMoment, "4.129");
-    EXPECT_EQ(t.X.Moment, "2.054");
-    EXPECT_EQ(t.X.BarText, "RB-12 mm");
-    EXPECT_EQ(t.X.BarCount, "12");
-    EXPECT_EQ(t.Y.BarCount, "12");
+    EXPECT_EQ(t.Rows.Qp, "3.57");
+    EXPECT_EQ(t.Rows.Vcb, "3.81");
+    EXPECT_EQ(t.Rows.Vcp, "6.97");
+    EXPECT_EQ(t.Rows.X.ShearStress, "1.55");
+    EXPECT_EQ(t.Rows.X.ResistingMoment, "4.129");
+    EXPECT_EQ(t.Rows.X.Moment, "2.054");
+    EXPECT_EQ(t.Rows.X.BarText, "RB-12 mm");
+    EXPECT_EQ(t.Rows.X.BarCount, "12");
+    EXPECT_EQ(t.Rows.Y.BarCount, "12");
     // Kept for the result page, the drawing and the sheets.
     EXPECT_TRUE(p.SingleFooting.Designed);
     EXPECT_EQ(p.SingleFooting.Result, r);
@@ -243,8 +243,8 @@ TEST(SingleFootingDesign, RectangleExample) {
     EXPECT_FLOAT_EQ(r.uy, 35.0f);  // 35.40 capped
     EXPECT_EQ(r.nX, 21.0f);
     EXPECT_EQ(r.nY, 23.0f);
-    EXPECT_EQ(SingleFootingResultTexts(r).X.BarText, "DB-16 mm");
-    EXPECT_EQ(SingleFootingResultTexts(r).Y.BarText, "DB-12 mm");
+    EXPECT_EQ(SingleFootingResultTexts(r).Rows.X.BarText, "DB-16 mm");
+    EXPECT_EQ(SingleFootingResultTexts(r).Rows.Y.BarText, "DB-12 mm");
 }
 
 TEST(SingleFootingDesign, RectangleAsksBothSidesAgainUntilTheShortSideIsShorter) {

@@ -1,6 +1,7 @@
 #include "tests/harness/harness_sections.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "tests/harness/harness_pdf.h"
 #include "tests/harness/single_footing_mode.h"
@@ -38,6 +39,19 @@ std::string& projectFile() {
 
 const std::string& HarnessProjectFile() { return projectFile(); }
 void SetHarnessProjectFile(const std::string& hcdFileName) { projectFile() = hcdFileName; }
+
+bool ParseBarArgument(const std::string& text, uint8_t& kind, int16_t& dia) {
+    if (text.size() < 3) return false;
+    const std::string k = text.substr(0, 2);
+    if (k == "RB") kind = kBarRB;
+    else if (k == "DB") kind = kBarDB;
+    else return false;
+    char* end = nullptr;
+    const long mm = std::strtol(text.c_str() + 2, &end, 10);
+    if (*end != '\0' || mm <= 0 || mm > 32767) return false;
+    dia = static_cast<int16_t>(mm);
+    return true;
+}
 
 bool ParseKeyValues(const HarnessArgs& args, const std::vector<std::string>& known,
                     std::vector<std::pair<std::string, std::string>>& out, std::string& error) {

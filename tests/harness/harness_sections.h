@@ -41,6 +41,10 @@ const std::vector<HarnessMode>& HarnessModes();
 const std::string& HarnessProjectFile();
 void SetHarnessProjectFile(const std::string& hcdFileName);
 
+// A bar argument such as "DB12" into its kind (kBarRB, kBarDB) and diameter (mm, 1 to
+// 32767); false for anything else.
+bool ParseBarArgument(const std::string& text, uint8_t& kind, int16_t& dia);
+
 // "key=value" arguments into pairs; false with `error` when a word has no "=" or a key is
 // not one of `known`.
 bool ParseKeyValues(const HarnessArgs& args, const std::vector<std::string>& known,

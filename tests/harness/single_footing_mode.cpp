@@ -39,20 +39,6 @@ template <class F> void fields(const FootingMaterial& m, F&& f) {
 
 namespace {
 
-// "DB12" into kind and diameter.
-bool ParseBars(const std::string& text, uint8_t& kind, int16_t& dia) {
-    if (text.size() < 3) return false;
-    const std::string k = text.substr(0, 2);
-    if (k == "RB") kind = kBarRB;
-    else if (k == "DB") kind = kBarDB;
-    else return false;
-    char* end = nullptr;
-    const long mm = std::strtol(text.c_str() + 2, &end, 10);
-    if (*end != '\0' || mm <= 0 || mm > 32767) return false;
-    dia = static_cast<int16_t>(mm);
-    return true;
-}
-
 const char* EndName(SingleFootingEnd end) {
     switch (end) {
         case SingleFootingEnd::Designed: return "Designed";
@@ -104,9 +90,9 @@ bool SingleFootingMode(const HarnessArgs& args, Project& p, Writer& w, bool& ok,
         else if (key == "shape") {
             if (value != "square" && value != "rectangle") error = "shape is square or rectangle: " + value;
             e.Rectangular = value == "rectangle";
-        } else if (key == "x" && !ParseBars(value, e.LongBarType, e.LongBarDia)) {
+        } else if (key == "x" && !ParseBarArgument(value, e.LongBarType, e.LongBarDia)) {
             error = "x takes RB or DB and a diameter: " + value;
-        } else if (key == "y" && !ParseBars(value, e.ShortBarType, e.ShortBarDia)) {
+        } else if (key == "y" && !ParseBarArgument(value, e.ShortBarType, e.ShortBarDia)) {
             error = "y takes RB or DB and a diameter: " + value;
         } else if (key == "answers") {
             std::size_t from = 0;
