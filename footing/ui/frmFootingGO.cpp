@@ -124,6 +124,8 @@ void frmFootingGO::cmdPrint_Click() {
 
 void frmFootingGO::cmdExit_Click() { accept(); }
 
+void frmFootingGO::CloseFootingView() { close(); }
+
 void ShowFootingDetails(Project& p, Prompt& prompt, PrintTarget& target, const std::string& hcdFileName,
                         QWidget* parent, const std::function<void(QDialog&)>& show) {
     if (!HasFootingDetails(p)) {

@@ -38,6 +38,8 @@ public:
     void cmdSelect_Click();
     void cmdPrint_Click();
     void cmdExit_Click();
+    // Closes the window; no command calls it.
+    void CloseFootingView();
 
     int CurrentFooting = 1;
     int FootingCount = 0;
