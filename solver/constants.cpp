@@ -21,18 +21,11 @@ float AllowableBeamShear(double fcu) { return toSingle(AllowableBeamShearStress(
 float AllowablePunchingShear(double fcu) { return toSingle(AllowablePunchingShearStress(fcu)); }
 
 void ComputeDesignConstants(const ParameterBlock& in, DesignParameters& out) {
-    const double fcu = in.fcu;  // fc', ksc
-    out.fc = AllowableConcreteStress(fcu, in.CF);
-    out.n = ModularRatio(in.w, fcu);
-
-    BarStressConstants(in.fyRB, in.SF, out.n, out.fc, out.fsRB, out.kRB, out.jRB, out.RRB);
+    const WorkingStressMaterial m{static_cast<double>(in.fcu), in.w,  static_cast<double>(in.fyRB),
+                                  static_cast<double>(in.fyDB), in.CF, in.SF};
+    ComputeWorkingStressConstants(m, out);
     out.fsColRB = toSingle(static_cast<double>(in.fyRB) * in.SFc);
-
-    BarStressConstants(in.fyDB, in.SF, out.n, out.fc, out.fsDB, out.kDB, out.jDB, out.RDB);
     out.fsColDB = toSingle(static_cast<double>(in.fyDB) * in.SFc);
-
-    out.vcb = AllowableBeamShear(fcu);
-    out.vcp = AllowablePunchingShear(fcu);
 }
 
 void PropertySolve(Project& p) { ComputeDesignConstants(p.Parameters, p.Results.Design); }

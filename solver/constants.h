@@ -1,5 +1,6 @@
 #pragma once
 // Working-stress design constants from the material parameters.
+#include "common/checked.h"
 #include "model/records.h"
 #include "model/results.h"
 
@@ -18,9 +19,30 @@ void BarStressConstants(double fy, double SF, double n, double fc, float& fs, fl
 float AllowableBeamShear(double fcu);
 float AllowablePunchingShear(double fcu);
 
-// Computes the fourteen constants into `out` in their order, each stored as a 32-bit
-// real before the next reads it. Raises RunError on a zero or negative unit weight or
-// fc', a zero CF and the like; the fields computed before the fault keep their values.
+// What the constants are worked from: fc' (ksc), the concrete unit weight w (t/cu.m, for
+// the modular ratio only), fy of round and of deformed bars (ksc), and the allowable-stress
+// factors fc / fc' and fs / fy.
+struct WorkingStressMaterial {
+    double fcu = 0, w = 0, fyRB = 0, fyDB = 0, CF = 0, SF = 0;
+};
+
+// fc, n, fs, k, j, R of round then of deformed bars, vcb and vcp into the members of those
+// names of `out` (the run's DesignParameters, a footing designer's own constants), in
+// this order, each stored as a 32-bit real before the next reads it. Raises RunError on a
+// zero or negative unit weight or fc', a zero CF and the like; the members computed
+// before the fault keep their values.
+template <class Constants>
+void ComputeWorkingStressConstants(const WorkingStressMaterial& in, Constants& out) {
+    out.fc = AllowableConcreteStress(in.fcu, in.CF);
+    out.n = ModularRatio(in.w, in.fcu);
+    BarStressConstants(in.fyRB, in.SF, out.n, out.fc, out.fsRB, out.kRB, out.jRB, out.RRB);
+    BarStressConstants(in.fyDB, in.SF, out.n, out.fc, out.fsDB, out.kDB, out.jDB, out.RDB);
+    out.vcb = AllowableBeamShear(in.fcu);
+    out.vcp = AllowablePunchingShear(in.fcu);
+}
+
+// The run's constants: the working-stress constants of the parameters, then the
+// allowable stresses of column bars. Raises RunError as ComputeWorkingStressConstants.
 void ComputeDesignConstants(const ParameterBlock& in, DesignParameters& out);
 
 }  // namespace dorvek
