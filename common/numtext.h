@@ -45,10 +45,5 @@ std::string formatPatternSingle(float value, std::string_view pattern);
 // An integer as text with no leading blank ("12", "-3").
 std::string numberText(long long value);
 
-// A typed answer that must be a number as a whole: blanks around it, then an optional
-// sign, digits with one decimal point and an optional exponent (E or D), and nothing
-// else. No number for an empty text or any other character; a value beyond the double
-// range reads as an infinity of its sign.
-std::optional<double> readWholeNumber(std::string_view text);
 
 }  // namespace dorvek

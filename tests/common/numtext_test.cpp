@@ -173,25 +173,3 @@ INSTANTIATE_TEST_SUITE_P(
                       SingleCase{0.3479f, "0.000", "0.348"}, SingleCase{4.493f, "0.00", "4.49"},
                       SingleCase{12.5f, "0", "13"}, SingleCase{1.2f, "0.000", "1.200"}));
 
-struct WholeCase {
-    const char* text;
-    std::optional<double> value;
-};
-class ReadWholeNumber : public ::testing::TestWithParam<WholeCase> {};
-TEST_P(ReadWholeNumber, TheWholeTextMustBeANumber) {
-    EXPECT_EQ(readWholeNumber(GetParam().text), GetParam().value) << '"' << GetParam().text << '"';
-}
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ReadWholeNumber,
-    ::testing::Values(WholeCase{"1.8", 1.8}, WholeCase{"  1.8 ", 1.8}, WholeCase{"-0.15", -0.15},
-                      WholeCase{"+2", 2.0}, WholeCase{".5", 0.5}, WholeCase{"5.", 5.0}, WholeCase{"1.5E2", 150.0},
-                      WholeCase{"2d-1", 0.2}, WholeCase{"", std::nullopt}, WholeCase{"   ", std::nullopt},
-                      WholeCase{"abc", std::nullopt}, WholeCase{"1.8m", std::nullopt}, WholeCase{"1 8", std::nullopt},
-                      WholeCase{".", std::nullopt}, WholeCase{"-", std::nullopt}, WholeCase{"1e", std::nullopt},
-                      WholeCase{"1,8", std::nullopt}, WholeCase{"1e-400", 0.0}));
-
-TEST(ReadWholeNumber, BeyondTheDoubleRangeIsAnInfinityOfItsSign) {
-    EXPECT_EQ(readWholeNumber("1e400"), HUGE_VAL);
-    EXPECT_EQ(readWholeNumber("-123456e999"), -HUGE_VAL);
-    EXPECT_EQ(readWholeNumber("0.001e-330"), 0.0);
-}

@@ -28,7 +28,15 @@ const std::vector<HarnessSection>& HarnessSections() {
 const std::vector<HarnessMode>& HarnessModes() {
     static const std::vector<HarnessMode> modes = {
         // One row per mode; see harness_sections.h.
-        {"--pile-cap-alone", kPileCapAloneUsage, PileCapAloneMode},
+        {"--pile-cap-alone", kPileCapAloneUsage,
+         [](const HarnessArgs& args, Project&, Writer& w, bool& ok, std::string& error) {
+             // The mode writes its whole document; the harness closes it after the sections.
+             std::string doc;
+             if (!PileCapAloneMode(args, doc, error)) return false;
+             w.out = doc.substr(0, doc.rfind("\n}"));
+             ok = true;
+             return true;
+         }},
         {"--single", kSingleFootingUsage, SingleFootingMode},
     };
     return modes;

@@ -17,7 +17,7 @@ struct Output {
 };
 
 Output Alone(const std::string& args) {
-    const dorvek::testing::HarnessOutput run = dorvek::testing::RunDesignHarness("--pile-cap-alone " + args);
+    const dorvek::test::HarnessOutput run = dorvek::test::RunDesignHarness("--pile-cap-alone " + args);
     return Output{run.status, QJsonDocument::fromJson(QByteArray::fromStdString(run.text)).object()};
 }
 

@@ -6,11 +6,12 @@
 #include "plan/pileplan.h"
 #include "plan/redraw.h"
 #include "tests/plan/layers_support.h"
+#include "tests/support/project_builder.h"
 
 namespace dorvek {
 namespace {
 
-using testing::planOf;
+
 using testing::planSurface;
 
 struct Pt {
@@ -63,7 +64,7 @@ void publish(Project& p, std::initializer_list<PileFootingResult> caps) {
 }
 
 TEST(PilePlan, TwoPileCapAtFourThree) {
-    Project p = planOf({{4, 3}});
+    Project p = test::ProjectBuilder::Plan({{4, 3}});
     publish(p, {cap("F1", 1, 2, 2.4f, 0.9f, 1.5f, 0.45f)});
     RecordingSurface s = planSurface();
     PlotPileFooting(p, s);
@@ -105,7 +106,7 @@ TEST(PilePlan, TwoPileCapAtFourThree) {
 TEST(PilePlan, ThreePileOutlineOfSixSegmentsAroundTheTriangle) {
     // Piles of 0.25 m: E 0.25, S 0.75; L = S + 2 x 0.29 (2E/sqrt 3 to 0.01 m).
     const float E = 0.25f, S = 0.75f, L = 1.33f, W = 1.15f;
-    Project p = planOf({{2, 1}});
+    Project p = test::ProjectBuilder::Plan({{2, 1}});
     publish(p, {cap("F1", 1, 3, L, W, S, E)});
     RecordingSurface s = planSurface();
     PlotPileFooting(p, s);
@@ -138,7 +139,7 @@ TEST(PilePlan, ThreePileOutlineOfSixSegmentsAroundTheTriangle) {
 }
 
 TEST(PilePlan, SquareCapsOfOneFourAndFivePiles) {
-    Project p = planOf({{0, 0}, {5, 0}, {10, 0}});
+    Project p = test::ProjectBuilder::Plan({{0, 0}, {5, 0}, {10, 0}});
     publish(p, {cap("F1", 1, 1, 0.8f, 0.8f, 0, 0), cap("F2", 2, 4, 1.3f, 1.3f, 0.55f, 0.2f),
                 cap("F3", 3, 5, 1.5f, 1.5f, 0.8f, 0.2f)});
     RecordingSurface s = planSurface();
@@ -159,7 +160,7 @@ TEST(PilePlan, SquareCapsOfOneFourAndFivePiles) {
 }
 
 TEST(PilePlan, GroupedColumnsEachShowTheirGroupsCapAtTheirOwnNode) {
-    Project p = planOf({{0, 0}, {6, 0}, {3, 4}});
+    Project p = test::ProjectBuilder::Plan({{0, 0}, {6, 0}, {3, 4}});
     PileCapRun& run = p.PileCaps;
     run.Grouped = true;
     run.ColumnCount = 3;
@@ -185,7 +186,7 @@ TEST(PilePlan, GroupedColumnsEachShowTheirGroupsCapAtTheirOwnNode) {
 }
 
 TEST(PilePlan, CapNotDesignedShowsItsMarkAndNameOnly) {
-    Project p = planOf({{4, 3}});
+    Project p = test::ProjectBuilder::Plan({{4, 3}});
     PileFootingResult r = cap("F1", 1, 2, 2.4f, 0.9f, 1.5f, 0.45f);
     r.Status = PileCapStatus::LoadCheckFailed;
     publish(p, {r});
@@ -198,7 +199,7 @@ TEST(PilePlan, CapNotDesignedShowsItsMarkAndNameOnly) {
 }
 
 TEST(PilePlan, RowsWhoseNodeLeftTheTableAreSkipped) {
-    Project p = planOf({{4, 3}, {1, 1}});
+    Project p = test::ProjectBuilder::Plan({{4, 3}, {1, 1}});
     publish(p, {cap("F1", 0, 1, 0.8f, 0.8f, 0, 0), cap("F2", 3, 1, 0.8f, 0.8f, 0, 0),
                 cap("F3", 2, 1, 0.8f, 0.8f, 0, 0)});
     RecordingSurface s = planSurface();
@@ -207,7 +208,7 @@ TEST(PilePlan, RowsWhoseNodeLeftTheTableAreSkipped) {
 }
 
 TEST(PilePlan, FootingViewDrawsTheCapsOnlyWithFootingsOnPiles) {
-    Project p = planOf({{4, 3}});
+    Project p = test::ProjectBuilder::Plan({{4, 3}});
     publish(p, {cap("F1", 1, 1, 0.8f, 0.8f, 0, 0)});
     PlanViewState view = StartUpViewState();
     view.PlanView = PlanViewKind::Footing;
