@@ -15,8 +15,7 @@ constexpr const char* kLeanConcreteNote = "คอนกรีตหยาบ";
 constexpr const char* kSandNote = "ทรายหยาบกระทุ้งแน่น";
 constexpr double kLayerThickness = 0.1;  // m, lean concrete and sand alike
 
-// The window's own text on screen.
-FontSpec ScreenFont() { return FontSpec{"MS Sans Serif", 8.25, false, false}; }
+FontSpec ScreenFont() { return DetailLabelFont(); }
 
 FontSpec PrintFont(double points) { return FontSpec{"AngsanaUPC", points, false, false}; }
 
@@ -162,6 +161,8 @@ void DrawLabels(Surface& s, const FootingDetailStyle& st, const FootingDetail& f
 }
 
 }  // namespace
+
+FontSpec DetailLabelFont() { return FontSpec{"MS Sans Serif", 8.25, false, false}; }
 
 ColumnShape ColumnShapeOf(float sideX, float sideY) {
     if (sideX == sideY) return ColumnShape::Square;

@@ -21,6 +21,10 @@ namespace dorvek {
 enum class ColumnShape { Square, Wide, Tall };
 ColumnShape ColumnShapeOf(float sideX, float sideY);
 
+// The labels' font of the detail windows on screen (spread footings and pile caps alike):
+// the windows' own 8-point text, which surfaceFont draws with Thai glyphs.
+FontSpec DetailLabelFont();
+
 // The values the labels show.
 struct FootingDetail {
     float SideX = 0, SideY = 0;      // m, footing sides along X and Y
