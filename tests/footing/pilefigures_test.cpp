@@ -68,5 +68,63 @@ TEST(OnePileFigure, EightBarsLeaveOutTheInBetweenBarsAndTwoDashedBars) {
     ExpectSameSet(ReadGolden(GoldenPath("onepile.txt"), "8"), RecordedItems(Drawn(OnePileCap(8), PlotOnePile)));
 }
 
+TEST(TwoPileFigure, AsTheTablesDrawIt) {
+    PileFootingResult r = Designed(2);
+    r.CapLength = 2.00f;
+    r.CapWidth = 1.05f;
+    r.EdgeDist = 0.30f;
+    r.Spacing = 1.40f;
+    r.T = 0.675f;
+    r.Bars = 5;
+    r.Bars2 = 13;
+    r.BarDia = 16;
+    r.ColA = 0.50f;
+    r.ColB = 0.30f;
+    ExpectSameSet(ReadGolden(GoldenPath("twopile.txt")), RecordedItems(Drawn(r, PlotTwoPile)));
+}
+
+TEST(ThreePileFigure, AsTheTablesDrawIt) {
+    PileFootingResult r = Designed(3);
+    r.CapLength = 2.49f;
+    r.CapWidth = 1.38f;
+    r.EdgeDist = 0.30f;
+    r.Spacing = 0.90f;
+    r.T = 0.80f;
+    r.Bars = 9;
+    r.BarDia = 16;
+    r.ColA = 0.50f;
+    r.PileSafeLoad = 30;
+    ExpectSameSet(ReadGolden(GoldenPath("threepile.txt")), RecordedItems(Drawn(r, PlotThreePile)));
+}
+
+TEST(FourPileFigure, AsTheTablesDrawIt) {
+    PileFootingResult r = Designed(4);
+    r.CapLength = 2.40f;
+    r.CapWidth = 2.30f;
+    r.EdgeDist = 0.30f;
+    r.Spacing = 1.80f;
+    r.T = 0.80f;
+    r.Bars = 12;
+    r.BarDia = 16;
+    r.ColB = 0.50f;
+    r.PileSafeLoad = 30;
+    ExpectSameSet(ReadGolden(GoldenPath("fourpile.txt")), RecordedItems(Drawn(r, PlotFourPile)));
+}
+
+TEST(FivePileFigure, AsTheTablesDrawIt) {
+    PileFootingResult r = Designed(5);
+    r.CapLength = 2.60f;
+    r.CapWidth = 2.50f;
+    r.EdgeDist = 0.35f;
+    r.Spacing = 1.30f;
+    r.T = 0.90f;
+    r.Bars = 14;
+    r.BarType = kBarRB;
+    r.BarDia = 12;
+    r.Cover = 0.05f;
+    r.PileSafeLoad = 7.5f;
+    ExpectSameSet(ReadGolden(GoldenPath("fivepile.txt")), RecordedItems(Drawn(r, PlotFivePile)));
+}
+
 }  // namespace
 }  // namespace dorvek
