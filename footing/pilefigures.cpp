@@ -31,6 +31,12 @@ PileFigure GraphicPF(const PileFootingResult& r, Surface& s) {
     }
 }
 
+void LeaveFigureFormats(PileFigure figure, DisplayFormats& formats) {
+    if (figure == PileFigure::None) return;
+    formats.FmtDim = "0.00";
+    if (figure == PileFigure::ThreePile) formats.FmtSF = "0.00";
+}
+
 using namespace pilecap;
 
 namespace {
