@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "tests/harness/diagrams_section.h"
 #include "tests/harness/harness_pdf.h"
 #include "tests/harness/pile_cap_alone_mode.h"
 #include "tests/harness/pile_caps_section.h"
@@ -21,6 +22,7 @@ const std::vector<HarnessSection>& HarnessSections() {
          [](Project& p, bool, const HarnessArgs& args, Writer& w, std::string& error) {
              return HarnessPdf(p, HarnessProjectFile(), args, w, error);
          }},
+        {"--diagrams", kDiagramsUsage, DiagramsSection},
     };
     return sections;
 }
