@@ -11,7 +11,7 @@ namespace dorvek {
 
 void ClearPileCapArea(Surface& s) {
     s.setPageScale(PageUnit::Twips);
-    s.setBackground(kPileCapWindowColour);
+    s.setBackground(kFootingDetailBackground);
     s.clear();
 }
 

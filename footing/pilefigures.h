@@ -4,15 +4,15 @@
 // one by the cap's pile count. A figure reads nothing but the record: its sizes, bars
 // and the settings it was designed with; its labels are texts on the surface.
 #include "common/surface.h"
+#include "footing/footingdetail.h"
 #include "model/displayformats.h"
 #include "model/pilecaps.h"
 
 namespace dorvek {
 
-// The blue of the pile-cap windows, on which the figures draw in light palette colours.
-inline constexpr Colour kPileCapWindowColour = Colour::fromRgb(128, 128, 255);
 
-// The empty drawing area: the surface in twips, cleared to the windows' blue.
+// The empty drawing area: the surface in twips, cleared to the detail windows' blue
+// (kFootingDetailBackground), on which the figures draw in light palette colours.
 void ClearPileCapArea(Surface& s);
 
 // Which figure GraphicPF drew.
