@@ -30,6 +30,7 @@
 #include "common/ui/windowutil.h"
 #include "footing/spreadplan.h"
 #include "footing/ui/footingstep.h"
+#include "footing/ui/frmFootingPN.h"
 #include "model/paramfile.h"
 #include "plan/layers.h"
 #include "plan/redraw.h"
@@ -469,6 +470,11 @@ void MainMenu::SolveWithFootings(FootingType kind) {
         solveAll_ = solve;
         showModeless(solve);
     }
+}
+
+void MainMenu::ShowPileCapDesigner() {
+    if (!pileCapDesigner_) pileCapDesigner_ = new frmFootingPN(project_, prompt_, this);
+    showModal(*pileCapDesigner_);
 }
 
 void MainMenu::ShowBeamDiagrams() {

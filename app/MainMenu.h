@@ -79,6 +79,11 @@ public:
     // Shows the beam diagram window (modeless); an open one is brought to the front.
     void ShowBeamDiagrams();
 
+    // The one-cap designer (Footing item 2 and "PileFooting"), modal: one window for the
+    // program run, so that what it keeps shows again at the next opening.
+    void ShowPileCapDesigner();
+    QDialog* pileCapDesigner() const { return pileCapDesigner_; }
+
     // The slab editor, modal; its assistant button switches slab-corner picking on.
     void ShowSlabEditor();
     // A press on the plan (x, y in plan metres): while slab-corner picking is on it picks
@@ -189,6 +194,7 @@ private:
     QPointer<QWidget> solveAll_;
     QPointer<QWidget> beamDiagrams_;
     QPointer<QWidget> nodeStatus_;
+    QDialog* pileCapDesigner_ = nullptr;  // a child of the window, made at its first opening
     bool redrawing_ = false;
     bool resizeRedrawPending_ = false;
     QSize drawnCanvasSize_;  // the canvas size of the last redraw, px

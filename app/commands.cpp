@@ -197,7 +197,8 @@ const std::vector<Command>& MainCommands() {
              m.showModal(w);
          }},
         {.id = C::DesignPileCap, .menu = "mnuFooting", .index = 2, .caption = "ฐานรากวางบนเสาเข็ม",
-         .key = "PileFooting", .tip = "ออกแบบฐานรากวางบนเสาเข็มแบบทีละต้น"},  // frmFootingPN
+         .key = "PileFooting", .tip = "ออกแบบฐานรากวางบนเสาเข็มแบบทีละต้น",
+         .action = [](MainMenu& m) { m.ShowPileCapDesigner(); }},
 
         // ---- View ----
         {.id = C::DisplayFrame, .menu = "mnuView", .index = 1, .caption = "กรอบการแสดงผล",

@@ -10,22 +10,9 @@
 #include "footing/pilerun.h"
 #include "footing/pileviewer.h"
 #include "solver/constants.h"
+#include "solver/materials.h"
 
 namespace dorvek {
-
-namespace {
-
-// A typed value above 0 by its leading number, kept as a 32-bit real.
-std::optional<float> Positive(const std::string& text) {
-    try {
-        const float v = toSingle(readLeadingNumber(text));
-        if (v > 0) return v;
-    } catch (const RunError&) {
-    }
-    return std::nullopt;
-}
-
-}  // namespace
 
 void LoadPileCapDesigner(PileCapDesigner& d, FootingSettings& s) {
     if (s.PileTypeIndex <= 0 || s.PileTypeIndex > kPileRowCount) s.PileTypeIndex = 1;
@@ -45,10 +32,12 @@ PileAloneConstants SolveParameter(const PileCapMaterial& m, uint8_t barType, int
     k.fcu = m.fcu;
     c.fc = AllowableConcreteStress(m.fcu, m.CF);
     c.n = ModularRatio(m.w, m.fcu);
-    if (barType == kBarRB || barType == kBarDB)
-        BarStressConstants(barType == kBarRB ? m.fyRB : m.fyDB, m.SF, c.n, c.fc, k.fs, c.k, k.j, k.R);
-    k.vcb = AllowableBeamShear(m.fcu);
-    k.vcp = AllowablePunchingShear(m.fcu);
+    if (barType == kBarRB || barType == kBarDB) {
+        k.fs = AllowableBarStress(barType == kBarRB ? m.fyRB : m.fyDB, m.SF);
+        NeutralAxisConstants(k.fs, c.n, c.fc, c.k, k.j, k.R);
+    }
+    k.vcb = toSingle(AllowableBeamShearStress(m.fcu));
+    k.vcp = toSingle(AllowablePunchingShearStress(m.fcu));
     k.BarType = barType;
     k.BarDia = barDia;
     SetBarGeometry(k);
@@ -57,22 +46,13 @@ PileAloneConstants SolveParameter(const PileCapMaterial& m, uint8_t barType, int
 
 std::optional<PileAloneAccepted> CheckPileAlone(const PileAloneEntry& e) {
     PileAloneAccepted a;
-    std::optional<float> size, safe;
-    if (e.Manual) {
-        a.PileTypeName = e.TypedName;
-        size = Positive(e.TypedSize);
-        safe = Positive(e.TypedSafe);
-    } else {
-        if (e.Row < 1 || e.Row > kPileRowCount) return std::nullopt;
-        a.PileTypeName = PileRow(e.Row).Name;
-        size = PileRow(e.Row).Size;
-        safe = Positive(e.CatalogueSafe);
-    }
-    if (a.PileTypeName.empty() || !size || !safe) return std::nullopt;
-    a.PileSize = *size;
-    a.PileSafeLoad = *safe;
-    const std::optional<float> load = Positive(e.Load), sideA = Positive(e.SideA), sideB = Positive(e.SideB),
-                               cover = Positive(e.Cover);
+    const std::optional<PileChoice> pile = CheckPileChoice(e);
+    if (!pile) return std::nullopt;
+    a.PileTypeName = pile->Name;
+    a.PileSize = pile->Size;
+    a.PileSafeLoad = pile->SafeLoad;
+    const std::optional<float> load = ReadPositiveReal(e.Load), sideA = ReadPositiveReal(e.SideA),
+                               sideB = ReadPositiveReal(e.SideB), cover = ReadPositiveReal(e.Cover);
     if (!load || !sideA || !sideB || !cover) return std::nullopt;
     a.Load = *load;
     a.SideA = *sideA;

@@ -9,6 +9,7 @@
 
 #include "common/prompt.h"
 #include "footing/piledesign.h"
+#include "footing/pileparams.h"
 #include "model/footingdata.h"
 
 namespace dorvek {
@@ -50,12 +51,8 @@ PileAloneConstants SolveParameter(const PileCapMaterial& m, uint8_t barType, int
 
 // The input page when "คำนวณ" is pressed: the boxes as typed, the options and lists as
 // chosen, the material as its boxes last set it.
-struct PileAloneEntry {
+struct PileAloneEntry : PileChoiceEntry {
     std::string Load, SideA, SideB, Cover;
-    bool Manual = false;        // the typed-pile frame is in use
-    int16_t Row = 1;            // catalogue row
-    std::string CatalogueSafe;  // the catalogue frame's safe-load box
-    std::string TypedName, TypedSize, TypedSafe;
     uint8_t BarType = 0;  // 1 RB, 2 DB, 0 neither option
     int16_t BarDia = 0;   // mm, 0 none shown
     PileCapMaterial Material;

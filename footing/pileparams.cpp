@@ -42,24 +42,40 @@ std::optional<int16_t> ReadWholePercent(const std::string& text) {
     }
 }
 
-std::optional<PileParamsAccepted> CheckPileParameters(const PileParamsEntry& e) {
-    PileParamsAccepted a;
+std::optional<float> ReadPositiveReal(const std::string& text) {
+    const std::optional<float> v = ReadReal(text);
+    if (v && *v > 0) return v;
+    return std::nullopt;
+}
+
+std::optional<PileChoice> CheckPileChoice(const PileChoiceEntry& e) {
+    PileChoice c;
     std::optional<float> size, safe;
     if (e.Manual) {
-        a.PileTypeName = e.TypedName;
-        size = ReadReal(e.TypedSize);
-        safe = ReadReal(e.TypedSafe);
+        c.Name = e.TypedName;
+        size = ReadPositiveReal(e.TypedSize);
+        safe = ReadPositiveReal(e.TypedSafe);
     } else {
         if (e.Row < 1 || e.Row > kPileRowCount) return std::nullopt;
-        a.PileTypeName = PileRow(e.Row).Name;
+        c.Name = PileRow(e.Row).Name;
         size = PileRow(e.Row).Size;
-        safe = ReadReal(e.CatalogueSafe);
+        safe = ReadPositiveReal(e.CatalogueSafe);
     }
-    if (a.PileTypeName.empty() || !size || !(*size > 0) || !safe || !(*safe > 0)) return std::nullopt;
-    a.PileSize = *size;
-    a.PileSafeLoad = *safe;
-    const std::optional<float> cover = ReadReal(e.Cover);
-    if (!cover || !(*cover > 0)) return std::nullopt;
+    if (c.Name.empty() || !size || !(*size > 0) || !safe) return std::nullopt;
+    c.Size = *size;
+    c.SafeLoad = *safe;
+    return c;
+}
+
+std::optional<PileParamsAccepted> CheckPileParameters(const PileParamsEntry& e) {
+    PileParamsAccepted a;
+    const std::optional<PileChoice> pile = CheckPileChoice(e);
+    if (!pile) return std::nullopt;
+    a.PileTypeName = pile->Name;
+    a.PileSize = pile->Size;
+    a.PileSafeLoad = pile->SafeLoad;
+    const std::optional<float> cover = ReadPositiveReal(e.Cover);
+    if (!cover) return std::nullopt;
     a.Cover = *cover;
     const std::optional<int16_t> percent = ReadWholePercent(e.Percent);
     if (!percent || *percent < 1) return std::nullopt;

@@ -23,12 +23,27 @@ float FractionOfPercent(int16_t percent);
 // beyond 16 bits.
 std::optional<int16_t> ReadWholePercent(const std::string& text);
 
-// The boxes and options of the parameters window when Next is pressed.
-struct PileParamsEntry {
+// A typed real by its leading number, kept as a 32-bit real, when it is above 0.
+std::optional<float> ReadPositiveReal(const std::string& text);
+
+// The pile frames of a window: a catalogue row with its safe-load box, or the typed pile.
+struct PileChoiceEntry {
     bool Manual = false;        // the typed-pile frame is shown
     int16_t Row = 1;            // catalogue row chosen in the list
     std::string CatalogueSafe;  // the safe-load box of the catalogue frame
     std::string TypedName, TypedSize, TypedSafe;
+};
+struct PileChoice {
+    std::string Name;
+    float Size = 0;      // m
+    float SafeLoad = 0;  // t
+};
+// A row of the catalogue or a typed name, and a size and a safe load above 0; nothing
+// when any fails.
+std::optional<PileChoice> CheckPileChoice(const PileChoiceEntry& e);
+
+// The boxes and options of the parameters window when Next is pressed.
+struct PileParamsEntry : PileChoiceEntry {
     std::string Cover;
     std::string Percent;
     uint8_t BarType = 0;  // 1 RB, 2 DB, 0 neither option chosen

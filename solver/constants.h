@@ -3,6 +3,7 @@
 #include "common/checked.h"
 #include "model/records.h"
 #include "model/results.h"
+#include "solver/materials.h"
 
 namespace dorvek {
 
@@ -12,12 +13,12 @@ namespace dorvek {
 float AllowableConcreteStress(double fcu, double CF);
 // n = Es / Ec with Es = 2040000 ksc and Ec = 4270 w^1.5 sqrt(fc'), w in t/cu.m.
 float ModularRatio(double w, double fcu);
-// Of one bar kind, in this order: fs = SF fy, k = 1 / (fs / (n fc) + 1), j = 1 - k / 3 and
-// R = fc k j / 2 (ksc); each written before the next is worked. fs = 0 gives k = 1.
-void BarStressConstants(double fy, double SF, double n, double fc, float& fs, float& k, float& j, float& R);
-// Allowable beam shear 0.29 sqrt(fc') and punching shear 0.53 sqrt(fc') (ksc).
-float AllowableBeamShear(double fcu);
-float AllowablePunchingShear(double fcu);
+// fs = SF fy of one bar kind (ksc); SFc in place of SF gives its stress as column bars.
+float AllowableBarStress(double fy, double SF);
+// Of one bar kind from its stored fs, n and fc, in this order: k = 1 / (fs / (n fc) + 1),
+// j = 1 - k / 3 and R = fc k j / 2 (ksc); each written before the next is worked. fs = 0
+// gives k = 1.
+void NeutralAxisConstants(double fs, double n, double fc, float& k, float& j, float& R);
 
 // What the constants are worked from: fc' (ksc), the concrete unit weight w (t/cu.m, for
 // the modular ratio only), fy of round and of deformed bars (ksc), and the allowable-stress
@@ -35,10 +36,12 @@ template <class Constants>
 void ComputeWorkingStressConstants(const WorkingStressMaterial& in, Constants& out) {
     out.fc = AllowableConcreteStress(in.fcu, in.CF);
     out.n = ModularRatio(in.w, in.fcu);
-    BarStressConstants(in.fyRB, in.SF, out.n, out.fc, out.fsRB, out.kRB, out.jRB, out.RRB);
-    BarStressConstants(in.fyDB, in.SF, out.n, out.fc, out.fsDB, out.kDB, out.jDB, out.RDB);
-    out.vcb = AllowableBeamShear(in.fcu);
-    out.vcp = AllowablePunchingShear(in.fcu);
+    out.fsRB = AllowableBarStress(in.fyRB, in.SF);
+    NeutralAxisConstants(out.fsRB, out.n, out.fc, out.kRB, out.jRB, out.RRB);
+    out.fsDB = AllowableBarStress(in.fyDB, in.SF);
+    NeutralAxisConstants(out.fsDB, out.n, out.fc, out.kDB, out.jDB, out.RDB);
+    out.vcb = toSingle(AllowableBeamShearStress(in.fcu));
+    out.vcp = toSingle(AllowablePunchingShearStress(in.fcu));
 }
 
 // The run's constants: the working-stress constants of the parameters, then the

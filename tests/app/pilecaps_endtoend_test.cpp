@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTimer>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,23 @@
 using namespace dorvek;
 
 namespace {
+
+// Notes any dialog shown while it lives and closes it; it leaves nothing behind to catch
+// the dialogs of a later test.
+class DialogWatch : public QObject {
+public:
+    DialogWatch() { qApp->installEventFilter(this); }
+    ~DialogWatch() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        auto* d = qobject_cast<QDialog*>(o);
+        if (e->type() == QEvent::Show && d && d->isWindow()) {
+            shown = true;
+            QTimer::singleShot(0, d, [d] { d->reject(); });
+        }
+        return false;
+    }
+    bool shown = false;
+};
 
 using SmallFloorPileCaps = test::SmallFloorWindow;
 
@@ -118,12 +137,11 @@ TEST_F(SmallFloorWithCaps, ResultsWithoutPublishedCapsAskForARunFirst) {
     project.FootingKind = FootingType::PileCap;
     project.ResultsValid = true;  // a run whose footing step was left without a design
     prompt.asked.clear();
-    bool opened = false;
-    test::onNextDialog([&](QDialog&) { opened = true; });
+    DialogWatch watch;
     window.menuItem(QStringLiteral("mnuGraphic"), 12)->trigger();
     window.menuItem(QStringLiteral("mnuResult"), 6)->trigger();
     test::processEventsFor(10);
-    EXPECT_FALSE(opened);
+    EXPECT_FALSE(watch.shown);
     EXPECT_EQ(prompt.messages(), (std::vector<std::string>{kMsgRunFirst, kMsgRunFirst}));
     EXPECT_EQ(prompt.asked[0].title, kTitleError);
     EXPECT_EQ(prompt.asked[0].icon, MsgIcon::Critical);

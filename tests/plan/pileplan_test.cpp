@@ -11,8 +11,7 @@
 namespace dorvek {
 namespace {
 
-
-using testing::planSurface;
+using test::planSurface;
 
 struct Pt {
     double x, y;
