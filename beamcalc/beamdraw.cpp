@@ -3,6 +3,8 @@
 #include <cmath>
 #include <string>
 
+#include "beamcalc/diagrams.h"
+#include "beamcalc/loaddraw.h"
 #include "common/checked.h"
 #include "common/numtext.h"
 
@@ -46,6 +48,16 @@ void SetBeamWindowFont(Surface& s) {
     s.setFontName("MS Sans Serif");
     s.setFontSize(8.25);
     s.setFontBold(false);
+}
+
+void DimensionLine(Surface& s, double x1, double x2, double y, double tick, Colour colour) {
+    s.line(x1, y - tick, x1, y + tick, colour);
+    s.line(x1, y, x2, y, colour);
+    s.line(x2, y - tick, x2, y + tick, colour);
+}
+
+void DimensionText(Surface& s, double from, double to, double y, const std::string& text) {
+    s.textAt(from + (to - from - s.textWidth(text)) / 2, y + textHeight(s), text);
 }
 
 void grEdit(Surface& s, const Varibles& v) {
@@ -145,8 +157,16 @@ SpanEnds RedrawBeamWindow(Surface& s, const Varibles& v) {
     s.clear();
     grEdit(s, v);
     SpanEnds ends;
-    if (v.BeamDefined) ends = PlotBeam(s, v);
-    if (v.Analysed) ShowReaction(s, v);
+    if (v.BeamDefined) {
+        ends = PlotBeam(s, v);
+        PlotUniformLoad(s, v, ends);
+        PlotPointload(s, v, ends);
+    }
+    if (v.Analysed) {
+        ShowReaction(s, v);
+        PlotShear(s, v);
+        PlotMoment(s, v);
+    }
     return ends;
 }
 

@@ -7,7 +7,12 @@
 namespace dorvek::beam {
 
 inline constexpr const char* kMsgNoBeam = "คุณครับ ช่วยป้อนข้อมูลของคานก่อนนะครับ";           // 1
+inline constexpr const char* kMsgNegativeLoad = "เวอร์ชันนี้น้ำหนักต้องมีค่าบวกครับ";                 // 2
 inline constexpr const char* kMsgNoLoad = "ช่วยสละเวลาป้อนข้อมูลน้ำหนักก่อนนะครับ";            // 3
+inline constexpr const char* kMsgPointOffSpan = "ระยะ d ต้องอยู่ในช่วงคานครับ";                   // 5
+inline constexpr const char* kMsgPointOrder = "ระยะ d ไม่เป็นไปตามลำดับครับ";                    // 6
+inline constexpr const char* kMsgUniformOffSpan = "ระยะต้องอยู่ในช่วงคานครับ";                    // 7
+inline constexpr const char* kMsgUniformOrder = "ระยะไม่เป็นไปตามลำดับครับ";                      // 8
 // 4: a span length that is not positive (or too long), with the span index.
 std::string SpanLengthMessage(int span);
 

@@ -22,4 +22,10 @@ bool ClickOnBeamRow(double y, float beamY) {
     }
 }
 
+int SpanUnderClick(const Varibles& v, const SpanEnds& ends, double x, double y) {
+    if (!ClickOnBeamRow(y, v.BeamY)) return -1;
+    const std::vector<int> spans = SpansUnderPointer(v, ends, x, v.BeamY);
+    return spans.empty() ? -1 : spans.back();
+}
+
 }  // namespace dorvek::beam

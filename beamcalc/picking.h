@@ -17,4 +17,9 @@ std::vector<int> SpansUnderPointer(const Varibles& v, const SpanEnds& ends, doub
 // is off the row.
 bool ClickOnBeamRow(double y, float beamY);
 
+// The span a click at (x, y) opens a load dialog for: the span in use under the pointer
+// on the beam's row (the later of two on their common end), whatever was highlighted
+// before; -1 beside the beam or off its row.
+int SpanUnderClick(const Varibles& v, const SpanEnds& ends, double x, double y);
+
 }  // namespace dorvek::beam

@@ -71,6 +71,12 @@ std::vector<float> SpanMomentSamples(const Varibles& v, int i, float Ma, float M
     return m;
 }
 
+SupportLine SupportLineFor(int n) { return n == 1 ? SupportLine::Interpolated : SupportLine::LevelWhenEqual; }
+
+std::vector<float> SpanMoments(const Varibles& v, int i) {
+    return SpanMomentSamples(v, i, v.Msup[i - 1], v.Msup[i], SupportLineFor(v.NumSpan));
+}
+
 std::vector<float> SpanShearSamples(const Varibles& v, int i, float vLeft) {
     const float L = v.Span[i].L;
     const int32_t n = SampleCount(L);

@@ -29,6 +29,15 @@ enum class SupportLine {
 // (right), T-m: the support line plus the simple-span moments of the span's loads.
 std::vector<float> SpanMomentSamples(const Varibles& v, int i, float Ma, float Mb, SupportLine line);
 
+// How the calculation lays the support line of a beam of n interior spans: always
+// interpolated for one span, held level when the two moments agree for more.
+SupportLine SupportLineFor(int n);
+
+// The moments of interior span i from the stored support moments Msup(i - 1) and
+// Msup(i), the support line laid as the calculation lays it: the samples from which
+// Mmax(i) was taken, to the last bit.
+std::vector<float> SpanMoments(const Varibles& v, int i);
+
 // Shear forces V(0..N) of interior span i (or an overhang measured from its left end)
 // starting from the left-end shear vLeft, t.
 std::vector<float> SpanShearSamples(const Varibles& v, int i, float vLeft);

@@ -180,9 +180,9 @@ void FindV(Varibles& v) {
     if (HasRightOverhang(v)) v.Vend[n + 1][0] = total(n + 1);
 }
 
-void FindMvzero(Varibles& v, SupportLine line) {
+void FindMvzero(Varibles& v) {
     for (int i = 1; i <= v.NumSpan; ++i) {
-        const SampleMaximum best = LargestSample(SpanMomentSamples(v, i, v.Msup[i - 1], v.Msup[i], line));
+        const SampleMaximum best = LargestSample(SpanMoments(v, i));
         v.Mmax[i] = best.value;
         v.XMmax[i] = best.x;
     }
@@ -193,11 +193,11 @@ void FindR(Varibles& v) {
         v.Reaction[i] = toSingle(static_cast<double>(v.Vend[i][0]) - v.Vend[i - 1][1]);
 }
 
-// One interior span: no unknown moment; the support line is always interpolated.
+// One interior span: no unknown moment.
 void FindSimpleBeam(Varibles& v) {
     EndMoments(v);
     FindV(v);
-    FindMvzero(v, SupportLine::Interpolated);
+    FindMvzero(v);
     FindR(v);
 }
 
@@ -215,7 +215,7 @@ void solve(Varibles& v) {
         FindK(v, t);
         FindMneg(v, t);
         FindV(v);
-        FindMvzero(v, SupportLine::LevelWhenEqual);
+        FindMvzero(v);
         FindR(v);
     }
     FindMaximumValue(v);

@@ -1,5 +1,7 @@
 #include "footing/spreadgrids.h"
 
+#include "footing/footinggrids.h"
+
 #include <algorithm>
 #include <initializer_list>
 #include <utility>
@@ -9,30 +11,6 @@
 namespace dorvek {
 
 namespace {
-
-struct Column {
-    int twips;
-    const char* header;
-};
-
-// One fixed row and one fixed column, `rows` data rows under the header, every cell with
-// `cells` alignment and the header row with `header` alignment.
-Grid MakeGrid(std::initializer_list<Column> columns, int rows, GridAlignment header, GridAlignment cells) {
-    Grid g;
-    g.setCols(static_cast<int>(columns.size()));
-    g.setRows(rows + 1);
-    g.setFixedRows(1);
-    g.setFixedCols(1);
-    int c = 0;
-    for (const Column& col : columns) {
-        g.setColWidth(c, col.twips);
-        g.setText(0, c, col.header);
-        g.setAlignment(0, c, header);
-        for (int r = 1; r <= rows; ++r) g.setAlignment(r, c, cells);
-        ++c;
-    }
-    return g;
-}
 
 std::string f2(float v) { return formatFixed(v, 2); }
 std::string f3(float v) { return formatFixed(v, 3); }
@@ -54,19 +32,7 @@ void ResultRow(Grid& g, int row, const std::string& name, int16_t node, float es
 }  // namespace
 
 Grid ColumnLoadGrid(const Project& p, const SpreadFootingLoads& loads) {
-    const int n = p.Results.ColumnCount;
-    Grid g = MakeGrid({{600, "เสาที่"}, {600, "จุดต่อที่"}, {1500, "นน.ถ่ายจากเสา (T)"}, {1500, "นน.ฐานราก (T)"},
-                       {1500, "นน.ออกแบบ (T)"}},
-                      n, kAlignCenterCenter, kAlignCenterCenter);
-    for (int i = 1; i <= n; ++i) {
-        const ColumnLoad& c = p.Results.ColumnLoads[i];
-        g.setText(i, 0, numberText(i));
-        g.setText(i, 1, numberText(c.Node));
-        g.setText(i, 2, f3(c.Load));
-        g.setText(i, 3, f3(loads.FootWeight[i]));
-        g.setText(i, 4, f3(loads.FootLoad[i]));
-    }
-    return g;
+    return ColumnLoadGrid(p.Results.ColumnLoads, p.Results.ColumnCount, loads.FootWeight, loads.FootLoad);
 }
 
 Grid SizingAllGrid(const Project& p, const SpreadFootingSizing& s) {

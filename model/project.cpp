@@ -36,6 +36,7 @@ void MarkModelChanged(Project& p) {
 void ClearFootingDesigns(Project& p) {
     p.FootingDoneFlag = false;
     p.SpreadFootings = SpreadFootingDesign{};
+    p.PileCaps = PileCapRun{};
 }
 
 void AllocateModelTables(Project& p) {

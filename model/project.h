@@ -9,6 +9,7 @@
 #include "common/table.h"
 #include "model/displayformats.h"
 #include "model/footingdata.h"
+#include "model/pilecaps.h"
 #include "model/records.h"
 #include "model/results.h"
 
@@ -64,6 +65,9 @@ struct Project {
     FootingSettings Footing;
     // Apart from Results: a run without footings leaves it, edits keep it.
     SpreadFootingDesign SpreadFootings;
+    // The last completed pile-cap run; none before one, after New or Open, and while a
+    // pile-cap footing step is under way.
+    PileCapRun PileCaps;
     // The one-footing designer's values; New and Open leave them.
     SingleFootingState SingleFooting;
 

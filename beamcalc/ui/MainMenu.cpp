@@ -15,7 +15,11 @@
 #include "beamcalc/commands.h"
 #include "beamcalc/cursoricons.h"
 #include "beamcalc/picking.h"
+#include "beamcalc/ui/aboutbeam.h"
 #include "beamcalc/ui/frmBeam.h"
+#include "beamcalc/ui/frmGrid.h"
+#include "beamcalc/ui/frmHelp.h"
+#include "beamcalc/ui/loaddialog.h"
 #include "beamcalc/ui/toolbaricons.h"
 #include "common/numtext.h"
 
@@ -65,6 +69,7 @@ MainMenu::MainMenu(Varibles& v, Prompt& prompt, QWidget* parent, const QString& 
     stbMain->addWidget(stbPanel1);
     stbMain->addWidget(stbPanel2, 1);
     showBeamDialog = [this] { showBeamShape(); };
+    showLoadDialog = [this](BeamMode mode, int span) { showLoads(mode, span); };
     Form_Load();
 }
 
@@ -193,13 +198,27 @@ void MainMenu::Toolbar1_ButtonClick(const QString& key) {
         pressNoActive();
         DefaultMouse();
         if (Calculate(v_, prompt_)) Form_Activate();
+    } else if (key == "Grid") {
+        showModal([this] { return std::make_unique<frmGrid>(v_, this); });
     } else if (key == "Help" || key == "About") {
         pressNoActive();
         DefaultMouse();
+        if (key == "Help")
+            showModal([this] { return std::make_unique<frmHelp>(this); });
+        else
+            showModal([this] { return std::make_unique<frmAbout>(BeamAboutLabels(), prompt_, this); });
     } else if (key == "Exit") {
         close();
     }
-    // "Normal", "ZoomIn", "ZoomOut" do nothing; "Grid" has no window yet.
+    // "Normal", "ZoomIn", "ZoomOut" do nothing.
+}
+
+void MainMenu::showModal(const std::function<std::unique_ptr<QDialog>()>& make) {
+    // Created afresh at every opening; the window is redrawn when it closes.
+    std::unique_ptr<QDialog> dialog = make();
+    dialog->exec();
+    dialog.reset();
+    Form_Activate();
 }
 
 void MainMenu::showBeamShape() {
@@ -236,10 +255,21 @@ void MainMenu::Form_MouseDown(double x, double y) {
     if (NormalMode()) return;
     // Only a click on a span in use opens a dialog, for the span under the pointer; the
     // loads drawn already stand as they are when no dialog opens.
-    if (ClickOnBeamRow(y, v_.BeamY) && !SpansUnderPointer(v_, ends_, x, v_.BeamY).empty() && showLoadDialog) {
-        showLoadDialog(mode_, v_.SelSpan);
-        // The closing dialog gives the window back: a full redraw.
-        Form_Activate();
+    const int span = SpanUnderClick(v_, ends_, x, y);
+    if (span < 0 || !showLoadDialog) return;
+    v_.SelSpan = static_cast<int16_t>(span);
+    showLoadDialog(mode_, span);
+    // The closing dialog gives the window back: a full redraw.
+    Form_Activate();
+}
+
+void MainMenu::showLoads(BeamMode mode, int span) {
+    if (mode == BeamMode::UniformLoad) {
+        frmUloadNew dialog(v_, span, prompt_, this);
+        dialog.exec();
+    } else if (mode == BeamMode::PointLoad) {
+        frmPload dialog(v_, span, prompt_, this);
+        dialog.exec();
     }
 }
 

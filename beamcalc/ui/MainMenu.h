@@ -10,6 +10,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <functional>
+#include <memory>
 
 #include "beamcalc/beammodel.h"
 #include "beamcalc/drawframe.h"
@@ -82,6 +83,9 @@ private:
     // arrow when the file is missing or unreadable.
     QCursor loadCursor(const char* file) const;
     void showBeamShape();
+    void showLoads(BeamMode mode, int span);
+    // Shows a window made by `make` modally, then redraws.
+    void showModal(const std::function<std::unique_ptr<QDialog>()>& make);
 
     Varibles& v_;
     Prompt& prompt_;

@@ -4,7 +4,10 @@
 #include <QFontMetrics>
 #include <QPushButton>
 
+#include <QCoreApplication>
 #include <QEvent>
+#include <QFocusEvent>
+#include <QFont>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPointer>
@@ -12,6 +15,12 @@
 #include <QTimer>
 
 namespace dorvek {
+
+void useDialogFont(QWidget* w) {
+    QFont f = w->font();
+    f.setPointSizeF(8.25);
+    w->setFont(f);
+}
 
 void centreOnScreen(QWidget* w) {
     QScreen* s = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
@@ -61,7 +70,39 @@ private:
     FocusSelection what_;
 };
 
+// Selects the whole text once the click has placed the cursor. A text box selects all
+// by itself when the focus comes by key: it is told of a focus of no such reason.
+class ClickSelector : public QObject {
+public:
+    explicit ClickSelector(QLineEdit* box) : QObject(box), box_(box) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (watched != box_) return false;
+        if (e->type() == QEvent::FocusIn) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(e)->reason();
+            if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason) {
+                QFocusEvent plain(QEvent::FocusIn, Qt::OtherFocusReason);
+                QCoreApplication::sendEvent(box_, &plain);
+                return true;
+            }
+        }
+        if (e->type() == QEvent::MouseButtonRelease) {
+            QPointer<QLineEdit> box = box_;
+            QTimer::singleShot(0, box_, [box] {
+                if (box) box->selectAll();
+            });
+        }
+        return false;
+    }
+
+private:
+    QLineEdit* box_;
+};
+
 }  // namespace
+
+void selectOnClick(QLineEdit* box) { box->installEventFilter(new ClickSelector(box)); }
 
 void selectOnFocus(QLineEdit* box, FocusSelection what) {
     box->installEventFilter(new FocusSelector(box, what));

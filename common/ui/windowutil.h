@@ -21,9 +21,15 @@ void centreOnScreen(QWidget* w);
 // The dialogs' resize rule: centre on the screen unless minimised or maximised.
 void centreIfNormal(QWidget* w);
 
+// The 8-point dialog font of the windows laid out in twips, for the window and its controls.
+void useDialogFont(QWidget* w);
+
 // What a text box selects when it gets the focus (by click or by key).
 enum class FocusSelection { All, ToLastNonBlank };
 void selectOnFocus(QLineEdit* box, FocusSelection what);
+// A text box whose whole text is selected at every click into it (and not when the
+// focus arrives by key).
+void selectOnClick(QLineEdit* box);
 
 // The width a window needs for its title on a desktop: the title in bold, a quarter larger
 // than the window's own font, and room for the window icon and the close button, px.

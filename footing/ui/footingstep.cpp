@@ -13,7 +13,8 @@ int ExecModal(QDialog& window) { return window.exec(); }
 void ShowFootingWindows(Project& p, Prompt& prompt, QWidget* parent, const ShowModal& show) {
     switch (p.FootingKind) {
         case FootingType::Spread: RunSpreadFootingStep(p, prompt, parent, show); break;
-        default: break;  // pile caps: their windows come with the pile-cap design
+        case FootingType::PileCap: RunPileCapFootingStep(p, prompt, parent, show); break;
+        default: break;
     }
 }
 

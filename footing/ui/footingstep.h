@@ -15,12 +15,19 @@ namespace dorvek {
 using ShowModal = std::function<int(QDialog&)>;
 int ExecModal(QDialog& window);
 
-// The footing windows of p.FootingKind: spread footings (kind 1). Another kind shows nothing.
+// The footing windows of p.FootingKind: spread footings (kind 1) or pile caps (kind 2).
+// Another kind shows nothing.
 void ShowFootingWindows(Project& p, Prompt& prompt, QWidget* parent, const ShowModal& show = ExecModal);
 
 // Spread footings: the parameters window; its Next opens the sizing window; Back there, and
 // a bearing failure of its design, bring a freshly loaded parameters window; a completed
 // design, or Exit in either window, ends the step.
 void RunSpreadFootingStep(Project& p, Prompt& prompt, QWidget* parent, const ShowModal& show = ExecModal);
+
+// Pile caps (footing/ui/pilecapstep.cpp): clears the published pile-cap run; the parameters
+// window; its Next counts the piles and opens the pile-count window; more than five piles
+// somewhere, and Back there, bring a freshly loaded parameters window; a completed design,
+// or Exit in either window, ends the step.
+void RunPileCapFootingStep(Project& p, Prompt& prompt, QWidget* parent, const ShowModal& show = ExecModal);
 
 }  // namespace dorvek

@@ -30,11 +30,7 @@ using namespace dorvek;
 
 namespace {
 
-void Shot(QWidget& w, const std::string& name) {
-    const char* folder = std::getenv("DORVEK_FOOTING_SHOTS");
-    if (!folder || !*folder) return;
-    w.grab().save(QString::fromStdString(std::string(folder) + "/" + name + ".png"));
-}
+using test::Shot;
 
 // Whether a pixel within two pixels of the world point is black.
 bool BlackNear(MainMenu& w, double x, double y) {

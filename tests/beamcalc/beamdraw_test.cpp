@@ -257,11 +257,22 @@ TEST(BeamPicture, RedrawDrawsResultsOnlyWhileAnalysed) {
     s.reset();
     RedrawBeamWindow(s, v);
     ASSERT_NE(textOf(s, "1.000", 1), nullptr);
-    // The grid first, the reactions last.
+    // The grid first, then the reactions, then the shear diagram (light magenta) and
+    // the moment diagram last.
     const auto& prims = s.primitives();
     EXPECT_EQ(prims[2].kind, Primitive::Clear);
     EXPECT_EQ(prims[3].colour, Colour::fromRgb(224, 224, 224));
-    EXPECT_EQ(prims.back().text, "1.000");
+    auto firstIndex = [&](auto&& pred) {
+        for (size_t i = 0; i < prims.size(); ++i)
+            if (pred(prims[i])) return i;
+        return prims.size();
+    };
+    const size_t reaction = firstIndex([](const Primitive& p) { return p.kind == Primitive::Text && p.text == "1.000" && p.font.bold; });
+    const size_t shear = firstIndex([](const Primitive& p) { return p.colour == Colour(Palette::LightMagenta) && p.kind == Primitive::Polyline; });
+    const size_t moment = firstIndex([&](const Primitive& p) { return p.kind == Primitive::Point && p.y1 == v.MomentY; });
+    EXPECT_LT(reaction, shear);
+    EXPECT_LT(shear, moment);
+    EXPECT_LT(moment, prims.size());
 }
 
 TEST(BeamPicture, HighlightOfTheSpanUnderThePointer) {

@@ -1,6 +1,7 @@
 // Wexa_Beam's main window driven through its toolbar, the pointer and scripted message
 // boxes: start-up, the guards of the commands, New, Calculate, the load modes and the
-// span under the pointer, resizing and closing.
+// span under the pointer, the load dialogs, the grid-style, help and About windows,
+// resizing and closing.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -11,6 +12,8 @@
 #include "beamcalc/cursoricons.h"
 #include "beamcalc/ui/MainMenu.h"
 #include "beamcalc/ui/frmBeam.h"
+#include "beamcalc/ui/frmGrid.h"
+#include "beamcalc/ui/loaddialog.h"
 #include "common/scripted_prompt.h"
 #include "tests/beamcalc/beam_builder.h"
 #include "tests/support/scratch_dir.h"
@@ -256,3 +259,95 @@ TEST_F(BeamWindow, ExitClosesTheWindow) {
     QApplication::processEvents();
     EXPECT_FALSE(window.isVisible());
 }
+
+// The dialog opens for the span under the click, whatever span the pointer outlined
+// last; a click beside the beam opens none.
+TEST_F(BeamWindow, AClickOpensTheSpanUnderItNotTheOneHighlightedBefore) {
+    enterBeam();  // span 1 from 1 to 6, span 3 from 11 to 16
+    std::vector<int> opened;
+    window.showLoadDialog = [&](BeamMode, int span) { opened.push_back(span); };
+    const double row = v.BeamY;
+    window.Toolbar1_ButtonClick("PointLoad");
+    window.Form_MouseMove(3, row);
+    ASSERT_EQ(v.SelSpan, 1);
+    window.Form_MouseDown(13, row);
+    EXPECT_EQ(v.SelSpan, 3);
+    window.Form_MouseDown(-2, row);
+    window.Form_MouseDown(25, row);
+    EXPECT_EQ(opened, (std::vector<int>{3}));
+}
+
+// The real load dialogs, for the span clicked; the window redraws when they close.
+TEST_F(BeamWindow, LoadDialogsEditTheClickedSpan) {
+    enterBeam();
+    const double row = v.BeamY;
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        auto* d = qobject_cast<frmUloadNew*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        seen = true;
+        EXPECT_EQ(d->form().span(), 2);
+        d->txtP[1]->setText("1.5");
+        d->cmdOK_Click();
+    });
+    window.Toolbar1_ButtonClick("UniformLoad");
+    const int before = window.redrawCount();
+    window.Form_MouseDown(8, row);
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(v.NumUload[2], 1);
+    EXPECT_EQ(v.Uload[2][1], MakeUniformLoad(5, 1.5f, 0, 0));
+    EXPECT_GT(window.redrawCount(), before);
+    EXPECT_TRUE(window.UniformLoadMode());  // the mode stays for the next span
+
+    seen = false;
+    QTimer::singleShot(0, [&] {
+        auto* d = qobject_cast<frmPload*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        seen = true;
+        EXPECT_EQ(d->form().span(), 4);
+        d->cmdCancel_Click();
+    });
+    AddPoint(v, 4, 1, 1);
+    window.Toolbar1_ButtonClick("PointLoad");
+    window.Form_MouseDown(17, row);
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(v.NumPload[4], 0);
+}
+
+TEST_F(BeamWindow, GridStyleChosenInItsWindowRedrawsTheGridAndKeepsTheMode) {
+    enterBeam();
+    window.Toolbar1_ButtonClick("PointLoad");
+    QTimer::singleShot(0, [] {
+        auto* d = qobject_cast<frmGrid*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        EXPECT_TRUE(d->optGrid[kGridLines]->isChecked());  // as the window started
+        d->optGrid[kGridDots]->setChecked(true);
+        d->cmdOK_Click();
+    });
+    const int before = window.redrawCount();
+    window.Toolbar1_ButtonClick("Grid");
+    EXPECT_EQ(v.BeamGridStyle, kGridDots);
+    EXPECT_GT(window.redrawCount(), before);
+    EXPECT_TRUE(window.PointLoadMode());
+    EXPECT_TRUE(pressed("PointLoad"));
+}
+
+class HelpAndAbout : public BeamWindow, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(HelpAndAbout, OpenModallyInTheNormalMode) {
+    enterBeam();
+    window.Toolbar1_ButtonClick("UniformLoad");
+    QString caption;
+    QTimer::singleShot(0, [&] {
+        QWidget* d = QApplication::activeModalWidget();
+        ASSERT_NE(d, nullptr);
+        caption = d->windowTitle();
+        d->close();
+    });
+    window.Toolbar1_ButtonClick(QString::fromLatin1(GetParam()));
+    EXPECT_EQ(caption, std::string(GetParam()) == "Help" ? qs(" ข้อแนะนำ") : qs("Wexa_Beam version 1.00"));
+    EXPECT_TRUE(window.NormalMode());
+    EXPECT_TRUE(pressed("NoActive"));
+}
+
+INSTANTIATE_TEST_SUITE_P(BeamWindow, HelpAndAbout, ::testing::Values("Help", "About"));

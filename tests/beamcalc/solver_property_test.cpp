@@ -175,8 +175,7 @@ TEST(GeneratedBeams, BalanceAndAgreeWithAnIndependentCalculation) {
         // maximum is the largest of them.
         for (int i = 1; i <= n; ++i) {
             const RefSpan& s = g.ref.spans[i];
-            const SupportLine line = n == 1 ? SupportLine::Interpolated : SupportLine::LevelWhenEqual;
-            const std::vector<float> m = SpanMomentSamples(v, i, v.Msup[i - 1], v.Msup[i], line);
+            const std::vector<float> m = SpanMoments(v, i);
             const std::vector<float> sh = SpanShearSamples(v, i, v.Vend[i][0]);
             const double tol = sampleTolerance(s, scale, n > 1);
             double best = -1e300;

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "tests/harness/harness_pdf.h"
+#include "tests/harness/pile_caps_section.h"
 #include "tests/harness/single_footing_mode.h"
 #include "tests/harness/spread_footings_section.h"
 
@@ -13,6 +14,7 @@ const std::vector<HarnessSection>& HarnessSections() {
     static const std::vector<HarnessSection> sections = {
         // One row per option; see harness_sections.h.
         {"--footings", kSpreadFootingsUsage, SpreadFootingsSection},
+        {"--pile-caps", kPileCapsUsage, PileCapsSection},
         {"--pdf", "--pdf REPORT FILE  prints one report through the printer surface into a PDF file (a name "
          "it does not know lists the names): \"pdf\"",
          [](Project& p, bool, const HarnessArgs& args, Writer& w, std::string& error) {

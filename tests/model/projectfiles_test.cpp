@@ -79,6 +79,10 @@ Project OtherProject() {
     p.SpreadFootings.GroundFootingColumns.reset(1);
     p.SpreadFootings.GroundFootingResults.reset(1);
     p.SpreadFootings.GroundFootingResults[1].Name = "F1";
+    p.PileCaps.ColumnCount = p.PileCaps.PileGroupCount = 1;
+    p.PileCaps.PileFootingColumns.reset(1);
+    p.PileCaps.PileFootingResults.reset(1);
+    p.PileCaps.PileFootingResults[1].Name = "F1";
     return p;
 }
 
@@ -118,6 +122,8 @@ TEST(ProjectFiles, OpenReadsTheGoldenSet) {
     EXPECT_FALSE(p.FootingDoneFlag);
     EXPECT_FALSE(p.SpreadFootings.exists());
     EXPECT_EQ(p.SpreadFootings.footingCount(), 0);
+    EXPECT_FALSE(p.PileCaps.exists());
+    EXPECT_EQ(p.PileCaps.capCount(), 0);
 }
 
 TEST(ProjectFiles, NewDropsTheFootingDesignAndKeepsTheSettings) {
@@ -125,6 +131,7 @@ TEST(ProjectFiles, NewDropsTheFootingDesignAndKeepsTheSettings) {
     NewProject(p);
     EXPECT_FALSE(p.FootingDoneFlag);
     EXPECT_EQ(p.SpreadFootings, SpreadFootingDesign{});
+    EXPECT_EQ(p.PileCaps, PileCapRun{});
     EXPECT_EQ(p.Footing.FootingCover, 0.1f);
     EXPECT_EQ(p.FootingKind, FootingType::PileCap);
 }
@@ -324,6 +331,7 @@ TEST_P(FailedOpen, LeavesModelNamesAndFlagsUnchanged) {
     EXPECT_TRUE(p.ResultsValid);
     EXPECT_TRUE(p.FootingDoneFlag);
     EXPECT_EQ(p.SpreadFootings, copy.SpreadFootings);
+    EXPECT_EQ(p.PileCaps, copy.PileCaps);
     EXPECT_EQ(p.Parameters, copy.Parameters);
     EXPECT_TRUE(SameNames(names, MakeProjectFileNames("/earlier/set")));
     EXPECT_EQ(Entries(dir.path()), before);  // Open created nothing

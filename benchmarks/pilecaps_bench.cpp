@@ -1,0 +1,67 @@
+// Pile counts, order, groups and cap designs of 30,000 generated columns, on one core:
+// the design command of the pile-count window in both modes.
+#include <benchmark/benchmark.h>
+
+#include "common/prompt.h"
+#include "footing/pilecatalogue.h"
+#include "footing/pilerun.h"
+#include "model/paramfile.h"
+#include "solver/constants.h"
+
+namespace {
+
+using namespace dorvek;
+
+class SilentPrompt : public Prompt {
+public:
+    MsgResult message(const std::string&, const std::string&, MsgIcon, MsgButtons) override {
+        return MsgResult::OK;
+    }
+    std::optional<std::string> input(const std::string&, const std::string&, const std::string&) override {
+        return std::nullopt;
+    }
+    std::optional<std::string> fileDialog(bool, const std::string&, const std::string&) override {
+        return std::nullopt;
+    }
+};
+
+constexpr int kColumns = 30000;
+
+// Column loads from 2 to 110 t in a scattered order, on three column sections.
+Project ManyColumns() {
+    Project p;
+    p.Parameters = DefaultParameters();
+    ComputeDesignConstants(p.Parameters, p.Results.Design);
+    p.NodeRecords.reset(kColumns);
+    p.ColumnSectionTypes.reset(3);
+    const float sides[][2] = {{0.30f, 0.30f}, {0.25f, 0.40f}, {0.40f, 0.40f}};
+    for (int t = 1; t <= 3; ++t) {
+        p.ColumnSectionTypes[t].SideA = sides[t - 1][0];
+        p.ColumnSectionTypes[t].SideB = sides[t - 1][1];
+    }
+    p.Results.ColumnCount = kColumns;
+    p.Results.ColumnLoads.reset(kColumns);
+    for (int i = 1; i <= kColumns; ++i) {
+        p.NodeRecords[i].ColSecType = static_cast<int16_t>(1 + i % 3);
+        const float load = 2.0f + static_cast<float>((i * 7919) % 10800) / 100.0f;
+        p.Results.ColumnLoads[i] = {static_cast<int16_t>(i), load};
+    }
+    return p;
+}
+
+void PileCapsDesign(benchmark::State& state) {
+    const bool grouped = state.range(0) != 0;
+    Project p = ManyColumns();
+    const PileCapSettings s{PileRow(11).Name, PileRow(11).SafeLoad, PileRow(11).Size, 0.075f, kBarDB, 16};
+    SilentPrompt prompt;
+    for (auto _ : state) {
+        const PileCountTables counts =
+            InitialDesign(p.Results.ColumnLoads, p.Results.ColumnCount, 0.2f, s.PileSafeLoad);
+        if (!RunPileCapDesign(p, counts, grouped, s, prompt)) state.SkipWithError("run failed");
+        benchmark::DoNotOptimize(p.PileCaps);
+    }
+    state.SetItemsProcessed(state.iterations() * kColumns);
+}
+BENCHMARK(PileCapsDesign)->Arg(0)->Arg(1)->ArgName("grouped")->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,16 @@
+#pragma once
+// The tables of the pile-count window, filled over the grid model (the parameters window
+// lists its column loads with ColumnLoadGrid, footing/footinggrids.h).
+#include "common/grid.h"
+#include "footing/pilecount.h"
+#include "model/results.h"
+
+namespace dorvek {
+
+// grdPileAll: every column in its own order with its design load and piles.
+Grid PileAllGrid(const Table<ColumnLoad>& loads, int columnCount, const PileCountTables& t);
+// grdPileGroup: the columns by design load with their groups; " *" marks the governing
+// load of each group.
+Grid PileGroupGrid(int columnCount, const PileCountTables& t);
+
+}  // namespace dorvek

@@ -1,0 +1,269 @@
+#include "footing/ui/frmFCapacityP.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "common/numtext.h"
+#include "common/ui/gridview.h"
+#include "common/ui/windowutil.h"
+#include "footing/pilecatalogue.h"
+#include "footing/pilecount.h"
+#include "footing/footinggrids.h"
+#include "footing/pileparams.h"
+#include "footing/ui/axissignview.h"
+#include "footing/ui/footingcontrols.h"
+
+namespace dorvek {
+
+namespace {
+
+using footingui::button;
+using footingui::label;
+using footingui::q;
+
+QString q(const std::string& utf8) { return QString::fromStdString(utf8); }
+
+// A label of several lines in its own box.
+QLabel* note(QWidget* parent, const char* text, int left, int top, int width, int height) {
+    auto* l = new QLabel(footingui::q(text), parent);
+    l->setGeometry(twipsRect(left, top, width, height));
+    l->setWordWrap(true);
+    return l;
+}
+
+QLineEdit* box(QWidget* parent, const char* name, int left, int top, int width, int height) {
+    return footingui::textBox(parent, name, twipsRect(left, top, width, height));
+}
+
+const char* kPileTip = "แรงแบกทานของเสาเข็มใช้เฉพาะดินบริเวณกรุงเทพฯ และจังหวัดใกล้เคียงเท่านั้น";
+
+}  // namespace
+
+frmFCapacityP::frmFCapacityP(Project& project, Prompt& prompt, QWidget* parent)
+    : QDialog(parent), project_(project), prompt_(prompt) {
+    build();
+    Form_Load();
+}
+
+// The view goes before the grid it shows, which the dialog's own members hold.
+frmFCapacityP::~frmFCapacityP() { delete grdGroundFooting; }
+
+void frmFCapacityP::build() {
+    setWindowTitle(q("พารามิเตอร์สำหรับออกแบบฐานรากวางบนเสาเข็ม"));
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    setFixedSize(twipsToPixels(11160), twipsToPixels(6645));
+    useDialogFont(this);
+
+    fmePileDB = new QGroupBox(q(" เสาเข็ม : จากฐานข้อมูล "), this);
+    fmePileDB->setGeometry(twipsRect(240, 120, 4335, 2295));
+    label(fmePileDB, "ชนิด", 240, 360);
+    cboTypePD = new QComboBox(fmePileDB);
+    cboTypePD->setGeometry(twipsRect(720, 320, 3495, 315));
+    label(fmePileDB, "ขนาดหน้าตัด", 240, 840);
+    lblSectionP = new QLabel(fmePileDB);
+    lblSectionP->setGeometry(twipsRect(2760, 800, 1095, 330));
+    lblSectionP->setFrameShape(QFrame::Panel);
+    lblSectionP->setFrameShadow(QFrame::Sunken);
+    lblSectionP->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label(fmePileDB, "m", 4080, 840);
+    label(fmePileDB, "น้ำหนักปลอดภัย", 240, 1320);
+    txtCapacityP = box(fmePileDB, "txtCapacityP", 2760, 1250, 1095, 315);
+    label(fmePileDB, "T", 4080, 1200);
+    auto* label6 = note(fmePileDB, "(สามารถแก้ไขค่าน้ำหนักปลอดภัย เพื่อการออกแบบเฉพาะงานได้ แต่จะไม่บันทึกเก็บไว้)", 240,
+                         1560, 2415, 700);
+    label6->setStyleSheet(QStringLiteral("color: red"));
+    cmdManual = button(fmePileDB, "cmdManual", "กำหนดเสาเข็มเอง", twipsRect(2640, 1750, 1575, 375));
+
+    fmePileMN = new QGroupBox(q(" เสาเข็ม : กำหนดเอง "), this);
+    fmePileMN->setGeometry(twipsRect(5640, 2160, 4335, 2295));
+    label(fmePileMN, "ชนิด", 240, 360);
+    txtPileType = box(fmePileMN, "txtPileType", 720, 330, 3495, 315);
+    label(fmePileMN, "ขนาดหน้าตัด", 240, 840);
+    txtSection = box(fmePileMN, "txtSection", 2760, 790, 1095, 315);
+    label(fmePileMN, "m", 4080, 840);
+    label(fmePileMN, "น้ำหนักปลอดภัย", 240, 1320);
+    txtCapacity = box(fmePileMN, "txtCapacity", 2760, 1250, 1095, 315);
+    label(fmePileMN, "T", 4080, 1200);
+    auto* label10 =
+        note(fmePileMN, "(ค่ากำหนดเองทั้งหมดนี้ ใช้เพื่อการออกแบบเฉพาะงาน โดยจะไม่บันทึกเก็บไว้)", 240, 1560, 2175, 700);
+    label10->setStyleSheet(QStringLiteral("color: red"));
+    cmdDatabase = button(fmePileMN, "cmdDatabase", "ใช้ฐานข้อมูลเสาเข็ม", twipsRect(2640, 1750, 1575, 375));
+    for (QLineEdit* t : {txtPileType, txtSection, txtCapacity, txtCapacityP}) t->setToolTip(q(kPileTip));
+
+    label(this, "ระยะหุ้มเหล็กเสริม", 240, 2640);
+    txtCover = box(this, "txtCover", 3000, 2640, 1095, 315);
+    label(this, "m", 4320, 2760);
+
+    auto* fmeShort = new QGroupBox(q("เหล็กเสริม"), this);
+    fmeShort->setGeometry(twipsRect(240, 3120, 4335, 1215));
+    label(fmeShort, "ชนิด", 240, 360);
+    optFootLongRB = new QRadioButton(QStringLiteral("RB"), fmeShort);
+    optFootLongRB->move(twipsToPixels(2520), twipsToPixels(360));
+    optFootLongDB = new QRadioButton(QStringLiteral("DB"), fmeShort);
+    optFootLongDB->move(twipsToPixels(3360), twipsToPixels(360));
+    label(fmeShort, "ขนาดเส้นผ่านศูนย์กลาง", 240, 720);
+    cboFootLongMin = new QComboBox(fmeShort);
+    cboFootLongMin->setGeometry(twipsRect(3000, 720, 855, 315));
+    label(fmeShort, "mm", 3960, 840);
+
+    auto* rule = new QFrame(this);
+    rule->setFrameShape(QFrame::VLine);
+    rule->setFrameShadow(QFrame::Sunken);
+    rule->setGeometry(twipsRect(4800, 120, 60, 6375));
+
+    grdGroundFooting = new GridView(this);
+    grdGroundFooting->setGeometry(twipsRect(5040, 240, 5895, 5055));
+
+    label(this, "น้ำหนักฐานรากประมาณค่าจาก", 5040, 5520);
+    lblPerPF = label(this, "", 7320, 5520);
+    lblPerPF->setStyleSheet(QStringLiteral("color: red"));
+    label(this, "% ของน้ำหนักถ่ายจากเสา", 7680, 5520);
+    // Two lines beside the box, as wide as the room left of it.
+    note(this, "ประมาณค่านน.ฐานราก (%ของนน.ถ่ายจากเสา)", 5040, 5880, 1740, 540);
+    txtPerPF = box(this, "txtPerPF", 6840, 6000, 495, 285);
+    cmdWofPF = button(this, "cmdWofPF", "คำนวณใหม่", twipsRect(7440, 6000, 1095, 375));
+    cmdCancel = button(this, "cmdCancel", "ออก", twipsRect(240, 6000, 1095, 375));
+    CmdOK = button(this, "CmdOK", "ถัดไป", twipsRect(1680, 6000, 1095, 375));
+
+    // The axis sign at the lower right: arrows of 600 twips from (10200, 6360).
+    auto* axes = new AxisSignView(600, this);
+    axes->move(twipsToPixels(10200) - 4, twipsToPixels(6360) - axes->height() + 4);
+    label(this, "X", 10860, 6240);
+    label(this, "Y", 10140, 5520);
+
+    connect(cboTypePD, qOverload<int>(&QComboBox::activated), this, &frmFCapacityP::cboTypePD_Click);
+    connect(cmdManual, &QPushButton::clicked, this, &frmFCapacityP::cmdManual_Click);
+    connect(cmdDatabase, &QPushButton::clicked, this, &frmFCapacityP::cmdDatabase_Click);
+    connect(optFootLongRB, &QRadioButton::clicked, this, &frmFCapacityP::optFootLongRB_Click);
+    connect(optFootLongDB, &QRadioButton::clicked, this, &frmFCapacityP::optFootLongDB_Click);
+    connect(cmdWofPF, &QPushButton::clicked, this, &frmFCapacityP::cmdWofPF_Click);
+    connect(CmdOK, &QPushButton::clicked, this, &frmFCapacityP::cmdOK_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmFCapacityP::cmdCancel_Click);
+}
+
+void frmFCapacityP::Form_Load() {
+    FootingSettings& s = project_.Footing;
+    for (int i = 1; i <= kPileRowCount; ++i) cboTypePD->addItem(q(PileRow(i).Name));
+    FillPileChoiceDefaults(s);
+    if (s.PileTypeIndex > kPileRowCount) s.PileTypeIndex = 1;
+    cboTypePD->setCurrentIndex(s.PileTypeIndex - 1);
+    showCatalogueRow();
+    // The kind of the column main bars, with 12 mm, at every opening.
+    const uint8_t kind = project_.Parameters.ColMainType;
+    optFootLongRB->setChecked(kind == kBarRB);
+    optFootLongDB->setChecked(kind == kBarDB);
+    fillDiameters(kind);
+    txtCover->setText(q(formatFixed(s.PileCapCover, 3)));
+    capWeightPercent_ = PercentOfFraction(s.PileCapWeightFraction);
+    txtPerPF->setText(q(numberText(capWeightPercent_)));
+    fmePileMN->hide();
+    fmePileDB->show();
+}
+
+void frmFCapacityP::showCatalogueRow() {
+    const PileDBRecord& row = PileRow(project_.Footing.PileTypeIndex);
+    lblSectionP->setText(q(formatFixed(row.Size, 2)));
+    txtCapacityP->setText(q(formatFixed(row.SafeLoad, 2)));
+}
+
+void frmFCapacityP::fillDiameters(uint8_t barType) {
+    cboFootLongMin->clear();
+    for (int16_t d : PileBarDiameters(barType)) cboFootLongMin->addItem(q(numberText(d)));
+    if (cboFootLongMin->count() > 1) cboFootLongMin->setCurrentIndex(1);
+}
+
+void frmFCapacityP::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    Form_Activate();
+}
+
+void frmFCapacityP::Form_Activate() {
+    move(twipsToPixels(1800), twipsToPixels(2000));
+    InitialLoad();
+    loadGrid = ColumnLoadGrid(project_.Results.ColumnLoads, project_.Results.ColumnCount, capWeights_, designLoads_);
+    grdGroundFooting->showGrid(loadGrid);
+    lblSectionP->setText(q(formatFixed(PileRow(project_.Footing.PileTypeIndex).Size, 2)));
+    lblPerPF->setText(q(numberText(capWeightPercent_)));
+    lblPerPF->adjustSize();
+}
+
+void frmFCapacityP::InitialLoad() {
+    EstimateCapLoads(project_.Results.ColumnLoads, project_.Results.ColumnCount,
+                     project_.Footing.PileCapWeightFraction, capWeights_, designLoads_);
+}
+
+void frmFCapacityP::cboTypePD_Click(int listIndex) {
+    if (listIndex < 0 || listIndex >= kPileRowCount) return;
+    project_.Footing.PileTypeIndex = static_cast<int16_t>(listIndex + 1);
+    cboTypePD->setCurrentIndex(listIndex);
+    showCatalogueRow();
+    Form_Activate();
+}
+
+void frmFCapacityP::cmdManual_Click() {
+    fmePileDB->hide();
+    fmePileMN->move(twipsToPixels(240), twipsToPixels(120));
+    fmePileMN->show();
+    FootingSettings& s = project_.Footing;
+    s.PileManualEntry = true;
+    txtPileType->setText(q(s.PileTypeName));
+    txtSection->setText(q(formatFixed(s.PileSize, 2)));
+    txtCapacity->setText(q(formatFixed(s.PileSafeLoad, 2)));
+}
+
+void frmFCapacityP::cmdDatabase_Click() {
+    fmePileDB->show();
+    fmePileMN->hide();
+    project_.Footing.PileManualEntry = false;
+}
+
+void frmFCapacityP::optFootLongRB_Click() { fillDiameters(kBarRB); }
+void frmFCapacityP::optFootLongDB_Click() { fillDiameters(kBarDB); }
+
+void frmFCapacityP::cmdWofPF_Click() {
+    const std::optional<int16_t> percent = ReadWholePercent(txtPerPF->text().toStdString());
+    if (!percent || *percent <= 0) {
+        prompt_.message(kMsgBadInput, kTitleError, MsgIcon::Critical);
+        return;
+    }
+    capWeightPercent_ = *percent;
+    project_.Footing.PileCapWeightFraction = FractionOfPercent(*percent);
+    Form_Activate();
+}
+
+void frmFCapacityP::cmdOK_Click() {
+    PileParamsEntry e;
+    e.Manual = project_.Footing.PileManualEntry;
+    e.Row = project_.Footing.PileTypeIndex;
+    e.CatalogueSafe = txtCapacityP->text().toStdString();
+    e.TypedName = txtPileType->text().toStdString();
+    e.TypedSize = txtSection->text().toStdString();
+    e.TypedSafe = txtCapacity->text().toStdString();
+    e.Cover = txtCover->text().toStdString();
+    e.Percent = txtPerPF->text().toStdString();
+    e.BarType = optFootLongRB->isChecked() ? kBarRB : optFootLongDB->isChecked() ? kBarDB : 0;
+    e.BarDia = cboFootLongMin->currentIndex() >= 0
+                   ? static_cast<int16_t>(readLeadingNumber(cboFootLongMin->currentText().toStdString()))
+                   : 0;
+    const std::optional<PileParamsAccepted> accepted = CheckPileParameters(e);
+    if (!accepted) {
+        prompt_.message(kMsgBadInput, kTitleError, MsgIcon::Critical);
+        return;
+    }
+    StorePileChoice(*accepted, project_.Footing);
+    accept();
+}
+
+void frmFCapacityP::cmdCancel_Click() { reject(); }
+
+void frmFCapacityP::resizeEvent(QResizeEvent* e) {
+    QDialog::resizeEvent(e);
+    centreIfNormal(this);
+}
+
+}  // namespace dorvek
