@@ -18,16 +18,20 @@
 #include <cmath>
 
 #include "app/frmAboutDorvek.h"
-#include "app/handcursor.h"
+#include "common/ui/handcursor.h"
 #include "app/toolbaricons.h"
+#include "editors/ui/frmBeamDataCheck.h"
+#include "editors/ui/frmNodeStatus.h"
 #include "editors/ui/frmSlabs.h"
 #include "plan/beamassist.h"
 #include "common/numtext.h"
 #include "common/trap.h"
 #include "common/ui/qtprint.h"
+#include "common/ui/windowutil.h"
 #include "footing/spreadplan.h"
 #include "footing/ui/footingstep.h"
 #include "model/paramfile.h"
+#include "plan/layers.h"
 #include "plan/redraw.h"
 #include "solver/ui/frmSolve.h"
 
@@ -54,7 +58,8 @@ MainMenu::MainMenu(Project& project, Prompt& prompt, QWidget* parent, const QStr
     stbPanel1 = new QLabel(this);
     stbPanel1->setMinimumWidth(360);
     stbMain->addWidget(stbPanel1, 1);
-    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &MainMenu::focusWindowChanged);
+    // Windows of the program that leave the main window open hand the focus back: redraw.
+    new ReturnFromProgramWindow(this, [this] { Form_Activate(); });
     setWindowIcon(QIcon(DorvekIcon(64)));
     handCursor_ = HandCursor();
     Form_Load();
@@ -160,28 +165,6 @@ void MainMenu::showEvent(QShowEvent* e) {
         shownOnce_ = true;
         Form_Activate();
     }
-}
-
-void MainMenu::focusWindowChanged(QWindow* now) {
-    if (!now) return;
-    if (now == windowHandle()) {
-        // The main window is active again. Windows of the program that leave it open
-        // hand the focus back: redraw. Coming back from a message box, an input box or
-        // a file dialog (all modal), from a menu, or from a modal window (redrawn when
-        // it closed) draws nothing: a layer's message must not bring back the redraw
-        // that showed it.
-        if (focusFromProgramWindow_) {
-            focusFromProgramWindow_ = false;
-            Form_Activate();
-        }
-        return;
-    }
-    QWidget* w = nullptr;
-    for (QWidget* t : QApplication::topLevelWidgets())
-        if (t->windowHandle() == now) w = t;
-    const Qt::WindowType type = w ? w->windowType() : Qt::Widget;
-    focusFromProgramWindow_ = w && w != this && w->windowModality() == Qt::NonModal && type != Qt::Popup &&
-                              type != Qt::ToolTip && type != Qt::SplashScreen;
 }
 
 void MainMenu::resizeEvent(QResizeEvent* e) {
@@ -435,6 +418,39 @@ void MainMenu::runBeamAssistants(BeamAssistant next) {
 void MainMenu::ShowBeamEditor() { runBeamAssistants(showBeamEditorOnce()); }
 void MainMenu::CheckBeamConnectContinue() { runBeamAssistants(BeamAssistant::AllAtOnce); }
 void MainMenu::CheckBeamConnect() { runBeamAssistants(BeamAssistant::OneByOne); }
+
+void MainMenu::ShowNodeStatusEditor() {
+    if (nodeStatus_) {
+        nodeStatus_->raise();
+        nodeStatus_->activateWindow();
+        return;
+    }
+    auto* w = new frmNodeStatus(project_, prompt_, this);
+    // Once the editor has gone: the view runs from the main window's own event, not
+    // from within the handler of a window that is closing.
+    connect(w, &frmNodeStatus::wizardRequested, this, &MainMenu::ShowBeamCheck, Qt::QueuedConnection);
+    nodeStatus_ = w;
+    showModeless(w);
+}
+
+void MainMenu::ShowBeamCheck() {
+    // A loop, not calls within calls: the user may go back and forth any number of times.
+    for (;;) {
+        {
+            frmBeamDataCheck view(project_, prompt_, [this](int16_t n) { PlotBeamCheck(n); }, this);
+            if (view.loaded()) showModal(view);
+            if (!view.editorRequested()) return;
+        }
+        frmNodeStatus editor(project_, prompt_, this);
+        showModal(editor);
+        if (!editor.checkViewRequested()) return;
+    }
+}
+
+void MainMenu::PlotBeamCheck(int16_t CheckBeamNo) {
+    dorvek::PlotBeamCheck(project_, canvas->surface(), prompt_, CheckBeamNo);
+    canvas->update();
+}
 
 void MainMenu::showModeless(QWidget* window) {
     window->setAttribute(Qt::WA_DeleteOnClose);

@@ -91,6 +91,16 @@ public:
     void CheckBeamConnectContinue();
     void CheckBeamConnect();
 
+    // The beam-crossing status editor, modeless (one at a time); its assistant button
+    // hands over to the beam check view.
+    void ShowNodeStatusEditor();
+    // The beam check view, modal; its close button shows the status editor again,
+    // modally, whose assistant button shows the view again, until one is closed otherwise.
+    void ShowBeamCheck();
+    // Clears the plan and draws it for checking beam line CheckBeamNo (the beam check
+    // view calls it for the line it shows); the next redraw brings the plan back.
+    void PlotBeamCheck(int16_t CheckBeamNo);
+
     // Runs a command of the table: its guard, then its plan view and its action.
     void runCommand(CommandId id);
     // The toolbar's handler: the command of the button with this key (compared exactly).
@@ -147,7 +157,6 @@ private:
     void setScrollBars();
     void hsbMain_Change(int value);
     void vsbMain_Change(int qtValue);
-    void focusWindowChanged(QWindow* now);
     void readDefaultParameters();
     void setFileCaption();
 
@@ -174,7 +183,7 @@ private:
     QMap<QString, QAction*> buttons_;
     QStringList toolbarLayout_;
     QPointer<QWidget> solveAll_;
-    bool focusFromProgramWindow_ = false;
+    QPointer<QWidget> nodeStatus_;
     bool redrawing_ = false;
     bool resizeRedrawPending_ = false;
     QSize drawnCanvasSize_;  // the canvas size of the last redraw, px

@@ -91,7 +91,7 @@ const std::vector<Command>& MainCommands() {
         {.id = C::BeamSections, .menu = "BeamChoice", .index = 2, .caption = "ขนาดหน้าตัด", .key = "BeamSect",
          .tip = "คาน: ขนาดหน้าตัด", .action = [](MainMenu& m) { showEditor<frmTypeOfSection>(m); }},
         {.id = C::BeamStatus, .menu = "BeamChoice", .index = 3, .caption = "สถานะของจุดตัด", .key = "BeamStatus",
-         .tip = "คาน: สถานะของจุดตัด"},  // frmNodeStatus, modeless
+         .tip = "คาน: สถานะของจุดตัด", .action = [](MainMenu& m) { m.ShowNodeStatusEditor(); }},
         {.id = C::LineLoads, .menu = "mnuInput", .index = 9, .caption = "น้ำหนักบรรทุกตามแนวคาน", .key = "LineLoads",
          .tip = "น้ำหนักผนังตามแนวคาน", .action = [](MainMenu& m) { showEditor<frmLineLoads>(m); }},
         {.id = C::PointLoads, .menu = "mnuInput", .index = 10, .caption = "น้ำหนักกระทำที่จุดต่อ",

@@ -25,7 +25,7 @@ inline void add(float& m, double term) { m = toSingle(m + term); }
 }  // namespace
 
 int32_t SampleCount(float L) {
-    if (!(L > 0) || L > kMaxSpanLength) raise(RunErrorKind::BadData, "span length out of range");
+    if (!(L > 0) || L > kMaxSpanLength) raiseRunError(RunErrorKind::BadData, "span length out of range");
     return toInt32(100.0 * L);
 }
 

@@ -203,7 +203,7 @@ void FindSimpleBeam(Varibles& v) {
 
 void solve(Varibles& v) {
     if (v.NumSpan < 1 || v.NumSpan > kMaxSpans || v.BeamType < kNoOverhang || v.BeamType > kBothOverhangs)
-        raise(RunErrorKind::BadData, "no beam to calculate");
+        raiseRunError(RunErrorKind::BadData, "no beam to calculate");
     if (v.NumSpan == 1) {
         FindSimpleBeam(v);
     } else {

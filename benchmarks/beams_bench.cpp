@@ -1,17 +1,17 @@
 // The beam analysis, beam design and column design of generated floors: alone, after
 // the load takedown that feeds them, and within the whole design from the constants on
-// (the floor: tests/solver/beam_gridfloor.h).
+// (the floor: GridFloor in tests/support/floors.h).
 #include <benchmark/benchmark.h>
 
 #include "model/project.h"
 #include "solver/run.h"
 #include "solver/stages.h"
-#include "tests/solver/beam_gridfloor.h"
+#include "tests/support/floors.h"
 
 namespace dorvek {
 namespace {
 
-using testing::generatedFloor;
+using test::GridFloor;
 
 // The beam stage as the run does it, after the design constants and the slabs.
 void beamStage(Project& p) {
@@ -24,6 +24,17 @@ void beamStage(Project& p) {
     BeamDesign(p);
 }
 
+// A plan without slabs, with the parameters and design constants of the generated
+// floors.
+Project WithGridFloorConstants(test::ProjectBuilder& f) {
+    const Project grid = GridFloor(3);
+    f.parameters = grid.Parameters;
+    Project p = f.build();
+    p.Results.SlabResults.reset(0);
+    p.Results.Design = grid.Results.Design;
+    return p;
+}
+
 void counters(benchmark::State& state, const Project& p) {
     state.counters["nodes"] = p.Heading.NodeCount;
     state.counters["lines"] = p.Heading.BeamCount;
@@ -32,7 +43,7 @@ void counters(benchmark::State& state, const Project& p) {
 
 // Beam analysis, beam design and column design from the tables of the takedown.
 void BM_BeamAnalysisToColumns(benchmark::State& state) {
-    Project p = generatedFloor(static_cast<int>(state.range(0)));
+    Project p = GridFloor(static_cast<int>(state.range(0)));
     beamStage(p);
     for (auto _ : state) {
         // The analysis sets every value it reads before it writes it, so the same
@@ -47,7 +58,7 @@ void BM_BeamAnalysisToColumns(benchmark::State& state) {
 
 // The beam stage from the load takedown on, and the columns.
 void BM_TakedownToColumns(benchmark::State& state) {
-    Project p = generatedFloor(static_cast<int>(state.range(0)));
+    Project p = GridFloor(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         beamStage(p);
         ColumnSolve(p);
@@ -58,7 +69,7 @@ void BM_TakedownToColumns(benchmark::State& state) {
 
 // The whole design: constants, slabs, the beam stage and the columns.
 void BM_WholeDesign(benchmark::State& state) {
-    Project p = generatedFloor(static_cast<int>(state.range(0)));
+    Project p = GridFloor(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         RunDesignStages(p, {});
         benchmark::DoNotOptimize(p.Results.ColumnResults[1].AsReq);
@@ -71,26 +82,13 @@ void BM_WholeDesign(benchmark::State& state) {
 // as the analysis prescribes.
 void BM_OneLongLine(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
-    Project p;
-    p.Heading.NodeCount = p.Heading.NodeRecordCount = static_cast<int16_t>(n);
-    p.Heading.BeamCount = p.Heading.BeamSecTypeCount = p.Heading.ColSecTypeCount = 1;
-    AllocateModelTables(p);
-    for (int k = 1; k <= n; ++k) {
-        p.Nodes[k] = {4.0f * static_cast<float>(k - 1), 0};
-        p.NodeRecords[k] = {p.Nodes[k].X, 0, 0, kNodeColumn, 1};
-    }
-    p.Beams[1].SectionCount = 1;
-    p.Beams[1].Node[0] = 1;
-    p.Beams[1].Node[1] = static_cast<int16_t>(n);
-    p.Beams[1].SecType[1] = 1;
-    p.BeamSectionTypes[1] = {0.30f, 0.60f, 0.04f, 0.04f};
-    p.ColumnSectionTypes[1] = {0.40f, 0.40f, 0, 0, 0, 0.03f};
-    p.Heading.LineLoadCount = 1;
-    p.LineLoads.reset(1);
-    p.LineLoads[1] = {1, static_cast<int16_t>(n), 2.0f};
-    p.Results.SlabResults.reset(0);
-    p.Parameters = generatedFloor(3).Parameters;
-    p.Results.Design = generatedFloor(3).Results.Design;
+    test::ProjectBuilder f;
+    for (int k = 1; k <= n; ++k) f.column(f.node(4.0f * static_cast<float>(k - 1), 0));
+    f.beamSection({0.30f, 0.60f, 0.04f, 0.04f});
+    f.columnSection({0.40f, 0.40f, 0, 0, 0, 0.03f});
+    f.beam(1, n);
+    f.wall(1, n, 2.0f);
+    Project p = WithGridFloorConstants(f);
     beamStage(p);
     for (auto _ : state) {
         BeamAnalysis(p, {});
@@ -99,11 +97,45 @@ void BM_OneLongLine(benchmark::State& state) {
     state.counters["supports"] = n;
 }
 
+// The analysis of a small plan with kilometre spans: one line on three columns, two
+// spans of range(0) km, each cut into range(1) segments, under a wall. Nearly all of it
+// is sampling the span moments every centimetre.
+void BM_KilometreSpans(benchmark::State& state) {
+    const float span = 1000.0f * static_cast<float>(state.range(0));
+    const int segments = static_cast<int>(state.range(1));
+    test::ProjectBuilder f;
+    for (int k = 0; k <= 2 * segments; ++k) f.node(span * static_cast<float>(k) / static_cast<float>(segments), 0);
+    for (int n : {1, segments + 1, 2 * segments + 1}) f.column(n);
+    f.beam(1, 2 * segments + 1);
+    f.wall(1, 2 * segments + 1, 1.0f);
+    Project p = WithGridFloorConstants(f);
+    beamStage(p);
+    for (auto _ : state) {
+        BeamAnalysis(p, {});
+        benchmark::DoNotOptimize(p.Results.BeamAnalysisResults[1].MMax[1]);
+    }
+    state.counters["samples"] = 2.0 * 100 * span;
+}
+
+// The whole design of regular floors of 128 x 128 and 172 x 172 bays: 16,641 and 29,929
+// nodes, 16,384 and 29,584 slabs, every node a column.
+void BM_RegularFloorDesign(benchmark::State& state) {
+    Project p = test::RegularFloor(static_cast<int>(state.range(0))).build();
+    for (auto _ : state) {
+        RunDesignStages(p, {});
+        benchmark::DoNotOptimize(p.Results.ColumnResults[1].AsReq);
+    }
+    counters(state, p);
+    state.counters["slabs"] = p.Heading.SlabCount;
+}
+
 // 45 x 45 = 2,025 nodes; 173 x 173 = 29,929 nodes.
 BENCHMARK(BM_BeamAnalysisToColumns)->Arg(45)->Arg(173)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TakedownToColumns)->Arg(45)->Arg(173)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WholeDesign)->Arg(45)->Arg(173)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OneLongLine)->Arg(173)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KilometreSpans)->Args({1, 2})->Args({100, 2})->Args({100, 10})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RegularFloorDesign)->Arg(128)->Arg(172)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace dorvek

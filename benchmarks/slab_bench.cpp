@@ -4,6 +4,7 @@
 #include "model/project.h"
 #include "model/paramfile.h"
 #include "solver/stages.h"
+#include "tests/support/project_builder.h"
 
 namespace {
 
@@ -11,39 +12,32 @@ using namespace dorvek;
 
 // A floor of bays x bays slabs on a shared grid of nodes, bays of varying size.
 Project gridFloor(int bays) {
-    Project p;
-    ParameterBlock& b = p.Parameters;
+    test::ProjectBuilder f;
+    ParameterBlock& b = f.parameters;
     b = DefaultParameters();
     b.SlabMainType = kBarDB;
     b.SlabMainDia = 12;
     b.PercentCont = 20;
     const int side = bays + 1;
-    p.Heading.NodeCount = static_cast<int16_t>(side * side);
-    p.Heading.NodeRecordCount = p.Heading.NodeCount;
-    p.Heading.SlabCount = static_cast<int16_t>(bays * bays);
-    AllocateModelTables(p);
     static const float spansX[] = {4.0f, 3.5f, 4.2f, 2.75f};
     static const float spansY[] = {5.0f, 4.5f, 3.3f};
     float y = 0;
     for (int r = 0; r < side; ++r) {
         float x = 0;
         for (int c = 0; c < side; ++c) {
-            p.Nodes[r * side + c + 1] = {x, y};
+            f.node(x, y);
             x += spansX[c % 4];
         }
         y += spansY[r % 3];
     }
     for (int r = 0; r < bays; ++r)
         for (int c = 0; c < bays; ++c) {
-            SlabRecord& s = p.Slabs[r * bays + c + 1];
-            s.NodeI = static_cast<int16_t>(r * side + c + 1);
-            s.NodeJ = static_cast<int16_t>(s.NodeI + 1);
-            s.NodeK = static_cast<int16_t>(s.NodeJ + side);
-            s.NodeL = static_cast<int16_t>(s.NodeI + side);
-            s.LiveLoad = 0.2f + 0.1f * static_cast<float>((r + c) % 3);
-            s.AddDeadLoad = 0.1f;
-            s.SlabKind = (r * 7 + c) % 11 == 0 ? kSlabPrecastX : kSlabCastInPlace;
+            const int i = r * side + c + 1;
+            f.slab(i, i + 1, i + 1 + side, i + side,
+                   {(r * 7 + c) % 11 == 0 ? kSlabPrecastX : kSlabCastInPlace, 0,
+                    0.2f + 0.1f * static_cast<float>((r + c) % 3), 0.1f});
         }
+    Project p = f.build();
     PropertySolve(p);
     return p;
 }

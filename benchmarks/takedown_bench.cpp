@@ -2,7 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "solver/stages.h"
-#include "tests/solver/takedown_floor.h"
+#include "tests/support/floors.h"
 
 namespace {
 
@@ -10,7 +10,7 @@ using namespace dorvek;
 
 void BM_BeamTakedown(benchmark::State& state) {
     const int nx = static_cast<int>(state.range(0)), ny = static_cast<int>(state.range(1));
-    Project p = testfloor::MakeGridFloor(nx, ny, 7).build();
+    Project p = test::RandomGridFloor(nx, ny, 7).build();
     for (auto _ : state) {
         BeamTakedown(p);
         benchmark::DoNotOptimize(p.Results.BeamReactions);

@@ -8,24 +8,24 @@
 namespace dorvek {
 
 double finite(double x) {
-    if (!std::isfinite(x)) raise(RunErrorKind::Overflow, "overflow");
+    if (!std::isfinite(x)) raiseRunError(RunErrorKind::Overflow, "overflow");
     return x;
 }
 
 double cdiv(double a, double b) {
-    if (b == 0.0) raise(RunErrorKind::DivisionByZero, "division by zero");
+    if (b == 0.0) raiseRunError(RunErrorKind::DivisionByZero, "division by zero");
     return finite(a / b);
 }
 
 double csqrt(double x) {
-    if (std::isnan(x) || x < 0.0) raise(RunErrorKind::InvalidCall, "square root of a negative value");
+    if (std::isnan(x) || x < 0.0) raiseRunError(RunErrorKind::InvalidCall, "square root of a negative value");
     return finite(std::sqrt(x));
 }
 
 double cpow(double x, double y) {
-    if (std::isnan(x) || std::isnan(y)) raise(RunErrorKind::InvalidCall, "invalid power");
-    if (x == 0.0 && y < 0.0) raise(RunErrorKind::DivisionByZero, "division by zero");
-    if (x < 0.0 && y != std::floor(y)) raise(RunErrorKind::InvalidCall, "invalid power");
+    if (std::isnan(x) || std::isnan(y)) raiseRunError(RunErrorKind::InvalidCall, "invalid power");
+    if (x == 0.0 && y < 0.0) raiseRunError(RunErrorKind::DivisionByZero, "division by zero");
+    if (x < 0.0 && y != std::floor(y)) raiseRunError(RunErrorKind::InvalidCall, "invalid power");
     return finite(std::pow(x, y));
 }
 
@@ -36,9 +36,9 @@ double roundHalfEven(double x) {
 
 namespace {
 double roundedInRange(double x, double lo, double hi) {
-    if (!std::isfinite(x)) raise(RunErrorKind::Overflow, "overflow");
+    if (!std::isfinite(x)) raiseRunError(RunErrorKind::Overflow, "overflow");
     const double r = roundHalfEven(x);
-    if (r < lo || r > hi) raise(RunErrorKind::Overflow, "overflow");
+    if (r < lo || r > hi) raiseRunError(RunErrorKind::Overflow, "overflow");
     return r;
 }
 }  // namespace
@@ -49,28 +49,24 @@ int32_t toInt32(double x) {
 }
 uint8_t toByte(double x) { return static_cast<uint8_t>(roundedInRange(x, 0.0, 255.0)); }
 
-float toSingle(double x) {
-    if (!std::isfinite(x) || std::fabs(x) > static_cast<double>(FLT_MAX))
-        raise(RunErrorKind::Overflow, "overflow");
-    return static_cast<float>(x);
-}
+void raiseSingleOverflow() { raiseRunError(RunErrorKind::Overflow, "overflow"); }
 
 long long intDiv(long long a, long long b) {
-    if (b == 0) raise(RunErrorKind::DivisionByZero, "division by zero");
-    if (b == -1 && a == INT64_MIN) raise(RunErrorKind::Overflow, "overflow");
+    if (b == 0) raiseRunError(RunErrorKind::DivisionByZero, "division by zero");
+    if (b == -1 && a == INT64_MIN) raiseRunError(RunErrorKind::Overflow, "overflow");
     return a / b;  // C++ division truncates toward zero
 }
 
 namespace {
 int16_t int16OrOverflow(long long r) {
-    if (r < -32768 || r > 32767) raise(RunErrorKind::Overflow, "overflow");
+    if (r < -32768 || r > 32767) raiseRunError(RunErrorKind::Overflow, "overflow");
     return static_cast<int16_t>(r);
 }
 }  // namespace
 
 int16_t addInt16(long long a, long long b) { return int16OrOverflow(a + b); }
 int16_t mulInt16(long long a, long long b) {
-    if (a > 40000 || a < -40000 || b > 40000 || b < -40000) raise(RunErrorKind::Overflow, "overflow");
+    if (a > 40000 || a < -40000 || b > 40000 || b < -40000) raiseRunError(RunErrorKind::Overflow, "overflow");
     return int16OrOverflow(a * b);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // Checked arithmetic of the run: every condition that stops a run raises RunError
 // instead of producing an infinity, a NaN or a wrapped integer.
+#include <cfloat>
+#include <cmath>
 #include <cstdint>
 
 namespace dorvek {
@@ -22,8 +24,14 @@ double roundHalfEven(double x);
 int16_t toInt16(double x);
 int32_t toInt32(double x);
 uint8_t toByte(double x);
-// Storing a computed double into a 32-bit real: beyond the float range raises Overflow.
-float toSingle(double x);
+// Storing a computed double into a 32-bit real: beyond the float range (or not a
+// number) raises Overflow. Inline, since a run stores millions of values.
+[[noreturn]] void raiseSingleOverflow();
+inline float toSingle(double x) {
+    if (std::fabs(x) <= static_cast<double>(FLT_MAX)) [[likely]]
+        return static_cast<float>(x);
+    raiseSingleOverflow();
+}
 
 // Integer division truncating toward zero; b == 0 raises DivisionByZero.
 long long intDiv(long long a, long long b);

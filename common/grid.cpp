@@ -22,9 +22,9 @@ void Grid::reshape(int rows, int cols) {
     if (rows < 0) raiseSubscript(rows, 0, kMaxCells);
     if (cols < 0) raiseSubscript(cols, 0, kMaxCells);
     if (static_cast<long long>(rows) * cols > kMaxCells)
-        raise(RunErrorKind::Overflow, "grid of " + std::to_string(rows) + " x " + std::to_string(cols) + " cells");
+        raiseRunError(RunErrorKind::Overflow, "grid of " + std::to_string(rows) + " x " + std::to_string(cols) + " cells");
     if (rows < fixedRows_ || cols < fixedCols_)
-        raise(RunErrorKind::InvalidCall, "grid smaller than its fixed part");
+        raiseRunError(RunErrorKind::InvalidCall, "grid smaller than its fixed part");
     std::vector<Cell> fresh(static_cast<std::size_t>(rows) * cols);
     const int keepRows = std::min(rows, rows_), keepCols = std::min(cols, cols_);
     for (int r = 0; r < keepRows; ++r)

@@ -27,7 +27,7 @@ double readRadix(const std::string& s, std::size_t pos, int radix) {
         else break;
         if (d >= radix) break;
         v = v * static_cast<uint64_t>(radix) + static_cast<uint64_t>(d);
-        if (v > 0xFFFFFFFFull) raise(RunErrorKind::Overflow, "overflow");
+        if (v > 0xFFFFFFFFull) raiseRunError(RunErrorKind::Overflow, "overflow");
     }
     if (v <= 0xFFFFull) return static_cast<int16_t>(static_cast<uint16_t>(v));
     return static_cast<int32_t>(static_cast<uint32_t>(v));
@@ -74,11 +74,38 @@ double readLeadingNumber(std::string_view text) {
         // Underflow reads as zero; overflow is an error as for any typed constant.
         const std::string digitsOnly(first, static_cast<std::size_t>(num.data() + num.size() - first));
         const double probe = std::strtod(digitsOnly.c_str(), nullptr);
-        if (std::isinf(probe)) raise(RunErrorKind::Overflow, "overflow");
+        if (std::isinf(probe)) raiseRunError(RunErrorKind::Overflow, "overflow");
         return 0.0;
     }
     if (res.ec != std::errc()) return 0.0;
     return value;
+}
+
+std::optional<double> readWholeNumber(std::string_view text) {
+    std::size_t b = 0, e = text.size();
+    while (b < e && isSkipped(text[b])) ++b;
+    while (e > b && isSkipped(text[e - 1])) --e;
+    const std::string_view t = text.substr(b, e - b);
+    std::size_t i = 0;
+    auto digitsFrom = [&] {
+        const std::size_t start = i;
+        while (i < t.size() && isDigit(t[i])) ++i;
+        return i > start;
+    };
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    bool digits = digitsFrom();
+    if (i < t.size() && t[i] == '.') {
+        ++i;
+        digits = digitsFrom() || digits;
+    }
+    if (!digits) return std::nullopt;
+    if (i < t.size() && (t[i] == 'E' || t[i] == 'e' || t[i] == 'D' || t[i] == 'd')) {
+        ++i;
+        if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+        if (!digitsFrom()) return std::nullopt;
+    }
+    if (i != t.size()) return std::nullopt;
+    return readLeadingNumber(t);
 }
 
 std::string formatFixed(double value, int decimals) {
@@ -182,64 +209,5 @@ std::string formatPatternSingle(float value, std::string_view pattern) {
 }
 
 std::string numberText(long long value) { return std::to_string(value); }
-
-std::optional<double> readWholeNumber(std::string_view text) {
-    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
-    std::size_t b = 0, e = text.size();
-    while (b < e && blank(text[b])) ++b;
-    while (e > b && blank(text[e - 1])) --e;
-    const std::string_view t = text.substr(b, e - b);
-    std::string num;
-    std::size_t i = 0;
-    if (i < t.size() && (t[i] == '+' || t[i] == '-')) {
-        if (t[i] == '-') num.push_back('-');
-        ++i;
-    }
-    bool digits = false;
-    while (i < t.size() && isDigit(t[i])) { num.push_back(t[i++]); digits = true; }
-    if (i < t.size() && t[i] == '.') {
-        num.push_back(t[i++]);
-        while (i < t.size() && isDigit(t[i])) { num.push_back(t[i++]); digits = true; }
-    }
-    if (!digits) return std::nullopt;
-    if (i < t.size() && (t[i] == 'E' || t[i] == 'e' || t[i] == 'D' || t[i] == 'd')) {
-        num.push_back('e');
-        ++i;
-        if (i < t.size() && (t[i] == '+' || t[i] == '-')) num.push_back(t[i++]);
-        bool expDigits = false;
-        while (i < t.size() && isDigit(t[i])) { num.push_back(t[i++]); expDigits = true; }
-        if (!expDigits) return std::nullopt;
-    }
-    if (i != t.size()) return std::nullopt;
-    const char* first = num.data();
-    const bool negative = *first == '-';
-    double value = 0.0;
-    const auto res = std::from_chars(first, num.data() + num.size(), value);
-    if (res.ec == std::errc::result_out_of_range) {
-        // Beyond the range or below it: the decimal exponent of the first significant
-        // digit says which.
-        const std::size_t ePos = num.find('e');
-        const std::string mantissa = num.substr(negative ? 1 : 0, ePos == std::string::npos ? std::string::npos
-                                                                                          : ePos - (negative ? 1 : 0));
-        long long magnitude = 0;  // position of the first significant digit: 1 for units
-        const std::size_t point = mantissa.find('.');
-        const std::size_t intDigits = point == std::string::npos ? mantissa.size() : point;
-        const std::size_t firstSig = mantissa.find_first_of("123456789");
-        if (firstSig != std::string::npos)
-            magnitude = firstSig < intDigits ? static_cast<long long>(intDigits - firstSig)
-                                             : -static_cast<long long>(firstSig - intDigits - 1);
-        long long exponent = 0;
-        if (ePos != std::string::npos) {
-            std::size_t j = ePos + 1;
-            const bool expNegative = j < num.size() && num[j] == '-';
-            if (j < num.size() && (num[j] == '-' || num[j] == '+')) ++j;
-            for (; j < num.size() && exponent < 100000; ++j) exponent = exponent * 10 + (num[j] - '0');
-            if (expNegative) exponent = -exponent;
-        }
-        if (magnitude + exponent > 0) return negative ? -HUGE_VAL : HUGE_VAL;
-        return negative ? -0.0 : 0.0;
-    }
-    return value;
-}
 
 }  // namespace dorvek

@@ -13,6 +13,11 @@ namespace dorvek {
 // A value beyond the double range raises RunError (Overflow).
 double readLeadingNumber(std::string_view text);
 
+// A text taken as a number as a whole (an input box's answer): blanks before and after
+// are allowed, the rest must be one decimal number as readLeadingNumber reads it.
+// Nothing for an empty text or one with anything else in it ("2b", "1 2", "-").
+// A value beyond the double range raises RunError (Overflow).
+std::optional<double> readWholeNumber(std::string_view text);
 // The value as text with a fixed number of decimals, as the formats "0", "0.0", "0.00"
 // and "0.000": the value's 15 significant digits, rounded half away from zero at the
 // last shown digit; a value that rounds to zero has no minus sign.
@@ -39,11 +44,5 @@ std::string formatPatternSingle(float value, std::string_view pattern);
 
 // An integer as text with no leading blank ("12", "-3").
 std::string numberText(long long value);
-
-// A typed answer that must be a number as a whole: blanks around it, then an optional
-// sign, digits with one decimal point and an optional exponent (E or D), and nothing
-// else. No number for an empty text or any other character; a value beyond the double
-// range reads as an infinity of its sign.
-std::optional<double> readWholeNumber(std::string_view text);
 
 }  // namespace dorvek

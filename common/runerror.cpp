@@ -3,10 +3,10 @@
 
 namespace dorvek {
 
-void raise(RunErrorKind kind, const std::string& what) { throw RunError(kind, what); }
+void raiseRunError(RunErrorKind kind, const std::string& what) { throw RunError(kind, what); }
 
 void raiseSubscript(long long index, long long lo, long long hi) {
-    raise(RunErrorKind::SubscriptOutOfRange,
+    raiseRunError(RunErrorKind::SubscriptOutOfRange,
           "subscript out of range: " + std::to_string(index) + " not in " + std::to_string(lo) +
               ".." + std::to_string(hi));
 }

@@ -26,6 +26,6 @@ private:
     RunErrorKind kind_;
 };
 
-[[noreturn]] void raise(RunErrorKind kind, const std::string& what);
+[[noreturn]] void raiseRunError(RunErrorKind kind, const std::string& what);
 
 }  // namespace dorvek

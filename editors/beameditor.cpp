@@ -5,6 +5,17 @@
 
 namespace dorvek {
 
+std::optional<std::string> BeamEndsMessage(BeamEndFault fault) {
+    switch (fault) {
+        case BeamEndFault::NodeNumber: return kMsgBeamNodeNumber;
+        case BeamEndFault::HorizontalOrder: return kMsgBeamHorizontal;
+        case BeamEndFault::VerticalOrder: return kMsgBeamVertical;
+        case BeamEndFault::NotStraight: return kMsgBeamStraight;
+        case BeamEndFault::None: break;
+    }
+    return std::nullopt;
+}
+
 TableEditorSpec BeamEditorSpec() {
     TableEditorSpec s;
     s.FixedCols = 2;
@@ -25,13 +36,7 @@ TableEditorSpec BeamEditorSpec() {
     };
     s.Check = [](const Project& p, int i) -> std::optional<std::string> {
         const BeamRecord& b = p.Beams[i];
-        switch (CheckBeamEnds(p, b.Node[0], b.Node[1])) {
-            case BeamEndFault::NodeNumber: return kMsgBeamNodeNumber;
-            case BeamEndFault::HorizontalOrder: return kMsgBeamHorizontal;
-            case BeamEndFault::VerticalOrder: return kMsgBeamVertical;
-            case BeamEndFault::NotStraight: return kMsgBeamStraight;
-            case BeamEndFault::None: break;
-        }
+        if (auto fault = BeamEndsMessage(CheckBeamEnds(p, b.Node[0], b.Node[1]))) return fault;
         if (b.SecType[1] < 1 || b.SecType[1] > p.Heading.BeamSecTypeCount) return kMsgBeamSectionType;
         return std::nullopt;
     };

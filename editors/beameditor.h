@@ -2,6 +2,7 @@
 // The beam-line editor's table: first node, section type and end node of one section
 // per line.
 #include "editors/tableeditor.h"
+#include "model/rules.h"
 
 namespace dorvek {
 
@@ -14,6 +15,10 @@ inline constexpr const char* kMsgBeamVertical =
 inline constexpr const char* kMsgBeamStraight = "คานต้องอยู่ในแนวตั้งหรือแนวนอนเท่านั้น ตรวจสอบจุดต่อคานที่ ";
 inline constexpr const char* kMsgBeamSectionType =
     "หมายเลขหน้าตัดที่ ต้องมีค่ามากกว่าศูนย์ และไม่เกินจำนวนชนิดของหน้าตัดคาน ตรวจสอบจุดต่อคานที่ ";
+
+// The message of a fault of a line's first and end node (CheckBeamEnds); nothing when
+// there is none.
+std::optional<std::string> BeamEndsMessage(BeamEndFault fault);
 
 // Showing the section type raises a number below 1 to 1 in the model.
 TableEditorSpec BeamEditorSpec();

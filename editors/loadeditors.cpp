@@ -43,7 +43,7 @@ TableEditorSpec PointLoadEditorSpec() {
     s.FixedCols = 5;
     s.FirstCopiedCol = 5;
     s.Count = [](const Project& p) { return p.Heading.NodeCount; };
-    EditorColumn status{"สถานะ", 1000, [](Project& p, int i) { return NodeStatusText(p.NodeRecords[i].Status); }, {}};
+    EditorColumn status{"สถานะ", 1000, [](Project& p, int i) { return NodeStatusText(p.NodeRecords[i].Status); }, {}, {}};
     s.Columns = {
         NumberColumn("จุดต่อที่", 800),
         SingleColumn("พิกัด x (m)", 1000, 2, [](Project& p, int i) -> float& { return p.NodeRecords[i].X; }, false),

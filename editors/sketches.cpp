@@ -28,7 +28,42 @@ void outline(Surface& s, double l, double t, double r, double b) {
     s.setDrawWidth(1);
 }
 
+constexpr Colour kRestingBar = Palette::LightRed;
+constexpr double kBar = 8;  // width of a beam's bar
+constexpr double kCrossingPoints = 10;
+
 }  // namespace
+
+void DrawCrossingSketch(Surface& s, int kind) {
+    start(s);
+    switch (kind) {
+        case 1: {  // a corner: the beam along Y up the left, the beam along X from its foot
+            const double l = 20, t = 8, b = 62;
+            s.box(l, t, l + kBar, b, kInk);
+            s.filledBox(l + kBar, b - kBar, 88, b, kRestingBar);
+            break;
+        }
+        case 2: {  // a crossing: the beam along X in two pieces either side of the one along Y
+            const double l = 46, m = 31;
+            s.box(l, 5, l + kBar, 65, kInk);
+            s.filledBox(10, m, l, m + kBar, kRestingBar);
+            s.filledBox(l + kBar, m, 90, m + kBar, kRestingBar);
+            break;
+        }
+        case 3: {  // a T-junction: I-J ends on the middle of K-L
+            const double t = 14, l = 16, r = 84, m = 46, foot = 54;
+            s.box(l, t, r, t + kBar, kInk);
+            s.filledBox(m, t + kBar, m + kBar, foot, kRestingBar);
+            s.setFontSize(kCrossingPoints);
+            centred(s, l - 7, t + kBar / 2, "K");
+            centred(s, r + 7, t + kBar / 2, "L");
+            centred(s, m + kBar + 6, t + kBar + 6, "J");
+            centred(s, m + kBar / 2, foot + 8, "I");
+            break;
+        }
+        default: break;
+    }
+}
 
 void DrawSlabCornerSketch(Surface& s) {
     start(s);

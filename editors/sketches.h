@@ -14,4 +14,11 @@ void DrawSlabCornerSketch(Surface& s);
 // A rectangular column section, side a along its top and side b along its left.
 void DrawColumnSectionSketch(Surface& s);
 
+// The three cases of a beam crossing's status, `kind` 1 a corner, 2 a crossing, 3 a
+// T-junction: two beams drawn as bars, the one that rests on the other when the status
+// is 0 filled red, the other an outline. The T-junction's through beam K-L runs across
+// the top, with K at its left and L at its right end; the beam I-J ends on it at J, in
+// its middle, and I is its free end. Any other kind draws the frame only.
+void DrawCrossingSketch(Surface& s, int kind);
+
 }  // namespace dorvek

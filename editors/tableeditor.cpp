@@ -11,11 +11,11 @@ namespace dorvek {
 double EntryNumber(std::string_view text) { return readLeadingNumber(text); }
 
 EditorColumn NumberColumn(std::string header, int width) {
-    return {std::move(header), width, [](Project&, int i) { return numberText(i); }, {}};
+    return {std::move(header), width, [](Project&, int i) { return numberText(i); }, {}, {}};
 }
 
 EditorColumn Int16Column(std::string header, int width, Int16Field field, bool editable) {
-    EditorColumn c{std::move(header), width, [field](Project& p, int i) { return numberText(field(p, i)); }, {}};
+    EditorColumn c{std::move(header), width, [field](Project& p, int i) { return numberText(field(p, i)); }, {}, {}};
     if (editable)
         c.Store = [field](Project& p, int i, std::string_view t) {
             const int16_t v = toInt16(EntryNumber(t));
@@ -25,7 +25,7 @@ EditorColumn Int16Column(std::string header, int width, Int16Field field, bool e
 }
 
 EditorColumn ByteColumn(std::string header, int width, ByteField field, bool editable) {
-    EditorColumn c{std::move(header), width, [field](Project& p, int i) { return numberText(field(p, i)); }, {}};
+    EditorColumn c{std::move(header), width, [field](Project& p, int i) { return numberText(field(p, i)); }, {}, {}};
     if (editable)
         c.Store = [field](Project& p, int i, std::string_view t) {
             const uint8_t v = toByte(EntryNumber(t));
@@ -36,7 +36,7 @@ EditorColumn ByteColumn(std::string header, int width, ByteField field, bool edi
 
 EditorColumn SingleColumn(std::string header, int width, int decimals, SingleField field, bool editable) {
     EditorColumn c{std::move(header), width,
-                   [field, decimals](Project& p, int i) { return formatFixed(field(p, i), decimals); }, {}};
+                   [field, decimals](Project& p, int i) { return formatFixed(field(p, i), decimals); }, {}, {}};
     if (editable)
         c.Store = [field](Project& p, int i, std::string_view t) {
             const float v = toSingle(EntryNumber(t));
@@ -90,17 +90,29 @@ std::optional<std::string> TableEditor::Click(int row, int col) {
 
 void TableEditor::MoveTo(int row, int col) { grid_.click(row, col); }
 
-void TableEditor::Change(std::string_view entryText) {
+std::optional<std::string> TableEditor::Change(std::string_view entryText) {
     grid_.setCurrentText(std::string(entryText));
     const int row = grid_.row(), col = grid_.col();
-    if (row < 1 || row > count_ || col >= static_cast<int>(spec_.Columns.size())) return;
+    if (row < 1 || row > count_ || col >= static_cast<int>(spec_.Columns.size())) return std::nullopt;
     const EditorColumn& c = spec_.Columns[static_cast<std::size_t>(col)];
-    if (!c.Store) return;
+    if (!c.Store) return std::nullopt;
     try {
+        if (c.Guard) {
+            if (const auto refused = c.Guard(project_, row, entryText)) {
+                prompt_.message(*refused + numberText(row), kTitleError, MsgIcon::Critical);
+                // The field keeps its value: the cell shows it again, and nothing goes
+                // through the guard a second time, so a stored value the guard would
+                // refuse cannot bring its message back.
+                std::string previous = c.Show(project_, row);
+                grid_.setCurrentText(previous);
+                return previous;
+            }
+        }
         c.Store(project_, row, entryText);
     } catch (const RunError&) {
         prompt_.message(spec_.EntryFault, kTitleError, MsgIcon::Critical);
     }
+    return std::nullopt;
 }
 
 bool TableEditor::Accept() {

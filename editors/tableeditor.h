@@ -28,6 +28,10 @@ struct EditorColumn {
     // Stores the entry box's text into record i; empty for a column that cannot be
     // edited. Raises RunError, leaving the field as it was, when the number does not fit.
     std::function<void(Project&, int, std::string_view)> Store;
+    // Asked before an entry is stored into record i: the message of an entry the record
+    // refuses (it ends in a blank; the record number follows), or nothing. A refused
+    // entry leaves the field as it was, and the cell and the entry box show it again.
+    std::function<std::optional<std::string>(const Project&, int, std::string_view)> Guard;
 };
 
 // Fields of record i that a column shows and edits.
@@ -79,8 +83,10 @@ public:
     // The current cell moved by the keyboard.
     void MoveTo(int row, int col);
     // The entry box's text changed: it goes into the current cell as typed, and into the
-    // field of the current column of the current record.
-    void Change(std::string_view entryText);
+    // field of the current column of the current record. When the column's guard refuses
+    // it, the text the entry box must show instead (the field's value, now in the cell
+    // again); the caller puts it there without a change of its own.
+    std::optional<std::string> Change(std::string_view entryText);
     // Checks records 1..count; at the first fault shows its message with the record
     // number and returns false (the window stays). Otherwise the model change is marked
     // (ResultsValid cleared) and true returned: the window closes.

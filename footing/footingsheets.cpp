@@ -77,12 +77,12 @@ void BarLine(PagePrinter& out, uint8_t kind, int16_t dia, float count) {
 }
 
 const SingleFootingResult& KeptDesign(const Project& p) {
-    if (!p.SingleFooting.Designed) raise(RunErrorKind::BadData, "no footing designed by the one-footing designer");
+    if (!p.SingleFooting.Designed) raiseRunError(RunErrorKind::BadData, "no footing designed by the one-footing designer");
     return p.SingleFooting.Result;
 }
 
 void PrintHeadingPages(ReportContext& r) {
-    if (!HasFootingDetails(r.project)) raise(RunErrorKind::BadData, "no committed spread-footing design");
+    if (!HasFootingDetails(r.project)) raiseRunError(RunErrorKind::BadData, "no committed spread-footing design");
     const std::string date = FootingSheetToday();
     const int count = ViewerFootingCount(r.project);
     for (int n = 1; n <= count; ++n) {

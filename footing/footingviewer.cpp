@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/numtext.h"
+#include "common/runerror.h"
 
 namespace dorvek {
 
@@ -18,7 +19,12 @@ std::string SelectFootingPrompt(int count) { return "จำนวนฐานร
 std::string SelectFootingDefault(int current, int count) { return numberText(NextFooting(current, count)); }
 
 std::optional<int> ReadSelectedFooting(const std::string& answer, int count) {
-    const std::optional<double> v = readWholeNumber(answer);
+    std::optional<double> v;
+    try {
+        v = readWholeNumber(answer);
+    } catch (const RunError&) {  // beyond the double range: no footing of that number
+        return std::nullopt;
+    }
     if (!v || !(*v >= 1) || !(*v <= count) || std::floor(*v) != *v) return std::nullopt;
     return static_cast<int>(*v);
 }

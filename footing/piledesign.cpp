@@ -6,6 +6,7 @@
 #include "common/checked.h"
 #include "common/numtext.h"
 #include "common/runerror.h"
+#include "solver/materials.h"
 
 namespace dorvek {
 
@@ -35,7 +36,7 @@ struct Depth {
 
 Depth WithCover(float d, float coverM) {
     Depth r{d, st(100.0 * coverM + d)};
-    if (r.t > kMaxThicknessCm) raise(RunErrorKind::Overflow, "pile cap thicker than 1000 cm");
+    if (r.t > kMaxThicknessCm) raiseRunError(RunErrorKind::Overflow, "pile cap thicker than 1000 cm");
     return r;
 }
 
@@ -74,7 +75,7 @@ void Reinforce(PileCapWorking& w, const PileCapConstants& k, float d, double Vb)
 // The column a cap stands under must have sides.
 void RequireColumn(const PileCapInputs& in) {
     if (!(in.ColA > 0) || !(in.ColB > 0))
-        raise(RunErrorKind::BadData, "column side not above 0");
+        raiseRunError(RunErrorKind::BadData, "column side not above 0");
 }
 
 // Punching and beam-shear forces (kg) of a square cap at the column side `side`.
@@ -104,7 +105,7 @@ PileCapWorking DesignSquareCap(const PileCapInputs& in, int n, float E, float S)
     Depth dt = FirstDepth(M0, k.R, L, in.Cover);
     for (;; dt = NextDepth(dt, in.Cover)) {
         const float d = dt.d;
-        if (!LoadHolds(w, st(in.P + 2.4 * L * L * dt.t / 100.0), in.Pa)) return w;
+        if (!LoadHolds(w, st(in.P + ConcreteSelfWeight(L, L) * dt.t / 100.0), in.Pa)) return w;
         Pp = st(w.DesignLoad / static_cast<double>(n));
         double V = SquarePunchingV(S, a, d, 4, Pp);
         if (a != b) V = std::max(V, SquarePunchingV(S, b, d, 4, Pp));
@@ -162,7 +163,7 @@ float BondStress(uint8_t barType, int16_t barDiaMm, float fcu, float dcm) {
         coef = deep ? 32.3 : 22.9;
         cap = deep ? 35 : 25;
     } else {
-        raise(RunErrorKind::BadData, "no bar kind chosen");
+        raiseRunError(RunErrorKind::BadData, "no bar kind chosen");
     }
     const float u = st(cdiv(coef * csqrt(fcu), barDiaMm));
     return u > cap ? static_cast<float>(cap) : u;
@@ -208,7 +209,7 @@ PileCapWorking DesignOnePile(const PileCapInputs& in) {
     const float B = st(readLeadingNumber(formatFixed(B0 + 0.05, 1)));
     w.CapLength = w.CapWidth = B;
     w.T = st(2.0 * RoundUpHalfStep(in.PileSize));
-    if (!LoadHolds(w, st(in.P + 2.4 * w.T * B * B), in.Pa)) return w;
+    if (!LoadHolds(w, st(in.P + ConcreteSelfWeight(w.T, B) * B), in.Pa)) return w;
     const float As = st(0.0025 * (100.0 * B) * (100.0 * B));
     const float gap = st(((B - 2.0 * in.Cover) * 100.0 - 3.0 * k.BarDiaCm) / 2.0);
     if (st(8.0 * k.BarArea) >= As && gap < 45.0f) {
@@ -244,7 +245,7 @@ PileCapWorking DesignTwopile(const PileCapInputs& in) {
         const float d = dt.d;
         const double need = d / 100.0 + widthB + 2.0 * in.Cover;
         if (need > B) B = RoundUpHalfStep(need);
-        if (!LoadHolds(w, st(in.P + 2.4 * L * B * dt.t / 100.0), in.Pa)) return w;
+        if (!LoadHolds(w, st(in.P + ConcreteSelfWeight(L, B) * dt.t / 100.0), in.Pa)) return w;
         Pp = st(w.DesignLoad / 2.0);
         float x = st(((S - static_cast<double>(a)) * 100.0 - d) / 2.0);
         float V = st(PileShareAtSection(x) * 2.0 * Pp * 1000.0);
@@ -283,13 +284,13 @@ PileCapWorking DesignThreepile(const PileCapInputs& in) {
         const float M0 = st(Pp * 1000.0 * (S / kSqrt3 - b / 2.0));
         const float bM = st((2.0 * kSqrt3 * E + S) * (4.0 * kSqrt2 * E + 2.0 * S - kSqrt3 * D) /
                             (6.0 * kSqrt3 * E + 3.0 * S));
-        if (!(bM > 0)) raise(RunErrorKind::InvalidCall, "three-pile moment width not above 0");
+        if (!(bM > 0)) raiseRunError(RunErrorKind::InvalidCall, "three-pile moment width not above 0");
         Depth dt = FirstDepth(M0, k.R, bM, in.Cover);
         bool widened = false;
         for (;; dt = NextDepth(dt, in.Cover)) {
             const float d = dt.d;
             const float A = st(2.0 * kSqrt3 * E * E + 3.0 * E * S + kSqrt3 / 4.0 * S * S);
-            if (!LoadHolds(w, st(in.P + 2.4 * A * dt.t / 100.0), in.Pa)) return w;
+            if (!LoadHolds(w, st(in.P + ConcreteSelfWeight(A, 1) * dt.t / 100.0), in.Pa)) return w;
             Pp = st(w.DesignLoad / 3.0);
             const double least = kSqrt3 * (d / 100.0 + D - 2.0 * E + 2.0 * in.Cover);
             if (S < least) {

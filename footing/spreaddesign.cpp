@@ -31,7 +31,7 @@ bool DesignOneFooting(const Project& p, const FootingMaterial& m, const FootingC
                       std::vector<FootingWarning>& warnings) {
     const FootingSettings& s = p.Footing;
     // A footing no larger than its column has no cantilever to design.
-    if (!(c.B > c.widestColumn)) raise(RunErrorKind::BadData, "footing not larger than its column");
+    if (!(c.B > c.widestColumn)) raiseRunError(RunErrorKind::BadData, "footing not larger than its column");
     const float R1 = BarConstantsOf(m, s.FootLongBarType).R;
     const float R2 = BarConstantsOf(m, s.FootShortBarType).R;
     const FootingGeometry g{c.B, c.B, c.c1, c.c2};
@@ -105,7 +105,7 @@ int16_t SolveFGgroup(const Project& p, const FootingMaterial& m, SpreadFootingDe
         GroundFootingResult& r = out.GroundFootingResults[k];
         r.Name = FootingName(k);
         const Group& g = facts[k];
-        if (g.governing == 0) raise(RunErrorKind::BadData, "group without a governing column");
+        if (g.governing == 0) raiseRunError(RunErrorKind::BadData, "group without a governing column");
         const GroundFootingColumn& gov = cols[g.governing];
         const FootingCase c{static_cast<int16_t>(k), gov.Side, gov.DesignLoad, gov.ColumnLoad, g.minA, g.minB, g.widest};
         if (!DesignOneFooting(p, m, c, r, warnings)) return c.number;

@@ -6,7 +6,7 @@
 #include "common/numtext.h"
 #include "common/runerror.h"
 #include "model/records.h"
-#include "solver/takedown.h"  // kConcreteSelfWeight
+#include "solver/materials.h"
 
 namespace dorvek {
 
@@ -22,7 +22,7 @@ double faceMoment(double arm, double q, double width) { return arm * arm * (q * 
 BarKindConstants BarConstantsOf(const FootingMaterial& m, uint8_t kind) {
     if (kind == kBarRB) return {m.fsRB, m.jRB, m.RRB};
     if (kind == kBarDB) return {m.fsDB, m.jDB, m.RDB};
-    raise(RunErrorKind::BadData, "footing bars of no known kind");
+    raiseRunError(RunErrorKind::BadData, "footing bars of no known kind");
 }
 
 float FootingPressure(const FootingGeometry& g, float load) {
@@ -54,7 +54,7 @@ float RoundUpDepth(float d0) { return toSingle(readBackFixed(static_cast<double>
 FootingLoad FootingLoadAtDepth(const FootingGeometry& g, float P, float cover, float d) {
     FootingLoad l;
     l.T = toSingle(static_cast<double>(cover) + d);
-    l.W = toSingle(static_cast<double>(g.X) * kConcreteSelfWeight * g.Y * l.T);
+    l.W = toSingle(ConcreteSelfWeight(g.X, g.Y) * l.T);
     l.Pd = toSingle(static_cast<double>(l.W) + P);
     l.q = FootingPressure(g, l.Pd);
     return l;

@@ -3,6 +3,7 @@
 #include "common/codepage.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace dorvek {
 
@@ -39,26 +40,40 @@ void ClearFootingDesigns(Project& p) {
     p.PileCaps = PileCapRun{};
 }
 
-void AllocateModelTables(Project& p) {
+namespace {
+
+// Every model table with the heading count that sizes it.
+template <class F>
+void ForEachModelTable(Project& p, F&& f) {
     const HeadingBlock& h = p.Heading;
-    p.Nodes.reset(h.NodeCount);
-    p.Slabs.reset(h.SlabCount);
-    p.Beams.reset(h.BeamCount);
-    p.BeamSectionTypes.reset(h.BeamSecTypeCount);
-    p.ColumnSectionTypes.reset(h.ColSecTypeCount);
-    p.LineLoads.reset(h.LineLoadCount);
-    p.NodeRecords.reset(h.NodeRecordCount);
+    f(p.Nodes, h.NodeCount);
+    f(p.Slabs, h.SlabCount);
+    f(p.Beams, h.BeamCount);
+    f(p.BeamSectionTypes, h.BeamSecTypeCount);
+    f(p.ColumnSectionTypes, h.ColSecTypeCount);
+    f(p.LineLoads, h.LineLoadCount);
+    f(p.NodeRecords, h.NodeRecordCount);
+}
+
+}  // namespace
+
+void ReplaceModel(Project& p, Project&& from) {
+    p.Heading = std::move(from.Heading);
+    p.Nodes = std::move(from.Nodes);
+    p.Slabs = std::move(from.Slabs);
+    p.Beams = std::move(from.Beams);
+    p.BeamSectionTypes = std::move(from.BeamSectionTypes);
+    p.ColumnSectionTypes = std::move(from.ColumnSectionTypes);
+    p.LineLoads = std::move(from.LineLoads);
+    p.NodeRecords = std::move(from.NodeRecords);
+}
+
+void AllocateModelTables(Project& p) {
+    ForEachModelTable(p, [](auto& table, int count) { table.reset(count); });
 }
 
 void ResizeModelTables(Project& p) {
-    const HeadingBlock& h = p.Heading;
-    p.Nodes.resize(h.NodeCount);
-    p.Slabs.resize(h.SlabCount);
-    p.Beams.resize(h.BeamCount);
-    p.BeamSectionTypes.resize(h.BeamSecTypeCount);
-    p.LineLoads.resize(h.LineLoadCount);
-    p.NodeRecords.resize(h.NodeRecordCount);
-    p.ColumnSectionTypes.resize(h.ColSecTypeCount);
+    ForEachModelTable(p, [](auto& table, int count) { table.resize(count); });
 }
 
 void SetDefaultData(Project& p) {

@@ -87,10 +87,14 @@ void MarkModelChanged(Project& p);
 // FootingDoneFlag and the committed footing designs; the settings stay.
 void ClearFootingDesigns(Project& p);
 
-// Replaces the model (not Parameters, Results or the flags) by the default project:
-// 50 nodes, 10 slabs, 10 beam lines, 1 beam and 1 column section type, 10 wall loads,
-// 50 node records, all zero.
+// SetDefaultData: the default project. Replaces the model (not Parameters, Results or
+// the flags) by 50 nodes, 10 slabs, 10 beam lines, 1 beam and 1 column section type,
+// 10 wall loads and 50 node records, all zero.
 void SetDefaultData(Project& p);
+
+// The model of `p` (heading and every table) replaced by that of `from`; Parameters,
+// results, flags, settings and listeners stay (what Open takes of a project set).
+void ReplaceModel(Project& p, Project&& from);
 
 // Sizes every model table fresh (zero-filled) from the counts of p.Heading.
 // Raises RunError when a count cannot size a table (negative).

@@ -188,14 +188,7 @@ bool ReadProjectSet(const ProjectFileNames& names, Project& p) {
     } catch (const RunError&) {
         return false;
     }
-    p.Heading = std::move(fresh.Heading);
-    p.Nodes = std::move(fresh.Nodes);
-    p.Slabs = std::move(fresh.Slabs);
-    p.Beams = std::move(fresh.Beams);
-    p.BeamSectionTypes = std::move(fresh.BeamSectionTypes);
-    p.ColumnSectionTypes = std::move(fresh.ColumnSectionTypes);
-    p.LineLoads = std::move(fresh.LineLoads);
-    p.NodeRecords = std::move(fresh.NodeRecords);
+    ReplaceModel(p, std::move(fresh));
     return true;
 }
 

@@ -1,8 +1,10 @@
 #include "model/rules.h"
 
+#include "model/references.h"
+
 namespace dorvek {
 
-bool IsPlanNode(const Project& p, long long n) { return n >= 1 && n <= p.Heading.NodeCount; }
+bool IsPlanNode(const Project& p, long long n) { return NodeInPlan(p, n); }
 
 BeamEndNodes BeamLineEnds(const BeamRecord& r) { return {r.Node[0], r.Node[r.SectionCount]}; }
 

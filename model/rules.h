@@ -10,7 +10,7 @@
 
 namespace dorvek {
 
-// A node number of the plan: 1..NodeCount.
+// A node number of the plan: 1..NodeCount (NodeInPlan, model/references.h).
 bool IsPlanNode(const Project& p, long long n);
 
 // -- beam lines --

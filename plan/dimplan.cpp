@@ -5,6 +5,8 @@
 
 #include "common/numtext.h"
 #include "plan/layers.h"
+#include "model/references.h"
+#include "model/rules.h"
 #include "plan/planshapes.h"
 
 namespace dorvek {
@@ -16,13 +18,13 @@ namespace {
 // The x (or y) coordinates of nodes 1..NodeCount in ascending order.
 std::vector<double> sortedCoordinates(const Project& p, bool alongX) {
     const int n = p.Heading.NodeCount;
-    if (n < 1) raise(RunErrorKind::SubscriptOutOfRange, "the plan has no nodes");
+    if (n < 1) raiseRunError(RunErrorKind::SubscriptOutOfRange, "the plan has no nodes");
     std::vector<double> v;
     v.reserve(static_cast<std::size_t>(n));
     for (int i = 1; i <= n; ++i) {
         const NodeCoord c = nodeAt(p, i);
         const double value = alongX ? c.X : c.Y;
-        if (std::isnan(value)) raise(RunErrorKind::BadData, "node coordinate is not a number");
+        if (std::isnan(value)) raiseRunError(RunErrorKind::BadData, "node coordinate is not a number");
         v.push_back(value);
     }
     std::sort(v.begin(), v.end());

@@ -148,7 +148,7 @@ std::vector<int> wallLoadRanks(const Project& p, int count) {
     distinct.reserve(static_cast<std::size_t>(count));
     for (int i = 1; i <= count; ++i) {
         const float v = p.LineLoads[i].Load;
-        if (std::isnan(v)) raise(RunErrorKind::BadData, "wall load is not a number");
+        if (std::isnan(v)) raiseRunError(RunErrorKind::BadData, "wall load is not a number");
         distinct.push_back(v);
     }
     std::sort(distinct.begin(), distinct.end(), std::greater<float>());

@@ -4,18 +4,14 @@
 
 #include "common/numtext.h"
 #include "common/table.h"
+#include "model/references.h"
 #include "model/rules.h"
 
 namespace dorvek::plan {
 
-bool nodeExists(const Project& p, long long n) {
-    return n >= 0 && n <= p.Heading.NodeCount && n <= p.Nodes.count();
-}
+bool nodeExists(const Project& p, long long n) { return NodeInPlan(p, n, true); }
 
-NodeCoord nodeAt(const Project& p, long long n) {
-    if (n > p.Heading.NodeCount) raiseSubscript(n, 0, p.Heading.NodeCount);
-    return p.Nodes[n];
-}
+NodeCoord nodeAt(const Project& p, long long n) { return PlanNode(p, n, true); }
 
 void nodeSquare(Surface& s, const NodeCoord& c, Colour colour) {
     s.box(c.X - kHalfSquare, c.Y - kHalfSquare, c.X + kHalfSquare, c.Y + kHalfSquare, colour);

@@ -27,9 +27,9 @@ struct TransferPlan {
     std::vector<char> received;     // by index of `nodes`: a reaction has arrived
 };
 
-std::string lineText(int line) { return "beam line " + std::to_string(line); }
+std::string LineText(int line) { return "beam line " + std::to_string(line); }
 
-TransferPlan planTransfers(const Project& p, int beams) {
+TransferPlan PlanTransfers(const Project& p, int beams) {
     const auto& lines = p.Results.BeamLines;
     const auto& supports = p.Results.BeamReactions;
     TransferPlan plan;
@@ -74,7 +74,7 @@ TransferPlan planTransfers(const Project& p, int beams) {
                 }
             // Its reaction would go nowhere.
             if (carriers == 0)
-                raise(RunErrorKind::BadData, lineText(i) + " rests at node " +
+                raiseRunError(RunErrorKind::BadData, LineText(i) + " rests at node " +
                                                  std::to_string(node) + " on no other line");
         }
     }
@@ -82,15 +82,15 @@ TransferPlan planTransfers(const Project& p, int beams) {
     // reaction that never comes.
     for (std::size_t c = 0; c < plan.nodes.size(); ++c)
         if (!served[c])
-            raise(RunErrorKind::BadData,
-                  lineText(plan.nodes[c].line) + " carries no line at node " +
+            raiseRunError(RunErrorKind::BadData,
+                  LineText(plan.nodes[c].line) + " carries no line at node " +
                       std::to_string(lines[plan.nodes[c].line].NodeNo[plan.nodes[c].pos]));
     return plan;
 }
 
 // Hands every reaction of a line where it rests on a crossing line to the carrying
 // nodes of the other lines there. Several lines resting on one node add up.
-void handOver(Project& p, TransferPlan& plan, int i) {
+void HandOver(Project& p, TransferPlan& plan, int i) {
     const BeamSupports& sup = p.Results.BeamReactions[i];
     for (int l = 1; l <= sup.SupportCount; ++l) {
         if (sup.SupportStatus[l] != kStatusRests) continue;
@@ -99,7 +99,7 @@ void handOver(Project& p, TransferPlan& plan, int i) {
             const CarryingNode& cn = plan.nodes[c];
             if (cn.line == i) continue;
             float& held = p.Results.BeamLines[cn.line].NodeLoad[cn.pos];
-            held = plan.received[c] ? f32(double(held) + sup.Reaction[l]) : sup.Reaction[l];
+            held = plan.received[c] ? toSingle(double(held) + sup.Reaction[l]) : sup.Reaction[l];
             plan.received[c] = 1;
             --plan.pending[cn.line];
         }
@@ -119,13 +119,13 @@ void BeamAnalysis(Project& p, const StatusFn& status) {
         for (int k = 1; k <= sup.SupportCount; ++k) sup.Reaction[k] = 0;
     }
     // The scan needs a first line.
-    if (beams < 1) raise(RunErrorKind::BadData, "no beam lines");
+    if (beams < 1) raiseRunError(RunErrorKind::BadData, "no beam lines");
     // Loads of a line with fewer than two supports would go nowhere.
     for (int i = 1; i <= beams; ++i)
         if (results[i].SpanCount < 1)
-            raise(RunErrorKind::BadData, lineText(i) + " has fewer than two supports");
+            raiseRunError(RunErrorKind::BadData, LineText(i) + " has fewer than two supports");
 
-    TransferPlan plan = planTransfers(p, beams);
+    TransferPlan plan = PlanTransfers(p, beams);
 
     // Visit the lines cyclically; a line is analysed at the first visit after every
     // line resting on it has handed over its reactions.
@@ -142,8 +142,8 @@ void BeamAnalysis(Project& p, const StatusFn& status) {
             FindMatVzero(p, i);
             BeamSupports& sup = supports[i];
             for (int k = 1; k <= sup.SupportCount; ++k)
-                sup.Reaction[k] = f32(double(r.VLeft[k]) - r.VRight[k - 1]);
-            handOver(p, plan, i);
+                sup.Reaction[k] = toSingle(double(r.VLeft[k]) - r.VRight[k - 1]);
+            HandOver(p, plan, i);
             r.Analysed = true;
             ++analysed;
             idle = 0;
@@ -159,8 +159,8 @@ void BeamAnalysis(Project& p, const StatusFn& status) {
                     waiting = k;
                     break;
                 }
-            raise(RunErrorKind::BadData,
-                  lineText(waiting) + " waits for lines that rest on one another");
+            raiseRunError(RunErrorKind::BadData,
+                  LineText(waiting) + " waits for lines that rest on one another");
         }
     }
 }

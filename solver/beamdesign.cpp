@@ -4,59 +4,69 @@
 #include <string>
 
 #include "common/runerror.h"
-#include "solver/beamline_geometry.h"
+#include "common/checked.h"
+#include "model/references.h"
 #include "solver/stages.h"
 
 namespace dorvek {
 
-BarConstants BeamBarConstants(const DesignParameters& d, int barKind) {
-    if (barKind == kBarRB) return {d.kRB, d.jRB, d.RRB, d.fsRB};
-    if (barKind == kBarDB) return {d.kDB, d.jDB, d.RDB, d.fsDB};
-    raise(RunErrorKind::BadData, "beam bar kind " + std::to_string(barKind) + " is neither 1 nor 2");
+void CheckBeamSection(const BeamSectionType& t, int line) {
+    auto finite = [](float v) { return std::isfinite(v); };
+    const bool sound = finite(t.Width) && finite(t.Depth) && finite(t.TopCover) && finite(t.BottomCover) &&
+                       t.Width > 0 && t.Depth > 0 && t.TopCover >= 0 && t.BottomCover >= 0 &&
+                       t.TopCover < t.Depth && t.BottomCover < t.Depth;
+    if (!sound)
+        raiseRunError(RunErrorKind::BadData, "beam line " + std::to_string(line) +
+                                                 ": its section needs a width, and a depth beyond its covers");
+}
+
+SpanRange DesignedSpans(const BeamAnalysisResult& r) {
+    return {r.LeftOverhang ? 0 : 1, r.RightOverhang ? r.SpanCount + 1 : r.SpanCount};
 }
 
 SteelAreas DesignMoment(float M, const BeamSection& s, const BarConstants& c) {
     if (M == 0) return {};
     const bool sagging = M > 0;
-    const float d = f32(double(s.h) - (sagging ? s.bottomCover : s.topCover));
+    const float d = toSingle(double(s.h) - (sagging ? s.bottomCover : s.topCover));
     const float dc = sagging ? s.topCover : s.bottomCover;  // depth of the compression steel
     const double absM = std::fabs(double(M));
-    const float mc = f32(10.0 * c.R * s.b * d * d);
+    const float mc = toSingle(10.0 * c.R * s.b * d * d);
     float tension = 0, compression = 0;
     if (absM <= mc) {
-        tension = f32(cdiv(1000.0 * absM, double(c.fs) * c.j * d));
+        tension = toSingle(cdiv(1000.0 * absM, double(c.fs) * c.j * d));
     } else {
-        const float as1 = f32(cdiv(1000.0 * mc, double(c.fs) * c.j * d));
-        const float m2 = f32(absM - mc);
-        float fsc = f32(cdiv(2.0 * c.fs * (c.k - cdiv(dc, d)), 1.0 - c.k));
+        const float as1 = toSingle(cdiv(1000.0 * mc, double(c.fs) * c.j * d));
+        const float m2 = toSingle(absM - mc);
+        float fsc = toSingle(cdiv(2.0 * c.fs * (c.k - cdiv(dc, d)), 1.0 - c.k));
         // Compression steel at or below the neutral axis carries nothing.
         if (!(fsc > 0))
-            raise(RunErrorKind::BadData, "compression steel at or below the neutral axis");
+            raiseRunError(RunErrorKind::BadData, "compression steel at or below the neutral axis");
         // Steel in compression cannot be stressed beyond the allowable tension.
         if (fsc > c.fs) fsc = c.fs;
-        tension = f32(as1 + cdiv(1000.0 * m2, double(c.fs) * (double(d) - dc)));
-        compression = f32(cdiv(1000.0 * m2, double(fsc) * (double(d) - dc)));
+        tension = toSingle(as1 + cdiv(1000.0 * m2, double(c.fs) * (double(d) - dc)));
+        compression = toSingle(cdiv(1000.0 * m2, double(fsc) * (double(d) - dc)));
     }
     return sagging ? SteelAreas{tension, compression} : SteelAreas{compression, tension};
 }
 
-StirrupSpacings DesignShear(float V, const BeamSection& s, float fsRB, int fcu) {
-    const float dv = f32(double(s.h) - s.bottomCover);
-    const float vc = f32(0.29 * csqrt(fcu) * (100.0 * s.b) * (100.0 * dv));
-    const float vk = f32(1000.0 * std::fabs(double(V)));
-    auto spacing = [&](double db) -> float {
+StirrupSpacings DesignShear(float V, const BeamSection& s, float fsRB, double vAllowed) {
+    const float dv = toSingle(double(s.h) - s.bottomCover);
+    const float vc = toSingle(vAllowed * (100.0 * s.b) * (100.0 * dv));
+    const float vk = toSingle(1000.0 * std::fabs(double(V)));
+    // Two legs of a stirrup of `db` mm stressed to fsRB over the depth dv.
+    auto spacing = [&](int db) -> float {
         float sp;
         if (vk > vc) {
-            sp = f32(cdiv(2.0 * (22.0 / 7.0) * (db * db) / 4.0 * fsRB * dv, double(vk) - vc));
-            if (sp > double(dv) / 2) sp = f32(double(dv) / 2);
-            if (sp > 0.3) sp = f32(0.3);
+            sp = toSingle(cdiv(2.0 * BarArea(db) * fsRB * dv, double(vk) - vc));
+            if (sp > double(dv) / 2) sp = toSingle(double(dv) / 2);
+            if (sp > 0.3) sp = toSingle(0.3);
         } else {
-            sp = f32(double(dv) / 2);
-            if (double(dv) / 2 > 0.3) sp = f32(0.3);
+            sp = toSingle(double(dv) / 2);
+            if (double(dv) / 2 > 0.3) sp = toSingle(0.3);
         }
         return sp;
     };
-    return {spacing(0.6), spacing(0.9), spacing(1.2)};
+    return {spacing(6), spacing(9), spacing(12)};
 }
 
 void BeamDesign(Project& p) {
@@ -64,19 +74,16 @@ void BeamDesign(Project& p) {
     for (int i = 1; i <= beams; ++i) {
         const BeamAnalysisResult& r = p.Results.BeamAnalysisResults[i];
         BeamDesignResult& out = p.Results.BeamDesignResults[i];
-        const int firstIndex = r.LeftOverhang ? 0 : 1;
-        const int lastIndex = r.RightOverhang ? r.SpanCount + 1 : r.SpanCount;
-        if (firstIndex > lastIndex) continue;
+        const SpanRange spans = DesignedSpans(r);
+        if (spans.first > spans.last) continue;
 
-        const BarConstants bars = BeamBarConstants(p.Results.Design, p.Parameters.BeamMainType);
-        // The section of the line's first section, whatever its section count.
-        const BeamSectionType& type = p.BeamSectionTypes[p.Beams[i].SecType[1]];
+        const BarConstants bars = BarConstantsOfKind(p.Results.Design, p.Parameters.BeamMainType, "beam");
+        const BeamSectionType& type = BeamLineSection(p, i);
+        CheckBeamSection(type, i);
         const BeamSection sec{type.Width, type.Depth, type.TopCover, type.BottomCover};
-        // A section without width or depth would give negative steel and spacings.
-        if (!(sec.b > 0) || !(double(sec.h) - sec.topCover > 0) || !(double(sec.h) - sec.bottomCover > 0))
-            raise(RunErrorKind::BadData, "beam line " + std::to_string(i) + " has no effective section");
 
-        for (int s = firstIndex; s <= lastIndex; ++s) {
+        const double vAllowed = AllowableBeamShearStress(p.Parameters.fcu);
+        for (int s = spans.first; s <= spans.last; ++s) {
             const SteelAreas left = DesignMoment(r.MLeft[s], sec, bars);
             out.AsBotLeft[s] = left.bottom;
             out.AsTopLeft[s] = left.top;
@@ -88,11 +95,11 @@ void BeamDesign(Project& p) {
             out.AsTopMid[s] = mid.top;
 
             const float fsRB = p.Results.Design.fsRB;
-            const StirrupSpacings sl = DesignShear(r.VLeft[s], sec, fsRB, p.Parameters.fcu);
+            const StirrupSpacings sl = DesignShear(r.VLeft[s], sec, fsRB, vAllowed);
             out.StirLeft6[s] = sl.s6;
             out.StirLeft9[s] = sl.s9;
             out.StirLeft12[s] = sl.s12;
-            const StirrupSpacings sr = DesignShear(r.VRight[s], sec, fsRB, p.Parameters.fcu);
+            const StirrupSpacings sr = DesignShear(r.VRight[s], sec, fsRB, vAllowed);
             out.StirRight6[s] = sr.s6;
             out.StirRight9[s] = sr.s9;
             out.StirRight12[s] = sr.s12;

@@ -9,7 +9,7 @@ namespace dorvek {
 LineReader::LineReader(const Project& p, int line)
     : p_(p), bl_(p.Results.BeamLines[line]), lineNo_(line), nodeCount_(bl_.NodeCount) {
     if (nodeCount_ < 1)
-        raise(RunErrorKind::BadData, "beam line " + std::to_string(line) + " has no nodes");
+        raiseRunError(RunErrorKind::BadData, "beam line " + std::to_string(line) + " has no nodes");
     const NodeCoord first = bl_.Coords[1];
     const NodeCoord last = bl_.Coords[nodeCount_];
     // Exact comparison of the stored coordinates, as the takedown decides the direction.
@@ -18,12 +18,12 @@ LineReader::LineReader(const Project& p, int line)
     else if (first.Y == last.Y)
         alongY_ = false;
     else
-        raise(RunErrorKind::BadData,
+        raiseRunError(RunErrorKind::BadData,
               "beam line " + std::to_string(line) + " runs along neither axis");
 }
 
 float LineReader::nodeLoad(int pos) const {
-    return f32(double(bl_.NodeLoad[pos]) + double(p_.NodeRecords[bl_.NodeNo[pos]].PointLoad));
+    return toSingle(double(bl_.NodeLoad[pos]) + double(p_.NodeRecords[bl_.NodeNo[pos]].PointLoad));
 }
 
 int LineReader::findForward(int from, int16_t node) const {
@@ -35,8 +35,15 @@ int LineReader::findForward(int from, int16_t node) const {
 
 void LineReader::requireOnLine(int pos, int16_t supportNode) const {
     if (pos < 1 || pos > nodeCount_)
-        raise(RunErrorKind::BadData, "support node " + std::to_string(supportNode) +
+        raiseRunError(RunErrorKind::BadData, "support node " + std::to_string(supportNode) +
                                          " is not on beam line " + std::to_string(lineNo_));
+}
+
+SpanPositions FindSpan(const LineReader& ln, const BeamSupports& sup, int span, int from) {
+    SpanPositions e;
+    e.left = ln.findForward(from, sup.SupportNode[span]);
+    e.right = ln.findForward(e.left + 1, sup.SupportNode[span + 1]);
+    return e;
 }
 
 }  // namespace dorvek

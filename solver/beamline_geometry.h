@@ -1,23 +1,12 @@
 #pragma once
 // Reading a beam line as the beam solvers do: distances along the line, node loads,
 // support positions. Every value the solvers keep is a 32-bit real computed in double.
-#include <cfloat>
-#include <cmath>
 #include <cstdint>
 
 #include "common/checked.h"
 #include "model/project.h"
 
 namespace dorvek {
-
-// Stores a value computed in double as the 32-bit real the run keeps; beyond the range
-// of 32-bit reals (or not a number) toSingle raises the run's overflow. Inline, since
-// the solvers store millions of values per run.
-inline float f32(double x) {
-    if (std::fabs(x) <= static_cast<double>(FLT_MAX)) [[likely]]
-        return static_cast<float>(x);
-    return toSingle(x);
-}
 
 // One beam line of the run's tables, with its axis fixed by its first and last node.
 class LineReader {
@@ -30,7 +19,7 @@ public:
     // Coordinate of a position along the line, m.
     float coord(int pos) const { return alongY_ ? bl_.Coords[pos].Y : bl_.Coords[pos].X; }
     // Distance from position i to position j, m, as a stored real.
-    float dist(int i, int j) const { return f32(double(coord(j)) - double(coord(i))); }
+    float dist(int i, int j) const { return toSingle(double(coord(j)) - double(coord(i))); }
     // Uniform load of segment k (position k to k + 1), t/m.
     float segLoad(int k) const { return bl_.SegLoad[k]; }
     // Load held at a position: the load carried into the node plus the node's own
@@ -53,5 +42,14 @@ private:
     int nodeCount_;
     bool alongY_ = false;
 };
+
+// The positions of span `span` of a line: its left support, the first position from
+// `from` on holding SupportNode(span), and its right support, the first position after
+// that holding SupportNode(span + 1). A support not found raises BadData.
+struct SpanPositions {
+    int left = 0;
+    int right = 0;
+};
+SpanPositions FindSpan(const LineReader& ln, const BeamSupports& sup, int span, int from);
 
 }  // namespace dorvek

@@ -9,15 +9,17 @@
 
 namespace dorvek {
 
-// End moments and end shears of a line with one span and its overhangs, by statics.
+// SimpleBeam: the single-span solver. End moments and end shears of a line with one
+// span and its overhangs, by statics.
 void SimpleBeam(Project& p, int line);
 
-// End moments and end shears of a line with two or more spans and its overhangs, by
-// slope deflection: one rotation per support, the joint matrix inverted in place.
+// ContinuousBeam: the continuous-beam solver. End moments and end shears of a line
+// with two or more spans and its overhangs, by slope deflection: one rotation per support, the joint matrix inverted in place.
 void ContinuousBeam(Project& p, int line);
 
-// Largest sagging moment of every span (MMax) and its distance from the span's left
-// support (XMax), sampled every centimetre.
+// FindMatVzero: the span moment maxima. The largest moment of every span (MMax), where
+// the shear passes through zero, and its distance from the span's left support (XMax),
+// found by sampling the moment every centimetre.
 void FindMatVzero(Project& p, int line);
 
 }  // namespace dorvek

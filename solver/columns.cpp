@@ -6,15 +6,16 @@
 
 #include "common/checked.h"
 #include "common/runerror.h"
-#include "solver/beamline_geometry.h"
+#include "model/references.h"
+#include "solver/materials.h"
 #include "solver/stages.h"
 
 namespace dorvek {
 
 namespace {
 
-// Main-bar sizes in the order of the result fields, with their areas (22/7 for pi) and
-// the 16-diameter limit of the tie spacing.
+// Main-bar sizes in the order of the result fields, with their areas and the
+// 16-diameter limit of the tie spacing.
 struct BarSize {
     int mm;
     float area;     // sq.cm
@@ -23,13 +24,14 @@ struct BarSize {
     bool deformed;  // designed for deformed bars
 };
 
-float barArea(int mm) { return f32((22.0 / 7.0) * ((mm / 10.0) * (mm / 10.0)) / 4.0); }
-
-const BarSize* barSizes() {
+const BarSize* BarSizes() {
     static const BarSize sizes[6] = {
-        {12, barArea(12), f32(0.192), true, true},  {15, barArea(15), f32(0.24), true, false},
-        {16, barArea(16), f32(0.256), false, true}, {19, barArea(19), f32(0.304), true, false},
-        {20, barArea(20), f32(0.32), false, true},  {25, barArea(25), f32(0.4), true, true},
+        {12, toSingle(BarArea(12)), toSingle(0.192), true, true},
+        {15, toSingle(BarArea(15)), toSingle(0.24), true, false},
+        {16, toSingle(BarArea(16)), toSingle(0.256), false, true},
+        {19, toSingle(BarArea(19)), toSingle(0.304), true, false},
+        {20, toSingle(BarArea(20)), toSingle(0.32), false, true},
+        {25, toSingle(BarArea(25)), toSingle(0.4), true, true},
     };
     return sizes;
 }
@@ -63,13 +65,13 @@ void FindLoadColumn(Project& p) {
             const int node = sup.SupportNode[k];
             if (node < 1 || node > nodes || columnOf[node] == 0) continue;
             ColumnLoad& col = loads[columnOf[node]];
-            col.Load = f32(double(sup.Reaction[k]) + col.Load);
+            col.Load = toSingle(double(sup.Reaction[k]) + col.Load);
         }
     }
     for (int n = 1; n <= nodes; ++n)
         if (columnOf[n] != 0) {
             ColumnLoad& col = loads[columnOf[n]];
-            col.Load = f32(double(p.NodeRecords[n].PointLoad) + col.Load);
+            col.Load = toSingle(double(p.NodeRecords[n].PointLoad) + col.Load);
         }
 }
 
@@ -80,42 +82,36 @@ void ColumnSolve(Project& p) {
     results.reset(count);
     for (int c = 1; c <= count; ++c) {
         results[c].Node = p.Results.ColumnLoads[c].Node;
-        results[c].P = f32(double(p.Results.ColumnLoads[c].Load) * 1000.0);
+        results[c].P = toSingle(double(p.Results.ColumnLoads[c].Load) * 1000.0);
     }
 
     const double fcu = p.Parameters.fcu;
     for (int c = 1; c <= count; ++c) {
         ColumnDesignResult& col = results[c];
         const int kind = p.Parameters.ColMainType;
-        float fsc;
-        if (kind == kBarRB)
-            fsc = p.Results.Design.fsColRB;
-        else if (kind == kBarDB)
-            fsc = p.Results.Design.fsColDB;
-        else
-            raise(RunErrorKind::BadData, "column bar kind " + std::to_string(kind) + " is neither 1 nor 2");
+        const float fsc = BarConstantsOfKind(p.Results.Design, kind, "column").fsColumn;
 
-        const ColumnSectionType& sec = p.ColumnSectionTypes[p.NodeRecords[col.Node].ColSecType];
+        const ColumnSectionType& sec = NodeColumnSection(p, col.Node);
         const float a = sec.SideA;
         const float b = sec.SideB;
-        const float ag = f32(double(a) * b * 10000.0);
-        const float asMin = f32(0.01 * ag);
-        float as = f32(cdiv(double(col.P) - fcu * (0.2125 * ag), 0.85 * fsc));
+        const float ag = toSingle(double(a) * b * 10000.0);
+        const float asMin = toSingle(0.01 * ag);
+        float as = toSingle(cdiv(double(col.P) - fcu * (0.2125 * ag), 0.85 * fsc));
         if (!(as >= asMin)) as = asMin;
         col.AsReq = as;
 
         // Least side, and the tie limits of 48 tie diameters.
         const float t = b >= a ? a : b;
-        const float s6 = t > f32(0.288) ? f32(0.288) : t;
-        const float s9 = t > f32(0.432) ? f32(0.432) : t;
+        const float s6 = t > toSingle(0.288) ? toSingle(0.288) : t;
+        const float s9 = t > toSingle(0.432) ? toSingle(0.432) : t;
         for (int z = 0; z < 6; ++z) {
-            const BarSize& bar = barSizes()[z];
+            const BarSize& bar = BarSizes()[z];
             if (!(kind == kBarRB ? bar.round : bar.deformed)) continue;
             const int entry = z + 1;
             int16_t bars = toInt16(std::floor(finite(double(as) / bar.area)) + 1);
             if (bars < 4) bars = 4;
             col.BarCount[entry] = bars;
-            col.Pg[entry] = f32(cdiv(double(bars) * bar.area, ag));
+            col.Pg[entry] = toSingle(cdiv(double(bars) * bar.area, ag));
             col.TieSpacing[entry] = s6 > bar.sixteen ? bar.sixteen : s6;
             col.TieSpacing[entry + 6] = s9 > bar.sixteen ? bar.sixteen : s9;
         }

@@ -4,7 +4,7 @@
 
 namespace dorvek {
 
-// ColumnCount and ColumnLoads: every node of status 1, in ascending node number, with
+// FindLoadColumn: the column loads. ColumnCount and ColumnLoads: every node of status 1, in ascending node number, with
 // the reactions of the beam lines standing on it plus its own point load (t).
 void FindLoadColumn(Project& p);
 

@@ -3,6 +3,7 @@
 #include "common/checked.h"
 #include "model/records.h"
 #include "model/results.h"
+#include "solver/materials.h"
 
 namespace dorvek {
 
@@ -33,8 +34,8 @@ void ComputeWorkingStressConstants(const WorkingStressMaterial& in, Constants& o
     barConstants(out.fsRB, out.kRB, out.jRB, out.RRB);
     out.fsDB = toSingle(in.fyDB * in.SF);
     barConstants(out.fsDB, out.kDB, out.jDB, out.RDB);
-    out.vcb = toSingle(0.29 * csqrt(in.fcu));
-    out.vcp = toSingle(0.53 * csqrt(in.fcu));
+    out.vcb = toSingle(AllowableBeamShearStress(in.fcu));
+    out.vcp = toSingle(AllowablePunchingShearStress(in.fcu));
 }
 
 // The run's constants: the working-stress constants of the parameters, then the

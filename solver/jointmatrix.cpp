@@ -18,7 +18,7 @@ namespace {
 // row[q] -= f * pivot[q] for q < reach, in double, stored as 32-bit reals. Written four
 // at a time so that the compiler can use packed arithmetic; each value is computed
 // exactly as in the plain loop.
-void eliminate(float* __restrict row, const float* __restrict pivot, double f, int reach) {
+void Eliminate(float* __restrict row, const float* __restrict pivot, double f, int reach) {
     int q = 0;
     for (; q + 4 <= reach; q += 4) {
         const float a0 = static_cast<float>(double(row[q]) - f * double(pivot[q]));
@@ -37,11 +37,11 @@ void eliminate(float* __restrict row, const float* __restrict pivot, double f, i
 
 void InvertJointMatrix(std::vector<float>& k, int n) {
     auto at = [&](int row, int col) -> float& { return k[static_cast<std::size_t>(row) * n + col]; };
-    for (int j = 0; j < n; ++j) at(j, j) = f32(double(at(j, j)) + 1.0);
+    for (int j = 0; j < n; ++j) at(j, j) = toSingle(double(at(j, j)) + 1.0);
     bool dense = false;
     for (int p = 0; p < n; ++p) {
-        const float d = f32(double(at(p, p)) - 1.0);
-        if (d == 0.0f) raise(RunErrorKind::DivisionByZero, "division by zero");
+        const float d = toSingle(double(at(p, p)) - 1.0);
+        if (d == 0.0f) raiseRunError(RunErrorKind::DivisionByZero, "division by zero");
         if (!(d > 0.0f)) dense = true;
         const int reach = dense ? n : std::min(p + 2, n);
         float* const pivotRow = &at(p, 0);
@@ -49,14 +49,14 @@ void InvertJointMatrix(std::vector<float>& k, int n) {
         for (int r = 0; r < reach; ++r) {
             if (r == p) continue;
             float* const row = &at(r, 0);
-            eliminate(row, pivotRow, row[p], reach);
+            Eliminate(row, pivotRow, row[p], reach);
         }
     }
     // An entry that overflowed stays infinite or NaN through every later step (pivots
     // are checked as they are taken), so one look at the end finds it.
     for (const float v : k)
-        if (!std::isfinite(v)) raise(RunErrorKind::Overflow, "overflow");
-    for (int j = 0; j < n; ++j) at(j, j) = f32(double(at(j, j)) - 1.0);
+        if (!std::isfinite(v)) raiseRunError(RunErrorKind::Overflow, "overflow");
+    for (int j = 0; j < n; ++j) at(j, j) = toSingle(double(at(j, j)) - 1.0);
 }
 
 }  // namespace dorvek

@@ -1,15 +1,18 @@
 #include "solver/run.h"
 
+#include <exception>
+
 #include "common/runerror.h"
+#include "solver/soundness.h"
 
 namespace dorvek {
 
 namespace {
 
-void say(const RunObserver& o, const char* text) {
+void ShowStatus(const RunObserver& o, const char* text) {
     if (o.status) o.status(text);
 }
-void done(const RunObserver& o, RunStage s) {
+void TickStage(const RunObserver& o, RunStage s) {
     if (o.stageDone) o.stageDone(s);
 }
 
@@ -19,29 +22,31 @@ void BeamsSolve(Project& p, const RunObserver& o) {
     p.Results.BeamLines.reset(beams);
     p.Results.BeamAnalysisResults.reset(beams);
     p.Results.BeamDesignResults.reset(beams);
-    say(o, "วิเคราะห์คาน");
+    ShowStatus(o, "วิเคราะห์คาน");
     BeamTakedown(p);
     BeamAnalysis(p, o.status ? o.status : StatusFn([](const std::string&) {}));
-    say(o, "ออกแบบคาน");
+    ShowStatus(o, "ออกแบบคาน");
     BeamDesign(p);
 }
 
 }  // namespace
 
 void RunDesignStages(Project& p, const RunObserver& o) {
-    say(o, "คำนวณค่าพารามิเตอร์ในการออกแบบ");
+    ShowStatus(o, "คำนวณค่าพารามิเตอร์ในการออกแบบ");
+    CheckRunInput(p);
     PropertySolve(p);
-    say(o, "คำนวณเสร็จ");
-    say(o, "ออกแบบแผ่นพื้น");
+    ShowStatus(o, "คำนวณเสร็จ");
+    ShowStatus(o, "ออกแบบแผ่นพื้น");
     SlabSolve(p);
-    done(o, RunStage::Slab);
-    say(o, "ออกแบบเสร็จ");
+    TickStage(o, RunStage::Slab);
+    ShowStatus(o, "ออกแบบเสร็จ");
     BeamsSolve(p, o);
-    done(o, RunStage::Beam);
-    say(o, "ออกแบบเสร็จ");
-    say(o, "ออกแบบเสา");
+    TickStage(o, RunStage::Beam);
+    ShowStatus(o, "ออกแบบเสร็จ");
+    ShowStatus(o, "ออกแบบเสา");
     ColumnSolve(p);
-    done(o, RunStage::Column);
+    CheckDesignResults(p);
+    TickStage(o, RunStage::Column);
 }
 
 bool RunDesign(Project& p, const RunObserver& o, std::string* error) {
@@ -50,19 +55,24 @@ bool RunDesign(Project& p, const RunObserver& o, std::string* error) {
     try {
         RunDesignStages(p, o);
         if (o.footingStep) {
-            say(o, kStatusFooting);
+            ShowStatus(o, kStatusFooting);
             p.FootingDoneFlag = false;
             o.footingStep();
             // Without designed footings the status keeps its text; the run still ends well.
             if (p.FootingDoneFlag) {
-                done(o, RunStage::Footing);
-                say(o, kStatusRunWithFootingsDone);
+                TickStage(o, RunStage::Footing);
+                ShowStatus(o, kStatusRunWithFootingsDone);
             }
         } else {
-            say(o, kStatusRunDone);
+            ShowStatus(o, kStatusRunDone);
         }
-    } catch (const RunError& e) {
+    } catch (const std::exception& e) {
+        // A RunError from the data, and equally a table too large for memory
+        // (std::bad_alloc, std::length_error) or any other fault: the one failure path.
         if (error) *error = e.what();
+        return false;
+    } catch (...) {
+        if (error) *error = "unknown failure";
         return false;
     }
     p.ResultsValid = true;

@@ -19,14 +19,17 @@ struct RunObserver {
     std::function<void()> footingStep;
 };
 
-// Stages from the design constants to the column design, with their status texts.
-// Raises RunError from whichever stage fails; the tables keep what the stages wrote.
+// Stages from the design constants to the column design, with their status texts,
+// between the checks of the input the run takes and of the results it leaves
+// (solver/soundness.h). Raises RunError from whichever stage or check fails; the tables
+// keep what the stages wrote.
 void RunDesignStages(Project& p, const RunObserver& observer);
 
 // The whole run of a solver window: clears ResultsValid, runs the stages, then the
 // footing step when the observer has one, shows the final status text and sets
-// ResultsValid. Returns false when a stage raised RunError (ResultsValid stays false;
-// `error`, when given, receives the reason).
+// ResultsValid. Lets no exception escape: whatever a stage, the footing step or the
+// observer throws (a RunError, std::bad_alloc, anything) ends the run with false,
+// ResultsValid false and `error`, when given, holding the reason.
 bool RunDesign(Project& p, const RunObserver& observer, std::string* error = nullptr);
 
 inline constexpr const char* kStatusRunDone = "ออกแบบพื้น คาน และเสา เสร็จ";

@@ -9,14 +9,15 @@
 #include "common/checked.h"
 #include "common/codepage.h"
 #include "common/runerror.h"
+#include "model/references.h"
 #include "model/rules.h"
+#include "solver/materials.h"
 #include "solver/stages.h"
 
 namespace dorvek {
 
 namespace {
 
-constexpr double kConcreteWeight = 2.4;  // t/cu.m
 constexpr double kStartThickness = 0.08;  // m
 constexpr double kThicknessStep = 0.01;   // m
 // No slab is 10 m thick: a depth that never suffices is bad data, not a reason to loop.
@@ -24,13 +25,10 @@ constexpr double kMaxThickness = 10.0;    // m
 
 // -- corners --
 
-NodeCoord cornerNode(const Project& p, int slab, int16_t node) {
-    if (node < 1 || node > p.Heading.NodeCount)
-        raise(RunErrorKind::BadData, "slab " + std::to_string(slab) + " names node " +
-                                         std::to_string(node) + " outside the node table");
-    const NodeCoord c = p.Nodes[node];
+NodeCoord CornerNode(const Project& p, int16_t node) {
+    const NodeCoord c = PlanNode(p, node);
     if (!std::isfinite(c.X) || !std::isfinite(c.Y))
-        raise(RunErrorKind::BadData, "node " + std::to_string(node) + " has no finite position");
+        raiseRunError(RunErrorKind::BadData, "node " + std::to_string(node) + " has no finite position");
     return c;
 }
 
@@ -143,12 +141,12 @@ Table<SlabCorners> CheckedSlabCorners(const Project& p) {
         SlabCorners& c = out[i];
         // The rule the slab editor accepts by.
         if (CheckSlabCorners(p, s) != SlabCornerFault::None)
-            raise(RunErrorKind::BadData,
-                  "slab " + std::to_string(i) + " does not have its corners I, J, K, L in place");
-        c.I = cornerNode(p, i, s.NodeI);
-        c.J = cornerNode(p, i, s.NodeJ);
-        c.K = cornerNode(p, i, s.NodeK);
-        c.L = cornerNode(p, i, s.NodeL);
+            raiseRunError(RunErrorKind::BadData,
+                          "slab " + std::to_string(i) + " does not have its corners I, J, K, L in place");
+        c.I = CornerNode(p, s.NodeI);
+        c.J = CornerNode(p, s.NodeJ);
+        c.K = CornerNode(p, s.NodeK);
+        c.L = CornerNode(p, s.NodeL);
     }
     return out;
 }
@@ -257,7 +255,7 @@ Fixed<float, 1, 6> MomentCoefficients(unsigned d, float m, bool groupAShort) {
 namespace {
 
 // The design of one cast-in-place slab into `r`.
-void designSlab(const SlabRecord& s, const SlabCorners& c, const SideOverlaps& o, const ParameterBlock& par,
+void DesignSlab(const SlabRecord& s, const SlabCorners& c, const SideOverlaps& o, const ParameterBlock& par,
                 const DesignParameters& dp, SlabResult& r) {
     float t = s.Thickness == 0 ? toSingle(kStartThickness) : s.Thickness;
     r.Thickness = t;
@@ -282,32 +280,33 @@ void designSlab(const SlabRecord& s, const SlabCorners& c, const SideOverlaps& o
     float cmax = C[1];
     for (int k = 2; k <= 6; ++k) cmax = std::max(cmax, C[k]);
 
-    double j, R, fs, minRatio;  // minRatio: minimum steel, sq.cm per m per m of thickness
-    switch (par.SlabMainType) {
-        case kBarRB: j = dp.jRB; R = dp.RRB; fs = dp.fsRB; minRatio = 0.25; break;
-        case kBarDB: j = dp.jDB; R = dp.RDB; fs = dp.fsDB; minRatio = 0.20; break;
-        default: raise(RunErrorKind::BadData, "slab bar kind is neither round nor deformed");
-    }
+    const BarConstants bars = BarConstantsOfKind(dp, par.SlabMainType, "slab");
+    const double j = bars.j, R = bars.R, fs = bars.fs;
+    // Minimum steel, sq.cm per m width per m of thickness.
+    const double minRatio = par.SlabMainType == kBarRB ? 0.25 : 0.20;
     // A resistance that is not positive would never let the depth suffice.
-    if (!(R > 0)) raise(RunErrorKind::BadData, "resistance factor R is not positive");
+    if (!(R > 0)) raiseRunError(RunErrorKind::BadData, "resistance factor R is not positive");
 
     const double s2 = static_cast<double>(S) * S;
     const double live = static_cast<double>(s.LiveLoad) + s.AddDeadLoad;  // t/sq.m
     double d;  // effective depth, m
     for (;;) {
         d = finite(static_cast<double>(t) - par.Cover);
-        r.Load = toSingle(live + kConcreteWeight * t);
+        r.Load = toSingle(live + ConcreteSelfWeight(1, t));
         const double mmax = finite(static_cast<double>(cmax) * r.Load * s2 * 1000.0);  // kg-m per m
         const double dreq = csqrt(cdiv(mmax, R)) / 100.0;
         if (dreq <= d) break;
-        t = toSingle(static_cast<double>(t) + kThicknessStep);
-        if (t > kMaxThickness) raise(RunErrorKind::BadData, "slab thickness passes 10 m");
+        const float thicker = toSingle(static_cast<double>(t) + kThicknessStep);
+        // A step that leaves the thickness as it was would repeat for ever.
+        if (!(thicker > t)) raiseRunError(RunErrorKind::BadData, "slab thickness does not grow");
+        t = thicker;
+        if (t > kMaxThickness) raiseRunError(RunErrorKind::BadData, "slab thickness passes 10 m");
         r.Thickness = t;
     }
 
     const double lever = fs * j * d;
     const double asMin = minRatio * (100.0 * t);
-    const double ab = 22.0 / 7.0 * ((par.SlabMainDia / 10.0) * (par.SlabMainDia / 10.0)) / 4.0;  // sq.cm
+    const double ab = BarArea(par.SlabMainDia);  // sq.cm
     for (int k = 1; k <= 6; ++k) {
         const double mk = static_cast<double>(C[k]) * r.Load * s2 * 1000.0;  // kg-m per m
         r.As[k] = toSingle(cdiv(mk, lever));
@@ -326,12 +325,16 @@ void SlabSolve(Project& p) {
     for (int i = 1; i <= count; ++i) {
         const SlabRecord& s = p.Slabs[i];
         SlabResult& r = p.Results.SlabResults[i];
+        // The thickness grows from the stored one towards 10 m; from outside 0..10 m it
+        // would never reach a sound depth.
+        if (!(s.Thickness >= 0 && s.Thickness <= kMaxThickness))
+            raiseRunError(RunErrorKind::BadData, "slab " + std::to_string(i) + " has a thickness outside 0..10 m");
         if (s.SlabKind != kSlabCastInPlace) {
             // Precast planks: only the load goes on to the beams.
-            r.Load = toSingle(static_cast<double>(s.LiveLoad) + s.AddDeadLoad + kConcreteWeight * s.Thickness);
+            r.Load = toSingle(static_cast<double>(s.LiveLoad) + s.AddDeadLoad + ConcreteSelfWeight(1, s.Thickness));
             continue;
         }
-        designSlab(s, corners[i], overlaps[i], p.Parameters, p.Results.Design, r);
+        DesignSlab(s, corners[i], overlaps[i], p.Parameters, p.Results.Design, r);
     }
 }
 

@@ -11,9 +11,10 @@ namespace dorvek {
 
 using StatusFn = std::function<void(const std::string&)>;
 
-// Working-stress design constants from Parameters into Results.Design.
+// PropertySolve: the design constants, the working-stress constants of the concrete
+// and of both bar kinds from Parameters into Results.Design.
 void PropertySolve(Project& p);
-// Slab design into Results.SlabResults.
+// SlabSolve: the slab design, into Results.SlabResults.
 void SlabSolve(Project& p);
 // Load takedown to the beam lines: beam-line node chains, wall pieces, slab-edge pieces,
 // segment loads, node statuses, spans and overhangs, supports (BeamLines,
@@ -23,7 +24,8 @@ void BeamTakedown(Project& p);
 void BeamAnalysis(Project& p, const StatusFn& status);
 // Section and stirrup design of every beam line.
 void BeamDesign(Project& p);
-// Column loads (ColumnCount, ColumnLoads), then the column design (ColumnResults).
+// ColumnSolve: the column loads (ColumnCount, ColumnLoads), then the column design
+// (ColumnResults).
 void ColumnSolve(Project& p);
 
 }  // namespace dorvek

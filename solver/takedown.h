@@ -17,12 +17,11 @@
 
 #include "common/table.h"
 #include "model/project.h"
+#include "model/references.h"
 #include "model/rules.h"
 
 namespace dorvek {
 
-// Unit weight of reinforced concrete for self weights, t/cu.m (not the parameter w).
-inline constexpr double kConcreteSelfWeight = 2.4;
 // Most intermediate nodes one slab edge may have.
 inline constexpr int kMaxEdgeNodes = 100;
 
@@ -34,24 +33,17 @@ struct SegmentLoad {
     bool operator==(const SegmentLoad&) const = default;
 };
 
-// The run's piece lists: working data of one takedown, never saved. Entries 1..count
-// are used, entry 0 stays zero.
+// The run's piece lists: working data of one takedown, never saved, so counted in
+// 32 bits (a floor of 16,384 slabs has 32,768 pieces of slab edges each way). Entries
+// 1..count are used, entry 0 stays zero.
 struct TakedownPieces {
-    int16_t WallSegmentCount = 0;
+    int32_t WallSegmentCount = 0;
     Table<SegmentLoad> WallSegments;
-    int16_t HorizontalEdgeCount = 0;  // bottom and top slab edges
+    int32_t HorizontalEdgeCount = 0;  // bottom and top slab edges
     Table<SegmentLoad> HorizontalEdgeSegments;
-    int16_t VerticalEdgeCount = 0;    // left and right slab edges
+    int32_t VerticalEdgeCount = 0;    // left and right slab edges
     Table<SegmentLoad> VerticalEdgeSegments;
 };
-
-// -- the beam line as entered --
-
-// A line's first and end node: BeamLineEnds (model/rules.h). A record of several
-// sections (older files) is one section from end to end.
-// The section type the whole line is built of: that of its first section. Raises when
-// the type lies outside 0..BeamSecTypeCount; type 0 is the empty slot 0.
-const BeamSectionType& BeamLineSection(const Project& p, int line);
 
 // -- plan geometry --
 
@@ -80,17 +72,17 @@ private:
 
 // -- the steps, in the run's order --
 
-// Rebuilds BeamLines (slots 0..BeamCount, every record fresh) with the node chain of
-// every beam line: NodeCount, SegmentCount, NodeNo and Coords. Raises BadData for a line
-// whose end nodes lie outside 1..NodeCount or do not run along X left to right or along
-// Y bottom to top.
+// FindNodeEachSpan: the node chain of every beam line. Rebuilds BeamLines (slots
+// 0..BeamCount, every record fresh): NodeCount, SegmentCount, NodeNo and Coords. Raises
+// BadData for a line whose end nodes lie outside 1..NodeCount or do not run along X left
+// to right or along Y bottom to top.
 void FindNodeEachSpan(Project& p);
 // The chain of one line into BeamLines(line), which must exist.
 void FindNodesOfLine(Project& p, int line, const PlanNodeIndex& index);
 
-// Cuts every wall load into pieces at the plan nodes on it (pieces.WallSegments).
-// Empty rows (both nodes 0, load 0) are skipped; a row naming a node outside
-// 1..NodeCount or whose nodes share neither X nor Y raises BadData.
+// CheckLineLoad: the wall pieces. Cuts every wall load into pieces at the plan nodes on
+// it (pieces.WallSegments). Empty rows (both nodes 0, load 0) are skipped; a row naming
+// a node outside 1..NodeCount or whose nodes share neither X nor Y raises BadData.
 void CheckLineLoad(const Project& p, TakedownPieces& pieces);
 
 // Load per metre on the horizontal (bottom, top) and vertical (left, right) edges of a
@@ -100,12 +92,14 @@ struct SlabEdgeLoads {
     float wV = 0;  // t/m
 };
 SlabEdgeLoads SlabEdgeLoad(float w, float lx, float ly, uint8_t slabKind);
-// Cuts the four edges of every slab into pieces with the slab's edge loads
-// (pieces.HorizontalEdgeSegments, pieces.VerticalEdgeSegments). Reads SlabResults.
+// FindSlabLoad: the slab-edge pieces. Cuts the four edges of every slab into pieces with
+// the slab's edge loads (pieces.HorizontalEdgeSegments, pieces.VerticalEdgeSegments).
+// Reads SlabResults.
 void FindSlabLoad(const Project& p, TakedownPieces& pieces);
 
-// SegLoad of every beam line: self weight, then matching wall pieces, then matching
-// slab-edge pieces, each in list order, summed in 32-bit floats.
+// FindTotalLoad: the segment loads. SegLoad of every beam line: self weight, then
+// matching wall pieces, then matching slab-edge pieces, each in list order, summed in
+// 32-bit floats.
 void FindTotalLoad(Project& p, const TakedownPieces& pieces);
 
 // The status a crossing gives a non-column node position: `lineVertical` this line runs
@@ -131,22 +125,30 @@ private:
     std::vector<Position> at_;
 };
 
-// NodeStatus, NodeLoad and Vertical of every beam line from its chain and NodeRecords.
+// FindNodeStatusEachSpan: the role of every node along every beam line. NodeStatus,
+// NodeLoad and Vertical of every beam line from its chain and NodeRecords.
 void FindNodeStatusEachSpan(Project& p);
 void FindNodeStatusOfLine(Project& p, int line, const LineCrossingIndex& index);
 
-// Overhang flags, span count and span lengths of one line, with every per-span table of
-// its analysis record sized and zero. Raises when the line has no support.
+// A node of a line supports it: a column, or a crossing line it rests on.
+bool IsSupport(int16_t lineStatus);
+// Supports of a line, its ends included.
+int SupportCount(const BeamLine& line);
+
+// Overhang flags, span count and span lengths (0..SpanCount+1) of one line; the other
+// tables of the record are left alone. A line without a support gets SpanCount -1 and
+// its whole length in SpanLength(0).
 void FindSpansOfLine(const BeamLine& line, BeamAnalysisResult& r);
 // Fresh BeamAnalysisResults (0..BeamCount) filled by FindSpansOfLine: the editors'
-// support check, which leaves BeamDesignResults alone.
+// support check, which leaves BeamDesignResults alone and sizes no moment or shear table.
 void FindSpansEachBeam(Project& p);
-// Fresh BeamAnalysisResults and BeamDesignResults: spans of every line and the design
-// tables sized by its span count.
+// FindDataforBeam: the spans and overhangs of every beam line. Fresh BeamAnalysisResults
+// and BeamDesignResults: spans of every line, and the moment, shear and design tables
+// sized by its span count. Raises at a line without a support.
 void FindDataforBeam(Project& p);
 
-// Fresh BeamReactions: the supports of every line in order, their statuses and an empty
-// reaction slot each.
+// FindNameandStatusReaction: the support lists. Fresh BeamReactions: the supports of
+// every line in order, their statuses and an empty reaction slot each.
 void FindNameandStatusReaction(Project& p);
 
 }  // namespace dorvek

@@ -5,27 +5,21 @@
 
 #include "common/checked.h"
 #include "common/runerror.h"
+#include "model/references.h"
+#include "solver/materials.h"
 #include "solver/takedown.h"
 
 namespace dorvek {
 
 namespace {
 
-// Piece lists and chains are counted in 16 bits.
-constexpr int kMaxPieces = 32767;
-
-// A node number read from a beam line (what = "beam line"), a wall load or a slab corner
-// (row `row`), which must lie in lo..NodeCount.
-void checkNode(const Project& p, int n, int lo, const char* what, int row) {
-    if (n >= lo && n <= p.Heading.NodeCount) return;
-    raise(lo == 0 ? RunErrorKind::SubscriptOutOfRange : RunErrorKind::BadData,
-          std::string(what) + " " + std::to_string(row) + ": node " + std::to_string(n) +
-              " not in " + std::to_string(lo) + ".." + std::to_string(p.Heading.NodeCount));
-}
+// More pieces than a table holds come only from broken data (a wall row along a line
+// of tens of thousands of nodes, repeated).
+constexpr int kMaxPieces = 50'000'000;
 
 // A chain read from b towards a: the same nodes by descending coordinate, nodes at one
 // coordinate still by ascending number.
-void reverseKeepingTies(const Project& p, std::vector<int16_t>& v, bool vertical) {
+void ReverseKeepingTies(const Project& p, std::vector<int16_t>& v, bool vertical) {
     std::reverse(v.begin(), v.end());
     auto along = [&](int16_t n) { return vertical ? p.Nodes[n].Y : p.Nodes[n].X; };
     for (std::size_t i = 0; i < v.size();) {
@@ -36,14 +30,14 @@ void reverseKeepingTies(const Project& p, std::vector<int16_t>& v, bool vertical
     }
 }
 
-void appendPiece(std::vector<SegmentLoad>& list, int a, int b, float load) {
-    if (static_cast<int>(list.size()) >= kMaxPieces)
-        raise(RunErrorKind::Overflow, "overflow: more than 32767 load pieces");
+void AppendPiece(std::vector<SegmentLoad>& list, int a, int b, float load) {
+    if (static_cast<long long>(list.size()) >= kMaxPieces)
+        raiseRunError(RunErrorKind::Overflow, "overflow: too many load pieces");
     list.push_back({static_cast<int16_t>(a), static_cast<int16_t>(b), load});
 }
 
-void storeList(const std::vector<SegmentLoad>& list, int16_t& count, Table<SegmentLoad>& t) {
-    count = static_cast<int16_t>(list.size());
+void StoreList(const std::vector<SegmentLoad>& list, int32_t& count, Table<SegmentLoad>& t) {
+    count = static_cast<int32_t>(list.size());
     t.reset(count);
     for (int k = 0; k < count; ++k) t[k + 1] = list[static_cast<std::size_t>(k)];
 }
@@ -90,16 +84,6 @@ private:
 };
 
 }  // namespace
-
-// -- the beam line as entered --
-
-const BeamSectionType& BeamLineSection(const Project& p, int line) {
-    const int type = p.Beams[line].SecType[1];
-    if (type < 0 || type > p.Heading.BeamSecTypeCount)
-        raise(RunErrorKind::SubscriptOutOfRange,
-              "beam line " + std::to_string(line) + ": section type " + std::to_string(type));
-    return p.BeamSectionTypes[type];
-}
 
 // -- plan geometry --
 
@@ -151,17 +135,13 @@ void FindNodesOfLine(Project& p, int line, const PlanNodeIndex& index) {
     const BeamEndNodes ends = BeamLineEnds(p.Beams[line]);
     const int a = ends.FirstNode, b = ends.LastNode;
     // The rule the beam-line editor accepts by.
-    switch (CheckBeamEnds(p, a, b)) {
-        case BeamEndFault::None: break;
-        case BeamEndFault::NodeNumber:
-            checkNode(p, a, 1, "beam line", line);
-            checkNode(p, b, 1, "beam line", line);
-            break;
-        default:
-            raise(RunErrorKind::BadData, "beam line " + std::to_string(line) +
-                                             " does not run along X left to right or along Y bottom to top");
-    }
-    const NodeCoord A = p.Nodes[a], B = p.Nodes[b];
+    const BeamEndFault fault = CheckBeamEnds(p, a, b);
+    if (fault == BeamEndFault::NodeNumber)
+        raiseRunError(RunErrorKind::BadData, "beam line " + std::to_string(line) + " names a node outside the plan");
+    if (fault != BeamEndFault::None)
+        raiseRunError(RunErrorKind::BadData, "beam line " + std::to_string(line) +
+                                                 " does not run along X left to right or along Y bottom to top");
+    const NodeCoord A = PlanNode(p, a), B = PlanNode(p, b);
     std::vector<int16_t> inner;
     if (A.Y == B.Y)
         index.nodesOnRow(A.Y, A.X, B.X, inner);
@@ -202,29 +182,28 @@ void CheckLineLoad(const Project& p, TakedownPieces& pieces) {
             case WallLoadFault::NoLoad: break;
             case WallLoadFault::NotStraight:
                 // It would be cut along some other line and load beams it does not stand on.
-                raise(RunErrorKind::BadData, "wall load " + std::to_string(j) + " does not run along X or along Y");
+                raiseRunError(RunErrorKind::BadData, "wall load " + std::to_string(j) + " does not run along X or along Y");
             default:
-                checkNode(p, w.FirstNode, 1, "wall load", j);
-                checkNode(p, w.EndNode, 1, "wall load", j);
+                raiseRunError(RunErrorKind::BadData, "wall load " + std::to_string(j) + " names a node outside the plan");
         }
-        const NodeCoord A = p.Nodes[w.FirstNode], B = p.Nodes[w.EndNode];
+        const NodeCoord A = PlanNode(p, w.FirstNode), B = PlanNode(p, w.EndNode);
         inner.clear();
         if (A.X == B.X && A.Y != B.Y) {
             index.nodesOnColumn(A.X, std::min(A.Y, B.Y), std::max(A.Y, B.Y), inner);
-            if (A.Y > B.Y) reverseKeepingTies(p, inner, true);
+            if (A.Y > B.Y) ReverseKeepingTies(p, inner, true);
         } else if (A.Y == B.Y && A.X != B.X) {
             index.nodesOnRow(A.Y, std::min(A.X, B.X), std::max(A.X, B.X), inner);
-            if (A.X > B.X) reverseKeepingTies(p, inner, false);
+            if (A.X > B.X) ReverseKeepingTies(p, inner, false);
         }
         // (Both ends at one point: one piece, no node can lie between.)
         int from = w.FirstNode;
         for (int16_t n : inner) {
-            appendPiece(list, from, n, w.Load);
+            AppendPiece(list, from, n, w.Load);
             from = n;
         }
-        appendPiece(list, from, w.EndNode, w.Load);
+        AppendPiece(list, from, w.EndNode, w.Load);
     }
-    storeList(list, pieces.WallSegmentCount, pieces.WallSegments);
+    StoreList(list, pieces.WallSegmentCount, pieces.WallSegments);
 }
 
 // -- slab-edge pieces --
@@ -254,10 +233,7 @@ void FindSlabLoad(const Project& p, TakedownPieces& pieces) {
     std::vector<SegmentLoad> horizontal, vertical;
     std::vector<int16_t> inner;
     for (int i = 1; i <= p.Heading.SlabCount; ++i) {
-        auto node = [&](int n) -> const NodeCoord& {
-            checkNode(p, n, 0, "slab", i);
-            return p.Nodes[n];
-        };
+        auto node = [&](int n) -> const NodeCoord& { return PlanNode(p, n, true); };
         const SlabRecord& s = p.Slabs[i];
         const NodeCoord &I = node(s.NodeI), &J = node(s.NodeJ), &K = node(s.NodeK), &L = node(s.NodeL);
         const float lx = toSingle(std::fabs(static_cast<double>(J.X) - I.X));
@@ -270,23 +246,23 @@ void FindSlabLoad(const Project& p, TakedownPieces& pieces) {
             else
                 index.nodesOnRow(P.Y, P.X, Q.X, inner);
             if (static_cast<int>(inner.size()) > kMaxEdgeNodes)
-                raise(RunErrorKind::SubscriptOutOfRange,
+                raiseRunError(RunErrorKind::SubscriptOutOfRange,
                       "slab " + std::to_string(i) + ": more than 100 nodes on one edge");
             std::vector<SegmentLoad>& list = isVertical ? vertical : horizontal;
             const float load = isVertical ? e.wV : e.wH;
             for (int16_t n : inner) {
-                appendPiece(list, from, n, load);
+                AppendPiece(list, from, n, load);
                 from = n;
             }
-            appendPiece(list, from, to, load);
+            AppendPiece(list, from, to, load);
         };
         edge(s.NodeL, L, s.NodeK, K, false);
         edge(s.NodeI, I, s.NodeJ, J, false);
         edge(s.NodeI, I, s.NodeL, L, true);
         edge(s.NodeJ, J, s.NodeK, K, true);
     }
-    storeList(horizontal, pieces.HorizontalEdgeCount, pieces.HorizontalEdgeSegments);
-    storeList(vertical, pieces.VerticalEdgeCount, pieces.VerticalEdgeSegments);
+    StoreList(horizontal, pieces.HorizontalEdgeCount, pieces.HorizontalEdgeSegments);
+    StoreList(vertical, pieces.VerticalEdgeCount, pieces.VerticalEdgeSegments);
 }
 
 // -- segment loads --
@@ -300,7 +276,7 @@ void FindTotalLoad(Project& p, const TakedownPieces& pieces) {
         BeamLine& l = p.Results.BeamLines[i];
         l.SegLoad.reset(l.SegmentCount);
         const BeamSectionType& t = BeamLineSection(p, i);
-        const float self = toSingle(static_cast<double>(t.Width) * kConcreteSelfWeight * t.Depth);
+        const float self = toSingle(ConcreteSelfWeight(t.Width, t.Depth));
         for (int k = 1; k <= l.SegmentCount; ++k) {
             const int a = l.NodeNo[k], b = l.NodeNo[k + 1];
             float sum = self;

@@ -8,18 +8,14 @@
 
 namespace dorvek {
 
-namespace {
+bool IsSupport(int16_t lineStatus) { return lineStatus == kStatusColumn || lineStatus == kStatusRests; }
 
-bool isSupport(int16_t status) { return status == kStatusColumn || status == kStatusRests; }
-
-int supportCount(const BeamLine& l) {
+int SupportCount(const BeamLine& l) {
     int count = 0;
     for (int p = 1; p <= l.NodeCount; ++p)
-        if (isSupport(l.NodeStatus[p])) ++count;
+        if (IsSupport(l.NodeStatus[p])) ++count;
     return count;
 }
-
-}  // namespace
 
 // -- node statuses --
 
@@ -105,22 +101,15 @@ void FindNodeStatusEachSpan(Project& p) {
 // -- spans and overhangs --
 
 void FindSpansOfLine(const BeamLine& l, BeamAnalysisResult& r) {
-    r.LeftOverhang = !isSupport(l.NodeStatus[1]);
-    r.RightOverhang = !isSupport(l.NodeStatus[l.NodeCount]);
-    r.SpanCount = static_cast<int16_t>(supportCount(l) - 1);
-    const int n = r.SpanCount;
-    r.SpanLength.reset(n + 1);
-    r.MLeft.reset(n + 1);
-    r.MRight.reset(n + 1);
-    r.VLeft.reset(n + 1);
-    r.VRight.reset(n + 1);
-    r.MMax.reset(n + 1);
-    r.XMax.reset(n);  // a line without a support has no table here and stops the run
+    r.LeftOverhang = !IsSupport(l.NodeStatus[1]);
+    r.RightOverhang = !IsSupport(l.NodeStatus[l.NodeCount]);
+    r.SpanCount = static_cast<int16_t>(SupportCount(l) - 1);
+    r.SpanLength.reset(r.SpanCount + 1);
     auto along = [&](int pos) { return l.Vertical ? l.Coords[pos].Y : l.Coords[pos].X; };
     float from = along(1);
     int m = r.LeftOverhang ? 0 : 1;
     for (int pos = 2; pos <= l.NodeCount - 1; ++pos) {
-        if (!isSupport(l.NodeStatus[pos])) continue;
+        if (!IsSupport(l.NodeStatus[pos])) continue;
         r.SpanLength[m] = toSingle(static_cast<double>(along(pos)) - from);
         from = along(pos);
         ++m;
@@ -139,8 +128,11 @@ void FindDataforBeam(Project& p) {
     p.Results.BeamAnalysisResults.reset(beams);
     p.Results.BeamDesignResults.reset(beams);
     for (int i = 1; i <= beams; ++i) {
-        const BeamAnalysisResult& r = p.Results.BeamAnalysisResults[i];
-        FindSpansOfLine(p.Results.BeamLines[i], p.Results.BeamAnalysisResults[i]);
+        BeamAnalysisResult& r = p.Results.BeamAnalysisResults[i];
+        FindSpansOfLine(p.Results.BeamLines[i], r);
+        const int spans = r.SpanCount;
+        for (Table<float>* t : {&r.MLeft, &r.MRight, &r.VLeft, &r.VRight, &r.MMax}) t->reset(spans + 1);
+        r.XMax.reset(spans);  // a line without a support has no table here and stops the run
         BeamDesignResult& d = p.Results.BeamDesignResults[i];
         d.SpanCount = r.SpanCount;
         const int n = r.SpanCount + 1;
@@ -159,13 +151,13 @@ void FindNameandStatusReaction(Project& p) {
     for (int i = 1; i <= beams; ++i) {
         const BeamLine& l = p.Results.BeamLines[i];
         BeamSupports& s = p.Results.BeamReactions[i];
-        s.SupportCount = static_cast<int16_t>(supportCount(l));
+        s.SupportCount = static_cast<int16_t>(SupportCount(l));
         s.SupportNode.reset(s.SupportCount);
         s.SupportStatus.reset(s.SupportCount);
         s.Reaction.reset(s.SupportCount);
         int k = 0;
         for (int pos = 1; pos <= l.NodeCount; ++pos) {
-            if (!isSupport(l.NodeStatus[pos])) continue;
+            if (!IsSupport(l.NodeStatus[pos])) continue;
             ++k;
             s.SupportNode[k] = l.NodeNo[pos];
             s.SupportStatus[k] = l.NodeStatus[pos];

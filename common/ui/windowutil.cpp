@@ -13,6 +13,8 @@
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
+#include <QApplication>
+#include <QWindow>
 
 namespace dorvek {
 
@@ -128,6 +130,28 @@ QHBoxLayout* okCancelRow(QWidget* dialog, const QString& ok, const QString& canc
     buttons->addWidget(cmdOK);
     buttons->addWidget(cmdCancel);
     return buttons;
+}
+
+ReturnFromProgramWindow::ReturnFromProgramWindow(QWidget* window, std::function<void()> returned)
+    : QObject(window), window_(window), returned_(std::move(returned)) {
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &ReturnFromProgramWindow::focusWindowChanged);
+}
+
+void ReturnFromProgramWindow::focusWindowChanged(QWindow* now) {
+    if (!now) return;
+    if (now == window_->windowHandle()) {
+        if (fromProgramWindow_) {
+            fromProgramWindow_ = false;
+            returned_();
+        }
+        return;
+    }
+    QWidget* w = nullptr;
+    for (QWidget* t : QApplication::topLevelWidgets())
+        if (t->windowHandle() == now) w = t;
+    const Qt::WindowType type = w ? w->windowType() : Qt::Widget;
+    fromProgramWindow_ = w && w != window_ && w->windowModality() == Qt::NonModal && type != Qt::Popup &&
+                         type != Qt::ToolTip && type != Qt::SplashScreen;
 }
 
 }  // namespace dorvek

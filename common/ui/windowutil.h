@@ -1,9 +1,12 @@
 #pragma once
 // Window routines the dialogs share: twips, centring, focus selection, title room and
 // the OK and Cancel row.
+#include <QObject>
 #include <QWidget>
+#include <functional>
 
 class QLineEdit;
+class QWindow;
 class QPushButton;
 class QHBoxLayout;
 
@@ -38,5 +41,22 @@ int titleWidth(const QWidget* w);
 // The OK and Cancel buttons of a dialog, right-aligned in a row; OK is the default button.
 QHBoxLayout* okCancelRow(QWidget* dialog, const QString& ok, const QString& cancel, QPushButton*& cmdOK,
                          QPushButton*& cmdCancel);
+
+// Tells `window` when it becomes the active window again after another window of the
+// program that leaves it usable: the main window or a modeless window. Coming back from
+// a message box, an input box or a file dialog (all modal), from a menu, or from a
+// modal window tells nothing: a window's own message must not bring back the refresh
+// that showed it. Lives as long as `window` (its parent).
+class ReturnFromProgramWindow : public QObject {
+    Q_OBJECT
+public:
+    ReturnFromProgramWindow(QWidget* window, std::function<void()> returned);
+
+private:
+    void focusWindowChanged(QWindow* now);
+    QWidget* window_;
+    std::function<void()> returned_;
+    bool fromProgramWindow_ = false;
+};
 
 }  // namespace dorvek

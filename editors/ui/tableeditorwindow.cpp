@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QShowEvent>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -35,18 +36,23 @@ TableEditorWindow::TableEditorWindow(Project& project, Prompt& prompt, TableEdit
     grid_->setObjectName(QString::fromLatin1(names.grid));
     entry_ = new QLineEdit(this);
     entry_->setObjectName(QString::fromLatin1(names.entry));
-    entry_->setMinimumWidth(110);
     accept_ = new QPushButton(q(kCaptionAccept), this);
     accept_->setObjectName(QString::fromLatin1(names.accept));
     // Enter in the entry box must not close the editor.
     accept_->setAutoDefault(false);
     accept_->setDefault(false);
-    auto* lblEntry = new QLabel(q(kLabelEntry), this);
-    lblEntry->setObjectName(QStringLiteral("lblEntry"));
-    lblEntry->setBuddy(entry_);
-    QLabel* lblHint = noteLabel(kLabelHint, this);
-    lblHint->setObjectName(QStringLiteral("lblHint"));
+    lblEntry_ = new QLabel(q(kLabelEntry), this);
+    lblEntry_->setObjectName(QStringLiteral("lblEntry"));
+    lblEntry_->setBuddy(entry_);
+    lblHint_ = noteLabel(kLabelHint, this);
+    lblHint_->setObjectName(QStringLiteral("lblHint"));
+    if (!names.placed) layOut(names);
 
+    connect(grid_, &GridView::currentMoved, this, [this](int row, int col) { editor_.MoveTo(row, col); });
+}
+
+void TableEditorWindow::layOut(const Names& names) {
+    entry_->setMinimumWidth(110);
     // The grid as wide as its columns, about `visibleRows` rows high.
     int width = 2 * grid_->frameWidth() + grid_->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     for (const EditorColumn& c : editor_.spec().Columns) width += twipsToPixels(c.Width);
@@ -57,9 +63,9 @@ TableEditorWindow::TableEditorWindow(Project& project, Prompt& prompt, TableEdit
 
     side_ = new QVBoxLayout;
     auto* entryColumn = new QVBoxLayout;
-    entryColumn->addWidget(lblHint);
+    entryColumn->addWidget(lblHint_);
     entryColumn->addSpacing(8);
-    entryColumn->addWidget(lblEntry);
+    entryColumn->addWidget(lblEntry_);
     entryColumn->addWidget(entry_);
     entryColumn->addSpacing(8);
     entryColumn->addLayout(side_);
@@ -68,7 +74,7 @@ TableEditorWindow::TableEditorWindow(Project& project, Prompt& prompt, TableEdit
     auto* sideWidget = new QWidget(this);
     sideWidget->setLayout(entryColumn);
     sideWidget->setFixedWidth(250);
-    lblHint->setMaximumWidth(250);
+    lblHint_->setMaximumWidth(250);
 
     auto* top = new QHBoxLayout;
     top->addWidget(grid_, 1);
@@ -78,8 +84,6 @@ TableEditorWindow::TableEditorWindow(Project& project, Prompt& prompt, TableEdit
     all->addLayout(top, 1);
     all->addLayout(below_);
     if (!names.sizable) all->setSizeConstraint(QLayout::SetFixedSize);
-
-    connect(grid_, &GridView::currentMoved, this, [this](int row, int col) { editor_.MoveTo(row, col); });
 }
 
 // The grid the view reads goes with the editor, before the view itself.
@@ -101,8 +105,14 @@ void TableEditorWindow::cellClick(int row, int col) {
 }
 
 void TableEditorWindow::entryChange() {
-    editor_.Change(entry_->text().toStdString());
+    const std::optional<std::string> restored = editor_.Change(entry_->text().toStdString());
     grid_->showCell(editor_.grid().row(), editor_.grid().col());
+    if (restored) {
+        // Put back without a change of the box: the restored value is not checked again.
+        const QSignalBlocker quiet(entry_);
+        entry_->setText(QString::fromStdString(*restored));
+        entry_->selectAll();
+    }
 }
 
 void TableEditorWindow::acceptClick() {

@@ -37,6 +37,8 @@ protected:
         bool sizable;  // a sizable frame (else a fixed dialog)
         bool centres;  // centred on the screen when shown and resized
         int visibleRows = 14;
+        // The window places every control itself (twips) instead of the pattern's layout.
+        bool placed = false;
     };
     TableEditorWindow(Project& project, Prompt& prompt, TableEditorSpec spec, const Names& names,
                       QWidget* parent);
@@ -54,8 +56,10 @@ protected:
         connect(accept_, &QPushButton::clicked, w, acceptHandler);
     }
 
+    QLabel* entryLabel() const { return lblEntry_; }
+    QLabel* hintLabel() const { return lblHint_; }
     // Room for a window's own controls: beside the entry box (above the accept button),
-    // and under the grid.
+    // and under the grid; null in a window that places its controls.
     QVBoxLayout* side() const { return side_; }
     QVBoxLayout* below() const { return below_; }
     Project& project() { return project_; }
@@ -65,6 +69,10 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    // The pattern's layout: the grid on the left, the entry box, the window's own
+    // controls and the accept button on the right, notes below.
+    void layOut(const Names& names);
+
     Project& project_;
     Prompt& prompt_;
     TableEditor editor_;
@@ -72,6 +80,8 @@ private:
     GridView* grid_ = nullptr;
     QLineEdit* entry_ = nullptr;
     QPushButton* accept_ = nullptr;
+    QLabel* lblEntry_ = nullptr;
+    QLabel* lblHint_ = nullptr;
     QVBoxLayout* side_ = nullptr;
     QVBoxLayout* below_ = nullptr;
 };

@@ -17,7 +17,8 @@
 #include "model/projectfiles.h"
 #include "tests/app/dialogs_support.h"
 #include "tests/app/mainwindow_fixture.h"
-#include "tests/plan/layers_floor.h"
+#include "tests/support/files.h"
+#include "tests/support/floors.h"
 
 using namespace dorvek;
 using namespace dorvek::test;
@@ -34,7 +35,7 @@ protected:
     }
     // The small floor of examples/ in the model, shown on the plan.
     void openSmallFloor() {
-        dorvek::testing::BuildSmallFloor(project);
+        test::SmallFloorBuilder().buildInto(project);
         window.ShowPlanView(PlanViewKind::All);
     }
     // A press on the plan at (x, y) m, as the mouse makes it.
@@ -305,5 +306,5 @@ TEST_F(MainWindowEditors, TheExampleFloorEnteredFromNothing) {
                                 h.NodeRecordCount, h.LineLoadCount}),
               std::vector<int>({sh.NodeCount, sh.SlabCount, sh.BeamCount, sh.BeamSecTypeCount, sh.ColSecTypeCount,
                                 sh.NodeRecordCount, sh.LineLoadCount}));
-    dorvek::testing::ExpectSameModelTables(project, stored);
+    test::ExpectSameModelTables(project, stored);
 }

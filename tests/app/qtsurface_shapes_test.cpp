@@ -12,7 +12,7 @@
 #include "common/scripted_prompt.h"
 #include "common/ui/qtsurface.h"
 #include "plan/redraw.h"
-#include "tests/plan/layers_floor.h"
+#include "tests/support/floors.h"
 #include "tests/app/image_test_util.h"
 
 using namespace dorvek;
@@ -334,8 +334,7 @@ TEST(ImageSurfaceCache, StampedShapesDrawTheSamePixels) {
 }
 
 TEST(ImageSurfaceCache, PlanRedrawsWithTheSamePixels) {
-    Project p;
-    dorvek::testing::BuildSmallFloor(p);
+    Project p = test::SmallFloor();
     PlanViewState v = StartUpViewState();
     v.PlanView = PlanViewKind::All;
     v.ViewWindow = WindowEdges{-1.5, 11, -1.2, 7.3};  // the whole floor, large

@@ -46,11 +46,15 @@ TEST(Checked, ValuesInRange) {
     EXPECT_EQ(toSingle(0.1), 0.1f);
 }
 
+namespace {
+
 struct RoundCase {
     double in;
     double out;
 };
 class RoundHalfEven : public ::testing::TestWithParam<RoundCase> {};
+
+}  // namespace
 TEST_P(RoundHalfEven, HalvesGoToEven) {
     EXPECT_EQ(roundHalfEven(GetParam().in), GetParam().out);
     if (std::fabs(GetParam().out) <= 32767) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "common/numtext.h"
@@ -10,11 +11,15 @@
 
 using namespace dorvek;
 
+namespace {
+
 struct ReadCase {
     const char* text;
     double value;
 };
 class ReadLeadingNumber : public ::testing::TestWithParam<ReadCase> {};
+
+}  // namespace
 TEST_P(ReadLeadingNumber, ReadsTheLeadingNumericPart) {
     EXPECT_DOUBLE_EQ(readLeadingNumber(GetParam().text), GetParam().value) << GetParam().text;
 }
@@ -38,12 +43,36 @@ TEST(ReadLeadingNumber, BeyondTheDoubleRangeIsAnOverflow) {
     EXPECT_THROW(readLeadingNumber("&H100000000"), RunError);
 }
 
+struct WholeCase {
+    const char* text;
+    std::optional<double> value;
+};
+class ReadWholeNumber : public ::testing::TestWithParam<WholeCase> {};
+TEST_P(ReadWholeNumber, TheWholeTextIsOneNumber) {
+    EXPECT_EQ(readWholeNumber(GetParam().text), GetParam().value) << GetParam().text;
+}
+INSTANTIATE_TEST_SUITE_P(
+    Table, ReadWholeNumber,
+    ::testing::Values(WholeCase{"2", 2}, WholeCase{" 2.5 ", 2.5}, WholeCase{"\t-3\n", -3}, WholeCase{"+4", 4},
+                      WholeCase{".5", 0.5}, WholeCase{"5.", 5}, WholeCase{"1E3", 1000}, WholeCase{"2d-1", 0.2},
+                      WholeCase{"", std::nullopt}, WholeCase{"   ", std::nullopt}, WholeCase{"abc", std::nullopt},
+                      WholeCase{"2b", std::nullopt}, WholeCase{"1 2", std::nullopt}, WholeCase{"-", std::nullopt},
+                      WholeCase{".", std::nullopt}, WholeCase{"1E", std::nullopt}, WholeCase{"1E+", std::nullopt},
+                      WholeCase{"--1", std::nullopt}, WholeCase{"&H10", std::nullopt},
+                      WholeCase{"1.2.3", std::nullopt}));
+
+TEST(ReadWholeNumber, BeyondTheDoubleRangeIsAnOverflow) { EXPECT_THROW(readWholeNumber("1e400"), RunError); }
+
+namespace {
+
 struct FormatCase {
     double value;
     int decimals;
     const char* text;
 };
 class FormatFixed : public ::testing::TestWithParam<FormatCase> {};
+
+}  // namespace
 TEST_P(FormatFixed, FifteenDigitsThenHalfAwayFromZero) {
     EXPECT_EQ(formatFixed(GetParam().value, GetParam().decimals), GetParam().text)
         << GetParam().value << " with " << GetParam().decimals;
@@ -94,12 +123,16 @@ TEST(ReadBackFixed, OneDecimalCases) {
     EXPECT_EQ(readBackFixed(std::numeric_limits<double>::infinity(), 1), 0.0);
 }
 
+namespace {
+
 struct PatternCase {
     double value;
     const char* pattern;
     const char* text;
 };
 class FormatPattern : public ::testing::TestWithParam<PatternCase> {};
+
+}  // namespace
 TEST_P(FormatPattern, ZerosGiveTheDecimalsAnythingElseTheGeneralForm) {
     EXPECT_EQ(formatPattern(GetParam().value, GetParam().pattern), GetParam().text)
         << GetParam().value << " in \"" << GetParam().pattern << '"';
@@ -139,26 +172,3 @@ INSTANTIATE_TEST_SUITE_P(
                       SingleCase{12345678, "", "1.234568E+07"}, SingleCase{2.323f, "0.000", "2.323"},
                       SingleCase{0.3479f, "0.000", "0.348"}, SingleCase{4.493f, "0.00", "4.49"},
                       SingleCase{12.5f, "0", "13"}, SingleCase{1.2f, "0.000", "1.200"}));
-
-struct WholeCase {
-    const char* text;
-    std::optional<double> value;
-};
-class ReadWholeNumber : public ::testing::TestWithParam<WholeCase> {};
-TEST_P(ReadWholeNumber, TheWholeTextMustBeANumber) {
-    EXPECT_EQ(readWholeNumber(GetParam().text), GetParam().value) << '"' << GetParam().text << '"';
-}
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ReadWholeNumber,
-    ::testing::Values(WholeCase{"1.8", 1.8}, WholeCase{"  1.8 ", 1.8}, WholeCase{"-0.15", -0.15},
-                      WholeCase{"+2", 2.0}, WholeCase{".5", 0.5}, WholeCase{"5.", 5.0}, WholeCase{"1.5E2", 150.0},
-                      WholeCase{"2d-1", 0.2}, WholeCase{"", std::nullopt}, WholeCase{"   ", std::nullopt},
-                      WholeCase{"abc", std::nullopt}, WholeCase{"1.8m", std::nullopt}, WholeCase{"1 8", std::nullopt},
-                      WholeCase{".", std::nullopt}, WholeCase{"-", std::nullopt}, WholeCase{"1e", std::nullopt},
-                      WholeCase{"1,8", std::nullopt}, WholeCase{"1e-400", 0.0}));
-
-TEST(ReadWholeNumber, BeyondTheDoubleRangeIsAnInfinityOfItsSign) {
-    EXPECT_EQ(readWholeNumber("1e400"), HUGE_VAL);
-    EXPECT_EQ(readWholeNumber("-123456e999"), -HUGE_VAL);
-    EXPECT_EQ(readWholeNumber("0.001e-330"), 0.0);
-}

@@ -5,7 +5,8 @@
 #include "common/recording_print_target.h"
 #include "common/runerror.h"
 
-namespace dorvek {
+using namespace dorvek;
+
 namespace {
 
 using State = RecordingPrintTarget::JobState;
@@ -111,4 +112,3 @@ TEST(RecordingPrintTarget, PageOutsideAJobRaises) {
 }
 
 }  // namespace
-}  // namespace dorvek

@@ -7,7 +7,8 @@
 
 #include "common/recording_surface.h"
 
-namespace dorvek {
+using namespace dorvek;
+
 namespace {
 
 constexpr double kPi = std::numbers::pi;
@@ -249,4 +250,3 @@ TEST(ArcSweep, AngleThatIsNoNumber) {
 }
 
 }  // namespace
-}  // namespace dorvek

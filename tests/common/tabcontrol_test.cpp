@@ -10,7 +10,8 @@
 
 #include "common/ui/tabcontrol.h"
 
-namespace dorvek {
+using namespace dorvek;
+
 namespace {
 
 const QStringList kCaptions = {QStringLiteral("สมบัติของวัสดุ"), QStringLiteral("แผ่นพื้น"),
@@ -62,4 +63,3 @@ TEST(TabControl, AControlOnAPageShowsOnlyWithItsTab) {
 }
 
 }  // namespace
-}  // namespace dorvek

@@ -22,19 +22,14 @@
 #include "editors/ui/frmSectionTypes.h"
 #include "editors/ui/frmSlabs.h"
 #include "tests/app/dialogs_support.h"
-#include "tests/plan/layers_floor.h"
+#include "tests/support/floors.h"
 
 using namespace dorvek;
-using namespace dorvek::testing;
 using namespace dorvek::test;
 
 namespace {
 
-Project smallFloor() {
-    Project p;
-    BuildSmallFloor(p);
-    return p;
-}
+Project smallFloor() { return test::SmallFloor(); }
 
 // A click on a grid cell as the user makes it.
 void clickCell(TableEditorWindow& w, int row, int col) {
@@ -43,12 +38,6 @@ void clickCell(TableEditorWindow& w, int row, int col) {
         mouseClick(g->horizontalHeader()->viewport(), g->cellRect(row, col).center());
     else
         mouseClick(g->viewport(), g->cellRect(row, col).center());
-}
-
-// Saved for a person to look at when DORVEK_SCREENSHOTS names a folder.
-void screenshot(QWidget& w, const char* name) {
-    if (const char* dir = std::getenv("DORVEK_SCREENSHOTS"))
-        w.grab().save(QString::fromUtf8(dir) + QLatin1Char('/') + QString::fromLatin1(name) + QStringLiteral(".png"));
 }
 
 struct WindowCase {

@@ -109,6 +109,8 @@ TEST_F(BeamHarness, PointLoadHalfwayBetweenSamples) {
     EXPECT_NEAR(numbers(doc, "XMmax")[1], 2.12, 1e-6);
 }
 
+namespace {
+
 struct Refusal {
     const char* name;
     const char* input;
@@ -117,6 +119,8 @@ struct Refusal {
 };
 
 class BeamHarnessRefuses : public BeamHarness, public ::testing::WithParamInterface<Refusal> {};
+
+}  // namespace
 
 TEST_P(BeamHarnessRefuses, WithTheMessageOfTheProgram) {
     const Output out = run(GetParam().input);
@@ -143,7 +147,11 @@ INSTANTIATE_TEST_SUITE_P(
                 "ช่วยสละเวลาป้อนข้อมูลน้ำหนักก่อนนะครับ"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+namespace {
+
 class BeamHarnessInputError : public BeamHarness, public ::testing::WithParamInterface<const char*> {};
+
+}  // namespace
 
 TEST_P(BeamHarnessInputError, ExitsWith2AndPrintsNothing) {
     const Output out = run(GetParam());

@@ -4,7 +4,7 @@
 #include <string>
 #include <sys/wait.h>
 
-namespace dorvek::testing {
+namespace dorvek::test {
 
 struct HarnessOutput {
     int status = -1;
@@ -25,4 +25,4 @@ inline HarnessOutput RunDesignHarness(const std::string& args) {
     return out;
 }
 
-}  // namespace dorvek::testing
+}  // namespace dorvek::test

@@ -16,8 +16,10 @@
 #include "tests/harness/harness_runner.h"
 #include "tests/harness/result_json.h"
 #include "tests/support/pdf_file.h"
+#include "tests/support/project_builder.h"
 
 using namespace dorvek;
+using dorvek::test::RunDesignHarness;
 namespace fs = std::filesystem;
 
 namespace {
@@ -110,52 +112,16 @@ namespace {
 
 // Two 4 x 5 m slabs side by side on six column nodes, beam lines all round and between.
 Project fixtureProject() {
-    Project p;
-    HeadingBlock& h = p.Heading;
-    h.ProjectName = fixedText("Harness", kProjectNameLength);
-    h.EngineerName = fixedText("Test", kEngineerNameLength);
-    h.FloorName = fixedText("Two bays", kFloorNameLength);
-    h.NodeCount = 6;
-    h.SlabCount = 2;
-    h.BeamCount = 5;
-    h.BeamSecTypeCount = 1;
-    h.ColSecTypeCount = 1;
-    h.NodeRecordCount = 6;
-    h.LineLoadCount = 0;
-    AllocateModelTables(p);
+    test::ProjectBuilder f;
+    f.heading("Harness", "Test", "Two bays");
     const NodeCoord nodes[] = {{0, 0}, {4, 0}, {8, 0}, {0, 5}, {4, 5}, {8, 5}};
-    for (int i = 1; i <= 6; ++i) {
-        p.Nodes[i] = nodes[i - 1];
-        NodeRecord& r = p.NodeRecords[i];
-        r.X = nodes[i - 1].X;
-        r.Y = nodes[i - 1].Y;
-        r.Status = kNodeColumn;
-        r.ColSecType = 1;
-    }
-    auto slab = [&](int i, int16_t I, int16_t J, int16_t K, int16_t L) {
-        SlabRecord& s = p.Slabs[i];
-        s.NodeI = I;
-        s.NodeJ = J;
-        s.NodeK = K;
-        s.NodeL = L;
-        s.LiveLoad = 0.2f;
-        s.AddDeadLoad = 0.1f;
-    };
-    slab(1, 1, 2, 5, 4);
-    slab(2, 2, 3, 6, 5);
-    const int16_t lines[5][2] = {{1, 3}, {4, 6}, {1, 4}, {2, 5}, {3, 6}};
-    for (int i = 1; i <= 5; ++i) {
-        BeamRecord& b = p.Beams[i];
-        b.SectionCount = 1;
-        b.Node[0] = lines[i - 1][0];
-        b.Node[1] = lines[i - 1][1];
-        b.SecType[1] = 1;
-    }
-    p.BeamSectionTypes[1] = {0.2f, 0.4f, 0.03f, 0.03f};
-    p.ColumnSectionTypes[1].SideA = 0.2f;
-    p.ColumnSectionTypes[1].SideB = 0.2f;
-    p.ColumnSectionTypes[1].Cover = 0.03f;
-    return p;
+    for (const NodeCoord& n : nodes) f.column(f.node(n.X, n.Y));
+    f.columnSection({0.2f, 0.2f, 0, 0, 0, 0.03f});
+    f.slab(1, 2, 5, 4);
+    f.slab(2, 3, 6, 5);
+    const int lines[5][2] = {{1, 3}, {4, 6}, {1, 4}, {2, 5}, {3, 6}};
+    for (const auto& l : lines) f.beam(l[0], l[1]);
+    return f.build();
 }
 
 // fc' 173, fy 2400 / 3000, CF 0.375, SF 0.5, SFc 0.4, w 2.323; slab bars RB 9 mm.
@@ -165,10 +131,7 @@ ParameterBlock fixtureParameters() {
     return b;
 }
 
-using Output = dorvek::testing::HarnessOutput;
-Output runHarness(const std::string& args) { return dorvek::testing::RunDesignHarness(args); }
-
-class DesignHarness : public ::testing::Test {
+class DesignHarness : public testing::Test {
 protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() /
@@ -192,7 +155,7 @@ protected:
 
 TEST_F(DesignHarness, PrintsTheDesignOfTheFixture) {
     save(fixtureProject());
-    const Output out = runHarness(path("floor.hcd") + " " + path("floor.dft"));
+    const test::HarnessOutput out = RunDesignHarness(path("floor.hcd") + " " + path("floor.dft"));
     ASSERT_EQ(out.status, 0);
     const QJsonObject o = parse(out.text);
     EXPECT_EQ(o["ResultsValid"], QJsonValue(true));
@@ -234,14 +197,14 @@ TEST_F(DesignHarness, FailedRunPrintsTheMessage) {
     Project p = fixtureProject();
     p.Slabs[2].NodeJ = 1;  // corner J left of corner I
     save(p);
-    const Output out = runHarness(path("floor.hcd") + " " + path("floor.dft"));
+    const test::HarnessOutput out = RunDesignHarness(path("floor.hcd") + " " + path("floor.dft"));
     EXPECT_EQ(out.status, 0);
     EXPECT_EQ(out.text, "{\"error\": \"ข้อมูลไม่สมบูรณ์ กรุณาตรวจสอบข้อมูลอีกครั้ง\", \"ResultsValid\": false}\n");
 }
 
 TEST_F(DesignHarness, RunsWithTheStartingParametersWithoutAParameterFile) {
     save(fixtureProject());
-    const Output out = runHarness(path("floor.hcd"));
+    const test::HarnessOutput out = RunDesignHarness(path("floor.hcd"));
     ASSERT_EQ(out.status, 0);
     const QJsonObject o = parse(out.text);
     ASSERT_TRUE(o.contains("ResultsValid")) << out.text;
@@ -256,10 +219,10 @@ TEST_F(DesignHarness, RunsWithTheStartingParametersWithoutAParameterFile) {
 
 TEST_F(DesignHarness, UnreadableFilesExitTwo) {
     save(fixtureProject());
-    EXPECT_EQ(runHarness(path("missing.hcd")).status, 2);
-    EXPECT_EQ(runHarness(path("floor.hcd") + " " + path("missing.dft")).status, 2);
-    EXPECT_EQ(runHarness("").status, 2);
-    EXPECT_EQ(runHarness(path("missing.hcd")).text, "");
+    EXPECT_EQ(RunDesignHarness(path("missing.hcd")).status, 2);
+    EXPECT_EQ(RunDesignHarness(path("floor.hcd") + " " + path("missing.dft")).status, 2);
+    EXPECT_EQ(RunDesignHarness("").status, 2);
+    EXPECT_EQ(RunDesignHarness(path("missing.hcd")).text, "");
 }
 
 // --pdf: one printout through the printer surface into a PDF file, reported in "pdf".
@@ -268,7 +231,7 @@ TEST_F(DesignHarness, PdfOfOneReport) {
     save(fixtureProject());
     for (const char* report : {"nodes", "slab-results", "column-results"}) {
         const std::string file = std::string(report) + ".pdf";
-        const Output out = runHarness(path("floor.hcd") + " " + path("floor.dft") + " --pdf " + report + " " +
+        const test::HarnessOutput out = RunDesignHarness(path("floor.hcd") + " " + path("floor.dft") + " --pdf " + report + " " +
                                       path(file.c_str()));
         ASSERT_EQ(out.status, 0) << report;
         const QJsonObject o = parse(out.text);
@@ -287,7 +250,7 @@ TEST_F(DesignHarness, PdfOfResultsNeedsARun) {
     Project p = fixtureProject();
     p.Slabs[2].NodeJ = 1;  // corner J left of corner I: the run fails
     save(p);
-    const Output results = runHarness(path("floor.hcd") + " " + path("floor.dft") + " --pdf parameters " +
+    const test::HarnessOutput results = RunDesignHarness(path("floor.hcd") + " " + path("floor.dft") + " --pdf parameters " +
                                       path("parameters.pdf"));
     ASSERT_EQ(results.status, 0);
     const QJsonObject pdf = parse(results.text)["pdf"].toObject();
@@ -295,13 +258,13 @@ TEST_F(DesignHarness, PdfOfResultsNeedsARun) {
     EXPECT_EQ(pdf["message"].toString().toStdString(), "กรุณาคำนวณก่อนครับ");
     EXPECT_FALSE(fs::exists(dir_ / "parameters.pdf"));
     // The input prints whatever the model holds.
-    const Output input = runHarness(path("floor.hcd") + " " + path("floor.dft") + " --pdf slabs " + path("slabs.pdf"));
+    const test::HarnessOutput input = RunDesignHarness(path("floor.hcd") + " " + path("floor.dft") + " --pdf slabs " + path("slabs.pdf"));
     EXPECT_EQ(parse(input.text)["pdf"].toObject()["printed"], QJsonValue(true));
 }
 
 TEST_F(DesignHarness, PdfArgumentsAreChecked) {
     save(fixtureProject());
-    EXPECT_EQ(runHarness(path("floor.hcd") + " --pdf footings " + path("x.pdf")).status, 2);
-    EXPECT_EQ(runHarness(path("floor.hcd") + " --pdf nodes").status, 2);
+    EXPECT_EQ(RunDesignHarness(path("floor.hcd") + " --pdf footings " + path("x.pdf")).status, 2);
+    EXPECT_EQ(RunDesignHarness(path("floor.hcd") + " --pdf nodes").status, 2);
     EXPECT_FALSE(fs::exists(dir_ / "x.pdf"));
 }

@@ -26,7 +26,11 @@ TEST(JsonReader, ReadsNestedValuesAndEscapes) {
     EXPECT_EQ(v.find("missing"), nullptr);
 }
 
+namespace {
+
 class JsonReaderRefuses : public ::testing::TestWithParam<const char*> {};
+
+}  // namespace
 
 TEST_P(JsonReaderRefuses, TextThatIsNotJson) {
     JsonValue v;

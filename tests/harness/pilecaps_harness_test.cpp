@@ -48,8 +48,8 @@ struct Output {
 };
 
 Output PileCapsRun(const std::string& args) {
-    const dorvek::testing::HarnessOutput run =
-        dorvek::testing::RunDesignHarness("'" + kFloor + ".hcd' '" + kFloor + ".dft' --pile-caps " + args);
+    const dorvek::test::HarnessOutput run =
+        dorvek::test::RunDesignHarness("'" + kFloor + ".hcd' '" + kFloor + ".dft' --pile-caps " + args);
     return Output{run.status, QJsonDocument::fromJson(QByteArray::fromStdString(run.text)).object()};
 }
 

@@ -13,7 +13,7 @@
 #include "tests/support/scratch_dir.h"
 
 using namespace dorvek;
-using dorvek::testing::RunDesignHarness;
+using dorvek::test::RunDesignHarness;
 
 namespace {
 

@@ -159,9 +159,10 @@ namespace {
 
 const std::string kDataBase = std::string(DORVEK_TEST_DATA) + "/smallfloor";
 
-using dorvek::testing::HarnessOutput;
+using test::HarnessOutput;
+
 HarnessOutput runHarness(const std::string& hcd, const std::string& dft) {
-    return dorvek::testing::RunDesignHarness("'" + hcd + "' '" + dft + "'");
+    return test::RunDesignHarness("'" + hcd + "' '" + dft + "'");
 }
 
 QJsonObject parseJson(const std::string& text) {

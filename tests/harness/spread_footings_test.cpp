@@ -10,6 +10,7 @@
 
 #include "tests/harness/harness_runner.h"
 
+using namespace dorvek;
 
 namespace {
 
@@ -20,7 +21,7 @@ struct HarnessRun {
 };
 
 HarnessRun Harness(const std::string& hcd, const std::string& options) {
-    const dorvek::testing::HarnessOutput out = dorvek::testing::RunDesignHarness("'" + hcd + "' " + options);
+    const test::HarnessOutput out = test::RunDesignHarness("'" + hcd + "' " + options);
     return {out.status, QJsonDocument::fromJson(QByteArray::fromStdString(out.text)).object(), out.text};
 }
 

@@ -6,13 +6,18 @@
 #include <random>
 
 #include "common/codepage.h"
-#include "file_test_util.h"
+#include "tests/support/files.h"
+#include "tests/support/scratch_dir.h"
 #include "model/paramfile.h"
 #include "model/projectfiles.h"
 
 using namespace dorvek;
-using namespace dorvek::testing;
-using dorvek::test::ScratchDir;
+using test::ReadBytes;
+using test::SameModel;
+using test::SameNames;
+using test::ScratchDir;
+using test::WriteBytes;
+namespace fs = std::filesystem;
 
 namespace {
 

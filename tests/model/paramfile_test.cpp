@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
-#include "file_test_util.h"
+#include "tests/support/files.h"
+#include "tests/support/scratch_dir.h"
 #include "model/paramfile.h"
 
 using namespace dorvek;
-using namespace dorvek::testing;
-using dorvek::test::ScratchDir;
+using test::Entries;
+using test::GoldenPath;
+using test::ReadBytes;
+using test::ScratchDir;
+using test::WriteBytes;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -78,6 +83,8 @@ TEST(ParameterFile, RoundTripKeepsAll37Bytes) {
     EXPECT_EQ(back.Reserved3, p.Reserved3);
 }
 
+namespace {
+
 struct DftPathCase {
     const char* chosen;
     const char* path;
@@ -85,6 +92,8 @@ struct DftPathCase {
 void PrintTo(const DftPathCase& c, std::ostream* os) { *os << c.chosen; }
 
 class ParameterPath : public ::testing::TestWithParam<DftPathCase> {};
+
+}  // namespace
 
 TEST_P(ParameterPath, EndsInDftOnce) { EXPECT_EQ(ParameterFilePath(GetParam().chosen), GetParam().path); }
 
@@ -103,7 +112,11 @@ TEST(ParameterFile, SteelAndSteelDftWriteTheSameFile) {
     EXPECT_EQ(ReadBytes(dir / "steel.dft"), ReadBytes(GoldenPath("default.dft")));
 }
 
+namespace {
+
 class ShortParameterFile : public ::testing::TestWithParam<int> {};
+
+}  // namespace
 
 TEST_P(ShortParameterFile, IsRefusedAndChangesNothing) {
     ScratchDir dir;

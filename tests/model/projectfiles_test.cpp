@@ -5,12 +5,21 @@
 #include <map>
 
 #include "common/codepage.h"
-#include "file_test_util.h"
+#include "tests/support/files.h"
+#include "tests/support/scratch_dir.h"
 #include "model/projectfiles.h"
 
 using namespace dorvek;
-using namespace dorvek::testing;
-using dorvek::test::ScratchDir;
+using test::CopyGoldenSet;
+using test::Entries;
+using test::GoldenPath;
+using test::ReadBytes;
+using test::SameModel;
+using test::SameNames;
+using test::ScratchDir;
+using test::WriteBytes;
+using test::kSetExtensions;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -92,7 +101,11 @@ std::string ExtOf(const ::testing::TestParamInfo<const char*>& info) { return st
 
 // ---- golden set -------------------------------------------------------------------------
 
+namespace {
+
 class GoldenSetFile : public ::testing::TestWithParam<const char*> {};
+
+}  // namespace
 
 TEST_P(GoldenSetFile, SaveWritesTheGoldenBytes) {
     ScratchDir dir;
@@ -248,6 +261,8 @@ TEST(ProjectFiles, BytesAfterTheCountedRecordsAreIgnored) {
 
 // ---- names ------------------------------------------------------------------------------
 
+namespace {
+
 struct PathCase {
     const char* chosen;
     const char* base;
@@ -255,6 +270,8 @@ struct PathCase {
 void PrintTo(const PathCase& c, std::ostream* os) { *os << c.chosen; }
 
 class ProjectPath : public ::testing::TestWithParam<PathCase> {};
+
+}  // namespace
 
 TEST_P(ProjectPath, Normalises) { EXPECT_EQ(NormaliseProjectPath(GetParam().chosen), GetParam().base); }
 
@@ -301,6 +318,8 @@ TEST(ProjectFiles, PickedAndTypedPathsNameTheSameSet) {
 
 // ---- Open: failures change nothing -------------------------------------------------------
 
+namespace {
+
 struct BrokenSet {
     const char* name;
     void (*breakIt)(const std::string& base);
@@ -315,6 +334,8 @@ void PutCount(const std::string& base, int offset, int16_t value) {
 }
 
 class FailedOpen : public ::testing::TestWithParam<BrokenSet> {};
+
+}  // namespace
 
 TEST_P(FailedOpen, LeavesModelNamesAndFlagsUnchanged) {
     ScratchDir dir;
@@ -444,6 +465,8 @@ TEST(ProjectFiles, LargestCountsOpen) {
 
 // ---- Save: all or nothing ----------------------------------------------------------------
 
+namespace {
+
 // Saves the golden project at `base`, then tries to save the default project over it.
 class FailedSave : public ::testing::Test {
 protected:
@@ -460,6 +483,8 @@ protected:
     std::string base_;
     std::map<std::string, std::string> old_;
 };
+
+}  // namespace
 
 TEST_F(FailedSave, FolderInTheWayOfTheLastFileLeavesTheOldSet) {
     fs::remove(base_ + ".pld");

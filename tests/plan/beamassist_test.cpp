@@ -8,6 +8,7 @@
 #include "common/scripted_prompt.h"
 #include "plan/beamassist.h"
 #include "tests/plan/layers_support.h"
+#include "tests/support/project_builder.h"
 
 using namespace dorvek;
 using namespace dorvek::testing;
@@ -17,9 +18,9 @@ namespace {
 using Lines = std::vector<BeamCandidate>;
 
 Project grid(int beams = 10) {
-    Project p = planOf({{0, 0}, {4, 0}, {8, 0}, {0, 5}, {4, 5}, {8, 5}}, 0, beams);
+    Project p = test::ProjectBuilder::Plan({{0, 0}, {4, 0}, {8, 0}, {0, 5}, {4, 5}, {8, 5}}, 0, beams);
     // Old lines 90 -> 91 everywhere, section types 2, to see what is written.
-    for (int k = 1; k <= beams; ++k) setBeam(p, k, 90, 91, 2);
+    for (int k = 1; k <= beams; ++k) p.Beams[k] = test::OneSectionBeam(90, 91, 2);
     return p;
 }
 

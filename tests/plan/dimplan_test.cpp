@@ -3,6 +3,7 @@
 
 #include "plan/layers.h"
 #include "tests/plan/layers_support.h"
+#include "tests/support/project_builder.h"
 
 using namespace dorvek;
 using namespace dorvek::testing;
@@ -21,7 +22,7 @@ std::vector<Primitive> ofColour(const std::vector<Primitive>& prims, Primitive::
 
 TEST(PlotPlan, ChainsForRepeatedCoordinates) {
     // x = 0, 4, 4, 9 and y = 0, 2, 5, 5: the chains sit at y = 6 and x = -1.
-    Project p = planOf({{4, 5}, {0, 2}, {9, 0}, {4, 5}});
+    Project p = test::ProjectBuilder::Plan({{4, 5}, {0, 2}, {9, 0}, {4, 5}});
     RecordingSurface s = planSurface();
     s.setFontSize(12);
     ScriptedPrompt prompt;
@@ -45,7 +46,7 @@ TEST(PlotPlan, ChainsForRepeatedCoordinates) {
 }
 
 TEST(PlotPlan, NegativeCoordinates) {
-    Project p = planOf({{2, 0}, {-3, 0}, {-1, 0}});
+    Project p = test::ProjectBuilder::Plan({{2, 0}, {-3, 0}, {-1, 0}});
     RecordingSurface s = planSurface();
     ScriptedPrompt prompt;
     PlotPlan(p, s, prompt);
@@ -60,7 +61,7 @@ TEST(PlotPlan, NegativeCoordinates) {
 }
 
 TEST(PlotPlan, GapsThatAreNotWholeMetres) {
-    Project p = planOf({{0.0f, 0}, {3.35f, 0}, {7.2f, 2.75f}});
+    Project p = test::ProjectBuilder::Plan({{0.0f, 0}, {3.35f, 0}, {7.2f, 2.75f}});
     RecordingSurface s = planSurface();
     ScriptedPrompt prompt;
     PlotPlan(p, s, prompt);
@@ -68,8 +69,8 @@ TEST(PlotPlan, GapsThatAreNotWholeMetres) {
 }
 
 TEST(PlotPlan, BeamBandsAndOnlyColumnsDrawn) {
-    Project p = planOf({{0, 0}, {4, 0}, {8, 0}, {0, 5}}, 0, 1);
-    setBeam(p, 1, 1, 3);
+    Project p = test::ProjectBuilder::Plan({{0, 0}, {4, 0}, {8, 0}, {0, 5}}, 0, 1);
+    p.Beams[1] = test::OneSectionBeam(1, 3);
     p.NodeRecords[1].Status = kNodeColumn;
     p.NodeRecords[2].Status = kNodeCrossingRests;
     p.NodeRecords[3].Status = kNodeColumn;
@@ -86,7 +87,7 @@ TEST(PlotPlan, BeamBandsAndOnlyColumnsDrawn) {
 }
 
 TEST(PlotReaction, LoadedColumnsWithNodeNumbersAndBoldLoads) {
-    Project p = planOf({{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 1}, {7, 0}, {8, 0}, {9, 0}, {10, 0},
+    Project p = test::ProjectBuilder::Plan({{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 1}, {7, 0}, {8, 0}, {9, 0}, {10, 0},
                         {12, 3}});
     p.Results.ColumnCount = 2;
     p.Results.ColumnLoads.reset(2);
@@ -111,7 +112,7 @@ TEST(PlotReaction, LoadedColumnsWithNodeNumbersAndBoldLoads) {
 }
 
 TEST(PlotReaction, ColumnsWhoseNodeNoLongerExistsAreSkipped) {
-    Project p = planOf({{0, 0}, {4, 0}});
+    Project p = test::ProjectBuilder::Plan({{0, 0}, {4, 0}});
     p.Results.ColumnCount = 4;  // more than the table holds
     p.Results.ColumnLoads.reset(3);
     p.Results.ColumnLoads[1] = ColumnLoad{5, 10};  // the node table shrank since the run
@@ -123,7 +124,7 @@ TEST(PlotReaction, ColumnsWhoseNodeNoLongerExistsAreSkipped) {
 }
 
 TEST(PlotReaction, BeforeTheFirstRunNothingIsDrawn) {
-    Project p = planOf({{0, 0}, {4, 0}});
+    Project p = test::ProjectBuilder::Plan({{0, 0}, {4, 0}});
     RecordingSurface s = planSurface();
     PlotReaction(p, s);
     EXPECT_TRUE(drawn(s).empty());
@@ -133,9 +134,9 @@ namespace {
 
 // Two beam lines along x and y meeting at a column, and a crossing node.
 Project checkPlan() {
-    Project p = planOf({{0, 0}, {4, 0}, {0, 5}}, 0, 2);
-    setBeam(p, 1, 1, 2, 1);
-    setBeam(p, 2, 1, 3, 2);
+    Project p = test::ProjectBuilder::Plan({{0, 0}, {4, 0}, {0, 5}}, 0, 2);
+    p.Beams[1] = test::OneSectionBeam(1, 2, 1);
+    p.Beams[2] = test::OneSectionBeam(1, 3, 2);
     p.NodeRecords[1].Status = kNodeColumn;
     p.NodeRecords[2].Status = kNodeCrossingRests;
     return p;
@@ -182,12 +183,12 @@ TEST(PlotBeamCheck, ChosenLineFilledLightRed) {
 }
 
 TEST(PlotBeamCheck, LinesWithOutOfRangeDataAreSkippedSilently) {
-    Project p = planOf({{0, 0}, {4, 0}, {0, 5}}, 0, 4);
-    setBeam(p, 1, 1, 2);
-    setBeam(p, 2, 1, 9);                // node beyond the plan
-    setBeam(p, 3, 1, 3);
+    Project p = test::ProjectBuilder::Plan({{0, 0}, {4, 0}, {0, 5}}, 0, 4);
+    p.Beams[1] = test::OneSectionBeam(1, 2);
+    p.Beams[2] = test::OneSectionBeam(1, 9);                // node beyond the plan
+    p.Beams[3] = test::OneSectionBeam(1, 3);
     p.Beams[3].SectionCount = 7;        // section count beyond the record
-    setBeam(p, 4, 1, 3);
+    p.Beams[4] = test::OneSectionBeam(1, 3);
     p.Heading.BeamCount = 5;            // one more than the table holds
     RecordingSurface s = planSurface();
     ScriptedPrompt prompt;

@@ -7,6 +7,7 @@
 
 #include "plan/layers.h"
 #include "tests/plan/layers_support.h"
+#include "tests/support/project_builder.h"
 
 using namespace dorvek;
 using namespace dorvek::testing;
@@ -16,9 +17,9 @@ namespace {
 
 // Three nodes, one slab, one beam line, one wall load: a sound model.
 Project soundPlan() {
-    Project p = planOf({{0, 0}, {4, 0}, {4, 5}, {0, 5}}, 1, 1, 1);
+    Project p = test::ProjectBuilder::Plan({{0, 0}, {4, 0}, {4, 5}, {0, 5}}, 1, 1, 1);
     p.Slabs[1] = SlabRecord{1, 2, 3, 4, 0.1f, 0.2f, 0, 0};
-    setBeam(p, 1, 1, 2);
+    p.Beams[1] = test::OneSectionBeam(1, 2);
     p.LineLoads[1] = WallLineLoad{1, 2, 0.5f};
     return p;
 }

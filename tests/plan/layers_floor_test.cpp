@@ -7,7 +7,8 @@
 #include "model/projectfiles.h"
 #include "plan/layers.h"
 #include "solver/run.h"
-#include "tests/plan/layers_floor.h"
+#include "tests/support/files.h"
+#include "tests/support/floors.h"
 #include "tests/plan/layers_support.h"
 #include "tests/support/drawing_golden.h"
 
@@ -23,8 +24,7 @@ class SmallFloorFiles : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(SmallFloorFiles, StoredSetIsTheFloor) {
     const std::string base = std::string(DORVEK_TEST_DATA) + GetParam() + "smallfloor";
-    Project want;
-    BuildSmallFloor(want);
+    const Project want = test::SmallFloor();
     if (updatingGoldens()) {
         ASSERT_TRUE(WriteProjectSet(MakeProjectFileNames(base), want));
         ASSERT_TRUE(WriteParameterFile(base + ".dft", want.Parameters));
@@ -42,8 +42,7 @@ INSTANTIATE_TEST_SUITE_P(Places, SmallFloorFiles, ::testing::Values("/", "/../..
                          [](const auto& info) { return info.index == 0 ? "TestData" : "Examples"; });
 
 TEST(SmallFloor, EveryViewDrawsWithoutAFault) {
-    Project p;
-    BuildSmallFloor(p);
+    Project p = test::SmallFloor();
     RecordingSurface s = planSurface();
     ScriptedPrompt prompt;
     PlotData(p, s, prompt);
@@ -54,8 +53,7 @@ TEST(SmallFloor, EveryViewDrawsWithoutAFault) {
 }
 
 TEST(SmallFloor, WallBandsByWeight) {
-    Project p;
-    BuildSmallFloor(p);
+    Project p = test::SmallFloor();
     RecordingSurface s = planSurface();
     ScriptedPrompt prompt;
     PlotLineLoads(p, s, prompt);
@@ -68,8 +66,7 @@ TEST(SmallFloor, WallBandsByWeight) {
 }
 
 TEST(SmallFloor, WholePlanGolden) {
-    Project p;
-    BuildSmallFloor(p);
+    Project p = test::SmallFloor();
     RecordingSurface s = planSurface();
     ScriptedPrompt prompt;
     PlotData(p, s, prompt);
@@ -77,8 +74,7 @@ TEST(SmallFloor, WholePlanGolden) {
 }
 
 TEST(SmallFloor, DimensionedPlanGolden) {
-    Project p;
-    BuildSmallFloor(p);
+    Project p = test::SmallFloor();
     RecordingSurface s = planSurface();
     ScriptedPrompt prompt;
     PlotPlan(p, s, prompt);
@@ -86,8 +82,7 @@ TEST(SmallFloor, DimensionedPlanGolden) {
 }
 
 TEST(SmallFloor, DesignsAndShowsItsSixColumnLoads) {
-    Project p;
-    BuildSmallFloor(p);
+    Project p = test::SmallFloor();
     std::string error;
     ASSERT_TRUE(RunDesign(p, RunObserver{}, &error)) << error;
     ASSERT_EQ(p.Results.ColumnCount, 6);

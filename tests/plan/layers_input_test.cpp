@@ -3,13 +3,14 @@
 
 #include "plan/layers.h"
 #include "tests/plan/layers_support.h"
+#include "tests/support/project_builder.h"
 
 using namespace dorvek;
 using namespace dorvek::testing;
 using K = Primitive::Kind;
 
 TEST(PlotNodes, SquareAndNumberOfEveryNodeInEightPointText) {
-    Project p = planOf({{2, 3}, {-1.5f, 0.5f}});
+    Project p = test::ProjectBuilder::Plan({{2, 3}, {-1.5f, 0.5f}});
     RecordingSurface s = planSurface();
     s.setFontSize(12);
     ScriptedPrompt prompt;
@@ -32,7 +33,7 @@ struct StatusCase {
 class PlotStatusNodesSymbol : public ::testing::TestWithParam<StatusCase> {};
 
 TEST_P(PlotStatusNodesSymbol, SymbolOfTheStatus) {
-    Project p = planOf({{2, 3}});
+    Project p = test::ProjectBuilder::Plan({{2, 3}});
     p.NodeRecords[1].Status = static_cast<uint8_t>(GetParam().status);
     RecordingSurface s = planSurface();
     ScriptedPrompt prompt;
@@ -60,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(Statuses, PlotStatusNodesSymbol,
                                            StatusCase{3, {}}, StatusCase{255, {}}));
 
 TEST(PlotPointLoads, ThreePassesAndOnlyLoadedNodesLabelled) {
-    Project p = planOf({{2, 3}, {5, 1}, {1, 1}});
+    Project p = test::ProjectBuilder::Plan({{2, 3}, {5, 1}, {1, 1}});
     p.NodeRecords[2].PointLoad = 0.0004f;  // shows as 0.000 but is not zero
     p.NodeRecords[3].PointLoad = 12.5f;
     p.NodeRecords[3].Status = kNodeColumn;
@@ -93,7 +94,7 @@ struct SlabKindCase {
 class PlotSlabsKind : public ::testing::TestWithParam<SlabKindCase> {};
 
 TEST_P(PlotSlabsKind, OutlineArrowNumberAndLoad) {
-    Project p = planOf({{0, 0}, {4, 0}, {4, 5}, {0, 5}}, 1);
+    Project p = test::ProjectBuilder::Plan({{0, 0}, {4, 0}, {4, 5}, {0, 5}}, 1);
     p.Slabs[1] = SlabRecord{1, 2, 3, 4, 0.1f, 0.25f, 0.12f, static_cast<uint8_t>(GetParam().kind)};
     RecordingSurface s = planSurface();
     ScriptedPrompt prompt;
@@ -125,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, PlotSlabsKind,
                                            SlabKindCase{3, {}}));
 
 TEST(PlotSlabs, BadCornerInALaterSlabDrawsNothing) {
-    Project p = planOf({{0, 0}, {4, 0}, {4, 5}, {0, 5}}, 2);
+    Project p = test::ProjectBuilder::Plan({{0, 0}, {4, 0}, {4, 5}, {0, 5}}, 2);
     p.Slabs[1] = SlabRecord{1, 2, 3, 4, 0, 0, 0, 0};
     p.Slabs[2] = SlabRecord{1, 2, 3, 5, 0, 0, 0, 0};
     RecordingSurface s = planSurface();
@@ -136,10 +137,10 @@ TEST(PlotSlabs, BadCornerInALaterSlabDrawsNothing) {
 }
 
 TEST(PlotBeams, BandsThenLabelsByDirection) {
-    Project p = planOf({{0, 0}, {4, 0}, {0, 5}, {3, 4}}, 0, 3);
-    setBeam(p, 1, 1, 3, 1);  // along y
-    setBeam(p, 2, 1, 4, 1);  // skewed
-    setBeam(p, 3, 1, 2, 2);  // along x
+    Project p = test::ProjectBuilder::Plan({{0, 0}, {4, 0}, {0, 5}, {3, 4}}, 0, 3);
+    p.Beams[1] = test::OneSectionBeam(1, 3, 1);  // along y
+    p.Beams[2] = test::OneSectionBeam(1, 4, 1);  // skewed
+    p.Beams[3] = test::OneSectionBeam(1, 2, 2);  // along x
     RecordingSurface s = planSurface();
     s.setFontSize(8);
     ScriptedPrompt prompt;
@@ -156,7 +157,7 @@ TEST(PlotBeams, BandsThenLabelsByDirection) {
 }
 
 TEST(PlotBeams, EndNodeIsTheNodeOfTheLastSection) {
-    Project p = planOf({{0, 0}, {4, 0}, {9, 0}}, 0, 1);
+    Project p = test::ProjectBuilder::Plan({{0, 0}, {4, 0}, {9, 0}}, 0, 1);
     BeamRecord& b = p.Beams[1];
     b.SectionCount = 2;
     b.Node[0] = 1;
@@ -186,8 +187,8 @@ TEST(PlotBeams, DefaultProjectStacksEveryLineAtTheOrigin) {
 }
 
 TEST(PlotBeams, RightToLeftLineFallsShortOfItsNodesAndKeepsTheFontSize) {
-    Project p = planOf({{4, 0}, {0, 0}}, 0, 1);
-    setBeam(p, 1, 1, 2, 3);
+    Project p = test::ProjectBuilder::Plan({{4, 0}, {0, 0}}, 0, 1);
+    p.Beams[1] = test::OneSectionBeam(1, 2, 3);
     RecordingSurface s = planSurface();
     s.setFontSize(12);
     ScriptedPrompt prompt;

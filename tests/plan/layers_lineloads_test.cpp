@@ -5,6 +5,7 @@
 
 #include "plan/layers.h"
 #include "tests/plan/layers_support.h"
+#include "tests/support/project_builder.h"
 
 using namespace dorvek;
 using namespace dorvek::testing;
@@ -14,7 +15,7 @@ namespace {
 
 // n horizontal walls, wall i from (0, i) to (4, i), with the given loads.
 Project wallsOf(const std::vector<float>& loads) {
-    Project p = planOf({}, 0, 0, static_cast<int>(loads.size()));
+    Project p = test::ProjectBuilder::Plan({}, 0, 0, static_cast<int>(loads.size()));
     p.Heading.NodeCount = static_cast<int16_t>(2 * loads.size());
     p.Heading.NodeRecordCount = p.Heading.NodeCount;
     p.Nodes.reset(p.Heading.NodeCount);
@@ -81,7 +82,7 @@ TEST(PlotLineLoads, MoreThan255DistinctLoadsAreNoFailure) {
 }
 
 TEST(PlotLineLoads, HorizontalWallBandHatchAndCentredLabel) {
-    Project p = planOf({{0, 2}, {4, 2}}, 0, 0, 4);
+    Project p = test::ProjectBuilder::Plan({{0, 2}, {4, 2}}, 0, 0, 4);
     p.LineLoads[4] = WallLineLoad{1, 2, 0.75f};
     // Loads 1..3 are empty rows at the origin, lighter than wall 4.
     RecordingSurface s = planSurface();
@@ -104,7 +105,7 @@ TEST(PlotLineLoads, HorizontalWallBandHatchAndCentredLabel) {
 }
 
 TEST(PlotLineLoads, VerticalWallLabelBesideItsMiddle) {
-    Project p = planOf({{1, 0}, {1, 4}}, 0, 0, 1);
+    Project p = test::ProjectBuilder::Plan({{1, 0}, {1, 4}}, 0, 0, 1);
     p.LineLoads[1] = WallLineLoad{1, 2, 0.75f};
     RecordingSurface s = planSurface();
     ScriptedPrompt prompt;
@@ -117,7 +118,7 @@ TEST(PlotLineLoads, VerticalWallLabelBesideItsMiddle) {
 }
 
 TEST(PlotLineLoads, SkewedWallHasNoText) {
-    Project p = planOf({{0, 0}, {3, 4}}, 0, 0, 1);
+    Project p = test::ProjectBuilder::Plan({{0, 0}, {3, 4}}, 0, 0, 1);
     p.LineLoads[1] = WallLineLoad{1, 2, 1.0f};
     RecordingSurface s = planSurface();
     ScriptedPrompt prompt;
@@ -127,8 +128,8 @@ TEST(PlotLineLoads, SkewedWallHasNoText) {
 }
 
 TEST(PlotLineLoads, NoWallLoadsStillOutlinesTheBeamsInBlack) {
-    Project p = planOf({{0, 0}, {4, 0}}, 0, 1, 0);
-    setBeam(p, 1, 1, 2);
+    Project p = test::ProjectBuilder::Plan({{0, 0}, {4, 0}}, 0, 1, 0);
+    p.Beams[1] = test::OneSectionBeam(1, 2);
     RecordingSurface s = planSurface();
     ScriptedPrompt prompt;
     PlotLineLoads(p, s, prompt);
@@ -140,8 +141,8 @@ TEST(PlotLineLoads, NoWallLoadsStillOutlinesTheBeamsInBlack) {
 }
 
 TEST(PlotLineLoads, BeamOutlinesFollowTheWallsAndTheTextColourGoesBackToBlack) {
-    Project p = planOf({{0, 0}, {4, 0}}, 0, 1, 1);
-    setBeam(p, 1, 1, 2);
+    Project p = test::ProjectBuilder::Plan({{0, 0}, {4, 0}}, 0, 1, 1);
+    p.Beams[1] = test::OneSectionBeam(1, 2);
     p.LineLoads[1] = WallLineLoad{1, 2, 0.5f};
     RecordingSurface s = planSurface();
     ScriptedPrompt prompt;

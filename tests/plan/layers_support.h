@@ -26,38 +26,6 @@ inline RecordingSurface planSurface() {
     return s;
 }
 
-// A model of the given nodes (node records to match, all status 0) and empty tables of
-// the other counts.
-inline Project planOf(std::initializer_list<std::pair<float, float>> nodes, int slabs = 0, int beams = 0,
-                      int lineLoads = 0) {
-    Project p;
-    HeadingBlock& h = p.Heading;
-    h.NodeCount = static_cast<int16_t>(nodes.size());
-    h.NodeRecordCount = h.NodeCount;
-    h.SlabCount = static_cast<int16_t>(slabs);
-    h.BeamCount = static_cast<int16_t>(beams);
-    h.LineLoadCount = static_cast<int16_t>(lineLoads);
-    h.BeamSecTypeCount = 1;
-    h.ColSecTypeCount = 1;
-    AllocateModelTables(p);
-    int i = 0;
-    for (const auto& [x, y] : nodes) {
-        ++i;
-        p.Nodes[i] = NodeCoord{x, y};
-        p.NodeRecords[i].X = x;
-        p.NodeRecords[i].Y = y;
-    }
-    return p;
-}
-
-inline void setBeam(Project& p, int k, int first, int last, int secType = 1) {
-    BeamRecord& b = p.Beams[k];
-    b.SectionCount = 1;
-    b.Node[0] = static_cast<int16_t>(first);
-    b.Node[1] = static_cast<int16_t>(last);
-    b.SecType[1] = static_cast<int16_t>(secType);
-}
-
 // Primitives compared field by field with a tolerance for the float coordinates.
 inline ::testing::AssertionResult samePrimitive(const Primitive& got, Primitive::Kind kind, double x1, double y1,
                                                 double x2, double y2, Colour colour) {

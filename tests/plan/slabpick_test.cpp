@@ -8,6 +8,7 @@
 #include "common/scripted_prompt.h"
 #include "plan/slabpick.h"
 #include "tests/plan/layers_support.h"
+#include "tests/support/project_builder.h"
 
 using namespace dorvek;
 using namespace dorvek::testing;
@@ -16,7 +17,7 @@ namespace {
 
 // 4 (0,5)  5 (4,5)  6 (8,5)
 // 1 (0,0)  2 (4,0)  3 (8,0)
-Project grid(int slabs = 5) { return planOf({{0, 0}, {4, 0}, {8, 0}, {0, 5}, {4, 5}, {8, 5}}, slabs); }
+Project grid(int slabs = 5) { return test::ProjectBuilder::Plan({{0, 0}, {4, 0}, {8, 0}, {0, 5}, {4, 5}, {8, 5}}, slabs); }
 
 std::array<int16_t, 4> corners(const SlabPicker& s) { return {s.PickNodeI, s.PickNodeJ, s.PickNodeK, s.PickNodeL}; }
 std::array<int16_t, 4> corners(const SlabRecord& s) { return {s.NodeI, s.NodeJ, s.NodeK, s.NodeL}; }
@@ -84,7 +85,7 @@ TEST(SlabCornerSearchOnAnLShapedFloor, ACornerWithoutANodeIsZero) {
     // 5 (0,8)
     // 3 (0,4)  4 (4,4)
     // 1 (0,0)  2 (4,0)
-    Project p = planOf({{0, 0}, {4, 0}, {0, 4}, {4, 4}, {0, 8}});
+    Project p = test::ProjectBuilder::Plan({{0, 0}, {4, 0}, {0, 4}, {4, 4}, {0, 8}});
     SlabPicker pick;
     RecordingSurface s = planSurface();
     CheckSlabCoor(p, pick, s, 2, 2);

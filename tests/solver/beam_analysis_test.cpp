@@ -5,11 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "beam_floor.h"
+#include "tests/support/analysis_tables.h"
+#include "tests/support/floors.h"
 #include "solver/stages.h"
 
 using namespace dorvek;
-using dorvek::testing::BeamFloor;
+using dorvek::test::ProjectBuilder;
 
 namespace {
 
@@ -37,9 +38,9 @@ void expectBadData(Project& p, const std::string& reason) {
 }
 
 TEST(BeamAnalysisOrder, LinesOnColumnsOnlyGoInTableOrder) {
-    BeamFloor f;
+    ProjectBuilder f;
     for (int i = 0; i < 12; ++i) f.lineAlongX({0, 4}, {1, 1}, {1}, static_cast<float>(i));
-    Project p = f.finish();
+    Project p = test::ReadyForAnalysis(f.build());
     std::vector<std::string> texts;
     BeamAnalysis(p, [&](const std::string& t) { texts.push_back(t); });
     ASSERT_EQ(texts.size(), 12u);
@@ -50,10 +51,10 @@ TEST(BeamAnalysisOrder, LinesOnColumnsOnlyGoInTableOrder) {
 // Line 2 (x = 4, two 3 m spans on columns, 1 t/m) rests at its middle on line 1
 // (y = 0, 8 m, 1 t/m): it hands 10/8 * 3 = 3.75 t over, and line 1 then stands on
 // 4 + 3.75 / 2 = 5.875 t at each end.
-BeamFloor crossing(bool girderFirst) {
-    BeamFloor f;
-    auto girder = [&] { f.line({f.node(0, 0), f.node(4, 0), f.node(8, 0)}, {1, 3, 1}, {1, 1}); };
-    auto joist = [&] { f.line({f.node(4, -3), f.node(4, 0), f.node(4, 3)}, {1, 2, 1}, {1, 1}); };
+ProjectBuilder crossing(bool girderFirst) {
+    ProjectBuilder f;
+    auto girder = [&] { f.line({f.nodeAt(0, 0), f.nodeAt(4, 0), f.nodeAt(8, 0)}, {1, 3, 1}, {1, 1}); };
+    auto joist = [&] { f.line({f.nodeAt(4, -3), f.nodeAt(4, 0), f.nodeAt(4, 3)}, {1, 2, 1}, {1, 1}); };
     if (girderFirst) {
         girder();
         joist();
@@ -65,7 +66,7 @@ BeamFloor crossing(bool girderFirst) {
 }
 
 TEST(BeamAnalysisOrder, CarryingLineWaitsForTheNextCycle) {
-    Project p = crossing(true).finish();
+    Project p = test::ReadyForAnalysis(crossing(true).build());
     EXPECT_EQ(analysisOrder(p), (std::vector<int>{2, 1}));
     EXPECT_NEAR(p.Results.BeamReactions[2].Reaction[2], 3.75, 1e-5);
     EXPECT_EQ(p.Results.BeamLines[1].NodeLoad[2], p.Results.BeamReactions[2].Reaction[2]);
@@ -74,13 +75,13 @@ TEST(BeamAnalysisOrder, CarryingLineWaitsForTheNextCycle) {
 }
 
 TEST(BeamAnalysisOrder, RestingLineFirstTakesOneCycle) {
-    Project p = crossing(false).finish();
+    Project p = test::ReadyForAnalysis(crossing(false).build());
     EXPECT_EQ(analysisOrder(p), (std::vector<int>{1, 2}));
     EXPECT_NEAR(p.Results.BeamReactions[2].Reaction[1], 5.875, 1e-5);
 }
 
 TEST(BeamAnalysisOrder, ChainTakesThreeCycles) {
-    Project p = dorvek::testing::chainOfThree().finish();
+    Project p = test::ReadyForAnalysis(test::ChainOfThree().build());
     EXPECT_EQ(analysisOrder(p), (std::vector<int>{3, 2, 1}));
     EXPECT_NEAR(p.Results.BeamLines[2].NodeLoad[2], 3.0, 1e-5);
     EXPECT_NEAR(p.Results.BeamLines[1].NodeLoad[2], 5.5, 1e-5);
@@ -91,10 +92,10 @@ TEST(BeamAnalysisOrder, ChainTakesThreeCycles) {
 // A resting line without load hands over a reaction of exactly 0; the carrying line is
 // analysed all the same.
 TEST(BeamAnalysisOrder, ZeroReactionStillReleasesTheCarryingLine) {
-    BeamFloor f;
-    f.line({f.node(0, 0), f.node(4, 0), f.node(8, 0)}, {1, 3, 1}, {1, 1});
-    f.line({f.node(4, -3), f.node(4, 0), f.node(4, 3)}, {1, 2, 1}, {0, 0});
-    Project p = f.finish();
+    ProjectBuilder f;
+    f.line({f.nodeAt(0, 0), f.nodeAt(4, 0), f.nodeAt(8, 0)}, {1, 3, 1}, {1, 1});
+    f.line({f.nodeAt(4, -3), f.nodeAt(4, 0), f.nodeAt(4, 3)}, {1, 2, 1}, {0, 0});
+    Project p = test::ReadyForAnalysis(f.build());
     EXPECT_EQ(analysisOrder(p), (std::vector<int>{2, 1}));
     EXPECT_EQ(p.Results.BeamLines[1].NodeLoad[2], 0.0f);
     EXPECT_NEAR(p.Results.BeamReactions[1].Reaction[1], 4.0, 1e-5);
@@ -105,11 +106,11 @@ TEST(BeamAnalysisOrder, ZeroReactionStillReleasesTheCarryingLine) {
 // line 2 (y = 0, 8 m, 1 t/m) waits for both and carries 4.5 t at midspan:
 // 4 + 2.25 = 6.25 t at each end.
 TEST(BeamAnalysisOrder, ReactionsOfLinesRestingOnOneNodeAddUp) {
-    BeamFloor f;
-    f.line({f.node(4, 0), f.node(4, 3)}, {2, 1}, {1});
-    f.line({f.node(0, 0), f.node(4, 0), f.node(8, 0)}, {1, 3, 1}, {1, 1});
-    f.line({f.node(4, -3), f.node(4, 0)}, {1, 2}, {2});
-    Project p = f.finish();
+    ProjectBuilder f;
+    f.line({f.nodeAt(4, 0), f.nodeAt(4, 3)}, {2, 1}, {1});
+    f.line({f.nodeAt(0, 0), f.nodeAt(4, 0), f.nodeAt(8, 0)}, {1, 3, 1}, {1, 1});
+    f.line({f.nodeAt(4, -3), f.nodeAt(4, 0)}, {1, 2}, {2});
+    Project p = test::ReadyForAnalysis(f.build());
     EXPECT_EQ(analysisOrder(p), (std::vector<int>{1, 3, 2}));
     EXPECT_NEAR(p.Results.BeamLines[2].NodeLoad[2], 4.5, 1e-5);
     EXPECT_NEAR(p.Results.BeamReactions[2].Reaction[1], 6.25, 1e-5);
@@ -118,42 +119,42 @@ TEST(BeamAnalysisOrder, ReactionsOfLinesRestingOnOneNodeAddUp) {
 
 // Two collinear lines overlapping between x = 4 and 6, each resting on the other.
 TEST(BeamAnalysisFailure, LinesRestingOnEachOther) {
-    BeamFloor f;
+    ProjectBuilder f;
     f.lineAlongX({0, 4, 6, 10}, {1, 2, 3, 1}, {1, 1, 1});
     f.lineAlongX({4, 6, 12}, {3, 2, 1}, {1, 1});
-    Project p = f.finish();
+    Project p = test::ReadyForAnalysis(f.build());
     expectBadData(p, "rest on one another");
 }
 
 // Two collinear lines meeting end to end at a node without a column, each resting
 // there: nothing carries them.
 TEST(BeamAnalysisFailure, RestingWithoutCarrier) {
-    BeamFloor f;
+    ProjectBuilder f;
     f.lineAlongX({0, 4}, {1, 2}, {1});
     f.lineAlongX({4, 8}, {2, 1}, {1});
-    Project p = f.finish();
+    Project p = test::ReadyForAnalysis(f.build());
     expectBadData(p, "on no other line");
 }
 
 // A line that carries at a node where no line rests on it.
 TEST(BeamAnalysisFailure, CarryingNodeServedByNoLine) {
-    BeamFloor f;
+    ProjectBuilder f;
     f.lineAlongX({0, 4, 8}, {1, 3, 1}, {1, 1});
-    Project p = f.finish();
+    Project p = test::ReadyForAnalysis(f.build());
     expectBadData(p, "carries no line");
 }
 
 TEST(BeamAnalysisFailure, LineWithOneSupport) {
-    BeamFloor f;
+    ProjectBuilder f;
     f.lineAlongX({0, 4}, {1, 1}, {1});
     f.lineAlongX({0, 3, 8}, {0, 1, 0}, {1, 1}, 5);
-    Project p = f.finish();
+    Project p = test::ReadyForAnalysis(f.build());
     ASSERT_EQ(p.Results.BeamAnalysisResults[2].SpanCount, 0);
     expectBadData(p, "fewer than two supports");
 }
 
 TEST(BeamAnalysisFailure, NoBeamLines) {
-    Project p = BeamFloor().finish();
+    Project p = test::ReadyForAnalysis(ProjectBuilder().build());
     expectBadData(p, "no beam lines");
 }
 

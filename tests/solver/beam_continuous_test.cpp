@@ -4,12 +4,13 @@
 
 #include <vector>
 
-#include "beam_floor.h"
+#include "tests/support/analysis_tables.h"
+#include "tests/support/floors.h"
 #include "solver/beamsolvers.h"
 #include "solver/stages.h"
 
 using namespace dorvek;
-using dorvek::testing::BeamFloor;
+using dorvek::test::ProjectBuilder;
 
 namespace {
 
@@ -27,9 +28,9 @@ struct ContinuousCase {
 void PrintTo(const ContinuousCase& c, std::ostream* os) { *os << c.name; }
 
 Project build(const ContinuousCase& c, int* line) {
-    BeamFloor f;
+    ProjectBuilder f;
     *line = f.lineAlongX(c.xs, c.status, c.seg);
-    Project p = f.finish();
+    Project p = test::ReadyForAnalysis(f.build());
     for (std::size_t k = 0; k < c.loads.size(); ++k) {
         const int pos = static_cast<int>(k) + 1;
         p.NodeRecords[p.Results.BeamLines[*line].NodeNo[pos]].PointLoad = c.loads[k];
@@ -114,10 +115,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Continuous, ZeroLengthSpanFailsTheRun) {
-    BeamFloor f;
-    const int a = f.node(0, 0), b = f.node(4, 0), c = f.newNode(4, 0), d = f.node(8, 0);
+    ProjectBuilder f;
+    const int a = f.nodeAt(0, 0), b = f.nodeAt(4, 0), c = f.node(4, 0), d = f.nodeAt(8, 0);
     f.line({a, b, c, d}, {1, 1, 1, 1}, {1, 0, 1});
-    Project p = f.finish();
+    Project p = test::ReadyForAnalysis(f.build());
     EXPECT_THROW(BeamAnalysis(p, {}), RunError);
 }
 

@@ -5,12 +5,13 @@
 
 #include <cmath>
 
-#include "beam_floor.h"
+#include "tests/support/analysis_tables.h"
+#include "tests/support/floors.h"
 #include "solver/beamdesign.h"
 #include "solver/stages.h"
 
 using namespace dorvek;
-using dorvek::testing::BeamFloor;
+using dorvek::test::ProjectBuilder;
 
 namespace {
 
@@ -78,7 +79,7 @@ TEST(MomentRule, CompressionSteelBelowTheNeutralAxisFailsTheRun) {
 // / (5000 - 2822.6) = 0.115 m for 6 mm, the 9 and 12 mm spacings cut at dv / 2.
 TEST(ShearRule, WorkedExample) {
     for (const float v : {5.0f, -5.0f}) {
-        const StirrupSpacings s = DesignShear(v, kSection, 1200.0f, 173);
+        const StirrupSpacings s = DesignShear(v, kSection, 1200.0f, AllowableBeamShearStress(173));
         EXPECT_NEAR(s.s6, 0.11536, 1e-4);
         EXPECT_FLOAT_EQ(s.s9, 0.185f);
         EXPECT_FLOAT_EQ(s.s12, 0.185f);
@@ -86,16 +87,16 @@ TEST(ShearRule, WorkedExample) {
 }
 
 TEST(ShearRule, WithinTheConcreteHalfTheDepthAtMostThirtyCentimetres) {
-    const StirrupSpacings shallow = DesignShear(0.0f, kSection, 1200.0f, 173);
+    const StirrupSpacings shallow = DesignShear(0.0f, kSection, 1200.0f, AllowableBeamShearStress(173));
     EXPECT_FLOAT_EQ(shallow.s6, 0.185f);
     EXPECT_FLOAT_EQ(shallow.s12, 0.185f);
-    const StirrupSpacings deep = DesignShear(2.0f, {0.20f, 0.80f, 0.03f, 0.03f}, 1200.0f, 173);
+    const StirrupSpacings deep = DesignShear(2.0f, {0.20f, 0.80f, 0.03f, 0.03f}, 1200.0f, AllowableBeamShearStress(173));
     EXPECT_FLOAT_EQ(deep.s6, 0.3f);
     EXPECT_FLOAT_EQ(deep.s9, 0.3f);
 }
 
 TEST(ShearRule, LargerStirrupsNeverCloser) {
-    const StirrupSpacings s = DesignShear(25.0f, kSection, 1200.0f, 173);
+    const StirrupSpacings s = DesignShear(25.0f, kSection, 1200.0f, AllowableBeamShearStress(173));
     EXPECT_LT(s.s6, s.s9);
     EXPECT_LT(s.s9, s.s12);
     // (22/7) * 1.44 / 2 * 1200 * 0.37 / (25000 - 2822.6)
@@ -106,16 +107,20 @@ TEST(BarKind, OnlyRoundOrDeformed) {
     DesignParameters d;
     d.kRB = 1;
     d.kDB = 2;
-    EXPECT_EQ(BeamBarConstants(d, 1).k, 1.0f);
-    EXPECT_EQ(BeamBarConstants(d, 2).k, 2.0f);
-    EXPECT_THROW(BeamBarConstants(d, 0), RunError);
-    EXPECT_THROW(BeamBarConstants(d, 3), RunError);
+    d.fsColRB = 3;
+    d.fsColDB = 4;
+    EXPECT_EQ(BarConstantsOfKind(d, 1, "beam").k, 1.0f);
+    EXPECT_EQ(BarConstantsOfKind(d, 2, "beam").k, 2.0f);
+    EXPECT_EQ(BarConstantsOfKind(d, 1, "column").fsColumn, 3.0f);
+    EXPECT_EQ(BarConstantsOfKind(d, 2, "column").fsColumn, 4.0f);
+    EXPECT_THROW(BarConstantsOfKind(d, 0, "beam"), RunError);
+    EXPECT_THROW(BarConstantsOfKind(d, 3, "beam"), RunError);
 }
 
 // A project of the lines given, with the design constants of the worked example for
 // round bars and those of deformed bars of fy 3000 ksc.
-Project designed(BeamFloor f, int barKind = 1) {
-    Project p = f.finish();
+Project designed(ProjectBuilder f, int barKind = 1) {
+    Project p = test::ReadyForAnalysis(f.build());
     p.Parameters.fcu = 173;
     p.Parameters.BeamMainType = static_cast<uint8_t>(barKind);
     DesignParameters& d = p.Results.Design;
@@ -128,7 +133,7 @@ Project designed(BeamFloor f, int barKind = 1) {
 
 // 0.8 t/m over 5 m: 2.5 t-m at midspan, 2 t at the ends (within Vc).
 TEST(BeamDesignRun, SpanWithoutOverhangs) {
-    BeamFloor f;
+    ProjectBuilder f;
     f.lineAlongX({0, 5}, {1, 1}, {0.8f});
     const Project p = designed(f);
     const BeamDesignResult& d = p.Results.BeamDesignResults[1];
@@ -149,7 +154,7 @@ TEST(BeamDesignRun, SpanWithoutOverhangs) {
 // Overhangs of 1 m under 1 t/m: -0.5 t-m at both supports, top steel
 // 500 / 387.168 = 1.291 sq.cm at the support ends of the overhangs and the span.
 TEST(BeamDesignRun, OverhangsAreDesigned) {
-    BeamFloor f;
+    ProjectBuilder f;
     f.lineAlongX({0, 1, 5, 6}, {0, 1, 1, 0}, {1, 1, 1});
     const Project p = designed(f);
     const BeamDesignResult& d = p.Results.BeamDesignResults[1];
@@ -168,7 +173,7 @@ TEST(BeamDesignRun, OverhangsAreDesigned) {
 // 2000 / (1500 * 0.8976 * 0.37) = 4.015; stirrups keep fsRB: 5 t at the ends gives
 // 0.115 m (with fsDB it would be 0.144 m).
 TEST(BeamDesignRun, DeformedBarsStirrupsWithRoundBarStress) {
-    BeamFloor f;
+    ProjectBuilder f;
     f.lineAlongX({0, 5}, {1, 1}, {0.64f});
     f.lineAlongX({0, 5}, {1, 1}, {2.0f}, 10);
     const Project p = designed(f, 2);
@@ -177,7 +182,7 @@ TEST(BeamDesignRun, DeformedBarsStirrupsWithRoundBarStress) {
 }
 
 TEST(BeamDesignRun, BarKindOtherThanOneOrTwoFailsTheRun) {
-    BeamFloor f;
+    ProjectBuilder f;
     f.lineAlongX({0, 5}, {1, 1}, {0.8f});
     try {
         designed(f, 3);
@@ -189,9 +194,9 @@ TEST(BeamDesignRun, BarKindOtherThanOneOrTwoFailsTheRun) {
 
 // A line entered with several sections is designed with the type of its first one.
 TEST(BeamDesignRun, SeveralSectionsUseTheFirstSectionType) {
-    BeamFloor f;
+    ProjectBuilder f;
     f.lineAlongX({0, 5}, {1, 1}, {0.8f});
-    Project p = f.finish();
+    Project p = test::ReadyForAnalysis(f.build());
     p.Heading.BeamSecTypeCount = 2;
     p.BeamSectionTypes.resize(2);
     p.BeamSectionTypes[2] = {0.20f, 0.50f, 0.03f, 0.03f};  // d = 0.47
@@ -208,9 +213,9 @@ TEST(BeamDesignRun, SeveralSectionsUseTheFirstSectionType) {
 
 // The empty section type 0 has no depth: its steel would come out negative.
 TEST(BeamDesignRun, SectionWithoutDepthFailsTheRun) {
-    BeamFloor f;
+    ProjectBuilder f;
     f.lineAlongX({0, 5}, {1, 1}, {0.8f});
-    Project p = f.finish();
+    Project p = test::ReadyForAnalysis(f.build());
     p.Beams[1].SecType[1] = 0;
     p.Parameters.fcu = 173;
     p.Parameters.BeamMainType = 1;

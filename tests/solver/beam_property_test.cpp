@@ -10,11 +10,12 @@
 #include <random>
 #include <vector>
 
-#include "beam_floor.h"
+#include "tests/support/analysis_tables.h"
+#include "tests/support/floors.h"
 #include "solver/stages.h"
 
 using namespace dorvek;
-using dorvek::testing::BeamFloor;
+using dorvek::test::ProjectBuilder;
 
 namespace {
 
@@ -199,15 +200,15 @@ Reference solve(const GeneratedLine& g) {
 TEST(BeamProperty, ReactionsBalanceAndMomentsMatchTheThreeMomentEquation) {
     std::mt19937 rng(20240607);
     std::vector<GeneratedLine> lines;
-    BeamFloor f;
+    ProjectBuilder f;
     for (int i = 0; i < 600; ++i) {
         lines.push_back(generate(rng));
         const GeneratedLine& g = lines.back();
         const int line = f.lineAlongX(g.xs, g.status, g.seg, static_cast<float>(i));
-        for (std::size_t k = 0; k < g.xs.size(); ++k) f.pointLoad(f.node(g.xs[k], static_cast<float>(i)), g.loads[k]);
+        for (std::size_t k = 0; k < g.xs.size(); ++k) f.pointLoad(f.nodeAt(g.xs[k], static_cast<float>(i)), g.loads[k]);
         ASSERT_EQ(line, i + 1);
     }
-    Project p = f.finish();
+    Project p = test::ReadyForAnalysis(f.build());
     BeamAnalysis(p, {});
 
     double worstMoment = 0, worstReaction = 0, worstMax = 0;

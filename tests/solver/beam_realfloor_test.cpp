@@ -6,10 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "beam_gridfloor.h"
+#include "tests/support/analysis_tables.h"
+#include "tests/support/floors.h"
 #include "solver/run.h"
 #include "solver/stages.h"
-#include "takedown_floor.h"
+#include "tests/support/floors.h"
 
 using namespace dorvek;
 
@@ -49,12 +50,11 @@ std::vector<int> runBeamsAndColumns(Project& p) {
 //   Columns: (0,0) 2.556 + 0.576 = 3.132; (8,0) 3.132; (0,6) 4.133 + 0.576 = 4.709;
 //   (8,6) 7.363 + 0.576 = 7.939. Sum 18.912 t = every load of the floor.
 TEST(RealFloor, SecondaryBeamOnTwoGirdersWithOverhangAndWalls) {
-    testfloor::FloorBuilder f;
+    test::ProjectBuilder f;
     const int a = f.node(0, 0), b = f.node(4, 0), c = f.node(8, 0);
     const int d = f.node(0, 6), e = f.node(4, 6), g = f.node(8, 6), h = f.node(10, 6);
-    f.sections = {{0.20f, 0.40f, 0.03f, 0.03f}};
     for (int col : {a, c, d, g}) f.column(col);
-    f.records[static_cast<std::size_t>(h - 1)].PointLoad = 1;
+    f.pointLoad(h, 1);
     f.beam(a, c);
     f.beam(d, h);
     f.beam(b, e);
@@ -62,9 +62,8 @@ TEST(RealFloor, SecondaryBeamOnTwoGirdersWithOverhangAndWalls) {
     f.beam(c, g);
     f.wall(b, e, 1.0f);
     f.wall(d, h, 0.5f);
+    f.columnSection({0.25f, 0.25f, 0, 0, 0, 0.03f});
     Project p = f.build();
-    for (int col : {a, c, d, g}) p.NodeRecords[col].ColSecType = 1;
-    p.ColumnSectionTypes[1] = {0.25f, 0.25f, 0, 0, 0, 0.03f};
     p.Parameters.fcu = 173;
     p.Parameters.BeamMainType = kBarDB;
     p.Parameters.ColMainType = kBarDB;
@@ -100,25 +99,15 @@ TEST(RealFloor, SecondaryBeamOnTwoGirdersWithOverhangAndWalls) {
 // the girders along y, girders on columns: the columns carry every load of the floor.
 TEST(RealFloor, GeneratedFloorColumnsCarryEveryLoad) {
     const int n = 9;
-    Project p = dorvek::testing::generatedFloor(n);
+    Project p = test::GridFloor(n);
     const std::vector<int> order = runBeamsAndColumns(p);
     // Lines 1..9 along x, 10..18 along y. First cycle: the joists along y (11, 13, 15,
     // 17), on which the lines along x wait; second cycle: every line along x, then the
     // girders along y, which waited for the joists along x.
     EXPECT_EQ(order, (std::vector<int>{11, 13, 15, 17, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 14, 16, 18}));
 
-    double loads = 0;
-    for (int i = 1; i <= p.Heading.BeamCount; ++i) {
-        const BeamLine& bl = p.Results.BeamLines[i];
-        for (int k = 1; k < bl.NodeCount; ++k) {
-            const double len = bl.Vertical ? bl.Coords[k + 1].Y - bl.Coords[k].Y : bl.Coords[k + 1].X - bl.Coords[k].X;
-            loads += double(bl.SegLoad[k]) * len;
-        }
-    }
-    for (int node = 1; node <= p.Heading.NodeCount; ++node) loads += p.NodeRecords[node].PointLoad;
-    double columns = 0;
-    for (int c = 1; c <= p.Results.ColumnCount; ++c) columns += p.Results.ColumnLoads[c].Load;
-    EXPECT_NEAR(columns, loads, 1e-5 * loads);
+    const double loads = test::FloorLoad(p);
+    EXPECT_NEAR(test::ColumnLoadSum(p), loads, 1e-5 * loads);
     EXPECT_GT(loads, 100.0);
 }
 
@@ -127,9 +116,7 @@ TEST(RealFloor, GeneratedFloorColumnsCarryEveryLoad) {
 TEST(RealFloor, RandomStatusesBalanceOrFailTheRun) {
     int balanced = 0, failed = 0;
     for (uint32_t seed = 1; seed <= 40; ++seed) {
-        Project p = testfloor::MakeGridFloor(12, 10, seed).build();
-        p.ColumnSectionTypes[1] = {0.30f, 0.30f, 0, 0, 0, 0.03f};
-        for (int n = 1; n <= p.Heading.NodeCount; ++n) p.NodeRecords[n].ColSecType = 1;
+        Project p = test::RandomGridFloor(12, 10, seed).build();
         p.Parameters = {2.4f, 240, 2400, 4000, 0.375f, 0.5f, 0.4f, kBarRB, 9, 50, 0.02f,
                         kBarDB, kBarRB, 0, kBarDB, kBarRB, 0, 0};
         std::string error;
@@ -138,17 +125,8 @@ TEST(RealFloor, RandomStatusesBalanceOrFailTheRun) {
             ++failed;
             continue;
         }
-        double loads = 0, columns = 0;
-        for (int i = 1; i <= p.Heading.BeamCount; ++i) {
-            const BeamLine& bl = p.Results.BeamLines[i];
-            for (int k = 1; k < bl.NodeCount; ++k) {
-                const double len = bl.Vertical ? bl.Coords[k + 1].Y - bl.Coords[k].Y : bl.Coords[k + 1].X - bl.Coords[k].X;
-                loads += double(bl.SegLoad[k]) * len;
-            }
-        }
-        for (int n = 1; n <= p.Heading.NodeCount; ++n) loads += p.NodeRecords[n].PointLoad;
-        for (int c = 1; c <= p.Results.ColumnCount; ++c) columns += p.Results.ColumnLoads[c].Load;
-        EXPECT_NEAR(columns, loads, 1e-5 * loads) << seed;
+        const double loads = test::FloorLoad(p);
+        EXPECT_NEAR(test::ColumnLoadSum(p), loads, 1e-5 * loads) << seed;
         ++balanced;
     }
     EXPECT_GT(balanced, 5);

@@ -5,11 +5,12 @@
 #include <array>
 #include <vector>
 
-#include "beam_floor.h"
+#include "tests/support/analysis_tables.h"
+#include "tests/support/floors.h"
 #include "solver/stages.h"
 
 using namespace dorvek;
-using dorvek::testing::BeamFloor;
+using dorvek::test::ProjectBuilder;
 
 namespace {
 
@@ -29,9 +30,9 @@ class SingleSpan : public ::testing::TestWithParam<SingleSpanCase> {};
 
 TEST_P(SingleSpan, ShearsMomentsAndReactions) {
     const SingleSpanCase& c = GetParam();
-    BeamFloor f;
+    ProjectBuilder f;
     const int line = f.lineAlongX(c.xs, c.status, c.seg);
-    Project p = f.finish();
+    Project p = test::ReadyForAnalysis(f.build());
     for (std::size_t k = 0; k < c.loads.size(); ++k) {
         const int node = p.Results.BeamLines[line].NodeNo[static_cast<int>(k) + 1];
         p.NodeRecords[node].PointLoad = c.loads[k];
@@ -98,12 +99,12 @@ INSTANTIATE_TEST_SUITE_P(
 // Two nodes at one position cut a segment of zero length: their loads count, the
 // segment's own load does not.
 TEST(SingleSpan, ZeroLengthSegmentAddsNodeLoadsOnly) {
-    BeamFloor f;
-    const int a = f.node(0, 0), b = f.node(2, 0), c = f.newNode(2, 0), d = f.node(6, 0);
+    ProjectBuilder f;
+    const int a = f.nodeAt(0, 0), b = f.nodeAt(2, 0), c = f.node(2, 0), d = f.nodeAt(6, 0);
     f.pointLoad(b, 1);
     f.pointLoad(c, 1);
     const int line = f.line({a, b, c, d}, {1, 0, 0, 1}, {1, 5, 1});
-    Project p = f.finish();
+    Project p = test::ReadyForAnalysis(f.build());
     BeamAnalysis(p, {});
     const BeamAnalysisResult& r = p.Results.BeamAnalysisResults[line];
     // 2 t at 2 m and 1 t/m over 6 m.
@@ -116,9 +117,9 @@ TEST(SingleSpan, ZeroLengthSegmentAddsNodeLoadsOnly) {
 
 // A line whose second support is not on its node chain cannot be solved.
 TEST(SingleSpan, SupportMissingFromTheLineFailsTheRun) {
-    BeamFloor f;
+    ProjectBuilder f;
     const int line = f.lineAlongX({0, 1, 5}, {0, 1, 1}, {1, 1});
-    Project p = f.finish();
+    Project p = test::ReadyForAnalysis(f.build());
     p.Results.BeamReactions[line].SupportNode[2] = 99;
     try {
         BeamAnalysis(p, {});

@@ -8,20 +8,21 @@
 #include <random>
 #include <vector>
 
-#include "beam_floor.h"
+#include "tests/support/analysis_tables.h"
+#include "tests/support/floors.h"
 #include "common/checked.h"
 #include "solver/beamsolvers.h"
 #include "solver/stages.h"
 
 using namespace dorvek;
-using dorvek::testing::BeamFloor;
+using dorvek::test::ProjectBuilder;
 
 namespace {
 
 TEST(SpanMax, UniformLoadPeaksAtMidspan) {
-    BeamFloor f;
+    ProjectBuilder f;
     const int line = f.lineAlongX({0, 5}, {1, 1}, {2});
-    Project p = f.finish();
+    Project p = test::ReadyForAnalysis(f.build());
     BeamAnalysis(p, {});
     // M = 5x - x^2: 6.25 t-m at 2.5 m.
     EXPECT_NEAR(p.Results.BeamAnalysisResults[line].MMax[1], 6.25, 1e-5);
@@ -29,9 +30,9 @@ TEST(SpanMax, UniformLoadPeaksAtMidspan) {
 }
 
 TEST(SpanMax, PointLoadPeaksAtItsNode) {
-    BeamFloor f;
+    ProjectBuilder f;
     const int line = f.lineAlongX({0, 2, 6}, {1, 0, 1}, {0, 0});
-    Project p = f.finish();
+    Project p = test::ReadyForAnalysis(f.build());
     p.NodeRecords[p.Results.BeamLines[line].NodeNo[2]].PointLoad = 2;
     BeamAnalysis(p, {});
     // 4/3 * 2 = 2.667 t-m at the node, the last sample of the first segment; the
@@ -43,9 +44,9 @@ TEST(SpanMax, PointLoadPeaksAtItsNode) {
 // A span hogging throughout, at a constant moment: the first of the equal largest
 // samples is the left-end value itself.
 TEST(SpanMax, HoggingSpanKeepsTheFirstOfEqualSamples) {
-    BeamFloor f;
+    ProjectBuilder f;
     const int line = f.lineAlongX({0, 2, 3, 5}, {0, 1, 1, 0}, {0, 0, 0});
-    Project p = f.finish();
+    Project p = test::ReadyForAnalysis(f.build());
     const BeamLine& bl = p.Results.BeamLines[line];
     p.NodeRecords[bl.NodeNo[1]].PointLoad = 10;
     p.NodeRecords[bl.NodeNo[4]].PointLoad = 10;
@@ -62,9 +63,9 @@ TEST(SpanMax, HoggingSpanKeepsTheFirstOfEqualSamples) {
 // Loads on the two supports of a span (a column's point load, a reaction carried into
 // a node) change neither the maximum nor its place.
 TEST(SpanMax, LoadsOnSupportsChangeNothing) {
-    BeamFloor f;
+    ProjectBuilder f;
     const int line = f.lineAlongX({0, 5}, {1, 1}, {2});
-    Project p = f.finish();
+    Project p = test::ReadyForAnalysis(f.build());
     BeamLine& bl = p.Results.BeamLines[line];
     p.NodeRecords[bl.NodeNo[1]].PointLoad = 4;
     p.NodeRecords[bl.NodeNo[2]].PointLoad = 6;
@@ -78,9 +79,9 @@ TEST(SpanMax, LoadsOnSupportsChangeNothing) {
 // Two 4 m spans under 1 t/m: the second span starts at -2 t-m with 2.5 t and peaks
 // at 2.5 m from its own left support.
 TEST(SpanMax, SecondSpanMeasuredFromItsOwnSupport) {
-    BeamFloor f;
+    ProjectBuilder f;
     const int line = f.lineAlongX({0, 4, 8}, {1, 1, 1}, {1, 1});
-    Project p = f.finish();
+    Project p = test::ReadyForAnalysis(f.build());
     BeamAnalysis(p, {});
     const BeamAnalysisResult& r = p.Results.BeamAnalysisResults[line];
     EXPECT_NEAR(r.MMax[1], 1.125, 1e-5);
@@ -91,9 +92,9 @@ TEST(SpanMax, SecondSpanMeasuredFromItsOwnSupport) {
 
 // A line along Y measures along Y.
 TEST(SpanMax, LineAlongY) {
-    BeamFloor f;
-    const int line = f.line({f.node(3, 1), f.node(3, 6)}, {1, 1}, {2});
-    Project p = f.finish();
+    ProjectBuilder f;
+    const int line = f.line({f.nodeAt(3, 1), f.nodeAt(3, 6)}, {1, 1}, {2});
+    Project p = test::ReadyForAnalysis(f.build());
     ASSERT_TRUE(p.Results.BeamLines[line].Vertical);
     BeamAnalysis(p, {});
     EXPECT_NEAR(p.Results.BeamAnalysisResults[line].MMax[1], 6.25, 1e-5);
@@ -102,9 +103,9 @@ TEST(SpanMax, LineAlongY) {
 
 // A line running along neither axis has no distances to measure.
 TEST(SpanMax, SlantingLineFailsTheRun) {
-    BeamFloor f;
-    f.line({f.node(0, 0), f.node(4, 3)}, {1, 1}, {1});
-    Project p = f.finish();
+    ProjectBuilder f;
+    f.line({f.nodeAt(0, 0), f.nodeAt(4, 3)}, {1, 1}, {1});
+    Project p = test::ReadyForAnalysis(f.build());
     try {
         BeamAnalysis(p, {});
         FAIL();
@@ -171,26 +172,34 @@ std::vector<std::pair<float, float>> plainSpanMaxima(const Project& p, int line)
 }
 
 // Lines on a grid of 1/8 m, where a node may sit at a half centimetre from its span's
-// support (0.375 m is 37.5 cm) and two segments then share a sample.
+// support (0.375 m is 37.5 cm) and two segments then share a sample; some segments have
+// no length (two nodes at one position), and a sample may then lie in three segments.
 TEST(SpanMax, SameBitsAsThePlainSearch) {
     std::mt19937 rng(5);
-    BeamFloor f;
+    ProjectBuilder f;
     for (int i = 0; i < 300; ++i) {
-        std::vector<float> xs{0};
+        const float y = static_cast<float>(i);
+        std::vector<int> nodes{f.node(0, y)};
         std::vector<int16_t> status{static_cast<int16_t>(rng() % 2)};
-        const int nodes = 3 + static_cast<int>(rng() % 10);
-        for (int k = 1; k < nodes; ++k) {
-            xs.push_back(xs.back() + static_cast<float>(1 + rng() % 40) / 8.0f);
-            status.push_back(rng() % 3 == 0 ? 1 : 0);
+        const int count = 3 + static_cast<int>(rng() % 10);
+        float x = 0;
+        bool lastStill = false;
+        for (int k = 1; k < count; ++k) {
+            // No length only between two steps that have one, and never at a support.
+            const bool still = k > 1 && k < count - 1 && !lastStill && rng() % 6 == 0;
+            x += still ? 0.0f : static_cast<float>(1 + rng() % 40) / 8.0f;
+            nodes.push_back(f.node(x, y));
+            status.push_back(!still && rng() % 3 == 0 ? 1 : 0);
+            lastStill = still;
         }
         status[1] = 1;
         status.back() = 1;
         std::vector<float> seg;
-        for (int k = 1; k < nodes; ++k) seg.push_back(static_cast<float>(rng() % 300) / 100.0f);
-        f.lineAlongX(xs, status, seg, static_cast<float>(i));
-        for (float x : xs) f.pointLoad(f.node(x, static_cast<float>(i)), static_cast<float>(rng() % 500) / 100.0f);
+        for (int k = 1; k < count; ++k) seg.push_back(static_cast<float>(rng() % 300) / 100.0f);
+        for (int n : nodes) f.pointLoad(n, static_cast<float>(rng() % 500) / 100.0f);
+        f.line(nodes, status, seg);
     }
-    Project p = f.finish();
+    Project p = test::ReadyForAnalysis(f.build());
     BeamAnalysis(p, {});
     for (int line = 1; line <= p.Heading.BeamCount; ++line) {
         const auto plain = plainSpanMaxima(p, line);

@@ -4,47 +4,48 @@
 
 #include <cmath>
 
-#include "beam_floor.h"
+#include "tests/support/analysis_tables.h"
+#include "tests/support/floors.h"
 #include "solver/columns.h"
 #include "solver/stages.h"
 
 using namespace dorvek;
-using dorvek::testing::BeamFloor;
+using dorvek::test::ProjectBuilder;
 
 namespace {
 
 // The chain of three lines (8.75 t at both columns of line 1, 5.5 t at (6, 8), 3 t at
 // (12, 4)) with point loads at two columns and at the node where line 2 rests.
 TEST(ColumnLoads, ReactionsOfStandingLinesPlusPointLoad) {
-    BeamFloor f = dorvek::testing::chainOfThree();
-    f.pointLoad(f.node(0, 0), 2);
-    f.pointLoad(f.node(12, 4), 1);
-    Project p = f.finish();
+    ProjectBuilder f = test::ChainOfThree();
+    f.pointLoad(f.nodeAt(0, 0), 2);
+    f.pointLoad(f.nodeAt(12, 4), 1);
+    Project p = test::ReadyForAnalysis(f.build());
     BeamAnalysis(p, {});
     FindLoadColumn(p);
     const auto& loads = p.Results.ColumnLoads;
     ASSERT_EQ(p.Results.ColumnCount, 4);
     // Ascending node numbers: (0,0) 1, (12,0) 3, (6,8) 5, (12,4) 6.
-    EXPECT_EQ(loads[1].Node, f.node(0, 0));
+    EXPECT_EQ(loads[1].Node, f.nodeAt(0, 0));
     EXPECT_NEAR(loads[1].Load, 8.75 + 2, 1e-5);
-    EXPECT_EQ(loads[2].Node, f.node(12, 0));
+    EXPECT_EQ(loads[2].Node, f.nodeAt(12, 0));
     EXPECT_NEAR(loads[2].Load, 8.75, 1e-5);
-    EXPECT_EQ(loads[3].Node, f.node(6, 8));
+    EXPECT_EQ(loads[3].Node, f.nodeAt(6, 8));
     EXPECT_NEAR(loads[3].Load, 5.5, 1e-5);
-    EXPECT_EQ(loads[4].Node, f.node(12, 4));
+    EXPECT_EQ(loads[4].Node, f.nodeAt(12, 4));
     EXPECT_NEAR(loads[4].Load, 3 + 1, 1e-5);
 }
 
 // A line along X and a line along Y both standing on one column, each 4 m under
 // 1 t/m (2 t each), and a column no line stands on.
 TEST(ColumnLoads, TwoLinesOnOneColumnAndAColumnAlone) {
-    BeamFloor f;
-    const int left = f.node(0, 0), corner = f.node(4, 0), top = f.node(4, 4), alone = f.node(20, 20);
+    ProjectBuilder f;
+    const int left = f.nodeAt(0, 0), corner = f.nodeAt(4, 0), top = f.nodeAt(4, 4), alone = f.nodeAt(20, 20);
     f.line({left, corner}, {1, 1}, {1});
     f.line({corner, top}, {1, 1}, {1});
     f.pointLoad(corner, 0.5f);
     f.pointLoad(alone, 7);
-    Project p = f.finish();
+    Project p = test::ReadyForAnalysis(f.build());
     p.NodeRecords[alone].Status = 1;
     BeamAnalysis(p, {});
     FindLoadColumn(p);
@@ -56,9 +57,9 @@ TEST(ColumnLoads, TwoLinesOnOneColumnAndAColumnAlone) {
 }
 
 TEST(ColumnLoads, NoColumns) {
-    BeamFloor f;
-    f.node(0, 0);
-    Project p = f.finish();
+    ProjectBuilder f;
+    f.nodeAt(0, 0);
+    Project p = test::ReadyForAnalysis(f.build());
     ColumnSolve(p);
     EXPECT_EQ(p.Results.ColumnCount, 0);
     EXPECT_EQ(p.Results.ColumnLoads.count(), 0);
@@ -68,11 +69,10 @@ TEST(ColumnLoads, NoColumns) {
 // One column at node 1 with the load given, section 1, and the column stresses of
 // fy 2400 / 3000 ksc at SFc 0.4 (round 960, deformed 1200 ksc).
 Project oneColumn(float loadT, int barKind, float sideA = 0.30f, float sideB = 0.30f) {
-    BeamFloor f;
-    f.pointLoad(f.node(0, 0), loadT);
-    Project p = f.finish();
-    p.NodeRecords[1].Status = 1;
-    p.ColumnSectionTypes[1] = {sideA, sideB, 0, 0, 0, 0.03f};
+    ProjectBuilder f;
+    f.column(f.node(0, 0), loadT);
+    f.columnSection({sideA, sideB, 0, 0, 0, 0.03f});
+    Project p = test::ReadyForAnalysis(f.build());
     p.Parameters.fcu = 173;
     p.Parameters.ColMainType = static_cast<uint8_t>(barKind);
     p.Results.Design.fsColRB = 960;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "common/runerror.h"
-#include "floor_builder.h"
+#include "tests/support/project_builder.h"
 #include "solver/constants.h"
 #include "solver/stages.h"
 
@@ -47,6 +47,8 @@ TEST(PropertySolve, ZeroYieldGivesKOne) {
     EXPECT_EQ(d.fsRB, 0.0f);
 }
 
+namespace {
+
 struct BadParameters {
     const char* name;
     void (*spoil)(ParameterBlock&);
@@ -54,6 +56,8 @@ struct BadParameters {
 };
 
 class PropertySolveFails : public testing::TestWithParam<BadParameters> {};
+
+}  // namespace
 
 TEST_P(PropertySolveFails, RaisesRunError) {
     ParameterBlock b = test::ExampleParameters();

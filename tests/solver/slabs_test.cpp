@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "common/runerror.h"
-#include "floor_builder.h"
+#include "tests/support/project_builder.h"
 #include "solver/run.h"
 #include "solver/slabs.h"
 #include "solver/stages.h"
 
 using namespace dorvek;
-using dorvek::test::Floor;
+using test::ProjectBuilder;
 
 namespace {
 
@@ -25,23 +25,33 @@ const char* const kOneWay = "ทางเดียว";
 const char* const kAllFour = "ไม่ต่อเนื่องทั้ง 4 ด้าน";
 const char* const kInterior = "ช่วงพื้นภายใน";
 
+// The project with the design constants of its parameters, as the run has them when the
+// slab stage begins.
+Project WithConstants(const ProjectBuilder& f) {
+    Project p = f.build();
+    PropertySolve(p);
+    return p;
+}
+
 const SlabResult& solved(Project& p, int slab = 1) {
     SlabSolve(p);
     return p.Results.SlabResults[slab];
 }
 
 // Neighbours of the slab (x0, y0)-(x1, y1) on the sides that are not in `open`.
-void surround(Floor& f, float x0, float y0, float x1, float y1, unsigned open = 0,
+void surround(ProjectBuilder& f, float x0, float y0, float x1, float y1, unsigned open = 0,
               uint8_t kind = kSlabCastInPlace) {
-    if (!(open & kSideN)) f.slab(x0, y1, x1, y1 + 4, kind);
-    if (!(open & kSideS)) f.slab(x0, y0 - 4, x1, y0, kind);
-    if (!(open & kSideW)) f.slab(x0 - 3, y0, x0, y1, kind);
-    if (!(open & kSideE)) f.slab(x1, y0, x1 + 3, y1, kind);
+    if (!(open & kSideN)) f.rectSlab(x0, y1, x1, y1 + 4, {kind});
+    if (!(open & kSideS)) f.rectSlab(x0, y0 - 4, x1, y0, {kind});
+    if (!(open & kSideW)) f.rectSlab(x0 - 3, y0, x0, y1, {kind});
+    if (!(open & kSideE)) f.rectSlab(x1, y0, x1 + 3, y1, {kind});
 }
 
 }  // namespace
 
 // -- the single slab of the worked example, 4 m x 5 m, and the same slab turned --
+
+namespace {
 
 struct Orientation {
     const char* name;
@@ -52,11 +62,14 @@ struct Orientation {
 
 class SlabExample : public testing::TestWithParam<Orientation> {};
 
+}  // namespace
+
 TEST_P(SlabExample, DesignedByHand) {
     const Orientation& o = GetParam();
-    Floor f;
-    f.slab(0, 0, o.lx, o.ly);
-    const SlabResult& r = solved(f.build());
+    ProjectBuilder f;
+    f.rectSlab(0, 0, o.lx, o.ly);
+    Project p = WithConstants(f);
+    const SlabResult& r = solved(p);
     EXPECT_EQ(r.EdgeCase, kAllFour);
     EXPECT_EQ(r.SpanType, kTwoWay);
     EXPECT_EQ(r.LengthX, o.lx);
@@ -85,6 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // -- the sixteen continuity cases, on a 4 x 5 slab (group A long, group B short, m = 0.8) --
 
+namespace {
+
 struct ContinuityCase {
     unsigned open;  // discontinuous sides
     const char* text;
@@ -93,17 +108,24 @@ struct ContinuityCase {
 
 class SlabContinuity : public testing::TestWithParam<ContinuityCase> {};
 
+}  // namespace
+
 TEST_P(SlabContinuity, TextAndCoefficients) {
     const ContinuityCase& cc = GetParam();
-    Floor f;
-    f.slab(0, 0, 4, 5);
+    ProjectBuilder f;
+    f.rectSlab(0, 0, 4, 5);
     surround(f, 0, 0, 4, 5, cc.open);
-    EXPECT_EQ(solved(f.build()).EdgeCase, cc.text);
+    Project p = WithConstants(f);
+    EXPECT_EQ(solved(p).EdgeCase, cc.text);
     const Fixed<float, 1, 6> c = MomentCoefficients(cc.open, 0.8f, GroupAShort(4, 5));
     for (int k = 1; k <= 6; ++k) EXPECT_NEAR(c[k], cc.c[k - 1], 0.00005) << "C" << k;
 }
 
+namespace {
+
 constexpr unsigned N = kSideN, S = kSideS, W = kSideW, E = kSideE;
+
+}  // namespace
 
 INSTANTIATE_TEST_SUITE_P(
     Slab, SlabContinuity,
@@ -128,6 +150,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // -- which span's columns each group takes --
 
+namespace {
+
 struct GroupCase {
     const char* name;
     float lx, ly;
@@ -136,6 +160,8 @@ struct GroupCase {
 };
 
 class SlabGroups : public testing::TestWithParam<GroupCase> {};
+
+}  // namespace
 
 TEST_P(SlabGroups, Coefficients) {
     const GroupCase& g = GetParam();
@@ -169,6 +195,8 @@ TEST(SlabGroups, SquareSlabPutsGroupAOnTheLongSpan) {
 
 // -- the short-span polynomials against the table they fit --
 
+namespace {
+
 struct PolyValues {
     int poly;
     double from, to;  // the m range the table gives, stepping by 0.1 downwards
@@ -176,6 +204,8 @@ struct PolyValues {
 };
 
 class SlabPolynomials : public testing::TestWithParam<PolyValues> {};
+
+}  // namespace
 
 TEST_P(SlabPolynomials, FitTheTable) {
     const PolyValues& pv = GetParam();
@@ -207,6 +237,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // -- span ratio boundaries: one-way below 0.5, clamped polynomials, class 5 sets --
 
+namespace {
+
 struct RatioCase {
     const char* name;
     float lx, ly;
@@ -217,11 +249,13 @@ struct RatioCase {
 
 class SlabRatio : public testing::TestWithParam<RatioCase> {};
 
+}  // namespace
+
 TEST_P(SlabRatio, TypeAndCoefficient) {
     const RatioCase& rc = GetParam();
-    Floor f;
-    f.slab(0, 0, rc.lx, rc.ly, kSlabCastInPlace, 0, 6.0f);
-    Project& p = f.build();
+    ProjectBuilder f;
+    f.rectSlab(0, 0, rc.lx, rc.ly, {kSlabCastInPlace, 0, 6.0f});
+    Project p = WithConstants(f);
     const SlabResult& r = solved(p);
     EXPECT_EQ(r.SpanType, rc.spanType);
     const float m = static_cast<float>(static_cast<double>(rc.lx) / rc.ly);
@@ -249,10 +283,11 @@ TEST(SlabRatio, JustAbovePointEightLeavesTheFirstSet) {
 
 TEST(SlabRatio, OneWayInteriorSlabUsesTheTableValueAtHalf) {
     // Interior 1.5 x 5 slab, m = 0.3: p1 would give 0.275 there; the table holds 0.083.
-    Floor f;
-    f.slab(0, 0, 1.5f, 5, kSlabCastInPlace, 0, 6.0f);
+    ProjectBuilder f;
+    f.rectSlab(0, 0, 1.5f, 5, {kSlabCastInPlace, 0, 6.0f});
     surround(f, 0, 0, 1.5f, 5);
-    const SlabResult& r = solved(f.build());
+    Project p = WithConstants(f);
+    const SlabResult& r = solved(p);
     EXPECT_EQ(r.EdgeCase, kInterior);
     EXPECT_EQ(r.SpanType, kOneWay);
     EXPECT_NEAR(ShortSpanCoefficient(1, 0.3), 0.083, 0.00005);
@@ -262,21 +297,25 @@ TEST(SlabRatio, OneWayInteriorSlabUsesTheTableValueAtHalf) {
 
 // -- continuity threshold and neighbours --
 
+namespace {
+
 struct NeighbourCase {
     const char* name;
     int16_t percent;
-    void (*neighbours)(Floor&);  // around the slab (0.3, 0)-(4.1, 5)
+    void (*neighbours)(ProjectBuilder&);  // around the slab (0.3, 0)-(4.1, 5)
     const char* text;
 };
 
 class SlabNeighbours : public testing::TestWithParam<NeighbourCase> {};
 
+}  // namespace
+
 TEST_P(SlabNeighbours, EdgeCase) {
     const NeighbourCase& nc = GetParam();
-    Floor f;
-    f.slab(0.3f, 0, 4.1f, 5);
+    ProjectBuilder f;
+    f.rectSlab(0.3f, 0, 4.1f, 5);
     nc.neighbours(f);
-    Project& p = f.build();
+    Project p = WithConstants(f);
     p.Parameters.PercentCont = nc.percent;
     EXPECT_EQ(solved(p).EdgeCase, nc.text);
 }
@@ -284,39 +323,40 @@ TEST_P(SlabNeighbours, EdgeCase) {
 INSTANTIATE_TEST_SUITE_P(
     Slab, SlabNeighbours,
     testing::Values(
-        NeighbourCase{"ZeroPercentEverySideContinuous", 0, [](Floor&) {}, kInterior},
+        NeighbourCase{"ZeroPercentEverySideContinuous", 0, [](ProjectBuilder&) {}, kInterior},
         // 4.1 - 0.3 is 3.79999989 in double but 3.79999995 as a 32-bit real: covered exactly.
-        NeighbourCase{"FullPercentSameSideAbove", 100, [](Floor& f) { f.slab(0.3f, 5, 4.1f, 9); },
+        NeighbourCase{"FullPercentSameSideAbove", 100, [](ProjectBuilder& f) { f.rectSlab(0.3f, 5, 4.1f, 9); },
                       "ไม่ต่อเนื่องด้าน E, S, W"},
         NeighbourCase{"FullPercentTwoPiecesRight", 100,
-                      [](Floor& f) {
-                          f.slab(4.1f, 2.2f, 7, 5);
-                          f.slab(4.1f, 0, 7, 2.2f);
+                      [](ProjectBuilder& f) {
+                          f.rectSlab(4.1f, 2.2f, 7, 5);
+                          f.rectSlab(4.1f, 0, 7, 2.2f);
                       },
                       "ไม่ต่อเนื่องด้าน S, W, N"},
-        NeighbourCase{"FullPercentShortOfTheTop", 100, [](Floor& f) { f.slab(4.1f, 0, 7, 4.9f); }, kAllFour},
-        NeighbourCase{"FullPercentLongerNeighbour", 100, [](Floor& f) { f.slab(4.1f, -2, 7, 8); },
+        NeighbourCase{"FullPercentShortOfTheTop", 100, [](ProjectBuilder& f) { f.rectSlab(4.1f, 0, 7, 4.9f); }, kAllFour},
+        NeighbourCase{"FullPercentLongerNeighbour", 100, [](ProjectBuilder& f) { f.rectSlab(4.1f, -2, 7, 8); },
                       "ไม่ต่อเนื่องด้าน S, W, N"},
-        NeighbourCase{"HalfPercentExactlyHalf", 50, [](Floor& f) { f.slab(4.1f, 0, 7, 2.5f); },
+        NeighbourCase{"HalfPercentExactlyHalf", 50, [](ProjectBuilder& f) { f.rectSlab(4.1f, 0, 7, 2.5f); },
                       "ไม่ต่อเนื่องด้าน S, W, N"},
-        NeighbourCase{"HalfPercentLessThanHalf", 50, [](Floor& f) { f.slab(4.1f, 0, 7, 2.4f); }, kAllFour},
+        NeighbourCase{"HalfPercentLessThanHalf", 50, [](ProjectBuilder& f) { f.rectSlab(4.1f, 0, 7, 2.4f); }, kAllFour},
         NeighbourCase{"SharedSideOffByOneUlp", 20,
-                      [](Floor& f) { f.slab(std::nextafter(4.1f, 5.0f), 0, 7, 5); }, kAllFour},
-        NeighbourCase{"CornerTouchOnly", 20, [](Floor& f) { f.slab(4.1f, 5, 7, 9); }, kAllFour},
+                      [](ProjectBuilder& f) { f.rectSlab(std::nextafter(4.1f, 5.0f), 0, 7, 5); }, kAllFour},
+        NeighbourCase{"CornerTouchOnly", 20, [](ProjectBuilder& f) { f.rectSlab(4.1f, 5, 7, 9); }, kAllFour},
         NeighbourCase{"PrecastNeighboursCount", 20,
-                      [](Floor& f) { surround(f, 0.3f, 0, 4.1f, 5, 0, kSlabPrecastX); }, kInterior},
+                      [](ProjectBuilder& f) { surround(f, 0.3f, 0, 4.1f, 5, 0, kSlabPrecastX); }, kInterior},
         NeighbourCase{"ManySmallPiecesSummed", 60,
-                      [](Floor& f) {
+                      [](ProjectBuilder& f) {
                           // Four 1 m pieces above, 0.5 .. 4.5, cover 3.6 of 3.8 (about 95 %).
-                          for (int k = 0; k < 4; ++k) f.slab(0.5f + k, 5, 1.5f + k, 7);
+                          for (int k = 0; k < 4; ++k) f.rectSlab(0.5f + k, 5, 1.5f + k, 7);
                       },
                       "ไม่ต่อเนื่องด้าน E, S, W"}),
     [](const testing::TestParamInfo<NeighbourCase>& i) { return i.param.name; });
 
 TEST(SlabSolve, PrecastSlabGetsLoadOnly) {
-    Floor f;
-    f.slab(0, 0, 4, 5, kSlabPrecastY, 0.05f, 0.2f, 0.1f);
-    const SlabResult& r = solved(f.build());
+    ProjectBuilder f;
+    f.rectSlab(0, 0, 4, 5, {kSlabPrecastY, 0.05f, 0.2f, 0.1f});
+    Project p = WithConstants(f);
+    const SlabResult& r = solved(p);
     EXPECT_FLOAT_EQ(r.Load, 0.42f);  // 0.2 + 0.1 + 2.4 x 0.05
     SlabResult loadOnly;
     loadOnly.Load = r.Load;
@@ -324,6 +364,8 @@ TEST(SlabSolve, PrecastSlabGetsLoadOnly) {
 }
 
 // -- thickness loop --
+
+namespace {
 
 struct ThicknessCase {
     const char* name;
@@ -333,10 +375,13 @@ struct ThicknessCase {
 
 class SlabThickness : public testing::TestWithParam<ThicknessCase> {};
 
+}  // namespace
+
 TEST_P(SlabThickness, GrowsUntilTheDepthSuffices) {
-    Floor f;
-    f.slab(0, 0, 4, 5, kSlabCastInPlace, GetParam().input);
-    const SlabResult& r = solved(f.build());
+    ProjectBuilder f;
+    f.rectSlab(0, 0, 4, 5, {kSlabCastInPlace, GetParam().input});
+    Project p = WithConstants(f);
+    const SlabResult& r = solved(p);
     EXPECT_NEAR(r.Thickness, GetParam().expected, 1e-6);
     EXPECT_NEAR(r.Load, 0.3 + 2.4 * GetParam().expected, 1e-6);
 }
@@ -351,6 +396,8 @@ INSTANTIATE_TEST_SUITE_P(Slab, SlabThickness,
 
 // -- minimum steel --
 
+namespace {
+
 struct MinimumCase {
     const char* name;
     uint8_t bar;
@@ -359,10 +406,12 @@ struct MinimumCase {
 
 class SlabMinimumSteel : public testing::TestWithParam<MinimumCase> {};
 
+}  // namespace
+
 TEST_P(SlabMinimumSteel, RaisesEveryPosition) {
-    Floor f;
-    f.slab(0, 0, 1.5f, 2, kSlabCastInPlace, 0.12f, 0, 0);
-    Project& p = f.build();
+    ProjectBuilder f;
+    f.rectSlab(0, 0, 1.5f, 2, {kSlabCastInPlace, 0.12f, 0, 0});
+    Project p = WithConstants(f);
     p.Parameters.SlabMainType = GetParam().bar;
     p.Parameters.SlabMainDia = 12;
     const SlabResult& r = solved(p);
@@ -379,13 +428,16 @@ INSTANTIATE_TEST_SUITE_P(Slab, SlabMinimumSteel,
                          [](const testing::TestParamInfo<MinimumCase>& i) { return i.param.name; });
 
 TEST(SlabSolve, MinimumSteelDoesNotTouchLargerAreas) {
-    Floor f;
-    f.slab(0, 0, 4, 5);
-    const SlabResult& r = solved(f.build());
+    ProjectBuilder f;
+    f.rectSlab(0, 0, 4, 5);
+    Project p = WithConstants(f);
+    const SlabResult& r = solved(p);
     for (int k = 1; k <= 6; ++k) EXPECT_GT(r.As[k], 2.5f);
 }
 
 // -- faults that end the run --
+
+namespace {
 
 struct FaultCase {
     const char* name;
@@ -394,11 +446,13 @@ struct FaultCase {
 
 class SlabFaults : public testing::TestWithParam<FaultCase> {};
 
+}  // namespace
+
 TEST_P(SlabFaults, RaiseRunError) {
-    Floor f;
-    f.slab(0, 0, 4, 5);
-    f.slab(4, 0, 8, 5);
-    Project& p = f.build();
+    ProjectBuilder f;
+    f.rectSlab(0, 0, 4, 5);
+    f.rectSlab(4, 0, 8, 5);
+    Project p = WithConstants(f);
     GetParam().spoil(p);
     EXPECT_THROW(SlabSolve(p), RunError);
 }
@@ -429,10 +483,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<FaultCase>& i) { return i.param.name; });
 
 TEST(SlabSolve, SlabsBeforeTheFaultKeepTheirResults) {
-    Floor f;
-    f.slab(0, 0, 4, 5);
-    f.slab(4, 0, 8, 5, kSlabCastInPlace, 0, 1e5f);
-    Project& p = f.build();
+    ProjectBuilder f;
+    f.rectSlab(0, 0, 4, 5);
+    f.rectSlab(4, 0, 8, 5, {kSlabCastInPlace, 0, 1e5f});
+    Project p = WithConstants(f);
     EXPECT_THROW(SlabSolve(p), RunError);
     // Class 4 with side E continuous: Cmax = p11(0.8) = 0.074, so 0.11 m (dreq 0.0809 <= 0.085).
     EXPECT_NEAR(p.Results.SlabResults[1].Thickness, 0.11, 1e-6);
@@ -440,8 +494,8 @@ TEST(SlabSolve, SlabsBeforeTheFaultKeepTheirResults) {
 }
 
 TEST(SlabSolve, NoSlabsLeaveSlotZeroOnly) {
-    Floor f;
-    Project& p = f.build();
+    ProjectBuilder f;
+    Project p = WithConstants(f);
     p.Results.SlabResults.reset(5);
     SlabSolve(p);
     EXPECT_EQ(p.Results.SlabResults.count(), 0);
@@ -508,9 +562,9 @@ TEST(SlabOverlaps, IndexMatchesThePlainLoopBitForBit) {
 // -- the run --
 
 TEST(RunDesign, FailedRunClearsResultsValid) {
-    Floor f;
-    f.slab(0, 0, 4, 5);
-    Project& p = f.build();
+    ProjectBuilder f;
+    f.rectSlab(0, 0, 4, 5);
+    Project p = WithConstants(f);
     p.Slabs[1].NodeJ = 0;
     p.ResultsValid = true;
     std::vector<std::string> texts;
@@ -524,9 +578,9 @@ TEST(RunDesign, FailedRunClearsResultsValid) {
 }
 
 TEST(RunDesign, CompletedRunSetsResultsValid) {
-    Floor f;
-    f.slab(0, 0, 4, 5);
-    Project& p = f.build();
+    ProjectBuilder f;
+    f.rectSlab(0, 0, 4, 5);
+    Project p = WithConstants(f);
     // A run needs a beam line: one beam under the slab's lower side, on two columns.
     p.Heading.BeamCount = p.Heading.BeamSecTypeCount = p.Heading.ColSecTypeCount = 1;
     p.Beams.reset(1);

@@ -7,6 +7,7 @@
 #include "common/scripted_prompt.h"
 #include "model/paramfile.h"
 #include "model/project.h"
+#include "tests/support/project_builder.h"
 #include "solver/run.h"
 #include "solver/ui/frmSolve.h"
 
@@ -16,25 +17,13 @@ namespace {
 
 // One beam of 4 m between two columns: the smallest floor a run designs.
 Project OneBeamFloor() {
-    Project p;
-    p.Heading.NodeCount = p.Heading.NodeRecordCount = 2;
-    p.Heading.BeamCount = p.Heading.BeamSecTypeCount = p.Heading.ColSecTypeCount = 1;
-    AllocateModelTables(p);
-    p.Nodes[2].X = 4;
-    for (int i = 1; i <= 2; ++i) {
-        p.NodeRecords[i].X = p.Nodes[i].X;
-        p.NodeRecords[i].Status = kNodeColumn;
-        p.NodeRecords[i].ColSecType = 1;
-    }
-    p.Beams[1].SectionCount = 1;
-    p.Beams[1].Node[0] = 1;
-    p.Beams[1].Node[1] = 2;
-    p.Beams[1].SecType[1] = 1;
-    p.BeamSectionTypes[1] = {0.2f, 0.4f, 0.03f, 0.03f};
-    p.ColumnSectionTypes[1].SideA = p.ColumnSectionTypes[1].SideB = 0.25f;
-    p.ColumnSectionTypes[1].Cover = 0.03f;
-    p.Parameters = DefaultParameters();
-    return p;
+    test::ProjectBuilder f;
+    const int a = f.node(0, 0), b = f.node(4, 0);
+    f.column(a);
+    f.column(b);
+    f.beam(a, b);
+    f.columnSection({0.25f, 0.25f, 0, 0, 0, 0.03f});
+    return f.build();
 }
 
 }  // namespace
@@ -74,6 +63,8 @@ TEST(frmSolve, FailedRunShowsOneMessageClosesAndLeavesResultsInvalid) {
     EXPECT_FALSE(p.ResultsValid);
 }
 
+namespace {
+
 struct FootingCase {
     FootingType kind;
     bool designs;          // the footing windows design the footings
@@ -84,6 +75,8 @@ struct FootingCase {
 };
 
 class frmSolveAllFooting : public ::testing::TestWithParam<FootingCase> {};
+
+}  // namespace
 
 TEST_P(frmSolveAllFooting, FootingStepEndsTheRunNormallyEitherWay) {
     const FootingCase c = GetParam();

@@ -6,10 +6,10 @@
 
 #include "common/runerror.h"
 #include "solver/takedown.h"
-#include "tests/solver/takedown_floor.h"
+#include "tests/support/floors.h"
 
 using namespace dorvek;
-using namespace dorvek::testfloor;
+using test::ProjectBuilder;
 
 namespace {
 
@@ -25,7 +25,7 @@ class ChainTest : public testing::TestWithParam<ChainCase> {};
 
 TEST_P(ChainTest, NodesInOrder) {
     const ChainCase& c = GetParam();
-    FloorBuilder f;
+    ProjectBuilder f;
     for (const NodeCoord& n : c.nodes) f.node(n.X, n.Y);
     f.beam(c.a, c.b);
     Project p = f.build();
@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<ChainCase>& i) { return i.param.name; });
 
 TEST(FindNodeEachSpan, RebuildsEveryLineFresh) {
-    FloorBuilder f;
+    ProjectBuilder f;
     const int n1 = f.node(0, 0), n2 = f.node(4, 0), n3 = f.node(0, 4);
     f.beam(n1, n2);
     f.beam(n1, n3);
@@ -82,7 +82,7 @@ TEST(FindNodeEachSpan, RebuildsEveryLineFresh) {
 }
 
 TEST(FindNodeEachSpan, NoBeamLines) {
-    FloorBuilder f;
+    ProjectBuilder f;
     f.node(0, 0);
     Project p = f.build();
     FindNodeEachSpan(p);
@@ -92,7 +92,7 @@ TEST(FindNodeEachSpan, NoBeamLines) {
 // A record of several sections (older files) is one line from Node(0) to
 // Node(SectionCount); the nodes in between play no part.
 TEST(FindNodeEachSpan, SeveralSectionsAreOneLine) {
-    FloorBuilder f;
+    ProjectBuilder f;
     for (float x : {0.f, 3.f, 6.f, 9.f}) f.node(x, 0);
     f.beam(1, 2);
     Project p = f.build();
@@ -124,7 +124,7 @@ class BadLineTest : public testing::TestWithParam<BadLineCase> {};
 // Nodes: 1 (0,0), 2 (5,0), 3 (0,5), 4 (5,5), 5 (0,0) at node 1's position.
 TEST_P(BadLineTest, EndsTheRun) {
     const BadLineCase& c = GetParam();
-    FloorBuilder f;
+    ProjectBuilder f;
     f.node(0, 0);
     f.node(5, 0);
     f.node(0, 5);

@@ -8,7 +8,7 @@
 #include "model/project.h"
 #include "solver/takedown.h"
 
-namespace dorvek::testfloor {
+namespace dorvek::test {
 
 inline bool sameBits(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
 
@@ -82,4 +82,4 @@ inline std::string DiffTakedown(const Project& x, const Project& y) {
     return d;
 }
 
-}  // namespace dorvek::testfloor
+}  // namespace dorvek::test

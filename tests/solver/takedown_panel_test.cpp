@@ -6,19 +6,14 @@
 
 #include "solver/stages.h"
 #include "solver/takedown.h"
-#include "tests/solver/takedown_floor.h"
+#include "tests/support/floors.h"
+#include "tests/support/table_values.h"
 
 using namespace dorvek;
-using namespace dorvek::testfloor;
+using dorvek::test::values;
+using test::ProjectBuilder;
 
 namespace {
-
-template <class T>
-std::vector<T> values(const Table<T>& t) {
-    std::vector<T> v;
-    for (int k = 0; k <= t.count(); ++k) v.push_back(t[k]);
-    return v;
-}
 
 // Plan (m):     4 (0,6) ------ B2 ------ 3 (4,6)
 //                 |                        |
@@ -43,7 +38,7 @@ std::vector<T> values(const Table<T>& t) {
 // one span of 4 m between nodes 1 and 2, B2 one of 4 m, B3 and B4 one of 6 m; no
 // overhangs; two supports per line.
 TEST(TakedownPanel, FourBeamsWorkedByHand) {
-    FloorBuilder f;
+    ProjectBuilder f;
     const int n1 = f.node(0, 0), n2 = f.node(4, 0), n3 = f.node(4, 6), n4 = f.node(0, 6), n5 = f.node(2, 0);
     f.column(n1, 10);
     f.column(n2, 11);
@@ -53,7 +48,7 @@ TEST(TakedownPanel, FourBeamsWorkedByHand) {
     f.beam(n4, n3);
     f.beam(n1, n4);
     f.beam(n2, n3);
-    f.slab(n1, n2, n3, n4, 0.9f);
+    f.designLoad(f.slab(n1, n2, n3, n4), 0.9f);
     f.wall(n3, n4, 1.5f);
     Project p = f.build();
 

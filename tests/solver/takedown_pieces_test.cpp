@@ -6,10 +6,10 @@
 
 #include "common/runerror.h"
 #include "solver/takedown.h"
-#include "tests/solver/takedown_floor.h"
+#include "tests/support/floors.h"
 
 using namespace dorvek;
-using namespace dorvek::testfloor;
+using test::ProjectBuilder;
 
 namespace {
 
@@ -25,10 +25,15 @@ using Pieces = std::vector<SegmentLoad>;
 
 // -- walls --
 
+struct Wall {
+    int a, b;
+    float load;  // t/m
+};
+
 // A row of nodes along y = 2: 1 (0), 2 (12), 3 (8), 4 (4), 5 (8) at node 3's position;
 // a column along x = 0: 6 (y 5), 7 (y 10); node 8 off both at (3, 3).
-FloorBuilder wallPlan() {
-    FloorBuilder f;
+ProjectBuilder wallPlan() {
+    ProjectBuilder f;
     f.node(0, 2);
     f.node(12, 2);
     f.node(8, 2);
@@ -50,7 +55,7 @@ void PrintTo(const WallCase& c, std::ostream* os) { *os << c.name; }
 class WallTest : public testing::TestWithParam<WallCase> {};
 
 TEST_P(WallTest, Pieces) {
-    FloorBuilder f = wallPlan();
+    ProjectBuilder f = wallPlan();
     for (const Wall& w : GetParam().walls) f.wall(w.a, w.b, w.load);
     const Project p = f.build();
     TakedownPieces pieces;
@@ -85,7 +90,7 @@ void PrintTo(const BadWallCase& c, std::ostream* os) { *os << c.name; }
 class BadWallTest : public testing::TestWithParam<BadWallCase> {};
 
 TEST_P(BadWallTest, EndsTheRun) {
-    FloorBuilder f = wallPlan();
+    ProjectBuilder f = wallPlan();
     f.wall(1, 2, 1);
     f.wall(GetParam().wall.a, GetParam().wall.b, GetParam().wall.load);
     const Project p = f.build();
@@ -151,8 +156,8 @@ TEST(SlabEdgeLoad, SlabWithoutExtentEndsTheRun) {
 // A 9 x 6 slab, corners 1 (0,0), 2 (9,0), 3 (9,6), 4 (0,6); on its top edge 12 at x 3
 // and 9 at x 6 (numbers out of order); on its left edge 10 at y 4; on its bottom edge
 // nothing; node 11 on the line of the bottom edge beyond it.
-FloorBuilder edgePlan() {
-    FloorBuilder f;
+ProjectBuilder edgePlan() {
+    ProjectBuilder f;
     f.node(0, 0);
     f.node(9, 0);
     f.node(9, 6);
@@ -166,8 +171,8 @@ FloorBuilder edgePlan() {
 }
 
 TEST(FindSlabLoad, EdgesCutInTheirOrder) {
-    FloorBuilder f = edgePlan();
-    f.slab(1, 2, 3, 4, 1.0f);  // Lx 9 > Ly 6: m = 0.6667, wH = 2.5556, wV = 2
+    ProjectBuilder f = edgePlan();
+    f.designLoad(f.slab(1, 2, 3, 4), 1.0f);  // Lx 9 > Ly 6: m = 0.6667, wH = 2.5556, wV = 2
     const Project p = f.build();
     TakedownPieces pieces;
     FindSlabLoad(p, pieces);
@@ -182,7 +187,7 @@ TEST(FindSlabLoad, EdgesCutInTheirOrder) {
 }
 
 TEST(FindSlabLoad, SharedEdgeListedForEachSlab) {
-    FloorBuilder f;
+    ProjectBuilder f;
     const int16_t a = 1, b = 2, c = 3, d = 4, e = 5, g = 6;
     f.node(0, 0);
     f.node(4, 0);
@@ -190,8 +195,8 @@ TEST(FindSlabLoad, SharedEdgeListedForEachSlab) {
     f.node(0, 4);
     f.node(8, 0);
     f.node(8, 4);
-    f.slab(a, b, c, d, 1.0f);
-    f.slab(b, e, g, c, 0.75f, kSlabPrecastX);  // wV = 0.75 x 4 / 2 = 1.5
+    f.designLoad(f.slab(a, b, c, d), 1.0f);
+    f.designLoad(f.slab(b, e, g, c, {kSlabPrecastX}), 0.75f);  // wV = 0.75 x 4 / 2 = 1.5
     const Project p = f.build();
     TakedownPieces pieces;
     FindSlabLoad(p, pieces);
@@ -205,8 +210,8 @@ TEST(FindSlabLoad, SharedEdgeListedForEachSlab) {
 // Only the editor's corner order is searched: an edge whose second corner is not beyond
 // its first is one piece from corner to corner.
 TEST(FindSlabLoad, CornersOutOfOrderGiveOnePieceEach) {
-    FloorBuilder f = edgePlan();
-    f.slab(1, 2, 4, 3, 1.0f);  // upper corners swapped: the top edge runs from 3 to 4
+    ProjectBuilder f = edgePlan();
+    f.designLoad(f.slab(1, 2, 4, 3), 1.0f);  // upper corners swapped: the top edge runs from 3 to 4
     const Project p = f.build();
     TakedownPieces pieces;
     FindSlabLoad(p, pieces);
@@ -230,10 +235,10 @@ TEST(FindSlabLoad, NoSlabs) {
 // One edge may hold 100 nodes between its corners, not 101.
 TEST(FindSlabLoad, AtMostHundredNodesOnAnEdge) {
     for (int inner : {100, 101}) {
-        FloorBuilder f;
+        ProjectBuilder f;
         const int a = f.node(0, 0), b = f.node(200, 0), c = f.node(200, 5), d = f.node(0, 5);
         for (int k = 1; k <= inner; ++k) f.node(static_cast<float>(k), 0);
-        f.slab(a, b, c, d, 1.0f);
+        f.designLoad(f.slab(a, b, c, d), 1.0f);
         const Project p = f.build();
         TakedownPieces pieces;
         if (inner == 100) {
@@ -246,16 +251,16 @@ TEST(FindSlabLoad, AtMostHundredNodesOnAnEdge) {
 }
 
 TEST(FindSlabLoad, CornerOutsideTheNodesEndsTheRun) {
-    FloorBuilder f = edgePlan();
-    f.slab(1, 2, 3, 40, 1.0f);
+    ProjectBuilder f = edgePlan();
+    f.designLoad(f.slab(1, 2, 3, 40), 1.0f);
     const Project p = f.build();
     TakedownPieces pieces;
     EXPECT_THROW(FindSlabLoad(p, pieces), RunError);
 }
 
 TEST(FindSlabLoad, SlabResultsMissingEndsTheRun) {
-    FloorBuilder f = edgePlan();
-    f.slab(1, 2, 3, 4, 1.0f);
+    ProjectBuilder f = edgePlan();
+    f.designLoad(f.slab(1, 2, 3, 4), 1.0f);
     Project p = f.build();
     p.Results.SlabResults.clear();
     TakedownPieces pieces;

@@ -5,7 +5,7 @@
 #include "common/checked.h"
 #include "common/runerror.h"
 
-namespace dorvek::reference {
+namespace dorvek::test {
 
 namespace {
 
@@ -46,14 +46,14 @@ void chains(Project& p) {
         const BeamRecord& r = p.Beams[i];
         const int a = r.Node[0], b = r.Node[r.SectionCount];
         if (a < 1 || a > p.Heading.NodeCount || b < 1 || b > p.Heading.NodeCount)
-            raise(RunErrorKind::BadData, "node");
+            raiseRunError(RunErrorKind::BadData, "node");
         bool vertical;
         if (Y(p, a) == Y(p, b) && X(p, a) < X(p, b))
             vertical = false;
         else if (X(p, a) == X(p, b) && Y(p, a) < Y(p, b))
             vertical = true;
         else
-            raise(RunErrorKind::BadData, "direction");
+            raiseRunError(RunErrorKind::BadData, "direction");
         const std::vector<int> c = chain(p, a, b, vertical);
         BeamLine& l = p.Results.BeamLines[i];
         l.NodeCount = static_cast<int16_t>(c.size());
@@ -67,14 +67,14 @@ void chains(Project& p) {
     }
 }
 
-void walls(const Project& p, Pieces& out) {
+void walls(const Project& p, ReferencePieces& out) {
     for (int j = 1; j <= p.Heading.LineLoadCount; ++j) {
         const WallLineLoad& w = p.LineLoads[j];
         const int a = w.FirstNode, b = w.EndNode;
         if (a == 0 && b == 0 && w.Load == 0) continue;
         if (a < 1 || a > p.Heading.NodeCount || b < 1 || b > p.Heading.NodeCount)
-            raise(RunErrorKind::BadData, "node");
-        if (X(p, a) != X(p, b) && Y(p, a) != Y(p, b)) raise(RunErrorKind::BadData, "direction");
+            raiseRunError(RunErrorKind::BadData, "node");
+        if (X(p, a) != X(p, b) && Y(p, a) != Y(p, b)) raiseRunError(RunErrorKind::BadData, "direction");
         const bool vertical = X(p, a) == X(p, b) && Y(p, a) != Y(p, b);
         const std::vector<int> c = chain(p, a, b, vertical);
         for (std::size_t m = 0; m + 1 < c.size(); ++m)
@@ -90,7 +90,7 @@ void edge(const Project& p, int P, int Q, bool vertical, float load, std::vector
                      : Y(p, n) == Y(p, P) && X(p, P) < X(p, n) && X(p, n) < X(p, Q))
             c.push_back(n);
     }
-    if (c.size() - 1 > 100) raise(RunErrorKind::SubscriptOutOfRange, "edge");
+    if (c.size() - 1 > 100) raiseRunError(RunErrorKind::SubscriptOutOfRange, "edge");
     c.push_back(Q);
     auto along = [&](int n) { return vertical ? Y(p, n) : X(p, n); };
     const int count = static_cast<int>(c.size());
@@ -102,7 +102,7 @@ void edge(const Project& p, int P, int Q, bool vertical, float load, std::vector
         out.push_back({static_cast<int16_t>(c[m]), static_cast<int16_t>(c[m + 1]), load});
 }
 
-void slabs(const Project& p, Pieces& out) {
+void slabs(const Project& p, ReferencePieces& out) {
     for (int i = 1; i <= p.Heading.SlabCount; ++i) {
         const SlabRecord& s = p.Slabs[i];
         const float w = p.Results.SlabResults[i].Load;
@@ -134,7 +134,7 @@ bool same(const SegmentLoad& s, int a, int b) {
     return (s.NodeA == a && s.NodeB == b) || (s.NodeA == b && s.NodeB == a);
 }
 
-void totals(Project& p, const Pieces& in) {
+void totals(Project& p, const ReferencePieces& in) {
     for (int i = 1; i <= p.Heading.BeamCount; ++i) {
         BeamLine& l = p.Results.BeamLines[i];
         l.SegLoad.reset(l.SegmentCount);
@@ -256,7 +256,7 @@ void spans(Project& p) {
 
 }  // namespace
 
-void Takedown(Project& p, Pieces& pieces) {
+void ReferenceTakedown(Project& p, ReferencePieces& pieces) {
     chains(p);
     walls(p, pieces);
     slabs(p, pieces);
@@ -265,4 +265,4 @@ void Takedown(Project& p, Pieces& pieces) {
     spans(p);
 }
 
-}  // namespace dorvek::reference
+}  // namespace dorvek::test

@@ -8,12 +8,12 @@
 #include "model/project.h"
 #include "solver/takedown.h"
 
-namespace dorvek::reference {
+namespace dorvek::test {
 
-struct Pieces {
+struct ReferencePieces {
     std::vector<SegmentLoad> walls, horizontal, vertical;
 };
 
-void Takedown(Project& p, Pieces& pieces);
+void ReferenceTakedown(Project& p, ReferencePieces& pieces);
 
-}  // namespace dorvek::reference
+}  // namespace dorvek::test

@@ -8,11 +8,11 @@
 #include "solver/stages.h"
 #include "solver/takedown.h"
 #include "tests/solver/takedown_compare.h"
-#include "tests/solver/takedown_floor.h"
+#include "tests/support/floors.h"
 #include "tests/solver/takedown_reference.h"
 
 using namespace dorvek;
-using namespace dorvek::testfloor;
+using test::ProjectBuilder;
 
 namespace {
 
@@ -20,15 +20,15 @@ void expectSamePieces(const std::vector<SegmentLoad>& ref, int count, const Tabl
                       const char* name) {
     ASSERT_EQ(static_cast<int>(ref.size()), count) << name;
     ASSERT_EQ(t.count(), count) << name;
-    EXPECT_TRUE(samePiece(t[0], SegmentLoad{})) << name;
+    EXPECT_TRUE(test::samePiece(t[0], SegmentLoad{})) << name;
     for (int k = 1; k <= count; ++k)
-        ASSERT_TRUE(samePiece(t[k], ref[static_cast<std::size_t>(k) - 1])) << name << " piece " << k;
+        ASSERT_TRUE(test::samePiece(t[k], ref[static_cast<std::size_t>(k) - 1])) << name << " piece " << k;
 }
 
 void expectSameAsReference(const Project& floor) {
     Project fast = floor, slow = floor;
-    reference::Pieces ref;
-    reference::Takedown(slow, ref);
+    test::ReferencePieces ref;
+    test::ReferenceTakedown(slow, ref);
 
     TakedownPieces pieces;
     FindNodeEachSpan(fast);
@@ -41,21 +41,21 @@ void expectSameAsReference(const Project& floor) {
     FindNodeStatusEachSpan(fast);
     FindDataforBeam(fast);
     FindNameandStatusReaction(fast);
-    EXPECT_EQ(DiffTakedown(fast, slow), "");
+    EXPECT_EQ(test::DiffTakedown(fast, slow), "");
 
     // The stage as the run calls it gives the same tables.
     Project stage = floor;
     BeamTakedown(stage);
-    EXPECT_EQ(DiffTakedown(stage, slow), "");
+    EXPECT_EQ(test::DiffTakedown(stage, slow), "");
 }
 
 // A crowded plan on a coarse lattice: many nodes per line, nodes sharing a position,
 // -0 beside +0, a node that is not a number; lines, walls both ways and at one point,
 // empty wall rows, slabs of every kind some with corners out of order, node statuses
 // 0, 1, 2 and a value that means nothing.
-FloorBuilder MakeCrowdedPlan(uint32_t seed) {
-    FloorBuilder f;
-    Lcg r{seed};
+ProjectBuilder MakeCrowdedPlan(uint32_t seed) {
+    ProjectBuilder f;
+    test::Lcg r{seed};
     const int nodes = 60 + r.below(100);
     for (int n = 0; n < nodes; ++n) {
         float x = static_cast<float>(r.below(9)) * 1.5f, y = static_cast<float>(r.below(9)) * 1.25f;
@@ -64,12 +64,13 @@ FloorBuilder MakeCrowdedPlan(uint32_t seed) {
         f.node(x, y);
     }
     f.node(std::numeric_limits<float>::quiet_NaN(), 1.25f);
-    const int count = static_cast<int>(f.nodes.size());
+    const int count = f.nodeCount();
     const uint8_t statuses[] = {kNodeCrossing, kNodeCrossing, kNodeCrossingRests, kNodeColumn, 3};
-    for (auto& rec : f.records) rec.Status = statuses[r.below(5)];
-    f.sections.push_back({0.25f, 0.5f, 0.05f, 0.05f});
-    auto X = [&](int n) { return f.nodes[static_cast<std::size_t>(n) - 1].X; };
-    auto Y = [&](int n) { return f.nodes[static_cast<std::size_t>(n) - 1].Y; };
+    for (int n = 1; n <= count; ++n) f.status(n, statuses[r.below(5)]);
+    f.beamSection({0.2f, 0.4f, 0.05f, 0.05f});
+    f.beamSection({0.25f, 0.5f, 0.05f, 0.05f});
+    auto X = [&](int n) { return f.position(n).X; };
+    auto Y = [&](int n) { return f.position(n).Y; };
     // Nodes m with the same Y (or X) as n, beyond it.
     auto beyond = [&](int n, bool vertical) {
         std::vector<int> v;
@@ -77,7 +78,7 @@ FloorBuilder MakeCrowdedPlan(uint32_t seed) {
             if (vertical ? X(m) == X(n) && Y(m) > Y(n) : Y(m) == Y(n) && X(m) > X(n)) v.push_back(m);
         return v;
     };
-    for (int tries = 0; f.beams.size() < 40 && tries < 400; ++tries) {
+    for (int tries = 0; f.beamCount() < 40 && tries < 400; ++tries) {
         const int a = 1 + r.below(count - 1);
         const bool vertical = r.below(2);
         const std::vector<int> v = beyond(a, vertical);
@@ -117,9 +118,9 @@ FloorBuilder MakeCrowdedPlan(uint32_t seed) {
         const uint8_t kind = static_cast<uint8_t>(r.below(4));
         const float w = 0.4f + 0.1f * static_cast<float>(r.below(9));
         if (r.below(6) == 0)
-            f.slab(i, j, l, kk, w, kind);  // upper corners swapped
+            f.designLoad(f.slab(i, j, l, kk, {kind}), w);  // upper corners swapped
         else
-            f.slab(i, j, kk, l, w, kind);
+            f.designLoad(f.slab(i, j, kk, l, {kind}), w);
     }
     return f;
 }
@@ -127,7 +128,7 @@ FloorBuilder MakeCrowdedPlan(uint32_t seed) {
 TEST(TakedownReference, RegularFloors) {
     for (uint32_t seed : {1u, 2u, 3u}) {
         SCOPED_TRACE(seed);
-        expectSameAsReference(MakeGridFloor(23, 17, seed).build());
+        expectSameAsReference(test::RandomGridFloor(23, 17, seed).build());
     }
 }
 

@@ -6,16 +6,16 @@
 
 #include "model/paramfile.h"
 #include "solver/run.h"
-#include "tests/solver/takedown_floor.h"
+#include "tests/support/floors.h"
 
 using namespace dorvek;
-using namespace dorvek::testfloor;
+using test::ProjectBuilder;
 
 namespace {
 
 // Two columns and a beam between them, no slab; sound design parameters.
-FloorBuilder sound() {
-    FloorBuilder f;
+ProjectBuilder sound() {
+    ProjectBuilder f;
     const int a = f.node(0, 0), b = f.node(5, 0);
     f.node(5, 4);
     f.column(a, 2);
@@ -24,7 +24,7 @@ FloorBuilder sound() {
     return f;
 }
 
-Project withParameters(const FloorBuilder& f) {
+Project withParameters(const ProjectBuilder& f) {
     Project p = f.build();
     p.Parameters = DefaultParameters();
     // Every column stands on a section of its own size: a column without area cannot be designed.
@@ -43,7 +43,7 @@ TEST(TakedownRun, BuildsTheBeamTables) {
 }
 
 TEST(TakedownRun, SlantingBeamLineFailsTheRun) {
-    FloorBuilder f = sound();
+    ProjectBuilder f = sound();
     f.beam(1, 3);
     Project p = withParameters(f);
     p.ResultsValid = true;
@@ -54,7 +54,7 @@ TEST(TakedownRun, SlantingBeamLineFailsTheRun) {
 }
 
 TEST(TakedownRun, SlantingWallFailsTheRun) {
-    FloorBuilder f = sound();
+    ProjectBuilder f = sound();
     f.wall(1, 3, 1.0f);
     Project p = withParameters(f);
     std::string error;

@@ -6,17 +6,17 @@
 
 #include "common/runerror.h"
 #include "solver/takedown.h"
-#include "tests/solver/takedown_floor.h"
+#include "tests/support/floors.h"
 
 using namespace dorvek;
-using namespace dorvek::testfloor;
+using test::ProjectBuilder;
 
 namespace {
 
 using Pieces = std::vector<SegmentLoad>;
 
-void store(const Pieces& v, int16_t& count, Table<SegmentLoad>& t) {
-    count = static_cast<int16_t>(v.size());
+void store(const Pieces& v, int32_t& count, Table<SegmentLoad>& t) {
+    count = static_cast<int32_t>(v.size());
     t.reset(count);
     for (std::size_t k = 0; k < v.size(); ++k) t[static_cast<long long>(k) + 1] = v[k];
 }
@@ -36,14 +36,15 @@ class SegLoadTest : public testing::TestWithParam<SegCase> {};
 
 TEST_P(SegLoadTest, Sums) {
     const SegCase& c = GetParam();
-    FloorBuilder f;
+    ProjectBuilder f;
     f.node(0, 0);
     f.node(4, 0);
     f.node(4, 0);
     f.node(8, 0);
     f.node(10, 0);
     f.node(10, 5);
-    f.sections.push_back({0.25f, 0.5f, 0.05f, 0.05f});
+    f.beamSection({0.2f, 0.4f, 0.05f, 0.05f});
+    f.beamSection({0.25f, 0.5f, 0.05f, 0.05f});
     f.beam(1, 4);
     f.beam(5, 6, 2);
     Project p = f.build();
@@ -91,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The sum is a 32-bit float taken in order: self weight, walls in list order, then slab
 // edges. 1e8 + 1 is 1e8 in a float, so the order shows in the result.
 TEST(FindTotalLoad, SumsInListOrder) {
-    FloorBuilder f;
+    ProjectBuilder f;
     f.node(0, 0);
     f.node(4, 0);
     f.beam(1, 2, 0);  // section type 0: no self weight
@@ -111,11 +112,12 @@ TEST(FindTotalLoad, SumsInListOrder) {
 
 // Self weight from the first section's type, whatever the section count.
 TEST(FindTotalLoad, SelfWeightOfTheFirstSection) {
-    FloorBuilder f;
+    ProjectBuilder f;
     f.node(0, 0);
     f.node(4, 0);
     f.node(8, 0);
-    f.sections.push_back({0.25f, 0.5f, 0.05f, 0.05f});
+    f.beamSection({0.2f, 0.4f, 0.05f, 0.05f});
+    f.beamSection({0.25f, 0.5f, 0.05f, 0.05f});
     f.beam(1, 3, 2);
     Project p = f.build();
     BeamRecord& r = p.Beams[1];
@@ -132,7 +134,7 @@ TEST(FindTotalLoad, SelfWeightOfTheFirstSection) {
 }
 
 TEST(FindTotalLoad, SectionTypeOutOfRangeEndsTheRun) {
-    FloorBuilder f;
+    ProjectBuilder f;
     f.node(0, 0);
     f.node(4, 0);
     f.beam(1, 2, 2);  // one section type only
@@ -145,7 +147,7 @@ TEST(FindTotalLoad, SectionTypeOutOfRangeEndsTheRun) {
 
 // Two lines over the same nodes each carry every matching piece.
 TEST(FindTotalLoad, TwoLinesOverTheSameNodes) {
-    FloorBuilder f;
+    ProjectBuilder f;
     f.node(0, 0);
     f.node(4, 0);
     f.beam(1, 2);
@@ -161,7 +163,7 @@ TEST(FindTotalLoad, TwoLinesOverTheSameNodes) {
 }
 
 TEST(FindTotalLoad, OverflowingSumEndsTheRun) {
-    FloorBuilder f;
+    ProjectBuilder f;
     f.node(0, 0);
     f.node(4, 0);
     f.beam(1, 2);

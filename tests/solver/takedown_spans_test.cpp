@@ -6,8 +6,10 @@
 
 #include "common/runerror.h"
 #include "solver/takedown.h"
+#include "tests/support/table_values.h"
 
 using namespace dorvek;
+using dorvek::test::values;
 
 namespace {
 
@@ -37,13 +39,6 @@ Project withLines(const std::vector<BeamLine>& lines) {
     p.Results.BeamLines.reset(p.Heading.BeamCount);
     for (std::size_t i = 0; i < lines.size(); ++i) p.Results.BeamLines[static_cast<long long>(i) + 1] = lines[i];
     return p;
-}
-
-template <class T>
-std::vector<T> values(const Table<T>& t) {
-    std::vector<T> v;
-    for (int k = 0; k <= t.count(); ++k) v.push_back(t[k]);
-    return v;
 }
 
 struct SpanCase {
@@ -158,6 +153,21 @@ TEST(FindSpansEachBeam, LeavesDesignTables) {
     EXPECT_EQ(p.Results.BeamAnalysisResults[1].SpanCount, 1);
     EXPECT_EQ(values(p.Results.BeamAnalysisResults[1].SpanLength), (std::vector<float>{0, 9, 0}));
     EXPECT_EQ(p.Results.BeamDesignResults.count(), 4);
+}
+
+// The support check must see a line without supports to report it: the editors' spans
+// take it without stopping, its whole length in SpanLength(0), no moment table made.
+TEST(FindSpansEachBeam, LineWithoutSupportIsKept) {
+    Project p = withLines({line({0, 4}, {1, 1}), line({1, 3, 7}, {0, 3, 0})});
+    FindSpansEachBeam(p);
+    const BeamAnalysisResult& r = p.Results.BeamAnalysisResults[2];
+    EXPECT_TRUE(r.LeftOverhang);
+    EXPECT_TRUE(r.RightOverhang);
+    EXPECT_EQ(r.SpanCount, -1);
+    EXPECT_EQ(values(r.SpanLength), (std::vector<float>{6}));
+    EXPECT_FALSE(r.MLeft.allocated());
+    EXPECT_FALSE(r.XMax.allocated());
+    EXPECT_EQ(p.Results.BeamAnalysisResults[1].SpanCount, 1);
 }
 
 }  // namespace

@@ -7,16 +7,16 @@
 
 #include "common/runerror.h"
 #include "solver/takedown.h"
-#include "tests/solver/takedown_floor.h"
+#include "tests/support/floors.h"
 
 using namespace dorvek;
-using namespace dorvek::testfloor;
+using test::ProjectBuilder;
 
 namespace {
 
 // A 3 x 3 grid, 4 m bays; node number 3 * row + column + 1, so the centre is node 5.
-FloorBuilder grid() {
-    FloorBuilder f;
+ProjectBuilder grid() {
+    ProjectBuilder f;
     for (int j = 0; j < 3; ++j)
         for (int i = 0; i < 3; ++i) f.node(4.0f * static_cast<float>(i), 4.0f * static_cast<float>(j));
     return f;
@@ -25,7 +25,7 @@ int at(int i, int j) { return 3 * j + i + 1; }
 constexpr int kCentre = 5;
 
 // Status of the centre node on `line` after the statuses of the whole plan.
-int16_t centreStatus(FloorBuilder f, int line) {
+int16_t centreStatus(ProjectBuilder f, int line) {
     Project p = f.build();
     FindNodeEachSpan(p);
     FindNodeStatusEachSpan(p);
@@ -67,7 +67,7 @@ TEST_P(StatusTableTest, Row) {
     const std::vector<int> theirs = r.crossing == Crossing::Passes ? std::vector{0} : std::vector{1, 2};
     for (int m : mine)
         for (int t : theirs) {
-            FloorBuilder f = grid();
+            ProjectBuilder f = grid();
             f.status(kCentre, r.nodeStatus);
             const auto [a, b] = stretch(r.vertical, m);
             const auto [c, d] = stretch(!r.vertical, t);
@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(FindNodeStatusEachSpan, EndToEndOnOneAxis) {
     for (bool vertical : {false, true})
         for (uint8_t s : {kNodeCrossing, kNodeCrossingRests}) {
-            FloorBuilder f = grid();
+            ProjectBuilder f = grid();
             f.status(kCentre, s);
             if (vertical) {
                 f.beam(at(1, 0), kCentre);
@@ -125,7 +125,7 @@ TEST(FindNodeStatusEachSpan, EndToEndOnOneAxis) {
 // centre; one line along Y passes through it (alone: 2), another ends there (alone: 3).
 TEST(FindNodeStatusEachSpan, LastMatchWinsWithThreeLines) {
     const std::pair<int, int> passes{at(1, 0), at(1, 2)}, ends{kCentre, at(1, 2)};
-    FloorBuilder f = grid();
+    ProjectBuilder f = grid();
     f.beam(at(0, 1), at(2, 1));
     f.beam(passes.first, passes.second);
     f.beam(ends.first, ends.second);
@@ -135,7 +135,7 @@ TEST(FindNodeStatusEachSpan, LastMatchWinsWithThreeLines) {
     EXPECT_EQ(centreStatus(f, 2), kStatusCarries);
     EXPECT_EQ(centreStatus(f, 3), kStatusRests);
 
-    FloorBuilder g = grid();
+    ProjectBuilder g = grid();
     g.beam(at(0, 1), at(2, 1));
     g.beam(ends.first, ends.second);
     g.beam(passes.first, passes.second);
@@ -145,10 +145,10 @@ TEST(FindNodeStatusEachSpan, LastMatchWinsWithThreeLines) {
 }
 
 TEST(FindNodeStatusEachSpan, ColumnsFreeNodesAndDirection) {
-    FloorBuilder f = grid();
+    ProjectBuilder f = grid();
     f.column(at(0, 1), 12.5f);
     f.column(kCentre, 3.0f);
-    f.records[static_cast<std::size_t>(at(2, 1)) - 1].PointLoad = 7.0f;  // not a column
+    f.pointLoad(at(2, 1), 7.0f);  // not a column
     f.beam(at(0, 1), at(2, 1));
     f.beam(at(1, 0), at(1, 2));
     Project p = f.build();
@@ -173,7 +173,7 @@ TEST(FindNodeStatusEachSpan, ColumnsFreeNodesAndDirection) {
 
 // The editors' rebuild may meet a line whose ends are on no common axis: it stays free.
 TEST(FindNodeStatusOfLine, SlantingLineStaysFree) {
-    FloorBuilder f = grid();
+    ProjectBuilder f = grid();
     f.column(1);
     f.column(9);
     f.beam(1, 3);
@@ -192,10 +192,11 @@ TEST(FindNodeStatusOfLine, SlantingLineStaysFree) {
 }
 
 TEST(FindNodeStatusEachSpan, NodeRecordsShorterThanTheNodesEndTheRun) {
-    FloorBuilder f = grid();
+    ProjectBuilder f = grid();
     f.beam(at(0, 2), at(2, 2));
-    f.records.resize(7);
     Project p = f.build();
+    p.Heading.NodeRecordCount = 7;
+    p.NodeRecords.resize(7);
     FindNodeEachSpan(p);
     EXPECT_THROW(FindNodeStatusEachSpan(p), RunError);
 }

@@ -1,4 +1,4 @@
-#include "app/handcursor.h"
+#include "common/ui/handcursor.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,5 +1,6 @@
 #pragma once
-// The pointing-hand cursor of slab-corner picking, drawn for this program.
+// The pointing-hand cursor of slab-corner picking and of the beam check view's edit mode,
+// drawn for this program.
 #include <QCursor>
 #include <QPixmap>
 

@@ -1,23 +1,19 @@
 #pragma once
-// Helpers of the file-format tests: a scratch folder, whole-file bytes, the golden set.
+// Files in the tests: whole-file bytes, the golden files of tests/data/golden, the entries
+// of a folder, and the comparison of two models as the project files hold them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "model/project.h"
 #include "model/projectfiles.h"
-#include "tests/support/scratch_dir.h"
 
-namespace dorvek::testing {
-
-namespace fs = std::filesystem;
+namespace dorvek::test {
 
 inline std::string ReadBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -43,19 +39,35 @@ inline void CopyGoldenSet(const std::string& base) {
 }
 
 // The names of the folder's entries, sorted.
-inline std::vector<std::string> Entries(const fs::path& dir) {
+inline std::vector<std::string> Entries(const std::filesystem::path& dir) {
     std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
+    for (const auto& e : std::filesystem::directory_iterator(dir)) names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
 }
 
+// Every model table of two projects side by side, with its name.
+template <class F>
+void ForEachModelTable(const Project& a, const Project& b, F&& f) {
+    f(a.Nodes, b.Nodes, "Nodes");
+    f(a.Slabs, b.Slabs, "Slabs");
+    f(a.Beams, b.Beams, "Beams");
+    f(a.BeamSectionTypes, b.BeamSectionTypes, "BeamSectionTypes");
+    f(a.ColumnSectionTypes, b.ColumnSectionTypes, "ColumnSectionTypes");
+    f(a.LineLoads, b.LineLoads, "LineLoads");
+    f(a.NodeRecords, b.NodeRecords, "NodeRecords");
+}
+
 // The model part of two projects: heading and every table.
 inline bool SameModel(const Project& a, const Project& b) {
-    return a.Heading == b.Heading && a.Nodes == b.Nodes && a.Slabs == b.Slabs && a.Beams == b.Beams &&
-           a.BeamSectionTypes == b.BeamSectionTypes &&
-           a.ColumnSectionTypes == b.ColumnSectionTypes && a.LineLoads == b.LineLoads &&
-           a.NodeRecords == b.NodeRecords;
+    bool same = a.Heading == b.Heading;
+    ForEachModelTable(a, b, [&](const auto& x, const auto& y, const char*) { same = same && x == y; });
+    return same;
+}
+
+// The model tables of two projects are equal, record by record (the heading aside).
+inline void ExpectSameModelTables(const Project& got, const Project& want) {
+    ForEachModelTable(got, want, [](const auto& x, const auto& y, const char* name) { EXPECT_EQ(x, y) << name; });
 }
 
 inline bool SameNames(const ProjectFileNames& a, const ProjectFileNames& b) {
@@ -64,4 +76,4 @@ inline bool SameNames(const ProjectFileNames& a, const ProjectFileNames& b) {
            a.TcdFileName == b.TcdFileName && a.LldFileName == b.LldFileName && a.PldFileName == b.PldFileName;
 }
 
-}  // namespace dorvek::testing
+}  // namespace dorvek::test

@@ -1,0 +1,86 @@
+#include "editors/nodestatus.h"
+
+#include "common/checked.h"
+#include "common/numtext.h"
+#include "common/runerror.h"
+#include "common/trap.h"
+#include "editors/beameditor.h"
+#include "model/rules.h"
+#include "solver/takedown.h"
+
+namespace dorvek {
+
+namespace {
+
+std::optional<std::string> StatusRefused(const Project& p, int i, std::string_view typed) {
+    double v = 0;
+    try {
+        v = roundHalfEven(EntryNumber(typed));
+    } catch (const RunError&) {
+        return kMsgStatusRange;  // beyond the range of numbers
+    }
+    if (v < 0 || v > 2) return kMsgStatusRange;
+    const bool column = p.NodeRecords[i].ColSecType != 0;
+    const bool columnStatus = v == static_cast<double>(kNodeColumn);
+    if (!columnStatus && column) return kMsgStatusOfColumn;
+    if (columnStatus && !column) return kMsgStatusOfBeam;
+    return std::nullopt;
+}
+
+}  // namespace
+
+TableEditorSpec NodeStatusEditorSpec() {
+    TableEditorSpec s;
+    s.Count = [](const Project& p) { return p.Heading.NodeRecordCount; };
+    s.Columns = {
+        NumberColumn("จุดต่อที่", 800),
+        ByteColumn("สถานะ", 1000, [](Project& p, int i) -> uint8_t& { return p.NodeRecords[i].Status; }),
+    };
+    s.Columns[1].Guard = StatusRefused;
+    return s;
+}
+
+std::optional<std::string> BeamLinesFault(const Project& p) {
+    for (int i = 1; i <= p.Heading.BeamCount; ++i) {
+        const BeamRecord& b = p.Beams[i];
+        // A section count outside 0..5 names its end node outside the record.
+        if (b.SectionCount < 0 || b.SectionCount > 5) return kMsgBeamNodeNumber + numberText(i);
+        const BeamEndNodes ends = BeamLineEnds(b);
+        if (auto fault = BeamEndsMessage(CheckBeamEnds(p, ends.FirstNode, ends.LastNode)))
+            return *fault + numberText(i);
+    }
+    return std::nullopt;
+}
+
+void RebuildBeamLines(Project& p) {
+    try {
+        p.Results.BeamLines.reset(p.Heading.BeamCount);
+        p.Results.BeamAnalysisResults.reset(p.Heading.BeamCount);
+        FindNodeEachSpan(p);
+        FindNodeStatusEachSpan(p);
+        FindSpansEachBeam(p);
+    } catch (...) {
+        MarkModelChanged(p);
+        throw;
+    }
+    MarkModelChanged(p);
+}
+
+bool AcceptNodeStatus(Project& p, Prompt& prompt) {
+    std::optional<std::string> fault;
+    if (!trapped(prompt, kMsgRunFailed, [&] { fault = BeamLinesFault(p); })) return false;
+    if (fault) {
+        prompt.message(*fault, kTitleError, MsgIcon::Critical);
+        return false;
+    }
+    if (!trapped(prompt, kMsgRunFailed, [&] { RebuildBeamLines(p); })) return false;
+    for (int i = 1; i <= p.Heading.BeamCount; ++i) {
+        if (SupportCount(p.Results.BeamLines[i]) < 2) {
+            prompt.message(kMsgFewSupports + numberText(i), kTitleError, MsgIcon::Critical);
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace dorvek

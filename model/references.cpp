@@ -1,0 +1,30 @@
+#include "model/references.h"
+
+#include <string>
+
+#include "common/runerror.h"
+
+namespace dorvek {
+
+void RaiseNotInPlan(const Project& p, long long n) {
+    raiseRunError(RunErrorKind::BadData, "node " + std::to_string(n) + " is not a node of the plan (1.." +
+                                             std::to_string(p.Heading.NodeCount) + ")");
+}
+
+const BeamSectionType& BeamLineSection(const Project& p, int line) {
+    const int type = p.Beams[line].SecType[1];
+    if (type < 0 || type > p.Heading.BeamSecTypeCount)
+        raiseRunError(RunErrorKind::SubscriptOutOfRange,
+                      "beam line " + std::to_string(line) + ": section type " + std::to_string(type));
+    return p.BeamSectionTypes[type];
+}
+
+const ColumnSectionType& NodeColumnSection(const Project& p, int node) {
+    const int type = p.NodeRecords[node].ColSecType;
+    if (type < 0 || type > p.Heading.ColSecTypeCount)
+        raiseRunError(RunErrorKind::SubscriptOutOfRange,
+                      "node " + std::to_string(node) + ": column section type " + std::to_string(type));
+    return p.ColumnSectionTypes[type];
+}
+
+}  // namespace dorvek
