@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "tests/harness/diagrams_section.h"
 #include "tests/harness/harness_pdf.h"
 #include "tests/harness/pile_caps_section.h"
 #include "tests/harness/single_footing_mode.h"
@@ -20,6 +21,7 @@ const std::vector<HarnessSection>& HarnessSections() {
          [](Project& p, bool, const HarnessArgs& args, Writer& w, std::string& error) {
              return HarnessPdf(p, HarnessProjectFile(), args, w, error);
          }},
+        {"--diagrams", kDiagramsUsage, DiagramsSection},
     };
     return sections;
 }
