@@ -48,5 +48,4 @@ std::string numberText(long long value);
 // (" 12", "-3"), as a number written without a format pattern.
 std::string signedNumberText(long long value);
 
-
 }  // namespace dorvek

@@ -22,8 +22,8 @@ std::optional<int> ReadSelectedFooting(const std::string& answer, int count) {
     std::optional<double> v;
     try {
         v = readWholeNumber(answer);
-    } catch (const RunError&) {
-        return std::nullopt;  // beyond the range of a double: no footing of that number
+    } catch (const RunError&) {  // beyond the double range: no footing of that number
+        return std::nullopt;
     }
     if (!v || !(*v >= 1) || !(*v <= count) || std::floor(*v) != *v) return std::nullopt;
     return static_cast<int>(*v);

@@ -37,13 +37,18 @@ std::string Shown(const MaterialList& l, const std::string& pattern) {
 bool KnownKind(uint8_t kind) { return kind == kBarRB || kind == kBarDB; }
 
 // One answer of an input box: a number, or the box was cancelled. An answer that is not
-// a number brings the same box again.
+// a number brings the same box again; one beyond the double range reads as an infinity,
+// which no side or depth passes.
 std::optional<double> AskNumber(Prompt& prompt, const std::string& text, const std::string& title,
                                 const std::string& shown) {
     for (;;) {
         const std::optional<std::string> answer = prompt.input(text, title, shown);
         if (!answer) return std::nullopt;
-        if (const std::optional<double> v = readWholeNumber(*answer)) return v;
+        try {
+            if (const std::optional<double> v = readWholeNumber(*answer)) return v;
+        } catch (const RunError&) {
+            return HUGE_VAL;
+        }
     }
 }
 

@@ -2,25 +2,9 @@
 
 #include <algorithm>
 
+#include "footing/axissign.h"
+
 namespace dorvek {
-
-namespace {
-
-// An arrow from (x1, y1) to (x2, y2) with a head of two strokes 120 twips long.
-void arrow(Surface& s, double x1, double y1, double x2, double y2, Colour colour) {
-    s.line(x1, y1, x2, y2, colour);
-    if (y1 == y2) {
-        const double dir = x2 > x1 ? -1 : 1;
-        s.line(x2, y2, x2 + dir * 120, y2 - 60, colour);
-        s.line(x2, y2, x2 + dir * 120, y2 + 60, colour);
-    } else {
-        const double dir = y2 > y1 ? -1 : 1;
-        s.line(x2, y2, x2 - 60, y2 + dir * 120, colour);
-        s.line(x2, y2, x2 + 60, y2 + dir * 120, colour);
-    }
-}
-
-}  // namespace
 
 void DrawFootingSketch(Surface& s) {
     s.setWorld(0, 0, kFootingSketchWidth, kFootingSketchHeight);
@@ -42,8 +26,7 @@ void DrawFootingSketch(Surface& s) {
 }
 
 void DrawFootingAxes(Surface& s, double x, double y, double length) {
-    arrow(s, x, y, x + length, y, Palette::Black);
-    arrow(s, x, y, x, y - length, Palette::Black);
+    DrawAxisSign(s, x, y, length, Palette::Black);
     s.setTextColour(Palette::Black);
     s.setFontSize(10);
     s.textAt(x + length + 60, y - s.textHeight("X") / 2, "X");

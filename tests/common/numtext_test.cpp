@@ -178,4 +178,3 @@ INSTANTIATE_TEST_SUITE_P(
                       SingleCase{12345678, "", "1.234568E+07"}, SingleCase{2.323f, "0.000", "2.323"},
                       SingleCase{0.3479f, "0.000", "0.348"}, SingleCase{4.493f, "0.00", "4.49"},
                       SingleCase{12.5f, "0", "13"}, SingleCase{1.2f, "0.000", "1.200"}));
-

@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, FootingViewerSelect,
                                            SelectCase{"4", std::nullopt}, SelectCase{"-1", std::nullopt},
                                            SelectCase{"2.5", std::nullopt}, SelectCase{"", std::nullopt},
                                            SelectCase{"two", std::nullopt}, SelectCase{"2x", std::nullopt},
-                                           SelectCase{"1e9", std::nullopt}));
+                                           SelectCase{"1e9", std::nullopt}, SelectCase{"1e400", std::nullopt}));
 
 TEST(FootingViewer, ResultTextsOfAFooting) {
     Project p = ViewedDesign(true, 1, 1);

@@ -19,7 +19,7 @@
 
 #include "common/recording_surface.h"
 
-namespace dorvek::testing {
+namespace dorvek::test {
 
 struct GoldenItem {
     std::string kind;
@@ -138,4 +138,4 @@ inline void ExpectSameSet(const std::vector<GoldenItem>& golden, const std::vect
         EXPECT_TRUE(used[i]) << "drawn but not in the golden: " << ItemText(drawn[i]);
 }
 
-}  // namespace dorvek::testing
+}  // namespace dorvek::test

@@ -16,10 +16,10 @@
 namespace dorvek {
 namespace {
 
-using testing::ExpectSameSet;
-using testing::GoldenItem;
-using testing::ReadGolden;
-using testing::RecordedItems;
+using test::ExpectSameSet;
+using test::GoldenItem;
+using test::ReadGolden;
+using test::RecordedItems;
 
 std::string GoldenPath(const std::string& name) { return std::string(DORVEK_TEST_DATA) + "/pilecaps/" + name; }
 

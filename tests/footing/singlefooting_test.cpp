@@ -300,6 +300,7 @@ INSTANTIATE_TEST_SUITE_P(
         AnswerCase{"DepthNotAboveZero", false, {"1.8", "-0.15", "0", "0.15"},
                    {kSide, kDepth, kBad, kDepth, kBad, kDepth}},
         AnswerCase{"BeyondTheRealRange", false, {"1e39", "1.8", "0.15"}, {kSide, kBad, kSide, kDepth}},
+        AnswerCase{"BeyondTheDoubleRange", false, {"1.8", "1e400", "0.15"}, {kSide, kDepth, kBad, kDepth}},
         AnswerCase{"RectangleShortSideNotAboveTheColumn", true, {"0.2", "1.5", "2.1", "0.15"},
                    {kShort, kBad, kShort, "ป้อนขนาดหน้าตัดฐานรากด้านยาว (m)\r\nต้องมากกว่าด้านสั้น (1.50 m) | 1.50",
                     "ป้อนความลึกประสิทธิผล (m) | 0.13"}},

@@ -8,21 +8,16 @@
 #include <filesystem>
 #include <string>
 
+#include "tests/harness/harness_json.h"
 #include "tests/harness/harness_runner.h"
 #include "tests/support/pdf_file.h"
 #include "tests/support/scratch_dir.h"
 
 using namespace dorvek;
+using dorvek::test::ParseHarnessJson;
 using dorvek::test::RunDesignHarness;
 
 namespace {
-
-QJsonObject Parse(const std::string& text) {
-    QJsonParseError err;
-    const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(text), &err);
-    EXPECT_EQ(err.error, QJsonParseError::NoError) << err.errorString().toStdString() << "\n" << text;
-    return doc.object();
-}
 
 std::string Str(const QJsonValue& v) { return v.toString().toStdString(); }
 
@@ -31,7 +26,7 @@ std::string Str(const QJsonValue& v) { return v.toString().toStdString(); }
 TEST(HarnessSingle, SquareExample) {
     const auto out = RunDesignHarness("--single x=RB12 y=RB12 answers=1.72,1.8,0.15");
     ASSERT_EQ(out.status, 0);
-    const QJsonObject o = Parse(out.text);
+    const QJsonObject o = ParseHarnessJson(out.text);
     EXPECT_EQ(o["SingleFootingConstants"]["fc"].toDouble(), 64.875);
     EXPECT_NEAR(o["SingleFootingConstants"]["RRB"].toDouble(), 10.196, 0.0005);
     const QJsonArray boxes = o["SingleFootingBoxes"].toArray();
@@ -49,7 +44,7 @@ TEST(HarnessSingle, SquareExample) {
 }
 
 TEST(HarnessSingle, AFailedCheckAndItsWarning) {
-    const QJsonObject o = Parse(RunDesignHarness("--single x=RB12 y=RB12 answers=1.8,0.10").text);
+    const QJsonObject o = ParseHarnessJson(RunDesignHarness("--single x=RB12 y=RB12 answers=1.8,0.10").text);
     EXPECT_EQ(Str(o["SingleFootingEnd"]), "CheckFailed");
     EXPECT_EQ(Str(o["SingleFootingWarning"]), "โมเมนต์ดัดด้านขนานแกน X ที่หน้าตัดวิกฤตมากกว่าค่าที่ยอมให้");
     const QJsonArray boxes = o["SingleFootingBoxes"].toArray();
@@ -61,7 +56,7 @@ TEST(HarnessSingle, AFailedCheckAndItsWarning) {
 }
 
 TEST(HarnessSingle, RectangleExample) {
-    const QJsonObject o = Parse(
+    const QJsonObject o = ParseHarnessJson(
         RunDesignHarness("--single load=30 a=0.3 b=0.4 shape=rectangle x=DB16 y=DB12 answers=2.6,3.6,0.25").text);
     const QJsonArray boxes = o["SingleFootingBoxes"].toArray();
     ASSERT_EQ(boxes.size(), 4);
@@ -74,9 +69,9 @@ TEST(HarnessSingle, RectangleExample) {
 }
 
 TEST(HarnessSingle, CancelAndRefusedEntries) {
-    const QJsonObject cancelled = Parse(RunDesignHarness("--single answers=cancel").text);
+    const QJsonObject cancelled = ParseHarnessJson(RunDesignHarness("--single answers=cancel").text);
     EXPECT_EQ(Str(cancelled["SingleFootingEnd"]), "Cancelled");
-    const QJsonObject refused = Parse(RunDesignHarness("--single cover=0").text);
+    const QJsonObject refused = ParseHarnessJson(RunDesignHarness("--single cover=0").text);
     EXPECT_EQ(Str(refused["SingleFootingEnd"]), "InputRefused");
     EXPECT_TRUE(refused["SingleFootingConstants"].isNull());
     EXPECT_EQ(RunDesignHarness("--single shape=round").status, 2);
@@ -88,26 +83,26 @@ TEST(HarnessSingle, TheDesignersSheetsIntoAPdf) {
     test::ScratchDir dir;
     const std::string file = dir / "footing.pdf";
     const QJsonObject o =
-        Parse(RunDesignHarness("--single x=RB12 y=RB12 answers=1.8,0.15 --pdf footing-design '" + file + "'").text);
+        ParseHarnessJson(RunDesignHarness("--single x=RB12 y=RB12 answers=1.8,0.15 --pdf footing-design '" + file + "'").text);
     const QJsonObject pdf = o["pdf"].toObject();
     EXPECT_EQ(pdf["printed"], QJsonValue(true));
     EXPECT_EQ(pdf["pages"], QJsonValue(2));
     EXPECT_EQ(test::pdfPages(test::fileText(file)), 2);
     // Without a design nothing is printed.
     const std::string none = dir / "none.pdf";
-    const QJsonObject refused = Parse(RunDesignHarness("--single answers=cancel --pdf footing-design '" + none + "'").text);
+    const QJsonObject refused = ParseHarnessJson(RunDesignHarness("--single answers=cancel --pdf footing-design '" + none + "'").text);
     EXPECT_EQ(refused["pdf"]["printed"], QJsonValue(false));
     EXPECT_FALSE(std::filesystem::exists(none));
     // The title page needs no design.
     const std::string title = dir / "title.pdf";
-    const QJsonObject t = Parse(RunDesignHarness("--single answers=cancel --pdf footing-title '" + title + "'").text);
+    const QJsonObject t = ParseHarnessJson(RunDesignHarness("--single answers=cancel --pdf footing-title '" + title + "'").text);
     EXPECT_EQ(t["pdf"]["pages"], QJsonValue(1));
 }
 
 TEST(HarnessSingle, TheViewersHeadingPagesAfterTheFootingStep) {
     test::ScratchDir dir;
     const std::string file = dir / "headings.pdf";
-    const QJsonObject o = Parse(RunDesignHarness(std::string("'") + DORVEK_TEST_DATA +
+    const QJsonObject o = ParseHarnessJson(RunDesignHarness(std::string("'") + DORVEK_TEST_DATA +
                                                  "/../../examples/smallfloor.hcd' --footings --pdf footing-headings '" +
                                                  file + "'")
                                     .text);
