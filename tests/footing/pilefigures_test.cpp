@@ -27,7 +27,7 @@ std::string GoldenPath(const std::string& name) { return std::string(DORVEK_TEST
 RecordingSurface TwipsSurface() {
     RecordingSurface s(835, 553);
     s.setPageScale(PageUnit::Twips);
-    s.setTextMetrics(testing::FootingTestMetrics);
+    s.setTextMetrics(test::FootingTestMetrics);
     s.reset();
     return s;
 }

@@ -58,7 +58,7 @@ const PileCapSettings kI40{"I-40 (0.40 x 0.40 x 21.00 m)", 70, 0.4f, 0.075f, kBa
 
 std::vector<std::string> FigureTexts(const PileFootingResult& r) {
     RecordingSurface s;
-    s.setTextMetrics(testing::FootingTestMetrics);
+    s.setTextMetrics(test::FootingTestMetrics);
     GraphicPF(r, s);
     return s.texts();
 }
