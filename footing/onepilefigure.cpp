@@ -1,6 +1,7 @@
 #include "footing/onepilefigure.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/checked.h"
@@ -115,12 +116,11 @@ void PlotOnePile(const PileFootingResult& r, Surface& s) {
     for (double y : {2100.0, 1750.0, 1350.0, 950.0, 550.0}) s.line(8950, Y2 + y, 9450, Y2 + y, kConcrete);
     // The cap's vertical bars with their hooks, two pixels wide; the far face's inner bars dashed.
     s.setDrawWidth(2);
-    s.line(X1 + 900, Y2 + 2700, X1 + 900, Y2 + 1950, kCapSteel);
-    s.line(X1 + 900, Y2 + 1950, X1 + 1000, Y2 + 1950, kCapSteel);
-    s.line(X1 + 900, Y2 + 2700, X1 + 1000, Y2 + 2700, kCapSteel);
-    s.line(X2 - 900, Y2 + 2700, X2 - 900, Y2 + 1950, kCapSteel);
-    s.line(X2 - 900, Y2 + 1950, X2 - 1000, Y2 + 1950, kCapSteel);
-    s.line(X2 - 900, Y2 + 2700, X2 - 1000, Y2 + 2700, kCapSteel);
+    for (const auto& [x, inward] : {std::pair{X1 + 900, 100.0}, std::pair{X2 - 900, -100.0}}) {
+        s.line(x, Y2 + 2700, x, Y2 + 1950, kCapSteel);
+        s.line(x, Y2 + 1950, x + inward, Y2 + 1950, kCapSteel);
+        s.line(x, Y2 + 2700, x + inward, Y2 + 2700, kCapSteel);
+    }
     const std::vector<double> dashedAt =
         sixteen ? std::vector<double>{X1 + 1500, X1 + 1805, X1 + 1195} : std::vector<double>{X1 + 1500};
     for (double x : dashedAt) {

@@ -81,15 +81,37 @@ void TopDimensions(Surface& s, const FootingDrawLayout& g, std::initializer_list
     for (double x : ticks) s.line(x, Y1 - 220, x, Y1 - 120, kConcrete);
 }
 
+// The plan of a square cap on four or five piles: its outline, the column box, the pile
+// centre marks, the dimensions along x above it with ticks at the pile columns, the cap
+// width's on the left and the pile rows' on the right.
+void SquareCapPlan(Surface& s, const FootingDrawLayout& g, const PlanBox& column, std::initializer_list<WorldPoint> piles,
+                   double arm, std::initializer_list<double> columns, std::initializer_list<double> rows) {
+    s.box(g.PlanBoxX1, g.PlanBoxY1, g.PlanBoxX2, g.PlanBoxY2, kConcrete);
+    DrawBox(s, column, kConcrete);
+    for (const WorldPoint& c : piles) CrossMark(s, c.x, c.y, arm, kConcrete);
+    TopDimensions(s, g, columns);
+    LeftDimension(s, g);
+    RightDimension(s, g, rows, g.PlanBoxX2 + 250);
+}
+
 // The note of the bottom bars of four and five piles: count, kind, diameter, " mm #".
 std::string SquareCapBarNote(const PileFootingResult& r) {
     return numberText(r.Bars) + BarKindText(r.BarType, " - RB ", " - DB ") + numberText(r.BarDia) + " mm #";
 }
 
-// The bars' leader of four and five piles, after the template's first stroke.
-std::vector<PlanBox> SquareCapBarLeader(const FootingDrawLayout& g) {
-    const double X2 = g.PlanBoxX2, Y2 = g.PlanBoxY2;
-    return {{X2 - 620, Y2 + 2590, X2 - 620, Y2 + 1645}, {X2 - 620, Y2 + 1645, X2 + 1100, Y2 + 1645}};
+// The section of a square cap on four or five piles: the column cut at Y2 + 400 with six
+// ties, one bar layer, the bars' leader to both directions' bars, the pile leader across
+// from the outer piles' centres, `inset` inside the cap's sides.
+SectionParams SquareCapSection(const FootingDrawLayout& g, std::vector<PileSpan> piles, double inset) {
+    const double X1 = g.PlanBoxX1, X2 = g.PlanBoxX2, Y2 = g.PlanBoxY2;
+    SectionParams sec;
+    sec.Piles = std::move(piles);
+    sec.Yc = Y2 + 400;
+    sec.Ties = 6;
+    sec.BarLeader = {{X2 - 620, Y2 + 2590, X2 - 620, Y2 + 1645}, {X2 - 620, Y2 + 1645, X2 + 1100, Y2 + 1645}};
+    sec.PileLeaderX1 = X1 + inset;
+    sec.PileLeaderX2 = X2 - inset;
+    return sec;
 }
 
 std::string TwoPileBarNote(int bars, const PileFootingResult& r) {
@@ -243,24 +265,11 @@ void PlotFourPile(const PileFootingResult& r, Surface& s) {
     s.setLineStyle(LineStyle::Solid);
     s.setDrawWidth(1);
 
-    s.box(X1, Y1, X2, Y2, kConcrete);
-    DrawBox(s, col.box, kConcrete);
-    CrossMark(s, X1 + 600, Y2 - 600, 200, kConcrete);
-    CrossMark(s, X2 - 600, Y2 - 600, 200, kConcrete);
-    CrossMark(s, X1 + 600, Y1 + 600, 200, kConcrete);
-    CrossMark(s, X2 - 600, Y1 + 600, 200, kConcrete);
-    TopDimensions(s, g, {X1 + 600, X2 - 600});
-    LeftDimension(s, g);
-    RightDimension(s, g, {Y1, Y1 + 600, Y2 - 600, Y2}, X2 + 250);
+    SquareCapPlan(s, g, col.box, {{X1 + 600, Y2 - 600}, {X2 - 600, Y2 - 600}, {X1 + 600, Y1 + 600}, {X2 - 600, Y1 + 600}},
+                  200, {X1 + 600, X2 - 600}, {Y1, Y1 + 600, Y2 - 600, Y2});
 
-    SectionParams sec;
-    sec.Piles = {{X1 + 400, X1 + 800}, {X2 - 800, X2 - 400}};
+    SectionParams sec = SquareCapSection(g, {{X1 + 400, X1 + 800}, {X2 - 800, X2 - 400}}, 600);
     sec.HeadsFirst = true;
-    sec.Yc = Y2 + 400;
-    sec.Ties = 6;
-    sec.BarLeader = SquareCapBarLeader(g);
-    sec.PileLeaderX1 = X1 + 600;
-    sec.PileLeaderX2 = X2 - 600;
     DrawCapSection(s, g, sec);
 
     Label(s, Metres2(r.CapLength), Across::CentredOn, cx, Down::RestsOn, Y1 - 500);
@@ -287,24 +296,12 @@ void PlotFivePile(const PileFootingResult& r, Surface& s) {
     s.setLineStyle(LineStyle::Solid);
     s.setDrawWidth(1);
 
-    s.box(X1, Y1, X2, Y2, kConcrete);
-    DrawBox(s, col.box, kConcrete);
-    CrossMark(s, X1 + 1500, Y2 - 1500, 150, kConcrete);
-    CrossMark(s, X1 + 500, Y2 - 500, 150, kConcrete);
-    CrossMark(s, X2 - 500, Y2 - 500, 150, kConcrete);
-    CrossMark(s, X1 + 500, Y1 + 500, 150, kConcrete);
-    CrossMark(s, X2 - 500, Y1 + 500, 150, kConcrete);
-    TopDimensions(s, g, {X1 + 500, X1 + 1500, X2 - 500});
-    LeftDimension(s, g);
-    RightDimension(s, g, {Y1, Y1 + 500, Y1 + 1500, Y2 - 500, Y2}, X2 + 250);
+    SquareCapPlan(s, g, col.box,
+                  {{X1 + 1500, Y2 - 1500}, {X1 + 500, Y2 - 500}, {X2 - 500, Y2 - 500}, {X1 + 500, Y1 + 500},
+                   {X2 - 500, Y1 + 500}},
+                  150, {X1 + 500, X1 + 1500, X2 - 500}, {Y1, Y1 + 500, Y1 + 1500, Y2 - 500, Y2});
 
-    SectionParams sec;
-    sec.Piles = {{X1 + 1350, X1 + 1650}, {X1 + 350, X1 + 650}, {X2 - 650, X2 - 350}};
-    sec.Yc = Y2 + 400;
-    sec.Ties = 6;
-    sec.BarLeader = SquareCapBarLeader(g);
-    sec.PileLeaderX1 = X1 + 500;
-    sec.PileLeaderX2 = X2 - 500;
+    SectionParams sec = SquareCapSection(g, {{X1 + 1350, X1 + 1650}, {X1 + 350, X1 + 650}, {X2 - 650, X2 - 350}}, 500);
     sec.SidesAfterBottom = true;
     sec.LayersAfterBottom = true;
     DrawCapSection(s, g, sec);

@@ -70,63 +70,63 @@ TEST(OnePileFigure, EightBarsLeaveOutTheInBetweenBarsAndTwoDashedBars) {
     ExpectSameSet(ReadGolden(GoldenPath("onepile.txt"), "8"), RecordedItems(Drawn(OnePileCap(8), PlotOnePile)));
 }
 
-TEST(TwoPileFigure, AsTheTablesDrawIt) {
-    PileFootingResult r = Designed(2);
-    r.CapLength = 2.00f;
-    r.CapWidth = 1.05f;
-    r.EdgeDist = 0.30f;
-    r.Spacing = 1.40f;
-    r.T = 0.675f;
-    r.Bars = 5;
-    r.Bars2 = 13;
-    r.BarDia = 16;
-    r.ColA = 0.50f;
-    r.ColB = 0.30f;
-    ExpectSameSet(ReadGolden(GoldenPath("twopile.txt")), RecordedItems(Drawn(r, PlotTwoPile)));
+using Figure = void (*)(const PileFootingResult&, Surface&);
+
+// The caps of the goldens of two to five piles; the golden files say what each shows.
+struct GoldenCase {
+    const char* name;
+    const char* file;
+    Figure figure;
+    int16_t piles;
+    float length, width, edge, spacing, thickness;
+    int16_t bars;
+    void (*more)(PileFootingResult&);  // what else the golden's cap holds
+};
+
+class FigureGoldens : public ::testing::TestWithParam<GoldenCase> {};
+
+TEST_P(FigureGoldens, AsTheTablesDrawThem) {
+    const GoldenCase& c = GetParam();
+    PileFootingResult r = Designed(c.piles);
+    r.CapLength = c.length;
+    r.CapWidth = c.width;
+    r.EdgeDist = c.edge;
+    r.Spacing = c.spacing;
+    r.T = c.thickness;
+    r.Bars = c.bars;
+    c.more(r);
+    ExpectSameSet(ReadGolden(GoldenPath(c.file)), RecordedItems(Drawn(r, c.figure)));
 }
 
-TEST(ThreePileFigure, AsTheTablesDrawIt) {
-    PileFootingResult r = Designed(3);
-    r.CapLength = 2.49f;
-    r.CapWidth = 1.38f;
-    r.EdgeDist = 0.30f;
-    r.Spacing = 0.90f;
-    r.T = 0.80f;
-    r.Bars = 9;
-    r.BarDia = 16;
-    r.ColA = 0.50f;
-    r.PileSafeLoad = 30;
-    ExpectSameSet(ReadGolden(GoldenPath("threepile.txt")), RecordedItems(Drawn(r, PlotThreePile)));
-}
-
-TEST(FourPileFigure, AsTheTablesDrawIt) {
-    PileFootingResult r = Designed(4);
-    r.CapLength = 2.40f;
-    r.CapWidth = 2.30f;
-    r.EdgeDist = 0.30f;
-    r.Spacing = 1.80f;
-    r.T = 0.80f;
-    r.Bars = 12;
-    r.BarDia = 16;
-    r.ColB = 0.50f;
-    r.PileSafeLoad = 30;
-    ExpectSameSet(ReadGolden(GoldenPath("fourpile.txt")), RecordedItems(Drawn(r, PlotFourPile)));
-}
-
-TEST(FivePileFigure, AsTheTablesDrawIt) {
-    PileFootingResult r = Designed(5);
-    r.CapLength = 2.60f;
-    r.CapWidth = 2.50f;
-    r.EdgeDist = 0.35f;
-    r.Spacing = 1.30f;
-    r.T = 0.90f;
-    r.Bars = 14;
-    r.BarType = kBarRB;
-    r.BarDia = 12;
-    r.Cover = 0.05f;
-    r.PileSafeLoad = 7.5f;
-    ExpectSameSet(ReadGolden(GoldenPath("fivepile.txt")), RecordedItems(Drawn(r, PlotFivePile)));
-}
+INSTANTIATE_TEST_SUITE_P(
+    Figures, FigureGoldens,
+    ::testing::Values(GoldenCase{"Two", "twopile.txt", PlotTwoPile, 2, 2.00f, 1.05f, 0.30f, 1.40f, 0.675f, 5,
+                                 [](PileFootingResult& r) {
+                                     r.Bars2 = 13;
+                                     r.BarDia = 16;
+                                     r.ColA = 0.50f;
+                                     r.ColB = 0.30f;
+                                 }},
+                      GoldenCase{"Three", "threepile.txt", PlotThreePile, 3, 2.49f, 1.38f, 0.30f, 0.90f, 0.80f, 9,
+                                 [](PileFootingResult& r) {
+                                     r.BarDia = 16;
+                                     r.ColA = 0.50f;
+                                     r.PileSafeLoad = 30;
+                                 }},
+                      GoldenCase{"Four", "fourpile.txt", PlotFourPile, 4, 2.40f, 2.30f, 0.30f, 1.80f, 0.80f, 12,
+                                 [](PileFootingResult& r) {
+                                     r.BarDia = 16;
+                                     r.ColB = 0.50f;
+                                     r.PileSafeLoad = 30;
+                                 }},
+                      GoldenCase{"Five", "fivepile.txt", PlotFivePile, 5, 2.60f, 2.50f, 0.35f, 1.30f, 0.90f, 14,
+                                 [](PileFootingResult& r) {
+                                     r.BarType = kBarRB;
+                                     r.BarDia = 12;
+                                     r.Cover = 0.05f;
+                                     r.PileSafeLoad = 7.5f;
+                                 }}),
+    [](const ::testing::TestParamInfo<GoldenCase>& i) { return std::string(i.param.name); });
 
 // The grey dashed triangle comes before the solid outline; everything after the triangle
 // is solid.
@@ -175,8 +175,6 @@ bool HasBox(const std::vector<Primitive>& prims, const pilecap::PlanBox& b) {
             return true;
     return false;
 }
-
-using Figure = void (*)(const PileFootingResult&, Surface&);
 
 struct ColumnCaseRow {
     const char* name;

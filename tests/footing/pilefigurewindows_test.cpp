@@ -22,6 +22,7 @@
 #include "model/paramfile.h"
 #include "solver/constants.h"
 #include "tests/footing/footing_metrics.h"
+#include "tests/footing/pile_fixture.h"
 
 namespace dorvek {
 namespace {
@@ -32,29 +33,10 @@ void Screenshot(QWidget& w, const std::string& name) {
                       QStringLiteral(".png"));
 }
 
-// Five columns of 50 to 250 t on 0.40 m sections over I-40 piles of 70 t with deformed bars
-// of 20 mm: caps on one to five piles, one per column.
-Project FiveCaps(const PileCapSettings& s) {
-    Project p;
-    p.Parameters = DefaultParameters();
-    ComputeDesignConstants(p.Parameters, p.Results.Design);
-    p.NodeRecords.reset(5);
-    p.ColumnSectionTypes.reset(1);
-    p.ColumnSectionTypes[1].SideA = p.ColumnSectionTypes[1].SideB = 0.4f;
-    p.Results.ColumnCount = 5;
-    p.Results.ColumnLoads.reset(5);
-    for (int i = 1; i <= 5; ++i) {
-        p.NodeRecords[i].ColSecType = 1;
-        p.Results.ColumnLoads[i] = {static_cast<int16_t>(i), 50.0f * i};
-    }
-    ScriptedPrompt prompt;
-    const PileCountTables counts = InitialDesign(p.Results.ColumnLoads, 5, 0.2f, s.PileSafeLoad);
-    EXPECT_TRUE(RunPileCapDesign(p, counts, false, s, prompt));
-    p.FootingKind = FootingType::PileCap;
-    return p;
-}
+// Caps on one to five piles, one per column.
+Project FiveCaps(const PileCapSettings& s) { return test::PileCapFrame(5, s); }
 
-const PileCapSettings kI40{"I-40 (0.40 x 0.40 x 21.00 m)", 70, 0.4f, 0.075f, kBarDB, 20};
+const PileCapSettings& kI40 = test::kI40Piles;
 
 std::vector<std::string> FigureTexts(const PileFootingResult& r) {
     RecordingSurface s;
