@@ -12,6 +12,8 @@
 #include "editors/ui/frmParaShow.h"
 #include "editors/ui/frmParameterAll.h"
 #include "editors/ui/frmSectionTypes.h"
+#include "footing/ui/frmFootingGN.h"
+#include "footing/ui/frmFootingGO.h"
 #include "footing/ui/frmFootingGOall.h"
 #include "footing/ui/frmFootingPO.h"
 #include "footing/ui/frmFootingPOall.h"
@@ -184,14 +186,21 @@ const std::vector<Command>& MainCommands() {
         {.id = C::FootingDetail, .menu = "mnuGraphic", .index = 12, .caption = "แบบรายละเอียดของฐานราก",
          .key = "DetailFooting", .tip = "แบบรายละเอียดฐานราก", .guard = Guard::Footings,
          .action = [](MainMenu& m) {
-             // By kind: frmFootingGO for footings on soil; the pile-cap viewer here.
-             if (m.project().FootingKind == FootingType::PileCap)
+             // By kind: frmFootingGO for footings on soil, frmFootingPO for pile caps.
+             if (m.project().FootingKind == FootingType::Spread)
+                 ShowFootingDetails(m.project(), m.prompt(), m.printTarget(), m.fileNames().HcdFileName, &m,
+                                    [&m](QDialog& d) { m.showModal(d); });
+             else if (m.project().FootingKind == FootingType::PileCap)
                  ShowPileCapDetails(m.project(), m.prompt(), &m, [&m](QDialog& d) { m.showModal(d); });
          }},
 
         // ---- Footing ----
         {.id = C::DesignSpreadFooting, .menu = "mnuFooting", .index = 1, .caption = "ฐานรากวางบนดิน",
-         .key = "GroundFooting", .tip = "ออกแบบฐานรากวางบนดินแบบทีละต้น", .groupStart = true},  // frmFootingGN
+         .key = "GroundFooting", .tip = "ออกแบบฐานรากวางบนดินแบบทีละต้น", .groupStart = true,
+         .action = [](MainMenu& m) {
+             frmFootingGN w(m.project(), m.prompt(), m.printTarget(), m.fileNames().HcdFileName, &m);
+             m.showModal(w);
+         }},
         {.id = C::DesignPileCap, .menu = "mnuFooting", .index = 2, .caption = "ฐานรากวางบนเสาเข็ม",
          .key = "PileFooting", .tip = "ออกแบบฐานรากวางบนเสาเข็มแบบทีละต้น",
          .action = [](MainMenu& m) { m.ShowPileCapDesigner(); }},

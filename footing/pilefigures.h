@@ -4,14 +4,15 @@
 // one by the cap's pile count. A figure reads nothing but the record: its sizes, bars
 // and the settings it was designed with; its labels are texts on the surface.
 #include "common/surface.h"
+#include "footing/footingdetail.h"
+#include "model/displayformats.h"
 #include "model/pilecaps.h"
 
 namespace dorvek {
 
-// The blue of the pile-cap windows, on which the figures draw in light palette colours.
-inline constexpr Colour kPileCapWindowColour = Colour::fromRgb(128, 128, 255);
 
-// The empty drawing area: the surface in twips, cleared to the windows' blue.
+// The empty drawing area: the surface in twips, cleared to the detail windows' blue
+// (kFootingDetailBackground), on which the figures draw in light palette colours.
 void ClearPileCapArea(Surface& s);
 
 // Which figure GraphicPF drew.
@@ -21,6 +22,10 @@ enum class PileFigure { None, OnePile8Bars, OnePile16Bars, TwoPile, ThreePile, F
 // by its pile count: one pile with 8 or 16 bars, two to five piles; any other cap (not
 // designed, another count, a one-pile cap of another bar count) draws none.
 PileFigure GraphicPF(const PileFootingResult& r, Surface& s);
+
+// What a figure leaves in the shared patterns: FmtDim at "0.00" after any figure, FmtSF
+// too after the three-pile one; nothing when none was drawn.
+void LeaveFigureFormats(PileFigure figure, DisplayFormats& formats);
 
 // The figures: plan and section of the cap with its dimension and bar labels.
 void PlotOnePile(const PileFootingResult& r, Surface& s);  // by r.Bars, 8 or 16

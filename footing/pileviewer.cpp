@@ -66,13 +66,6 @@ int PileViewerCapCount(const Project& p) { return p.PileCaps.exists() ? p.PileCa
 
 bool HasPileCapDetails(const Project& p) { return PileViewerCapCount(p) > 0; }
 
-int PreviousFooting(int current) { return current - 1 < 1 ? 1 : current - 1; }
-int NextFooting(int current, int count) { return current + 1 > count ? 1 : current + 1; }
-
-std::string SelectFootingPrompt(int count) { return "จำนวนฐานรากตั้งแต่หมายเลข 1-" + numberText(count); }
-
-std::string SelectFootingDefault(int current, int count) { return numberText(NextFooting(current, count)); }
-
 std::optional<double> ReadTypedNumber(const std::string& answer) {
     const std::string t = trimmed(answer);
     const auto digits = [&t](std::size_t& i) {
@@ -100,12 +93,6 @@ std::optional<double> ReadTypedNumber(const std::string& answer) {
     } catch (const RunError&) {
         return std::nullopt;
     }
-}
-
-std::optional<int> ReadSelectedFooting(const std::string& answer, int count) {
-    const std::optional<double> v = ReadTypedNumber(answer);
-    if (!v || !(*v >= 1) || !(*v <= count) || std::floor(*v) != *v) return std::nullopt;
-    return static_cast<int>(*v);
 }
 
 const PileFootingResult& PileViewerCap(const Project& p, int k) { return p.PileCaps.PileFootingResults[k]; }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "footing/footingviewer.h"
 #include "model/project.h"
 
 namespace dorvek {
@@ -51,17 +52,9 @@ int PileViewerCapCount(const Project& p);
 // The viewer's cap k of the published run, 1..PileViewerCapCount.
 const PileFootingResult& PileViewerCap(const Project& p, int k);
 
-// Stepping through the caps: Back stays at the first; Next wraps from the last to the first.
-int PreviousFooting(int current);
-int NextFooting(int current, int count);
-// Select's input box: its prompt, title and proposed entry (the next cap, 1 after the last).
-std::string SelectFootingPrompt(int count);
-inline constexpr const char* kTitleSelectFooting = "เลือกแสดงฐานรากที่";
-std::string SelectFootingDefault(int current, int count);
+// Stepping and Select: the footing viewer's (footing/footingviewer.h).
 // A typed answer that is a number and nothing else (blanks around it allowed): its value;
 // nothing for an empty text, another text or a number beyond the range of a double.
 std::optional<double> ReadTypedNumber(const std::string& answer);
-// Select's answer: a whole number 1..count, else nothing.
-std::optional<int> ReadSelectedFooting(const std::string& answer, int count);
 
 }  // namespace dorvek

@@ -1,7 +1,9 @@
 #pragma once
 // Working-stress design constants from the material parameters.
+#include "common/checked.h"
 #include "model/records.h"
 #include "model/results.h"
+#include "solver/materials.h"
 
 namespace dorvek {
 
@@ -18,9 +20,32 @@ float AllowableBarStress(double fy, double SF);
 // gives k = 1.
 void NeutralAxisConstants(double fs, double n, double fc, float& k, float& j, float& R);
 
-// Computes the fourteen constants into `out` in their order, each stored as a 32-bit
-// real before the next reads it. Raises RunError on a zero or negative unit weight or
-// fc', a zero CF and the like; the fields computed before the fault keep their values.
+// What the constants are worked from: fc' (ksc), the concrete unit weight w (t/cu.m, for
+// the modular ratio only), fy of round and of deformed bars (ksc), and the allowable-stress
+// factors fc / fc' and fs / fy.
+struct WorkingStressMaterial {
+    double fcu = 0, w = 0, fyRB = 0, fyDB = 0, CF = 0, SF = 0;
+};
+
+// fc, n, fs, k, j, R of round then of deformed bars, vcb and vcp into the members of those
+// names of `out` (the run's DesignParameters, a footing designer's own constants), in
+// this order, each stored as a 32-bit real before the next reads it. Raises RunError on a
+// zero or negative unit weight or fc', a zero CF and the like; the members computed
+// before the fault keep their values.
+template <class Constants>
+void ComputeWorkingStressConstants(const WorkingStressMaterial& in, Constants& out) {
+    out.fc = AllowableConcreteStress(in.fcu, in.CF);
+    out.n = ModularRatio(in.w, in.fcu);
+    out.fsRB = AllowableBarStress(in.fyRB, in.SF);
+    NeutralAxisConstants(out.fsRB, out.n, out.fc, out.kRB, out.jRB, out.RRB);
+    out.fsDB = AllowableBarStress(in.fyDB, in.SF);
+    NeutralAxisConstants(out.fsDB, out.n, out.fc, out.kDB, out.jDB, out.RDB);
+    out.vcb = toSingle(AllowableBeamShearStress(in.fcu));
+    out.vcp = toSingle(AllowablePunchingShearStress(in.fcu));
+}
+
+// The run's constants: the working-stress constants of the parameters, then the
+// allowable stresses of column bars. Raises RunError as ComputeWorkingStressConstants.
 void ComputeDesignConstants(const ParameterBlock& in, DesignParameters& out);
 
 }  // namespace dorvek

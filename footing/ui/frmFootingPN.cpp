@@ -394,6 +394,7 @@ void frmFootingPN::ResultPF() {
 void frmFootingPN::GraphicPF() {
     picture->fitImageToWidget();
     Figure = dorvek::GraphicPF(designer_.PileCapResult, picture->surface());
+    LeaveFigureFormats(Figure, project_.Formats);
     picture->update();
 }
 

@@ -14,7 +14,7 @@ namespace dorvek {
 using footingui::button;
 using footingui::q;
 
-frmFootingPO::frmFootingPO(const Project& project, Prompt& prompt, QWidget* parent)
+frmFootingPO::frmFootingPO(Project& project, Prompt& prompt, QWidget* parent)
     : QDialog(parent), project_(project), prompt_(prompt) {
     setWindowTitle(q("แบบรายละเอียดของฐานรากวางบนเสาเข็ม"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -60,6 +60,7 @@ void frmFootingPO::ResultPF(int k) { panel->fill(dorvek::ResultPF(PileViewerCap(
 void frmFootingPO::GraphicPF(int k) {
     picture->fitImageToWidget();
     Figure = dorvek::GraphicPF(PileViewerCap(project_, k), picture->surface());
+    LeaveFigureFormats(Figure, project_.Formats);
     picture->update();
 }
 
@@ -86,7 +87,7 @@ void frmFootingPO::cmdSelect_Click() {
 
 void frmFootingPO::cmdExit_Click() { accept(); }
 
-void ShowPileCapDetails(const Project& p, Prompt& prompt, QWidget* parent,
+void ShowPileCapDetails(Project& p, Prompt& prompt, QWidget* parent,
                         const std::function<void(QDialog&)>& show) {
     if (!HasPileCapDetails(p)) {
         prompt.message(kMsgRunFirst, kTitleError, MsgIcon::Critical);

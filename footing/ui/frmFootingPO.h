@@ -20,7 +20,7 @@ class frmFootingPO : public QDialog {
     Q_OBJECT
 public:
     // Over a published run with at least one cap (HasPileCapDetails).
-    frmFootingPO(const Project& project, Prompt& prompt, QWidget* parent = nullptr);
+    frmFootingPO(Project& project, Prompt& prompt, QWidget* parent = nullptr);
 
     // The values and the figure of the current cap.
     void Form_Activate();
@@ -45,14 +45,14 @@ protected:
 
 private:
     void Form_Load();
-    const Project& project_;
+    Project& project_;
     Prompt& prompt_;
 };
 
 // Graphic item 12 and "DetailFooting" with footings on piles: the viewer of the published
 // run, or, when there is none, "กรุณาคำนวณก่อนครับ" (critical, "เกิดข้อผิดพลาด") and no
 // window. `show` shows it modally (exec by default).
-void ShowPileCapDetails(const Project& p, Prompt& prompt, QWidget* parent,
+void ShowPileCapDetails(Project& p, Prompt& prompt, QWidget* parent,
                         const std::function<void(QDialog&)>& show = {});
 
 }  // namespace dorvek

@@ -1,7 +1,12 @@
 #pragma once
 // Design inputs of hand-worked caps: the shipped default materials (fs 1500, j 0.8976,
 // R 8.948, vcp 6.971, vcb 3.814 for deformed bars), cover 0.075 m, a column 0.30 x 0.30 m.
+#include <gtest/gtest.h>
+
+#include "common/scripted_prompt.h"
 #include "footing/pilecatalogue.h"
+#include "footing/pilecount.h"
+#include "footing/pilerun.h"
 #include "footing/piledesign.h"
 #include "model/paramfile.h"
 #include "model/records.h"
@@ -33,5 +38,32 @@ inline PileCapInputs CapOnRow(float P, int piles, int row, float fraction = 0.2f
     in.k = DefaultPileConstants();
     return in;
 }
+
+// The published run of a floor of `columns` columns of 50, 100, 150 ... t on 0.40 m
+// sections, one cap per column on the piles and bars of `s` (I-40 piles of 70 t with
+// deformed bars of 20 mm give caps on one, two, three ... piles).
+inline Project PileCapFrame(int columns, const PileCapSettings& s) {
+    Project p;
+    p.Parameters = DefaultParameters();
+    ComputeDesignConstants(p.Parameters, p.Results.Design);
+    p.NodeRecords.reset(columns);
+    p.ColumnSectionTypes.reset(1);
+    p.ColumnSectionTypes[1].SideA = p.ColumnSectionTypes[1].SideB = 0.4f;
+    p.Results.ColumnCount = static_cast<int16_t>(columns);
+    p.Results.ColumnLoads.reset(columns);
+    for (int i = 1; i <= columns; ++i) {
+        p.NodeRecords[i].ColSecType = 1;
+        p.Results.ColumnLoads[i] = {static_cast<int16_t>(i), 50.0f * i};
+    }
+    ScriptedPrompt prompt;
+    const PileCountTables counts =
+        InitialDesign(p.Results.ColumnLoads, static_cast<int16_t>(columns), 0.2f, s.PileSafeLoad);
+    EXPECT_TRUE(RunPileCapDesign(p, counts, false, s, prompt));
+    EXPECT_TRUE(prompt.asked.empty());
+    p.FootingKind = FootingType::PileCap;
+    return p;
+}
+
+inline const PileCapSettings kI40Piles{"I-40 (0.40 x 0.40 x 21.00 m)", 70, 0.4f, 0.075f, kBarDB, 20};
 
 }  // namespace dorvek::test

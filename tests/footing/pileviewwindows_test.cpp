@@ -19,6 +19,7 @@
 #include "footing/ui/pileresultpanel.h"
 #include "model/paramfile.h"
 #include "solver/constants.h"
+#include "tests/footing/pile_fixture.h"
 
 namespace dorvek {
 namespace {
@@ -30,29 +31,8 @@ void Screenshot(QWidget& w, const char* name) {
         w.grab().save(QString::fromUtf8(dir) + QStringLiteral("/") + QString::fromUtf8(name) + QStringLiteral(".png"));
 }
 
-// Three columns of 50, 100 and 150 t on 0.40 m sections over I-40 piles of 70 t with
-// deformed bars of 20 mm: caps on one, two and three piles, one per column.
-Project ThreeCaps() {
-    Project p;
-    p.Parameters = DefaultParameters();
-    ComputeDesignConstants(p.Parameters, p.Results.Design);
-    p.NodeRecords.reset(3);
-    p.ColumnSectionTypes.reset(1);
-    p.ColumnSectionTypes[1].SideA = p.ColumnSectionTypes[1].SideB = 0.4f;
-    p.Results.ColumnCount = 3;
-    p.Results.ColumnLoads.reset(3);
-    for (int i = 1; i <= 3; ++i) {
-        p.NodeRecords[i].ColSecType = 1;
-        p.Results.ColumnLoads[i] = {static_cast<int16_t>(i), 50.0f * i};
-    }
-    PileCapSettings s{"I-40 (0.40 x 0.40 x 21.00 m)", 70, 0.4f, 0.075f, kBarDB, 20};
-    ScriptedPrompt prompt;
-    const PileCountTables counts = InitialDesign(p.Results.ColumnLoads, 3, 0.2f, s.PileSafeLoad);
-    EXPECT_TRUE(RunPileCapDesign(p, counts, false, s, prompt));
-    EXPECT_TRUE(prompt.asked.empty());
-    p.FootingKind = FootingType::PileCap;
-    return p;
-}
+// Caps on one, two and three piles, one per column.
+Project ThreeCaps() { return test::PileCapFrame(3, test::kI40Piles); }
 
 class Viewer : public ::testing::Test {
 protected:

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "common/ui/qtprint.h"
+#include "footing/footingsheets.h"
 
 namespace dorvek {
 
@@ -52,6 +53,8 @@ const char* messageOf(PrintJobResult::Status status) {
 
 std::vector<Printout> HarnessPrintouts() {
     std::vector<Printout> all = ReportPrintouts();
+    for (const Printout* footing : {&FootingHeadingPrintout(), &SingleFootingPrintout(), &FootingTitlePrintout()})
+        all.push_back(*footing);
     return all;
 }
 

@@ -13,6 +13,7 @@
 #include "model/paramfile.h"
 #include "model/projectfiles.h"
 #include "solver/stages.h"
+#include "tests/harness/harness_json.h"
 #include "tests/harness/harness_runner.h"
 #include "tests/harness/result_json.h"
 #include "tests/support/pdf_file.h"
@@ -23,13 +24,6 @@ using dorvek::test::RunDesignHarness;
 namespace fs = std::filesystem;
 
 namespace {
-
-QJsonObject parse(const std::string& text) {
-    QJsonParseError err;
-    const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(text), &err);
-    EXPECT_EQ(err.error, QJsonParseError::NoError) << err.errorString().toStdString() << "\n" << text;
-    return doc.object();
-}
 
 double num(const QJsonValue& v) {
     EXPECT_TRUE(v.isDouble());
@@ -61,7 +55,7 @@ TEST(ResultsJson, LayoutOfTablesAndValues) {
     // BeamLines, BeamDesignResults, BeamReactions, ColumnLoads, ColumnResults never sized.
 
     const std::string text = ResultsJson(p);
-    const QJsonObject o = parse(text);
+    const QJsonObject o = test::ParseHarnessJson(text);
     for (const char* key : {"DesignParameters", "SlabResults", "BeamLines", "BeamAnalysisResults",
                             "BeamDesignResults", "BeamReactions", "ColumnCount", "ColumnLoads", "ColumnResults",
                             "ResultsValid"})
@@ -157,7 +151,7 @@ TEST_F(DesignHarness, PrintsTheDesignOfTheFixture) {
     save(fixtureProject());
     const test::HarnessOutput out = RunDesignHarness(path("floor.hcd") + " " + path("floor.dft"));
     ASSERT_EQ(out.status, 0);
-    const QJsonObject o = parse(out.text);
+    const QJsonObject o = test::ParseHarnessJson(out.text);
     EXPECT_EQ(o["ResultsValid"], QJsonValue(true));
     EXPECT_NEAR(num(o["DesignParameters"]["RRB"]), 10.196, 0.0005);
     EXPECT_NEAR(num(o["DesignParameters"]["jRB"]), 0.8811, 0.00005);
@@ -206,7 +200,7 @@ TEST_F(DesignHarness, RunsWithTheStartingParametersWithoutAParameterFile) {
     save(fixtureProject());
     const test::HarnessOutput out = RunDesignHarness(path("floor.hcd"));
     ASSERT_EQ(out.status, 0);
-    const QJsonObject o = parse(out.text);
+    const QJsonObject o = test::ParseHarnessJson(out.text);
     ASSERT_TRUE(o.contains("ResultsValid")) << out.text;
     const DesignParameters expected = [] {
         Project p;
@@ -234,7 +228,7 @@ TEST_F(DesignHarness, PdfOfOneReport) {
         const test::HarnessOutput out = RunDesignHarness(path("floor.hcd") + " " + path("floor.dft") + " --pdf " + report + " " +
                                       path(file.c_str()));
         ASSERT_EQ(out.status, 0) << report;
-        const QJsonObject o = parse(out.text);
+        const QJsonObject o = test::ParseHarnessJson(out.text);
         EXPECT_EQ(o["ResultsValid"], QJsonValue(true));
         const QJsonObject pdf = o["pdf"].toObject();
         EXPECT_EQ(pdf["report"].toString().toStdString(), report);
@@ -253,13 +247,13 @@ TEST_F(DesignHarness, PdfOfResultsNeedsARun) {
     const test::HarnessOutput results = RunDesignHarness(path("floor.hcd") + " " + path("floor.dft") + " --pdf parameters " +
                                       path("parameters.pdf"));
     ASSERT_EQ(results.status, 0);
-    const QJsonObject pdf = parse(results.text)["pdf"].toObject();
+    const QJsonObject pdf = test::ParseHarnessJson(results.text)["pdf"].toObject();
     EXPECT_EQ(pdf["printed"], QJsonValue(false));
     EXPECT_EQ(pdf["message"].toString().toStdString(), "กรุณาคำนวณก่อนครับ");
     EXPECT_FALSE(fs::exists(dir_ / "parameters.pdf"));
     // The input prints whatever the model holds.
     const test::HarnessOutput input = RunDesignHarness(path("floor.hcd") + " " + path("floor.dft") + " --pdf slabs " + path("slabs.pdf"));
-    EXPECT_EQ(parse(input.text)["pdf"].toObject()["printed"], QJsonValue(true));
+    EXPECT_EQ(test::ParseHarnessJson(input.text)["pdf"].toObject()["printed"], QJsonValue(true));
 }
 
 TEST_F(DesignHarness, PdfArgumentsAreChecked) {

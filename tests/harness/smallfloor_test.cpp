@@ -150,6 +150,7 @@
 
 #include "model/paramfile.h"
 #include "model/projectfiles.h"
+#include "tests/harness/harness_json.h"
 #include "tests/harness/harness_runner.h"
 
 using namespace dorvek;
@@ -163,13 +164,6 @@ using test::HarnessOutput;
 
 HarnessOutput runHarness(const std::string& hcd, const std::string& dft) {
     return test::RunDesignHarness("'" + hcd + "' '" + dft + "'");
-}
-
-QJsonObject parseJson(const std::string& text) {
-    QJsonParseError err;
-    const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(text), &err);
-    EXPECT_EQ(err.error, QJsonParseError::NoError) << err.errorString().toStdString() << "\n" << text;
-    return doc.object();
 }
 
 // The results are 32-bit floats; the hand figures are given to six decimals.
@@ -188,7 +182,7 @@ protected:
     static void SetUpTestSuite() {
         const HarnessOutput run = runHarness(kDataBase + ".hcd", kDataBase + ".dft");
         status_ = run.status;
-        out_ = parseJson(run.text);
+        out_ = test::ParseHarnessJson(run.text);
     }
     void SetUp() override {
         ASSERT_EQ(status_, 0);
@@ -468,7 +462,7 @@ TEST_F(SmallFloorVariant, HeavyColumnNeedsMoreThanMinimumSteel) {
     floor_.NodeRecords[3].PointLoad = 30;
     const HarnessOutput out = run();
     ASSERT_EQ(out.status, 0);
-    const QJsonObject o = parseJson(out.text);
+    const QJsonObject o = test::ParseHarnessJson(out.text);
     ASSERT_EQ(o["ResultsValid"], QJsonValue(true));
     expectValue(record(o, "ColumnLoads", 2)["Load"], 42.807511, "column 3 load");
     expectValue(record(o, "ColumnLoads", 1)["Load"], 9.311876, "column 1 load");
