@@ -353,6 +353,77 @@ def one_pile(bars, shape, a, b):
     return p
 
 
+# ---- Whole pages: heading or header block (cm), drawing (twips), title (cm) ---------
+
+CM_PER_PX = 2.54 / 96
+PAGE_CM = (794 * CM_PER_PX, 1123 * CM_PER_PX)
+
+
+def world(out, unit):
+    if unit == "cm":
+        out.append("world 0.0000 0.0000 %.4f %.4f c0 w1" % PAGE_CM)
+    else:
+        out.append("world 0.0000 0.0000 11910.0000 16845.0000 c0 w1")
+
+
+def cm_width(t, points):
+    return 0.7 * points * n874(t) * CM_PER_PX
+
+
+def cm_text(out, x, y, t, points, bold=False, underline=False):
+    out.append('text %.4f %.4f %.4f %.4f c0 w1 %gpt%s%s "%s"'
+               % (x, y, x, y, points, " bold" if bold else "", " underline" if underline else "", t))
+
+
+def heading_block(out, project, engineer, version, footing, date):
+    """The block 2.5 cm from the top: two rules of 75 "=" around two text lines, each with
+    its left text, a text centred in 20-pt bold and a text from 14 cm; 16-pt lines."""
+    world(out, "cm")
+    y, line = 2.5, 16 * CM_PER_PX
+    cm_text(out, 0, y, "=" * 75, 16)
+    y += line
+    for left, centred, right in ((project, "VAQ-RC", "วันที่ : " + date), (engineer, version, footing)):
+        cm_text(out, 0, y, left, 16)
+        cm_text(out, (PAGE_CM[0] - cm_width(centred, 20)) / 2, y, centred, 20, bold=True)
+        cm_text(out, 14, y, right, 16)
+        y += line
+    cm_text(out, 0, y, "=" * 75, 16)
+
+
+def drawing_title(out, t):
+    world(out, "cm")
+    cm_text(out, (PAGE_CM[0] - cm_width(t, 20)) / 2, 23, t, 20, bold=True, underline=True)
+    world(out, "twips")
+
+
+def heading_page(drawing, k):
+    """The sheet with a heading block: the project's heading and the cap number."""
+    out = ["world 0.0000 0.0000 11910.0000 16845.0000 c0 w1"]
+    project = "อาคาร A" + " " * (80 - n874("อาคาร A"))
+    engineer = "Somchai" + " " * 33
+    heading_block(out, "โครงการ : " + project, "วิศวกร : " + engineer, "Version  1.00",
+                  "ฐานรากที่ :  %d " % k, "05-03-2024")
+    world(out, "twips")
+    out += drawing.out
+    drawing_title(out, "ฐานรากที่ :  %d " % k)
+    return out
+
+
+def one_pile_page(drawing, name):
+    """The one-pile sheet: the footing-sheet header with the cap's name."""
+    out = ["world 0.0000 0.0000 11910.0000 16845.0000 c0 w1"]
+    heading_block(out, "โครงการ : Project01", "วิศวกร : Noname", "Version  1.5", "ฐานราก : " + name,
+                  "05-03-2024")
+    out += drawing.out
+    drawing_title(out, name)
+    return out
+
+
+def write_page(name, out):
+    with open(name, "w", encoding="utf-8") as f:
+        f.write("\n".join(out) + "\n")
+
+
 one_pile(8, "square", "0.30", "0.30").write("onepile8.txt")
 one_pile(16, "wide", "0.40", "0.30").write("onepile16.txt")
 two_piles("tall", "0.30", "0.40").write("twopiles.txt")
@@ -360,3 +431,6 @@ three_piles("square", "0.30", "0.30", "0.20").write("threepiles.txt")
 four_or_five_piles(4, "wide", "0.40", "0.30").write("fourpiles.txt")
 four_or_five_piles(5, "tall", "0.30", "0.40").write("fivepiles.txt")
 three_piles("wide", "0.40", "0.30", "0.20", heading=True).write("heading_threepiles.txt")
+write_page("page_heading_threepiles.txt", heading_page(three_piles("wide", "0.40", "0.30", "0.20", heading=True), 3))
+write_page("page_heading_fourpiles.txt", heading_page(four_or_five_piles(4, "wide", "0.40", "0.30"), 4))
+write_page("page_onepile16.txt", one_pile_page(one_pile(16, "wide", "0.40", "0.30"), "F7"))
