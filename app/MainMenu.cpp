@@ -33,6 +33,7 @@
 #include "model/paramfile.h"
 #include "plan/layers.h"
 #include "plan/redraw.h"
+#include "results/ui/frmBeamAandD.h"
 #include "solver/ui/frmSolve.h"
 
 namespace dorvek {
@@ -420,11 +421,7 @@ void MainMenu::CheckBeamConnectContinue() { runBeamAssistants(BeamAssistant::All
 void MainMenu::CheckBeamConnect() { runBeamAssistants(BeamAssistant::OneByOne); }
 
 void MainMenu::ShowNodeStatusEditor() {
-    if (nodeStatus_) {
-        nodeStatus_->raise();
-        nodeStatus_->activateWindow();
-        return;
-    }
+    if (raiseIfOpen(nodeStatus_)) return;
     auto* w = new frmNodeStatus(project_, prompt_, this);
     // Once the editor has gone: the view runs from the main window's own event, not
     // from within the handler of a window that is closing.
@@ -457,17 +454,27 @@ void MainMenu::showModeless(QWidget* window) {
     window->show();
 }
 
+bool MainMenu::raiseIfOpen(QWidget* window) {
+    if (!window) return false;
+    window->raise();
+    window->activateWindow();
+    return true;
+}
+
 void MainMenu::SolveWithFootings(FootingType kind) {
     project_.FootingKind = kind;
-    if (solveAll_) {
-        solveAll_->raise();
-        solveAll_->activateWindow();
-    } else {
+    if (!raiseIfOpen(solveAll_)) {
         auto* solve = new frmSolveAll(project_, prompt_, this);
         solve->setFootingWindows([this, solve] { ShowFootingWindows(project_, prompt_, solve); });
         solveAll_ = solve;
         showModeless(solve);
     }
+}
+
+void MainMenu::ShowBeamDiagrams() {
+    if (raiseIfOpen(beamDiagrams_)) return;
+    beamDiagrams_ = new frmBeamAandD(project_, prompt_, this);
+    showModeless(beamDiagrams_);
 }
 
 void MainMenu::ZoomIn() {

@@ -76,6 +76,8 @@ public:
     void ShowPlanView(PlanViewKind planView);
     // Sets FootingKind and shows the one run-with-footings window (modeless).
     void SolveWithFootings(FootingType kind);
+    // Shows the beam diagram window (modeless); an open one is brought to the front.
+    void ShowBeamDiagrams();
 
     // The slab editor, modal; its assistant button switches slab-corner picking on.
     void ShowSlabEditor();
@@ -112,6 +114,8 @@ public:
     void showModal(QDialog& dialog);
     // A modeless window of the program (closed with the main window).
     void showModeless(QWidget* window);
+    // Brings an open modeless window to the front; false when it is not open.
+    static bool raiseIfOpen(QWidget* window);
 
     // The print menus: each report a print job of its own on the print target.
     void printReports(const std::vector<ReportId>& reports);
@@ -183,6 +187,7 @@ private:
     QMap<QString, QAction*> buttons_;
     QStringList toolbarLayout_;
     QPointer<QWidget> solveAll_;
+    QPointer<QWidget> beamDiagrams_;
     QPointer<QWidget> nodeStatus_;
     bool redrawing_ = false;
     bool resizeRedrawPending_ = false;

@@ -171,7 +171,7 @@ const std::vector<Command>& MainCommands() {
          .refusedShowsWholePlan = true, .view = V::Footing},
         {.id = C::BeamDiagrams, .menu = "mnuGraphic", .index = 11, .caption = "FBD, SFD และ BMD ของคาน",
          .key = "GrSFDBMD", .tip = "FBD, SFD และ BMD ของคาน", .groupStart = true,
-         .guard = Guard::Results},  // frmBeamAandD, modeless
+         .guard = Guard::Results, .action = [](MainMenu& m) { m.ShowBeamDiagrams(); }},
         {.id = C::FootingDetail, .menu = "mnuGraphic", .index = 12, .caption = "แบบรายละเอียดของฐานราก",
          .key = "DetailFooting", .tip = "แบบรายละเอียดฐานราก",
          .guard = Guard::Footings},  // by kind: frmFootingGO / frmFootingPO, modal

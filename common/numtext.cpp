@@ -210,4 +210,6 @@ std::string formatPatternSingle(float value, std::string_view pattern) {
 
 std::string numberText(long long value) { return std::to_string(value); }
 
+std::string signedNumberText(long long value) { return (value < 0 ? "" : " ") + std::to_string(value); }
+
 }  // namespace dorvek

@@ -44,5 +44,8 @@ std::string formatPatternSingle(float value, std::string_view pattern);
 
 // An integer as text with no leading blank ("12", "-3").
 std::string numberText(long long value);
+// An integer as text with its sign position: a leading blank when it is not negative
+// (" 12", "-3"), as a number written without a format pattern.
+std::string signedNumberText(long long value);
 
 }  // namespace dorvek

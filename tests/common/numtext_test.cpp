@@ -150,6 +150,12 @@ TEST(NumberText, NoLeadingBlank) {
     EXPECT_EQ(numberText(-3), "-3");
 }
 
+TEST(NumberText, SignPositionBlankOnlyWhenNotNegative) {
+    EXPECT_EQ(signedNumberText(12), " 12");
+    EXPECT_EQ(signedNumberText(0), " 0");
+    EXPECT_EQ(signedNumberText(-3), "-3");
+}
+
 struct SingleCase {
     float value;
     const char* pattern;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "tests/harness/diagrams_section.h"
 #include "tests/harness/harness_pdf.h"
 #include "tests/harness/pile_caps_section.h"
 #include "tests/harness/spread_footings_section.h"
@@ -18,6 +19,7 @@ const std::vector<HarnessSection>& HarnessSections() {
          [](Project& p, bool, const HarnessArgs& args, Writer& w, std::string& error) {
              return HarnessPdf(p, HarnessProjectFile(), args, w, error);
          }},
+        {"--diagrams", kDiagramsUsage, DiagramsSection},
     };
     return sections;
 }
