@@ -12,6 +12,8 @@
 #include "editors/ui/frmParaShow.h"
 #include "editors/ui/frmParameterAll.h"
 #include "editors/ui/frmSectionTypes.h"
+#include "footing/ui/frmFootingGN.h"
+#include "footing/ui/frmFootingGO.h"
 #include "footing/ui/frmFootingGOall.h"
 #include "solver/ui/frmSolve.h"
 
@@ -173,12 +175,21 @@ const std::vector<Command>& MainCommands() {
          .key = "GrSFDBMD", .tip = "FBD, SFD และ BMD ของคาน", .groupStart = true,
          .guard = Guard::Results, .action = [](MainMenu& m) { m.ShowBeamDiagrams(); }},
         {.id = C::FootingDetail, .menu = "mnuGraphic", .index = 12, .caption = "แบบรายละเอียดของฐานราก",
-         .key = "DetailFooting", .tip = "แบบรายละเอียดฐานราก",
-         .guard = Guard::Footings},  // by kind: frmFootingGO / frmFootingPO, modal
+         .key = "DetailFooting", .tip = "แบบรายละเอียดฐานราก", .guard = Guard::Footings,
+         .action = [](MainMenu& m) {
+             // By kind: frmFootingGO here; the pile-cap viewer frmFootingPO for pile caps.
+             if (m.project().FootingKind == FootingType::Spread)
+                 ShowFootingDetails(m.project(), m.prompt(), m.printTarget(), m.fileNames().HcdFileName, &m,
+                                    [&m](QDialog& d) { m.showModal(d); });
+         }},
 
         // ---- Footing ----
         {.id = C::DesignSpreadFooting, .menu = "mnuFooting", .index = 1, .caption = "ฐานรากวางบนดิน",
-         .key = "GroundFooting", .tip = "ออกแบบฐานรากวางบนดินแบบทีละต้น", .groupStart = true},  // frmFootingGN
+         .key = "GroundFooting", .tip = "ออกแบบฐานรากวางบนดินแบบทีละต้น", .groupStart = true,
+         .action = [](MainMenu& m) {
+             frmFootingGN w(m.project(), m.prompt(), m.printTarget(), m.fileNames().HcdFileName, &m);
+             m.showModal(w);
+         }},
         {.id = C::DesignPileCap, .menu = "mnuFooting", .index = 2, .caption = "ฐานรากวางบนเสาเข็ม",
          .key = "PileFooting", .tip = "ออกแบบฐานรากวางบนเสาเข็มแบบทีละต้น"},  // frmFootingPN
 

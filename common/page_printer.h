@@ -37,6 +37,7 @@ public:
     void setFontName(const std::string& face) { page().setFontName(face); }
     void setFontSize(double points) { page().setFontSize(points); }
     void setBold(bool bold) { page().setFontBold(bold); }
+    void setUnderline(bool underline) { page().setFontUnderline(underline); }
 
     double x() const { return page().currentX(); }
     double y() const { return page().currentY(); }

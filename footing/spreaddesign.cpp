@@ -52,27 +52,7 @@ bool DesignOneFooting(const Project& p, const FootingMaterial& m, const FootingC
     for (FootingCheck failed : FailedChecks(st, m.vcb, m.vcp)) warnings.push_back({c.number, FootingCheckText(failed)});
     const BarDesign bx = DesignBars(m, s.FootLongBarType, s.FootLongBarDia, st.Mx, st.Vx, d);
     const BarDesign by = DesignBars(m, s.FootShortBarType, s.FootShortBarDia, st.My, st.Vy, d);
-    r.Mx = st.Mx;
-    r.My = st.My;
-    r.BondShearX = st.Vx;
-    r.BondShearY = st.Vy;
-    r.MRx = st.MRx;
-    r.MRy = st.MRy;
-    r.ShearStressX = st.vx;
-    r.ShearStressY = st.vy;
-    r.PunchStress = st.vp;
-    r.Asx = bx.As;
-    r.Asy = by.As;
-    r.ux = bx.u;
-    r.uy = by.u;
-    r.Sox = bx.So;
-    r.Soy = by.So;
-    r.nX = toInt16(bx.n);
-    r.nY = toInt16(by.n);
-    r.LongBarType = s.FootLongBarType;
-    r.LongBarDia = s.FootLongBarDia;
-    r.ShortBarType = s.FootShortBarType;
-    r.ShortBarDia = s.FootShortBarDia;
+    RecordFootingDesign(r, st, bx, by, s.FootLongBarType, s.FootLongBarDia, s.FootShortBarType, s.FootShortBarDia);
     return true;
 }
 

@@ -39,18 +39,20 @@ bool ReadWeightPercent(const std::string& text, int16_t& percent) {
     }
 }
 
-namespace {
-
-bool ReadPositive(const std::string& text, float& out) {
+bool ReadPositiveReal(const std::string& text, float& out) {
     try {
         const double v = readLeadingNumber(text);
         if (!(v > 0)) return false;
-        out = toSingle(v);
+        const float single = toSingle(v);
+        if (!(single > 0)) return false;  // below the smallest 32-bit real
+        out = single;
         return true;
     } catch (const RunError&) {
         return false;
     }
 }
+
+namespace {
 
 bool KnownKind(uint8_t kind) { return kind == kBarRB || kind == kBarDB; }
 
@@ -59,7 +61,7 @@ bool KnownKind(uint8_t kind) { return kind == kBarRB || kind == kBarDB; }
 bool AcceptSpreadParameters(Project& p, const SpreadParameterEntry& e) {
     float bearing = 0, cover = 0;
     int16_t percent = 0;
-    if (!ReadPositive(e.bearing, bearing) || !ReadPositive(e.cover, cover) || !ReadWeightPercent(e.percent, percent))
+    if (!ReadPositiveReal(e.bearing, bearing) || !ReadPositiveReal(e.cover, cover) || !ReadWeightPercent(e.percent, percent))
         return false;
     if (!KnownKind(e.longType) || !KnownKind(e.shortType) || e.longDia <= 0 || e.shortDia <= 0) return false;
     // A column without load would get a footing of no size.

@@ -7,7 +7,10 @@
 // when it is stored. Units: m, t, t/sq.m, t-m, kg (bond shear), ksc, sq.cm, cm, mm (bars).
 #include <cstdint>
 #include <string>
+#include <type_traits>
 #include <vector>
+
+#include "common/checked.h"
 
 namespace dorvek {
 
@@ -91,5 +94,39 @@ BarDesign DesignBars(const FootingMaterial& m, uint8_t kind, int16_t diaMm, floa
 // Bars to cover `needed` at `perBar` each: the whole part of the quotient plus one, so an
 // exact quotient still gets one more bar.
 double BarCount(double needed, double perBar);
+
+// Writes what the checks and the bars of a designed footing found into its record (a
+// frame footing or the one-footing designer's), with the bars it was designed with; the
+// bar counts as the record keeps them (16-bit whole numbers or 32-bit reals).
+template <class Record>
+void RecordFootingDesign(Record& r, const FootingStresses& st, const BarDesign& bx, const BarDesign& by,
+                         uint8_t longType, int16_t longDia, uint8_t shortType, int16_t shortDia) {
+    r.Mx = st.Mx;
+    r.My = st.My;
+    r.BondShearX = st.Vx;
+    r.BondShearY = st.Vy;
+    r.MRx = st.MRx;
+    r.MRy = st.MRy;
+    r.ShearStressX = st.vx;
+    r.ShearStressY = st.vy;
+    r.PunchStress = st.vp;
+    r.Asx = bx.As;
+    r.Asy = by.As;
+    r.ux = bx.u;
+    r.uy = by.u;
+    r.Sox = bx.So;
+    r.Soy = by.So;
+    if constexpr (std::is_same_v<decltype(r.nX), int16_t>) {
+        r.nX = toInt16(bx.n);
+        r.nY = toInt16(by.n);
+    } else {
+        r.nX = toSingle(bx.n);
+        r.nY = toSingle(by.n);
+    }
+    r.LongBarType = longType;
+    r.LongBarDia = longDia;
+    r.ShortBarType = shortType;
+    r.ShortBarDia = shortDia;
+}
 
 }  // namespace dorvek

@@ -1,24 +1,10 @@
 #include "footing/spreadsketch.h"
 
+#include <algorithm>
+
+#include "footing/axissign.h"
+
 namespace dorvek {
-
-namespace {
-
-// An arrow from (x1, y1) to (x2, y2) with a head of two strokes 120 twips long.
-void arrow(Surface& s, double x1, double y1, double x2, double y2, Colour colour) {
-    s.line(x1, y1, x2, y2, colour);
-    if (y1 == y2) {
-        const double dir = x2 > x1 ? -1 : 1;
-        s.line(x2, y2, x2 + dir * 120, y2 - 60, colour);
-        s.line(x2, y2, x2 + dir * 120, y2 + 60, colour);
-    } else {
-        const double dir = y2 > y1 ? -1 : 1;
-        s.line(x2, y2, x2 - 60, y2 + dir * 120, colour);
-        s.line(x2, y2, x2 + 60, y2 + dir * 120, colour);
-    }
-}
-
-}  // namespace
 
 void DrawFootingSketch(Surface& s) {
     s.setWorld(0, 0, kFootingSketchWidth, kFootingSketchHeight);
@@ -35,14 +21,35 @@ void DrawFootingSketch(Surface& s) {
         s.line(left + 75, top + off, left + side - 75, top + off, Palette::Blue);
         s.line(left + off, top + 75, left + off, top + side - 75, Palette::Red);
     }
-    // The axes: X to the right, Y up, from a point to the right of the footing.
-    const double ox = 2700, oy = 1500;
-    arrow(s, ox, oy, ox + 900, oy, Palette::Black);
-    arrow(s, ox, oy, ox, oy - 900, Palette::Black);
+    // The axes from a point to the right of the footing.
+    DrawFootingAxes(s, 2700, 1500, 900);
+}
+
+void DrawFootingAxes(Surface& s, double x, double y, double length) {
+    DrawAxisSign(s, x, y, length, Palette::Black);
     s.setTextColour(Palette::Black);
     s.setFontSize(10);
-    s.textAt(ox + 960, oy - s.textHeight("X") / 2, "X");
-    s.textAt(ox - s.textWidth("Y") / 2, oy - 900 - s.textHeight("Y") - 30, "Y");
+    s.textAt(x + length + 60, y - s.textHeight("X") / 2, "X");
+    s.textAt(x - s.textWidth("Y") / 2, y - length - s.textHeight("Y") - 30, "Y");
+}
+
+void DrawColumnSketch(Surface& s, double width, double height) {
+    s.setWorld(0, 0, width, height);
+    s.clear();
+    s.setDrawWidth(1);
+    s.setLineStyle(LineStyle::Solid);
+    // The column a wide and b deep, a written below it and b beside it.
+    const double side = std::min(width, height) * 0.55;
+    const double left = (width - side) / 2 - 60, top = (height - side) / 2 - 60;
+    s.filledBox(left, top, left + side, top + side, Palette::LightGrey);
+    s.box(left, top, left + side, top + side, Palette::Black);
+    s.setTextColour(Palette::Black);
+    s.setFontName("AngsanaUPC");
+    s.setFontSize(12);
+    s.setFontBold(false);
+    s.setFontUnderline(false);
+    s.textAt(left + side / 2 - s.textWidth("a") / 2, top + side + 20, "a");
+    s.textAt(left + side + 60, top + side / 2 - s.textHeight("b") / 2, "b");
 }
 
 }  // namespace dorvek

@@ -108,4 +108,46 @@ struct FootingSettings {
     bool operator==(const FootingSettings&) const = default;
 };
 
+// One footing designed by the one-footing designer from typed data: the inputs it was
+// designed for and what the design found. Its result page, drawing and sheets read it.
+struct SingleFootingResult {
+    bool Rectangular = false;  // else square
+    float AxialLoad = 0;         // t, P from the column
+    float AllowableBearing = 0;  // t/sq.m
+    float ColumnSideX = 0, ColumnSideY = 0;  // m, a and b
+    float Cover = 0;             // m
+    float SideX = 0, SideY = 0;  // m; X the long side of a rectangle, Y = X for a square
+    float EffectiveDepth = 0;    // m, d as typed
+    float Thickness = 0;         // m, cover + d
+    float DesignLoad = 0;        // t, P plus the footing at 2.4 t/cu.m
+    float SoilPressure = 0;      // t/sq.m
+    float vcb = 0, vcp = 0;      // ksc, allowable beam and punching shear of its material
+    float Mx = 0, My = 0;        // t-m, moments at the column faces (X bars, Y bars)
+    float MRx = 0, MRy = 0;      // t-m, resisting moments
+    float BondShearX = 0, BondShearY = 0;      // kg
+    float ShearStressX = 0, ShearStressY = 0;  // ksc
+    float PunchStress = 0;       // ksc
+    float Asx = 0, Asy = 0;      // sq.cm
+    float ux = 0, uy = 0;        // ksc, allowable bond stresses
+    float Sox = 0, Soy = 0;      // cm
+    float nX = 0, nY = 0;        // bars, whole numbers
+    uint8_t LongBarType = 0;     // X bars, kBarRB or kBarDB
+    int16_t LongBarDia = 0;      // mm
+    uint8_t ShortBarType = 0;    // Y bars
+    int16_t ShortBarDia = 0;     // mm
+    bool operator==(const SingleFootingResult&) const = default;
+};
+
+// What the one-footing designer keeps for the whole program run, window or no window:
+// the load and column sides of its last Compute (its bearing and cover are settings) and
+// its last completed design.
+struct SingleFootingState {
+    float AxialLoad = 0;    // t
+    float ColumnSideX = 0;  // m
+    float ColumnSideY = 0;  // m
+    bool Designed = false;  // Result holds a design
+    SingleFootingResult Result;
+    bool operator==(const SingleFootingState&) const = default;
+};
+
 }  // namespace dorvek

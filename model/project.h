@@ -68,6 +68,8 @@ struct Project {
     // The last completed pile-cap run; none before one, after New or Open, and while a
     // pile-cap footing step is under way.
     PileCapRun PileCaps;
+    // The one-footing designer's values; New and Open leave them.
+    SingleFootingState SingleFooting;
 
     ChangeListeners Listeners;
 

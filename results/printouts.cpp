@@ -74,10 +74,17 @@ std::string PrintoutPdfPath(const std::string& folder, const Project& p, const s
 
 void PrintFromMenu(const std::vector<ReportId>& reports, Project& p, const std::string& hcdFileName,
                    PrintTarget& target, Prompt& prompt) {
+    std::vector<const Printout*> printouts;
+    for (ReportId id : reports) printouts.push_back(&ReportPrintout(id));
+    PrintPrintouts(printouts, p, hcdFileName, target, prompt);
+}
+
+void PrintPrintouts(const std::vector<const Printout*>& printouts, Project& p, const std::string& hcdFileName,
+                    PrintTarget& target, Prompt& prompt) {
     const bool toPdf = !target.hasPrinter();
     std::vector<std::string> written;
-    for (ReportId id : reports) {
-        const Printout& printout = ReportPrintout(id);
+    for (const Printout* each : printouts) {
+        const Printout& printout = *each;
         if (toPdf) {
             const std::string folder = target.documentsFolder();
             target.setPdfPath(folder.empty() ? std::string() : PrintoutPdfPath(folder, p, hcdFileName, printout));

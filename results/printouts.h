@@ -61,5 +61,8 @@ std::string PrintoutPdfPath(const std::string& folder, const Project& p, const s
 // passed; without valid results they print nothing.
 void PrintFromMenu(const std::vector<ReportId>& reports, Project& p, const std::string& hcdFileName,
                    PrintTarget& target, Prompt& prompt);
+// The same for the printouts of a window's print command.
+void PrintPrintouts(const std::vector<const Printout*>& printouts, Project& p, const std::string& hcdFileName,
+                    PrintTarget& target, Prompt& prompt);
 
 }  // namespace dorvek

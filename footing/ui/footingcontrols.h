@@ -3,7 +3,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QDialog>
 #include <QString>
+
+#include "common/surface.h"
+#include "common/ui/qtsurface.h"
+#include "footing/footingdetail.h"
 
 #include "common/ui/windowutil.h"
 
@@ -28,6 +33,16 @@ inline QLineEdit* textBox(QWidget* parent, const char* name, QRect place) {
     return t;
 }
 
+// A row of an entry frame: the caption at 240, the text box at `boxLeft` (1095 wide), the
+// unit after it when there is one.
+inline QLineEdit* entryRow(QWidget* frame, const char* caption, const char* name, int top, int boxLeft,
+                           const char* unit = nullptr) {
+    label(frame, caption, 240, top + 30);
+    QLineEdit* box = textBox(frame, name, twipsRect(boxLeft, top, 1095, 315));
+    if (unit) label(frame, unit, boxLeft + 1200, top + 30);
+    return box;
+}
+
 // A button that Enter presses only when it is the window's default.
 inline QPushButton* button(QWidget* parent, const char* name, const char* caption, QRect place) {
     auto* b = new QPushButton(q(caption), parent);
@@ -35,6 +50,48 @@ inline QPushButton* button(QWidget* parent, const char* name, const char* captio
     b->setGeometry(place);
     b->setAutoDefault(false);
     return b;
+}
+
+// A value label of the result frames: a single border, the window's text background,
+// numbers to the right, bar texts to the left.
+inline QLabel* valueLabel(QWidget* parent, const char* name, QRect place, bool number = true) {
+    auto* l = new QLabel(parent);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setGeometry(place);
+    l->setFrameShape(QFrame::Box);
+    l->setAutoFillBackground(true);
+    l->setBackgroundRole(QPalette::Base);
+    l->setAlignment((number ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+    return l;
+}
+
+// The small window font the footing windows' twips layouts were made for.
+inline void useLayoutFont(QWidget* window) {
+    QFont f = window->font();
+    f.setPointSizeF(8);
+    window->setFont(f);
+}
+
+// The window's own background as a surface colour, for pictures that stand on it.
+inline Colour windowColour(const QWidget* w) {
+    const QColor c = w->palette().color(QPalette::Window);
+    return Colour::fromRgb(c.red(), c.green(), c.blue());
+}
+
+// A footing detail window: its caption, its fixed size in twips, the layout font, and the
+// drawing surface under everything, in the window's blue until something is drawn.
+inline SurfaceCanvas* detailWindow(QDialog* w, const char* caption, int widthTwips, int heightTwips) {
+    w->setWindowTitle(q(caption));
+    w->setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    w->setFixedSize(twipsToPixels(widthTwips), twipsToPixels(heightTwips));
+    useLayoutFont(w);
+    auto* picture = new SurfaceCanvas(w);
+    picture->setObjectName(QStringLiteral("picture"));
+    picture->setGeometry(w->rect());
+    picture->fitImageToWidget();
+    picture->surface().setBackground(kFootingDetailBackground);
+    picture->surface().clear();
+    return picture;
 }
 
 }  // namespace dorvek::footingui

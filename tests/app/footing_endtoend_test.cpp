@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QImage>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <cstdlib>
@@ -17,6 +18,8 @@
 #include "common/ui/gridview.h"
 #include "footing/ui/frmFCapacityG.h"
 #include "footing/ui/frmFCapacityG1.h"
+#include "footing/ui/frmFootingGN.h"
+#include "footing/ui/frmFootingGO.h"
 #include "footing/ui/frmFootingGOall.h"
 #include "solver/run.h"
 #include "solver/ui/frmSolve.h"
@@ -111,6 +114,20 @@ TEST_F(SmallFloorFootings, FromProcessItemThreeToTheFootingPlan) {
         else window.tbrMain_ButtonClick(QStringLiteral("ResFooting"));
     }
     EXPECT_EQ(tables, 2);
+    // Graphic item 12 and the toolbar's "DetailFooting": the detail viewer.
+    int viewers = 0;
+    for (int i = 0; i < 2; ++i) {
+        test::onNextDialog([&](QDialog& d) {
+            auto& viewer = dynamic_cast<frmFootingGO&>(d);
+            EXPECT_EQ(viewer.FootingCount, project.SpreadFootings.FootingGroupCount);
+            EXPECT_EQ(viewer.fmeResult->title().toStdString(), "F1");
+            ++viewers;
+            viewer.cmdExit->click();
+        });
+        if (i == 0) window.menuItem(QStringLiteral("mnuGraphic"), 12)->trigger();
+        else window.tbrMain_ButtonClick(QStringLiteral("DetailFooting"));
+    }
+    EXPECT_EQ(viewers, 2);
     EXPECT_TRUE(prompt.messages().empty());  // no warning, no refusal
 
     // New: the footings belonged to the old floor.
@@ -151,4 +168,29 @@ TEST_F(SmallFloorFootings, EveryFootingThenARunLeftByExitKeepsIt) {
     EXPECT_TRUE(project.ResultsValid);
     EXPECT_FALSE(project.FootingDoneFlag);
     EXPECT_EQ(project.SpreadFootings, before);
+}
+
+// Footing item 1 and the toolbar's "GroundFooting" open the one-footing designer without
+// a run; what it was given comes back at the next opening.
+TEST_F(SmallFloorFootings, TheOneFootingDesignerKeepsItsValuesBetweenOpenings) {
+    EXPECT_FALSE(project.ResultsValid);
+    test::onNextDialog([](QDialog& d) {
+        auto& designer = dynamic_cast<frmFootingGN&>(d);
+        designer.txtLoad->setText(QStringLiteral("25"));
+        designer.txtDimColX->setText(QStringLiteral("0.3"));
+        designer.cmdCompute->click();  // both boxes cancelled: nothing kept
+        designer.cmdCompute->click();
+        designer.cmdExitFGN->click();
+    });
+    prompt.inputAnswers = {std::nullopt, std::string("3.0"), std::string("0.3")};
+    window.menuItem(QStringLiteral("mnuFooting"), 1)->trigger();
+    std::string load;
+    test::onNextDialog([&load](QDialog& d) {
+        load = dynamic_cast<frmFootingGN&>(d).txtLoad->text().toStdString();
+        d.reject();
+    });
+    window.tbrMain_ButtonClick(QStringLiteral("GroundFooting"));
+    EXPECT_EQ(load, "25.00");
+    EXPECT_TRUE(project.SingleFooting.Designed);
+    EXPECT_FLOAT_EQ(project.SingleFooting.Result.ColumnSideX, 0.3f);
 }

@@ -297,8 +297,7 @@ TEST_F(MainWindowCommands, CommandsWithoutAnActionDoNothing) {
     const Project before = project;
     const Place none[] = {{"mnuFile", 5},      {"InputPrint", 3},   {"InputPrint", 8},   {"GraphicPrint", 1},
                           {"GraphicPrint", 9}, {"GraphicPrint", 11}, {nullptr, 0, "PrintInput"},
-                          {nullptr, 0, "PrintResult"}, {nullptr, 0, "PrintGraphic"},
-                          {nullptr, 0, "GroundFooting"}, {nullptr, 0, "PileFooting"}};
+                          {nullptr, 0, "PrintResult"}, {nullptr, 0, "PrintGraphic"}, {nullptr, 0, "PileFooting"}};
     for (const Place& p : none) {
         QAction* a = p.menu ? window.menuItem(p.menu, p.index) : window.button(p.key);
         ASSERT_NE(a, nullptr);

@@ -21,11 +21,11 @@ namespace {
 
 void usage(std::ostream& os) {
     os << "usage: design_harness <project.hcd> [params.dft] [option args...]...\n"
-          "       design_harness <mode> args...\n"
+          "       design_harness <mode> args... [option args...]...\n"
           "Without a parameter file the run uses the parameters the program starts with.\n"
           "Options (each adds members after the result tables):\n";
     for (const HarnessSection& s : HarnessSections()) os << "  " << s.usage << "\n";
-    os << "Modes (a whole document of their own, no project):\n";
+    os << "Modes (a whole document of their own, no project; the options after them work on what they made):\n";
     for (const HarnessMode& m : HarnessModes()) os << "  " << m.usage << "\n";
 }
 
@@ -36,6 +36,37 @@ HarnessArgs argsAfter(int& i, int argc, char** argv) {
     HarnessArgs args;
     while (i + 1 < argc && !isOption(argv[i + 1])) args.push_back(argv[++i]);
     return args;
+}
+
+using Wanted = std::vector<std::pair<const HarnessSection*, HarnessArgs>>;
+
+// The options from argv[i] on, each with its arguments; false after telling which one
+// is unknown.
+bool wantedSections(int i, int argc, char** argv, Wanted& wanted) {
+    for (; i < argc; ++i) {
+        const HarnessSection* section = nullptr;
+        for (const HarnessSection& s : HarnessSections())
+            if (std::strcmp(argv[i], s.option) == 0) section = &s;
+        if (!section) {
+            std::cerr << "unknown option " << argv[i] << "\n";
+            usage(std::cerr);
+            return false;
+        }
+        wanted.emplace_back(section, argsAfter(i, argc, argv));
+    }
+    return true;
+}
+
+// Appends the sections' members to `w`; false after telling which one failed.
+bool runSections(const Wanted& wanted, Project& p, bool ok, Writer& w) {
+    for (const auto& [section, args] : wanted) {
+        std::string sectionError;
+        if (!section->run(p, ok, args, w, sectionError)) {
+            std::cerr << section->option << ": " << sectionError << "\n";
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace
@@ -50,13 +81,20 @@ int main(int argc, char** argv) {
             if (std::strcmp(argv[1], m.option) != 0) continue;
             int i = 1;
             const HarnessArgs args = argsAfter(i, argc, argv);
-            if (i + 1 != argc) break;
-            std::string out, error;
-            if (!m.run(args, out, error)) {
+            Wanted wanted;
+            if (!wantedSections(i + 1, argc, argv, wanted)) return 2;
+            // The mode's own project: the program's parameters, no floor.
+            Project p;
+            p.Parameters = DefaultParameters();
+            Writer w;
+            bool ok = false;
+            std::string error;
+            if (!m.run(args, p, w, ok, error)) {
                 std::cerr << error << "\n";
                 return 2;
             }
-            std::cout << out;
+            if (!runSections(wanted, p, ok, w)) return 2;
+            std::cout << w.out << "\n}\n";
             std::cout.flush();
             return 0;
         }
@@ -72,18 +110,8 @@ int main(int argc, char** argv) {
         usage(std::cerr);
         return 2;
     }
-    std::vector<std::pair<const HarnessSection*, HarnessArgs>> wanted;
-    for (; i < argc; ++i) {
-        const HarnessSection* section = nullptr;
-        for (const HarnessSection& s : HarnessSections())
-            if (std::strcmp(argv[i], s.option) == 0) section = &s;
-        if (!section) {
-            std::cerr << "unknown option " << argv[i] << "\n";
-            usage(std::cerr);
-            return 2;
-        }
-        wanted.emplace_back(section, argsAfter(i, argc, argv));
-    }
+    Wanted wanted;
+    if (!wantedSections(i, argc, argv, wanted)) return 2;
 
     Project p;
     p.Parameters = DefaultParameters();
@@ -105,13 +133,7 @@ int main(int argc, char** argv) {
         // The sections go inside the document, before its closing brace.
         const auto close = doc.rfind('}');
         Writer w;
-        for (const auto& [section, args] : wanted) {
-            std::string sectionError;
-            if (!section->run(p, ok, args, w, sectionError)) {
-                std::cerr << section->option << ": " << sectionError << "\n";
-                return 2;
-            }
-        }
+        if (!runSections(wanted, p, ok, w)) return 2;
         std::string head = doc.substr(0, close);
         while (!head.empty() && (head.back() == '\n' || head.back() == ' ')) head.pop_back();
         doc = head + w.out + "\n}\n";

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "common/ui/qtprint.h"
+#include "footing/footingsheets.h"
 #include "footing/pilesheetprint.h"
 #include "footing/ui/pilewindowmeasure.h"
 
@@ -82,6 +83,8 @@ bool PrintPileSheetPdf(Project& p, const PileSheetRow& row, const HarnessArgs& a
 
 std::vector<Printout> HarnessPrintouts() {
     std::vector<Printout> all = ReportPrintouts();
+    for (const Printout* footing : {&FootingHeadingPrintout(), &SingleFootingPrintout(), &FootingTitlePrintout()})
+        all.push_back(*footing);
     return all;
 }
 

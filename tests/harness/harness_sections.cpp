@@ -1,10 +1,12 @@
 #include "tests/harness/harness_sections.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "tests/harness/diagrams_section.h"
 #include "tests/harness/harness_pdf.h"
 #include "tests/harness/pile_caps_section.h"
+#include "tests/harness/single_footing_mode.h"
 #include "tests/harness/spread_footings_section.h"
 
 namespace dorvek {
@@ -27,6 +29,7 @@ const std::vector<HarnessSection>& HarnessSections() {
 const std::vector<HarnessMode>& HarnessModes() {
     static const std::vector<HarnessMode> modes = {
         // One row per mode; see harness_sections.h.
+        {"--single", kSingleFootingUsage, SingleFootingMode},
     };
     return modes;
 }
@@ -40,6 +43,19 @@ std::string& projectFile() {
 
 const std::string& HarnessProjectFile() { return projectFile(); }
 void SetHarnessProjectFile(const std::string& hcdFileName) { projectFile() = hcdFileName; }
+
+bool ParseBarArgument(const std::string& text, uint8_t& kind, int16_t& dia) {
+    if (text.size() < 3) return false;
+    const std::string k = text.substr(0, 2);
+    if (k == "RB") kind = kBarRB;
+    else if (k == "DB") kind = kBarDB;
+    else return false;
+    char* end = nullptr;
+    const long mm = std::strtol(text.c_str() + 2, &end, 10);
+    if (*end != '\0' || mm <= 0 || mm > 32767) return false;
+    dia = static_cast<int16_t>(mm);
+    return true;
+}
 
 bool ParseKeyValues(const HarnessArgs& args, const std::vector<std::string>& known,
                     std::vector<std::pair<std::string, std::string>>& out, std::string& error) {

@@ -25,9 +25,11 @@ struct HarnessSection {
 struct HarnessMode {
     const char* option;  // "--single"
     const char* usage;
-    // Writes a whole JSON document to `out`. Returns false with `error` set when the
-    // arguments are wrong (exit status 2).
-    std::function<bool(const HarnessArgs& args, std::string& out, std::string& error)> run;
+    // Works on `p`, a project of the program's parameters and no floor, and writes the
+    // document's first members to `w` (the first begun with w.key(name, true)); `ok`
+    // tells the options that follow whether it completed. Returns false with `error` set
+    // when the arguments are wrong (exit status 2).
+    std::function<bool(const HarnessArgs& args, Project& p, Writer& w, bool& ok, std::string& error)> run;
 };
 
 // The rows, in the order their sections appear in the output.
@@ -38,6 +40,10 @@ const std::vector<HarnessMode>& HarnessModes();
 // ".hcd" path); set by the harness before the sections run.
 const std::string& HarnessProjectFile();
 void SetHarnessProjectFile(const std::string& hcdFileName);
+
+// A bar argument such as "DB12" into its kind (kBarRB, kBarDB) and diameter (mm, 1 to
+// 32767); false for anything else.
+bool ParseBarArgument(const std::string& text, uint8_t& kind, int16_t& dia);
 
 // "key=value" arguments into pairs; false with `error` when a word has no "=" or a key is
 // not one of `known`.

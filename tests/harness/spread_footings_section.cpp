@@ -40,20 +40,6 @@ template <class F> void fields(const GroundFootingColumn& c, F&& f) {
 
 namespace {
 
-// "DB12" into kind and diameter.
-bool ParseBars(const std::string& text, uint8_t& kind, int16_t& dia) {
-    if (text.size() < 3) return false;
-    const std::string k = text.substr(0, 2);
-    if (k == "RB") kind = kBarRB;
-    else if (k == "DB") kind = kBarDB;
-    else return false;
-    char* end = nullptr;
-    const long mm = std::strtol(text.c_str() + 2, &end, 10);
-    if (*end != '\0' || mm <= 0 || mm > 32767) return false;
-    dia = static_cast<int16_t>(mm);
-    return true;
-}
-
 // Records 1..count of a column-order table of the sizing.
 void ColumnOrder(Writer& w, const Table<float>& t, int count) {
     w.out += '[';
@@ -94,8 +80,8 @@ bool SpreadFootingsSection(Project& p, bool runOk, const HarnessArgs& args, Writ
         if (key == "qa") e.bearing = value;
         else if (key == "cover") e.cover = value;
         else if (key == "weight") e.percent = value;
-        else if (key == "x" && !ParseBars(value, e.longType, e.longDia)) error = "x takes RB or DB and a diameter: " + value;
-        else if (key == "y" && !ParseBars(value, e.shortType, e.shortDia)) error = "y takes RB or DB and a diameter: " + value;
+        else if (key == "x" && !ParseBarArgument(value, e.longType, e.longDia)) error = "x takes RB or DB and a diameter: " + value;
+        else if (key == "y" && !ParseBarArgument(value, e.shortType, e.shortDia)) error = "y takes RB or DB and a diameter: " + value;
         else if (key == "mode") {
             if (value != "grouped" && value != "every") error = "mode is grouped or every: " + value;
             grouped = value == "grouped";

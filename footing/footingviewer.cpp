@@ -1,0 +1,68 @@
+#include "footing/footingviewer.h"
+
+#include <cmath>
+
+#include "common/numtext.h"
+#include "common/runerror.h"
+
+namespace dorvek {
+
+bool HasFootingDetails(const Project& p) { return p.SpreadFootings.exists() && ViewerFootingCount(p) > 0; }
+
+int ViewerFootingCount(const Project& p) { return p.SpreadFootings.footingCount(); }
+
+int PreviousFooting(int current) { return current - 1 < 1 ? 1 : current - 1; }
+int NextFooting(int current, int count) { return current + 1 > count ? 1 : current + 1; }
+
+std::string SelectFootingPrompt(int count) { return "จำนวนฐานรากตั้งแต่หมายเลข 1-" + numberText(count); }
+
+std::string SelectFootingDefault(int current, int count) { return numberText(NextFooting(current, count)); }
+
+std::optional<int> ReadSelectedFooting(const std::string& answer, int count) {
+    std::optional<double> v;
+    try {
+        v = readWholeNumber(answer);
+    } catch (const RunError&) {  // beyond the double range: no footing of that number
+        return std::nullopt;
+    }
+    if (!v || !(*v >= 1) || !(*v <= count) || std::floor(*v) != *v) return std::nullopt;
+    return static_cast<int>(*v);
+}
+
+FootingViewerTexts ResultGF(const Project& p, int n) {
+    const GroundFootingResult& r = p.SpreadFootings.GroundFootingResults[n];
+    const DesignParameters& d = p.Results.Design;
+    FootingViewerTexts t;
+    t.Caption = r.Name;
+    t.Size = formatFixed(r.B, 2) + " x " + formatFixed(r.B, 2);
+    t.T = formatFixed(r.T, 3);
+    t.Rows = StressResultTexts(r, p.Footing.AllowableBearing, r.Q, d.vcb, d.vcp);
+    return t;
+}
+
+FootingDetail ViewerFootingDetail(const Project& p, int n) {
+    const GroundFootingResult& r = p.SpreadFootings.GroundFootingResults[n];
+    FootingDetail f;
+    f.SideX = f.SideY = r.B;
+    f.ColumnX = r.C1;
+    f.ColumnY = r.C2;
+    f.Thickness = r.T;
+    f.Cover = p.Footing.FootingCover;
+    f.BarsX = r.nX;
+    f.BarsY = r.nY;
+    f.LongBarType = r.LongBarType;
+    f.LongBarDia = r.LongBarDia;
+    f.ShortBarType = r.ShortBarType;
+    f.ShortBarDia = r.ShortBarDia;
+    return f;
+}
+
+void GraphicGF(Surface& s, const Project& p, int n) {
+    const FootingDetail f = ViewerFootingDetail(p, n);
+    s.setPageScale(PageUnit::Twips);
+    s.setBackground(kFootingDetailBackground);
+    s.clear();
+    DrawFootingDetail(s, ViewerDetailStyle(), f);
+}
+
+}  // namespace dorvek
