@@ -2,6 +2,7 @@
 
 #include "common/page_printer.h"
 #include "common/runerror.h"
+#include "footing/footingsheets.h"
 
 namespace dorvek {
 
@@ -63,6 +64,32 @@ PileSheetStatus PileSheetCap(const Project& p, int k, const PileFootingResult*& 
     if (r.Status != PileCapStatus::Designed) return Status::NotDesigned;
     cap = &r;
     return Status::Printed;
+}
+
+PileSheetStatus NewGraphicPOPrn(PrintTarget& target, const Project& p, int k, const PileSheetEnv& env) {
+    const PileFootingResult* cap = nullptr;
+    if (const Status s = PileSheetCap(p, k, cap); s != Status::Printed) return s;
+    if (cap->PileCount != 1 || (cap->Bars != 8 && cap->Bars != 16)) return Status::NoDrawing;
+    return PrintOnePage(target, *cap, [&](PagePrinter& out) {
+        // The header and the title name the cap printed, not the designers' footing.
+        FootingSettings named = p.Footing;
+        named.FootingName = cap->Name;
+        PrintFootingSheetHeader(out, named, env.date);
+        Pile1and16SteelPrn(out.page(), *cap, cap->Bars, env.window);
+        PrintFootingDrawingTitle(out, cap->Name);
+    });
+}
+
+PileSheetStatus GraphicPOPrn(PrintTarget& target, const Project& p, int k, const PileSheetEnv& env) {
+    const PileFootingResult* cap = nullptr;
+    if (const Status s = PileSheetCap(p, k, cap); s != Status::Printed) return s;
+    if (cap->PileCount != 3 && cap->PileCount != 4) return Status::NoDrawing;
+    return PrintOnePage(target, *cap, [&](PagePrinter& out) {
+        GraphicGOPrn(out, p, k, env.date);
+        if (cap->PileCount == 3) HeadingThreePileDrawing(out.page(), *cap);
+        else Pile4Prn(out.page(), *cap, env.window);
+        PrintFootingDrawingTitle(out, FootingNumberHeading(k));
+    });
 }
 
 PileSheetStatus PrintPileSheet(PrintTarget& target, const Project& p, int k, const PileSheetEnv& env) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/codepage.h"
 #include "common/recording_print_target.h"
 #include "tests/footing/pilesheet_fixture.h"
 
@@ -91,6 +92,67 @@ TEST(PrintPileSheet, APrinterThatFailsLeavesTheJobAborted) {
     refusing.refuseBegin = true;
     EXPECT_EQ(PrintPileSheet(refusing, p, 2, Env()), Status::CannotBegin);
     EXPECT_TRUE(refusing.jobs().empty());
+}
+
+// ---- The two sheets with a heading ----------------------------------------------------
+
+// A run of three caps named F7, F8, F9: one pile with 16 bars, three and four piles with
+// columns wider along X; the heading and the footing sheet settings of a project.
+Project HeadedRun() {
+    Project p;
+    p.Heading.ProjectName = fixedText("อาคาร A", kProjectNameLength);
+    p.Heading.EngineerName = fixedText("Somchai", kEngineerNameLength);
+    p.Footing.FootingProject = "Project01";
+    p.Footing.FootingEngineer = "Noname";
+    p.Footing.FootingName = "F1";
+    PileCapRun& run = p.PileCaps;
+    run.Grouped = true;
+    run.ColumnCount = 5;
+    run.PileGroupCount = 4;
+    run.PileFootingColumns.reset(5);
+    run.PileFootingResults.reset(5);
+    for (int k = 1; k <= 4; ++k) {
+        run.PileFootingResults[k] = SheetCap(k == 1 ? 1 : k, 0.40f, 0.30f);
+        run.PileFootingResults[k].Name = "F" + std::to_string(k + 6);
+    }
+    run.PileFootingResults[1].Bars = 16;
+    return p;
+}
+
+struct PageCase {
+    const char* golden;
+    Status (*print)(PrintTarget&, const Project&, int, const PileSheetEnv&);
+    int k;
+};
+
+class HeadedSheetPages : public ::testing::TestWithParam<PageCase> {};
+
+// The whole page: heading or header block dated 05-03-2024, the drawing, the title.
+TEST_P(HeadedSheetPages, PrintTheirPage) {
+    const Project p = HeadedRun();
+    RecordingPrintTarget target;
+    target.setTextMetrics(testing::SheetPrinterMetrics);
+    ASSERT_EQ(GetParam().print(target, p, GetParam().k, Env()), Status::Printed);
+    ASSERT_EQ(target.jobs().size(), 1U);
+    ASSERT_EQ(target.jobs()[0].pages.size(), 1U);
+    testing::ExpectSheetGolden(GetParam().golden, target.jobs()[0].pages[0]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sheets, HeadedSheetPages,
+                         ::testing::Values(PageCase{"page_onepile16.txt", NewGraphicPOPrn, 1},
+                                           PageCase{"page_heading_threepiles.txt", GraphicPOPrn, 3},
+                                           PageCase{"page_heading_fourpiles.txt", GraphicPOPrn, 4}));
+
+// Each sheet prints only the caps it has a drawing for.
+TEST(HeadedSheets, RefuseCapsWithoutTheirDrawing) {
+    Project p = HeadedRun();
+    RecordingPrintTarget target;
+    for (const int k : {2, 3, 4}) EXPECT_EQ(NewGraphicPOPrn(target, p, k, Env()), Status::NoDrawing) << k;
+    for (const int k : {1, 2}) EXPECT_EQ(GraphicPOPrn(target, p, k, Env()), Status::NoDrawing) << k;
+    p.PileCaps.PileFootingResults[1].Bars = 12;
+    EXPECT_EQ(NewGraphicPOPrn(target, p, 1, Env()), Status::NoDrawing);
+    EXPECT_EQ(GraphicPOPrn(target, p, 5, Env()), Status::NoSuchCap);  // past the groups
+    EXPECT_TRUE(target.jobs().empty());
 }
 
 }  // namespace

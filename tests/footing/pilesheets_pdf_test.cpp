@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "common/codepage.h"
 #include "common/ui/qtprint.h"
 #include "footing/pilesheetprint.h"
 #include "footing/ui/pilewindowmeasure.h"
@@ -21,8 +22,8 @@ namespace fs = std::filesystem;
 // Cap k on k piles (cap 1 with 8 bars, cap 6 with 16), columns of three shapes.
 Project SmallCaps() {
     Project p;
-    p.Heading.ProjectName = "อาคารพักอาศัย 2 ชั้น";
-    p.Heading.EngineerName = "สมชาย ใจดี";
+    p.Heading.ProjectName = fixedText("อาคารพักอาศัย 2 ชั้น", kProjectNameLength);
+    p.Heading.EngineerName = fixedText("สมชาย ใจดี", kEngineerNameLength);
     p.Footing.FootingProject = "Project01";
     p.Footing.FootingEngineer = "Noname";
     p.Footing.FootingName = "F1";
@@ -54,6 +55,8 @@ TEST(PileSheetsAsPdf, EachSheetOnOnePage) {
     const Project p = SmallCaps();
     test::ScratchDir dir;
     for (int k = 1; k <= 6; ++k) PrintToPdf(dir, "pile-sheet-" + std::to_string(k), p, k, PrintPileSheet);
+    for (const int k : {1, 6}) PrintToPdf(dir, "pile-one-sheet-" + std::to_string(k), p, k, NewGraphicPOPrn);
+    for (const int k : {3, 4}) PrintToPdf(dir, "pile-heading-sheet-" + std::to_string(k), p, k, GraphicPOPrn);
 }
 
 }  // namespace

@@ -58,6 +58,8 @@ struct PileSheetRow {
 };
 const PileSheetRow kPileSheets[] = {
     {"pile-sheet", PrintPileSheet},
+    {"pile-one-sheet", NewGraphicPOPrn},
+    {"pile-heading-sheet", GraphicPOPrn},
 };
 
 bool PrintPileSheetPdf(Project& p, const PileSheetRow& row, const HarnessArgs& args, Writer& w, std::string& error) {
@@ -70,7 +72,7 @@ bool PrintPileSheetPdf(Project& p, const PileSheetRow& row, const HarnessArgs& a
     ensureGuiApplication();
     QtPrintTarget target(true);
     target.setPdfPath(args[1]);
-    const PileSheetEnv env{"", PileWindowTextMeasure()};
+    const PileSheetEnv env{FootingSheetToday(), PileWindowTextMeasure()};
     const PileSheetStatus status = row.print(target, p, static_cast<int>(cap), env);
     const bool printed = status == PileSheetStatus::Printed;
     const PdfOutcome outcome{args[0], args[1], printed, printed ? 1 : 0, printed ? "" : PileSheetStatusText(status)};
