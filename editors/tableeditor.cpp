@@ -124,7 +124,8 @@ bool TableEditor::Accept() {
                 return false;
             }
         }
-    } catch (const RunError&) {
+    } catch (...) {
+        // Bad data, and equally a table too large for memory: the editor stays open.
         prompt_.message(kMsgBadInput, kTitleError, MsgIcon::Critical);
         return false;
     }

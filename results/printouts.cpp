@@ -42,7 +42,8 @@ PrintJobResult PrintJob(const Printout& printout, Project& p, const std::string&
     } catch (const PrintAborted&) {
         target.abort();
         return {S::PrinterFailed, printer.pages()};
-    } catch (const RunError&) {
+    } catch (...) {
+        // Bad data, and equally a table too large for memory: the job is never left open.
         target.abort();
         return {S::BadData, printer.pages()};
     }

@@ -129,6 +129,7 @@ void frmFCapacityP::build() {
     cmdWofPF = button(this, "cmdWofPF", "คำนวณใหม่", twipsRect(7440, 6000, 1095, 375));
     cmdCancel = button(this, "cmdCancel", "ออก", twipsRect(240, 6000, 1095, 375));
     CmdOK = button(this, "CmdOK", "ถัดไป", twipsRect(1680, 6000, 1095, 375));
+    CmdOK->setDefault(true);  // Enter goes on, as in the spread-footing windows
 
     // The axis sign at the lower right: arrows of 600 twips from (10200, 6360).
     auto* axes = new AxisSignView(600, this);

@@ -65,6 +65,7 @@ void frmFCapacityP1::build() {
     cmdExit = button(this, "cmdExit", "ออก", twipsRect(6840, 6000, 1095, 375));
     cmdBack = button(this, "cmdBack", "ย้อนกลับ", twipsRect(8400, 6000, 1095, 375));
     cmdDesign = button(this, "cmdDesign", "ออกแบบ", twipsRect(9840, 6000, 1095, 375));
+    cmdDesign->setDefault(true);
 
     connect(optDesign1, &QRadioButton::clicked, this, [this] { optDesign_Click(1); });
     connect(optDesign2, &QRadioButton::clicked, this, [this] { optDesign_Click(2); });

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
-namespace dorvek::beam::testing {
+namespace dorvek::test {
 
 double RefSpan::total() const {
     double t = 0;
@@ -148,4 +148,4 @@ RefResult SolveReference(const RefBeam& beam) {
     return r;
 }
 
-}  // namespace dorvek::beam::testing
+}  // namespace dorvek::test

@@ -5,7 +5,7 @@
 // partial pivoting, the overhangs by statics. It shares no code with the program.
 #include <vector>
 
-namespace dorvek::beam::testing {
+namespace dorvek::test {
 
 struct RefUniform {
     double w, a, b;  // T/m, start from the span's left end (m), loaded length (m)
@@ -43,4 +43,4 @@ double SimpleSpanShear(const RefSpan& s, double x);
 // for the right overhang, whose loads are measured from its supported end.
 double OverhangMoment(const RefSpan& s, double x, bool fromRight);
 
-}  // namespace dorvek::beam::testing
+}  // namespace dorvek::test

@@ -11,7 +11,7 @@
 
 using namespace dorvek;
 using namespace dorvek::beam;
-using namespace dorvek::beam::testing;
+using namespace dorvek::test;
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "tests/beamcalc/beam_builder.h"
 
 using namespace dorvek::beam;
-using namespace dorvek::beam::testing;
+using namespace dorvek::test;
 
 TEST(SetDrawScale, BeforeAnyBeam) {
     Varibles v;

@@ -17,7 +17,7 @@
 #include "tests/support/floors.h"
 
 using namespace dorvek;
-using namespace dorvek::testing;
+using namespace dorvek::test;
 
 namespace {
 

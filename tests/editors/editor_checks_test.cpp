@@ -10,7 +10,7 @@
 #include "tests/editors/editor_fixtures.h"
 
 using namespace dorvek;
-using namespace dorvek::testing;
+using namespace dorvek::test;
 
 namespace {
 

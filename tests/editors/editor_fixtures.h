@@ -9,7 +9,7 @@
 #include "editors/tableeditor.h"
 #include "model/project.h"
 
-namespace dorvek::testing {
+namespace dorvek::test {
 
 // A project whose nodes 1..n stand at the given points; every other count `others`
 // (one of each section type at least), tables zero.
@@ -76,4 +76,4 @@ inline void ExpectAcceptOutcome(const AcceptCase& c, Project& p, TableEditorSpec
     EXPECT_TRUE(p.ResultsValid);
 }
 
-}  // namespace dorvek::testing
+}  // namespace dorvek::test

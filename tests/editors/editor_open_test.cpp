@@ -11,7 +11,7 @@
 #include "tests/editors/editor_fixtures.h"
 
 using namespace dorvek;
-using namespace dorvek::testing;
+using namespace dorvek::test;
 
 TEST(BeamEditorOpening, ALineOfSeveralSectionsBecomesOneFromItsFirstToItsEndNode) {
     Project p = TwoBays(3);

@@ -16,7 +16,7 @@
 
 using namespace dorvek;
 using dorvek::test::values;
-using namespace dorvek::testing;
+using namespace dorvek::test;
 
 namespace {
 

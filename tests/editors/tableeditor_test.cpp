@@ -2,13 +2,15 @@
 // write-through of every entry, numbers that do not fit, accept and the one door.
 #include <gtest/gtest.h>
 
+#include <new>
+
 #include "common/scripted_prompt.h"
 #include "editors/nodeeditor.h"
 #include "editors/slabeditor.h"
 #include "tests/editors/editor_fixtures.h"
 
 using namespace dorvek;
-using namespace dorvek::testing;
+using namespace dorvek::test;
 
 namespace {
 
@@ -179,4 +181,19 @@ TEST(TableEditor, AFailedAcceptKeepsEveryEditAndTheResults) {
     EXPECT_TRUE(ed.Accept());
     EXPECT_FALSE(p.ResultsValid);
     EXPECT_EQ(told, 1);
+}
+
+// Whatever a record's check throws (here memory running out), the accept refuses with its
+// one message and leaves the model and its results as they were.
+TEST(TableEditor, AnyFailureOfTheChecksIsRefusedWithItsMessage) {
+    Project p = TwoBays();
+    p.ResultsValid = true;
+    ScriptedPrompt prompt;
+    TableEditorSpec spec = SlabEditorSpec();
+    spec.Check = [](const Project&, int) -> std::optional<std::string> { throw std::bad_alloc(); };
+    TableEditor ed(p, prompt, spec);
+    ed.Load();
+    EXPECT_FALSE(ed.Accept());
+    EXPECT_EQ(prompt.messages(), std::vector<std::string>{kMsgBadInput});
+    EXPECT_TRUE(p.ResultsValid);
 }

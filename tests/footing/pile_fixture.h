@@ -7,7 +7,7 @@
 #include "model/records.h"
 #include "solver/constants.h"
 
-namespace dorvek::testing {
+namespace dorvek::test {
 
 inline DesignParameters DefaultDesignParameters() {
     DesignParameters dp;
@@ -34,4 +34,4 @@ inline PileCapInputs CapOnRow(float P, int piles, int row, float fraction = 0.2f
     return in;
 }
 
-}  // namespace dorvek::testing
+}  // namespace dorvek::test

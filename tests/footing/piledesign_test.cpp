@@ -12,8 +12,8 @@
 namespace dorvek {
 namespace {
 
-using testing::CapOnRow;
-using testing::DefaultPileConstants;
+using test::CapOnRow;
+using test::DefaultPileConstants;
 
 // ---- rounding to the half step ----
 
@@ -334,7 +334,7 @@ TEST(PileDesignFaults, TheSearchStopsBeyondTenMetres) {
 
 TEST(PileDesignFaults, NoBarKindNoDesign) {
     PileCapInputs in = CapOnRow(50, 2, 14);
-    in.k = SolveParameter(173, testing::DefaultDesignParameters(), 0, 12);
+    in.k = SolveParameter(173, test::DefaultDesignParameters(), 0, 12);
     EXPECT_THROW(DesignTwopile(in), RunError);  // R = 0
 }
 

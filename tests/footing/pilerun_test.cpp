@@ -19,7 +19,7 @@ struct ColumnSpec {
 Project FloorOnPiles(const std::vector<ColumnSpec>& cols) {
     Project p;
     p.Parameters = DefaultParameters();
-    p.Results.Design = testing::DefaultDesignParameters();
+    p.Results.Design = test::DefaultDesignParameters();
     const int n = static_cast<int>(cols.size());
     p.NodeRecords.reset(n);
     p.ColumnSectionTypes.reset(n);

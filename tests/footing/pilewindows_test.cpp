@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -245,6 +246,29 @@ TEST_F(CountWindow, OpensGroupedAndDesignsTheCaps) {
     EXPECT_EQ(p.PileCaps.PileFootingResults[1].Name, "F1");
     EXPECT_EQ(p.PileCaps.PileFootingResults[1].BarDia, 16);
     EXPECT_TRUE(prompt.asked.empty());
+}
+
+// Enter, from whichever box has the focus, presses the window's default button: Next in
+// the parameters window, Design in the pile-count window.
+void pressEnter(QWidget* focus) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(focus, &press);
+}
+
+TEST_F(ParametersWindow, EnterPressesNext) {
+    frmFCapacityP& w = open();
+    w.txtPerPF->setText(QStringLiteral("25"));
+    pressEnter(w.txtPerPF);
+    EXPECT_EQ(w.result(), QDialog::Accepted);
+    EXPECT_FLOAT_EQ(p.Footing.PileCapWeightFraction, 0.25f);
+}
+
+TEST_F(CountWindow, EnterPressesDesign) {
+    choosePile("I-30 (0.30 x 0.30 x 21.00 m)", 37, 0.3f);
+    frmFCapacityP1& w = open();
+    pressEnter(w.optDesign2);
+    EXPECT_EQ(w.outcome(), PileCapWindows::CountOutcome::Designed);
+    EXPECT_TRUE(p.FootingDoneFlag);
 }
 
 TEST_F(CountWindow, AFailedRunKeepsTheWindowOpen) {

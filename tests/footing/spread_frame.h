@@ -8,7 +8,7 @@
 #include "model/project.h"
 #include "solver/constants.h"
 
-namespace dorvek::testing {
+namespace dorvek::test {
 
 struct FrameColumn {
     float load;  // t
@@ -48,4 +48,4 @@ inline Project SpreadFootingFrame(const std::vector<FrameColumn>& columns, float
 // The two columns worked by hand: 22 t on 0.25 x 0.25 m and 25 t on 0.30 x 0.40 m.
 inline Project HandWorkedFrame() { return SpreadFootingFrame({{22, 0.25f, 0.25f}, {25, 0.30f, 0.40f}}); }
 
-}  // namespace dorvek::testing
+}  // namespace dorvek::test

@@ -9,8 +9,8 @@
 #include "tests/footing/spread_frame.h"
 
 using namespace dorvek;
-using dorvek::testing::HandWorkedFrame;
-using dorvek::testing::SpreadFootingFrame;
+using dorvek::test::HandWorkedFrame;
+using dorvek::test::SpreadFootingFrame;
 
 namespace {
 
@@ -156,7 +156,7 @@ TEST(SpreadDesign, PressureEqualToTheBearingPasses) {
 struct ErrorCase {
     const char* name;
     bool grouped;
-    std::vector<dorvek::testing::FrameColumn> columns;
+    std::vector<dorvek::test::FrameColumn> columns;
     void (*spoil)(Project&);
 };
 class SpreadDesignErrors : public ::testing::TestWithParam<ErrorCase> {};

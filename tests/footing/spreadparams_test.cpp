@@ -6,7 +6,7 @@
 #include "tests/footing/spread_frame.h"
 
 using namespace dorvek;
-using dorvek::testing::HandWorkedFrame;
+using dorvek::test::HandWorkedFrame;
 
 TEST(SpreadParameters, DefaultsReplaceOnlyWhatIsUnset) {
     FootingSettings s;

@@ -6,7 +6,7 @@
 #include "tests/footing/spread_frame.h"
 
 using namespace dorvek;
-using dorvek::testing::SpreadFootingFrame;
+using dorvek::test::SpreadFootingFrame;
 
 struct SideCase {
     float B0, side, groupSide;

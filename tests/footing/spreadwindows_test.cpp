@@ -22,8 +22,8 @@
 #include "tests/footing/spread_frame.h"
 
 using namespace dorvek;
-using dorvek::testing::HandWorkedFrame;
-using dorvek::testing::SpreadFootingFrame;
+using dorvek::test::HandWorkedFrame;
+using dorvek::test::SpreadFootingFrame;
 
 namespace {
 

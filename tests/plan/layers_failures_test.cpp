@@ -10,7 +10,7 @@
 #include "tests/support/project_builder.h"
 
 using namespace dorvek;
-using namespace dorvek::testing;
+using namespace dorvek::test;
 using K = Primitive::Kind;
 
 namespace {

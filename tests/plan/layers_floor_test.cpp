@@ -13,7 +13,7 @@
 #include "tests/support/drawing_golden.h"
 
 using namespace dorvek;
-using namespace dorvek::testing;
+using namespace dorvek::test;
 using namespace dorvek::test;
 using K = Primitive::Kind;
 

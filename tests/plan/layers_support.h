@@ -11,7 +11,7 @@
 #include "common/scripted_prompt.h"
 #include "model/project.h"
 
-namespace dorvek::testing {
+namespace dorvek::test {
 
 // The start-up window -6..18 x -4..14 on 1280 x 960 pixels: at 8 points a character
 // is 0.1 m wide and a line of text 0.2 m high.
@@ -56,4 +56,4 @@ inline std::vector<Primitive> drawn(const RecordingSurface& s) {
     return out;
 }
 
-}  // namespace dorvek::testing
+}  // namespace dorvek::test

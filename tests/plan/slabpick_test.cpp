@@ -11,7 +11,7 @@
 #include "tests/support/project_builder.h"
 
 using namespace dorvek;
-using namespace dorvek::testing;
+using namespace dorvek::test;
 
 namespace {
 

@@ -3,6 +3,8 @@
 // say so, and nothing half-printed is reported as done.
 #include <gtest/gtest.h>
 
+#include <new>
+
 #include "common/codepage.h"
 #include "common/scripted_prompt.h"
 #include "tests/results/report_test_util.h"
@@ -116,6 +118,17 @@ TEST(PrintFromMenu, DataBeyondItsTableCancelsTheJob) {
     ASSERT_EQ(target.jobs().size(), 1u);
     EXPECT_EQ(target.jobs()[0].state, State::Aborted);
     EXPECT_EQ(prompt.messages(), (std::vector<std::string>{"ข้อมูลไม่สมบูรณ์ กรุณาตรวจสอบข้อมูลอีกครั้ง"}));
+}
+
+// Whatever else stops a printout (here memory running out) cancels its job the same way:
+// a job left open would keep the printer from the next one.
+TEST(PrintJob, AnyFailureOfThePrintoutCancelsTheJob) {
+    Project p = smallProject(true);
+    const Printout failing{"failing", "failing", false, [](ReportContext&) { throw std::bad_alloc(); }};
+    RecordingPrintTarget target;
+    EXPECT_EQ(PrintJob(failing, p, "", target).status, PrintJobResult::BadData);
+    ASSERT_EQ(target.jobs().size(), 1u);
+    EXPECT_EQ(target.jobs()[0].state, State::Aborted);
 }
 
 TEST(PrintFromMenu, ResultPrintoutsWithoutResultsPrintNothing) {
