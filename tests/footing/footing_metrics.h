@@ -6,11 +6,11 @@
 #include "common/codepage.h"
 #include "common/recording_surface.h"
 
-namespace dorvek::testing {
+namespace dorvek::test {
 
 inline TextExtent FootingTestMetrics(const std::string& utf8, const FontSpec& font) {
     const double height = font.points >= 10 ? font.points : 16;
     return TextExtent{10.0 * cp874Length(utf8), height, 0.8 * height};
 }
 
-}  // namespace dorvek::testing
+}  // namespace dorvek::test

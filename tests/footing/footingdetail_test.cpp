@@ -13,7 +13,7 @@
 #include "tests/footing/footing_metrics.h"
 
 using namespace dorvek;
-using dorvek::testing::FootingTestMetrics;
+using dorvek::test::FootingTestMetrics;
 
 namespace {
 

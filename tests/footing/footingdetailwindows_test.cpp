@@ -23,7 +23,7 @@
 #include "tests/footing/spread_frame.h"
 
 using namespace dorvek;
-using dorvek::testing::SpreadFootingFrame;
+using dorvek::test::SpreadFootingFrame;
 
 namespace {
 

@@ -242,7 +242,7 @@ TEST_F(FootingSheet, PrintoutsWithoutTheirDesignPrintNothing) {
 
 TEST_F(FootingSheet, HeadingPagesOnePerFootingOfTheCommittedDesign) {
     target.abort();
-    Project frame = dorvek::testing::SpreadFootingFrame({{22, 0.3f, 0.3f}, {25, 0.4f, 0.3f}, {40, 0.3f, 0.4f}});
+    Project frame = dorvek::test::SpreadFootingFrame({{22, 0.3f, 0.3f}, {25, 0.4f, 0.3f}, {40, 0.3f, 0.4f}});
     SpreadDesignOutcome o = DesignSpreadFootings(frame, InitialDesign(frame), false);
     ASSERT_EQ(o.End, SpreadDesignEnd::Designed);
     CommitSpreadFootings(frame, std::move(o.Design));

@@ -13,7 +13,7 @@ namespace {
 // A committed design of `footings` records, record 1 a footing of 2.50 m with a 0.450 m
 // thickness and round 12 mm bars along X, deformed 16 mm bars along Y.
 Project ViewedDesign(bool grouped, int groups, int columns) {
-    Project p = dorvek::testing::HandWorkedFrame();
+    Project p = dorvek::test::HandWorkedFrame();
     SpreadFootingDesign& d = p.SpreadFootings;
     d.Grouped = grouped;
     d.ColumnCount = static_cast<int16_t>(columns);
@@ -44,7 +44,7 @@ TEST(FootingViewer, StepsThroughTheCommittedDesignsFootings) {
     EXPECT_EQ(ViewerFootingCount(ViewedDesign(true, 3, 8)), 3);
     EXPECT_EQ(ViewerFootingCount(ViewedDesign(false, 3, 8)), 8);
     EXPECT_TRUE(HasFootingDetails(ViewedDesign(true, 3, 8)));
-    EXPECT_FALSE(HasFootingDetails(dorvek::testing::HandWorkedFrame()));
+    EXPECT_FALSE(HasFootingDetails(dorvek::test::HandWorkedFrame()));
     EXPECT_EQ(NextFooting(3, 3), 1);
     EXPECT_EQ(NextFooting(1, 3), 2);
     EXPECT_EQ(PreviousFooting(1), 1);

@@ -13,7 +13,7 @@
 #include "footing/pilesheets.h"
 #include "tests/support/drawing_golden.h"
 
-namespace dorvek::testing {
+namespace dorvek::test {
 
 inline TextExtent SheetPrinterMetrics(const std::string& utf8, const FontSpec& font) {
     return TextExtent{0.7 * font.points * cp874Length(utf8), font.points, 0.8 * font.points};
@@ -78,4 +78,4 @@ inline void ExpectSheetGolden(const std::string& name, const std::vector<Primiti
                   << " in the golden not drawn" << (onlyGolden.empty() ? "" : ", first: " + onlyGolden.front());
 }
 
-}  // namespace dorvek::testing
+}  // namespace dorvek::test

@@ -9,7 +9,7 @@
 namespace dorvek {
 namespace {
 
-using testing::SheetCap;
+using test::SheetCap;
 using Status = PileSheetStatus;
 
 // A published run of every footing with five caps: cap k on k piles (cap 1 with 16 bars),
@@ -28,7 +28,7 @@ Project RunOfCaps() {
     return p;
 }
 
-PileSheetEnv Env() { return {"05-03-2024", testing::SheetWindowMeasure()}; }
+PileSheetEnv Env() { return {"05-03-2024", test::SheetWindowMeasure()}; }
 
 TEST(PrintPileSheet, PrintsEachCapOnOnePageOfItsOwnJob) {
     const Project p = RunOfCaps();
@@ -131,11 +131,11 @@ class HeadedSheetPages : public ::testing::TestWithParam<PageCase> {};
 TEST_P(HeadedSheetPages, PrintTheirPage) {
     const Project p = HeadedRun();
     RecordingPrintTarget target;
-    target.setTextMetrics(testing::SheetPrinterMetrics);
+    target.setTextMetrics(test::SheetPrinterMetrics);
     ASSERT_EQ(GetParam().print(target, p, GetParam().k, Env()), Status::Printed);
     ASSERT_EQ(target.jobs().size(), 1U);
     ASSERT_EQ(target.jobs()[0].pages.size(), 1U);
-    testing::ExpectSheetGolden(GetParam().golden, target.jobs()[0].pages[0]);
+    test::ExpectSheetGolden(GetParam().golden, target.jobs()[0].pages[0]);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sheets, HeadedSheetPages,

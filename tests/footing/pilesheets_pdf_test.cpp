@@ -33,7 +33,7 @@ Project SmallCaps() {
     run.PileFootingResults.reset(6);
     const float sides[][2] = {{0.3f, 0.3f}, {0.3f, 0.4f}, {0.4f, 0.3f}, {0.3f, 0.3f}, {0.3f, 0.4f}, {0.4f, 0.3f}};
     for (int k = 1; k <= 6; ++k) {
-        run.PileFootingResults[k] = testing::SheetCap(k == 6 ? 1 : k, sides[k - 1][0], sides[k - 1][1]);
+        run.PileFootingResults[k] = test::SheetCap(k == 6 ? 1 : k, sides[k - 1][0], sides[k - 1][1]);
         run.PileFootingResults[k].Name = "F" + std::to_string(k);
     }
     run.PileFootingResults[6].Bars = 16;

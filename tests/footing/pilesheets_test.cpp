@@ -12,10 +12,10 @@
 namespace dorvek {
 namespace {
 
-using testing::ExpectSheetGolden;
-using testing::SheetCap;
-using testing::SheetPage;
-using testing::SheetWindowMeasure;
+using test::ExpectSheetGolden;
+using test::SheetCap;
+using test::SheetPage;
+using test::SheetWindowMeasure;
 
 // ---- Goldens: every sheet of a small cap, written from the sheets' tables ----------
 

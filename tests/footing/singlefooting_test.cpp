@@ -425,7 +425,7 @@ TEST(SingleFootingDesign, KeepsTheBarsItWasDesignedWith) {
 // The frame's rules of one footing and the designer give the same footing for the same
 // constants, side and depth.
 TEST(SingleFootingDesign, SameFootingAsTheFrameDesign) {
-    Project frame = dorvek::testing::SpreadFootingFrame({{30, 0.3f, 0.3f}}, 6, 0.075f);
+    Project frame = dorvek::test::SpreadFootingFrame({{30, 0.3f, 0.3f}}, 6, 0.075f);
     frame.Footing.FootLongBarType = frame.Footing.FootShortBarType = kBarRB;
     frame.Footing.FootLongBarDia = frame.Footing.FootShortBarDia = 12;
     SpreadFootingSizing sizing = InitialDesign(frame);
