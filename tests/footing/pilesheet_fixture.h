@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/codepage.h"
+#include "model/project.h"
 #include "common/recording_surface.h"
 #include "footing/pilesheets.h"
 #include "tests/support/drawing_golden.h"
@@ -44,6 +45,23 @@ inline PileFootingResult SheetCap(int piles, float colA, float colB) {
     r.TieText = "2ป-RB 6 mm @ 0.10 m";
     r.Status = PileCapStatus::Designed;
     return r;
+}
+
+// A project whose published pile-cap run holds `caps` as caps 1.., its tables sized for
+// `columns` columns, and the names of a heading and of the footing sheets.
+inline Project ProjectWithCaps(const std::vector<PileFootingResult>& caps, int columns) {
+    Project p;
+    p.Heading.ProjectName = fixedText("อาคาร A", kProjectNameLength);
+    p.Heading.EngineerName = fixedText("Somchai", kEngineerNameLength);
+    p.Footing.FootingProject = "Project01";
+    p.Footing.FootingEngineer = "Noname";
+    p.Footing.FootingName = "F1";
+    PileCapRun& run = p.PileCaps;
+    run.ColumnCount = static_cast<int16_t>(columns);
+    run.PileFootingColumns.reset(columns);
+    run.PileFootingResults.reset(columns);
+    for (std::size_t k = 0; k < caps.size(); ++k) run.PileFootingResults[static_cast<long long>(k) + 1] = caps[k];
+    return p;
 }
 
 // A recorded drawing against its golden, primitive by primitive in any order: each

@@ -15,16 +15,13 @@ using Status = PileSheetStatus;
 // A published run of every footing with five caps: cap k on k piles (cap 1 with 16 bars),
 // and cap 6 whose design stopped at the load check; columns 7 and 8 hold nothing.
 Project RunOfCaps() {
-    Project p;
-    PileCapRun& run = p.PileCaps;
-    run.Grouped = false;
-    run.ColumnCount = 6;
-    run.PileFootingColumns.reset(8);
-    run.PileFootingResults.reset(8);
-    for (int k = 1; k <= 5; ++k) run.PileFootingResults[k] = SheetCap(k, 0.3f, 0.3f);
-    run.PileFootingResults[1].Bars = 16;
-    run.PileFootingResults[6] = SheetCap(2, 0.3f, 0.3f);
-    run.PileFootingResults[6].Status = PileCapStatus::LoadCheckFailed;
+    std::vector<PileFootingResult> caps;
+    for (int k = 1; k <= 5; ++k) caps.push_back(SheetCap(k, 0.3f, 0.3f));
+    caps[0].Bars = 16;
+    caps.push_back(SheetCap(2, 0.3f, 0.3f));
+    caps.back().Status = PileCapStatus::LoadCheckFailed;
+    Project p = test::ProjectWithCaps(caps, 8);
+    p.PileCaps.ColumnCount = 6;
     return p;
 }
 
@@ -96,26 +93,18 @@ TEST(PrintPileSheet, APrinterThatFailsLeavesTheJobAborted) {
 
 // ---- The two sheets with a heading ----------------------------------------------------
 
-// A run of three caps named F7, F8, F9: one pile with 16 bars, three and four piles with
-// columns wider along X; the heading and the footing sheet settings of a project.
+// A grouped run of four caps named F7 to F10: one pile with 16 bars, two, three and four
+// piles, columns wider along X.
 Project HeadedRun() {
-    Project p;
-    p.Heading.ProjectName = fixedText("อาคาร A", kProjectNameLength);
-    p.Heading.EngineerName = fixedText("Somchai", kEngineerNameLength);
-    p.Footing.FootingProject = "Project01";
-    p.Footing.FootingEngineer = "Noname";
-    p.Footing.FootingName = "F1";
-    PileCapRun& run = p.PileCaps;
-    run.Grouped = true;
-    run.ColumnCount = 5;
-    run.PileGroupCount = 4;
-    run.PileFootingColumns.reset(5);
-    run.PileFootingResults.reset(5);
+    std::vector<PileFootingResult> caps;
     for (int k = 1; k <= 4; ++k) {
-        run.PileFootingResults[k] = SheetCap(k == 1 ? 1 : k, 0.40f, 0.30f);
-        run.PileFootingResults[k].Name = "F" + std::to_string(k + 6);
+        caps.push_back(SheetCap(k, 0.40f, 0.30f));
+        caps.back().Name = "F" + std::to_string(k + 6);
     }
-    run.PileFootingResults[1].Bars = 16;
+    caps[0].Bars = 16;
+    Project p = test::ProjectWithCaps(caps, 5);
+    p.PileCaps.Grouped = true;
+    p.PileCaps.PileGroupCount = 4;
     return p;
 }
 

@@ -21,22 +21,16 @@ namespace fs = std::filesystem;
 
 // Cap k on k piles (cap 1 with 8 bars, cap 6 with 16), columns of three shapes.
 Project SmallCaps() {
-    Project p;
+    const float sides[][2] = {{0.3f, 0.3f}, {0.3f, 0.4f}, {0.4f, 0.3f}, {0.3f, 0.3f}, {0.3f, 0.4f}, {0.4f, 0.3f}};
+    std::vector<PileFootingResult> caps;
+    for (int k = 1; k <= 6; ++k) {
+        caps.push_back(test::SheetCap(k == 6 ? 1 : k, sides[k - 1][0], sides[k - 1][1]));
+        caps.back().Name = "F" + std::to_string(k);
+    }
+    caps[5].Bars = 16;
+    Project p = test::ProjectWithCaps(caps, 6);
     p.Heading.ProjectName = fixedText("อาคารพักอาศัย 2 ชั้น", kProjectNameLength);
     p.Heading.EngineerName = fixedText("สมชาย ใจดี", kEngineerNameLength);
-    p.Footing.FootingProject = "Project01";
-    p.Footing.FootingEngineer = "Noname";
-    p.Footing.FootingName = "F1";
-    PileCapRun& run = p.PileCaps;
-    run.ColumnCount = 6;
-    run.PileFootingColumns.reset(6);
-    run.PileFootingResults.reset(6);
-    const float sides[][2] = {{0.3f, 0.3f}, {0.3f, 0.4f}, {0.4f, 0.3f}, {0.3f, 0.3f}, {0.3f, 0.4f}, {0.4f, 0.3f}};
-    for (int k = 1; k <= 6; ++k) {
-        run.PileFootingResults[k] = test::SheetCap(k == 6 ? 1 : k, sides[k - 1][0], sides[k - 1][1]);
-        run.PileFootingResults[k].Name = "F" + std::to_string(k);
-    }
-    run.PileFootingResults[6].Bars = 16;
     return p;
 }
 
