@@ -4,6 +4,7 @@
 
 #include "common/codepage.h"
 #include "common/recording_print_target.h"
+#include "common/runerror.h"
 #include "tests/footing/pilesheet_fixture.h"
 
 namespace dorvek {
@@ -89,6 +90,38 @@ TEST(PrintPileSheet, APrinterThatFailsLeavesTheJobAborted) {
     refusing.refuseBegin = true;
     EXPECT_EQ(PrintPileSheet(refusing, p, 2, Env()), Status::CannotBegin);
     EXPECT_TRUE(refusing.jobs().empty());
+}
+
+// What the shared patterns and the pile choice hold now does not reach a sheet: every
+// number has two decimals, the pile is the one the cap was designed with.
+TEST(PrintPileSheet, PrintsTheCapAsDesignedWhateverTheSettingsHold) {
+    Project p = RunOfCaps();
+    p.Formats.FmtDim = "0";  // as the parameters dialog leaves it
+    p.Formats.FmtSF = "0.0";
+    p.Footing.PileTypeIndex = 5;
+    p.Footing.PileTypeName = "S-26 (0.26 x 0.26 x 18.00 m)";
+    p.Footing.PileSafeLoad = 30;
+    p.PileCaps.PileFootingResults[3].ColA = p.PileCaps.PileFootingResults[3].ColB = 0.3f;
+    RecordingPrintTarget target;
+    ASSERT_EQ(PrintPileSheet(target, p, 3, Env()), Status::Printed);
+    std::vector<std::string> texts;
+    for (const Primitive& prim : target.jobs()[0].pages[0])
+        if (prim.kind == Primitive::Text) texts.push_back(prim.text);
+    EXPECT_EQ(texts, (std::vector<std::string>{"0.20", "0.20", "0.05", "0.10", "0.10", "1 - RB 20 รัดรอบ",
+                                               "คอนกรีตหยาบ", "ทรายหยาบกระทุ้งแน่น",
+                                               "I-18 (0.18 x 0.18 x 12.00 m) จำนวน 3 ต้น",
+                                               "รับน้ำหนักปลอดภัยไม่น้อยกว่า  7.50  T/ต้น", "0.30", "0.30"}));
+}
+
+// A failure while the page is drawn (here the windows' measure) abandons the job.
+TEST(PrintPileSheet, AFailureOnThePageAbortsTheJob) {
+    const Project p = RunOfCaps();
+    RecordingPrintTarget target;
+    PileSheetEnv env = Env();
+    env.window.height = [](const std::string&) -> double { throw RunError(RunErrorKind::InvalidCall, "no font"); };
+    EXPECT_EQ(NewGraphicPOPrn(target, p, 1, env), Status::PrinterFailed);
+    ASSERT_EQ(target.jobs().size(), 1U);
+    EXPECT_EQ(target.jobs()[0].state, RecordingPrintTarget::JobState::Aborted);
 }
 
 // ---- The two sheets with a heading ----------------------------------------------------
