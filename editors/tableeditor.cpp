@@ -109,6 +109,9 @@ std::optional<std::string> TableEditor::Change(std::string_view entryText) {
             }
         }
         c.Store(project_, row, entryText);
+        // Every entry is in the model at once, so the results no longer belong to it,
+        // even if the editor is left without its accept.
+        MarkModelChanged(project_);
     } catch (const RunError&) {
         prompt_.message(spec_.EntryFault, kTitleError, MsgIcon::Critical);
     }

@@ -82,6 +82,8 @@ bool enoughLines(const Project& p, Prompt& prompt, std::size_t needed) {
 void writeLine(Project& p, int line, int16_t first, int16_t end) {
     p.Beams[line].Node[0] = first;
     p.Beams[line].Node[1] = end;
+    // The line is in the model now, whether or not the editor it leads to is accepted.
+    MarkModelChanged(p);
 }
 
 }  // namespace

@@ -43,6 +43,7 @@ void writeCorners(Project& p, int slab, const std::array<int16_t, 4>& c) {
     s.NodeJ = c[1];
     s.NodeK = c[2];
     s.NodeL = c[3];
+    MarkModelChanged(p);
 }
 
 }  // namespace

@@ -49,6 +49,7 @@ signals:
 private:
     QPushButton* cmdWizard_ = nullptr;
     bool checkView_ = false;
+    bool ownEntry_ = false;  // the window's own entry is going into the model
 };
 
 }  // namespace dorvek

@@ -149,7 +149,9 @@ TEST_F(MainWindowEditors, SlabPickingRunsOnThePlanAndEndsInTheEditor) {
     EXPECT_EQ(project.Slabs[3].NodeI, 0);
     EXPECT_FALSE(window.view().SlabPickMode);
     EXPECT_EQ(window.canvas->cursor().shape(), Qt::ArrowCursor);
-    EXPECT_TRUE(project.ResultsValid);  // the editor was closed by its frame
+    // The picked corners are in the model although the editor was closed by its frame:
+    // the results no longer belong to it.
+    EXPECT_FALSE(project.ResultsValid);
     EXPECT_EQ(prompt.asked.front().title, "จุดเชื่อมต่อของแผ่นพื้นที่ 1");
     // A press once picking is off does nothing.
     const auto asked = prompt.asked.size();

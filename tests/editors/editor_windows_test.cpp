@@ -132,17 +132,21 @@ TEST_P(EditorWindow, ClickTypeAndAcceptThroughTheDoor) {
     const QString typed = QString::fromLatin1(GetParam().typed);
     typeKeys(entry, typed);
     EXPECT_EQ(w->gridView()->model()->data(w->gridView()->model()->index(0, lastCol)).toString(), typed);
-    // The model holds the typed number at once.
+    // The model holds the typed number at once, and every entry goes through the door.
     EXPECT_EQ(std::stod(spec.Columns[lastCol].Show(p, 1)), typed.toDouble());
-    EXPECT_TRUE(p.ResultsValid);
+    EXPECT_FALSE(p.ResultsValid);
+    EXPECT_GE(told, 1);
+    const int typedTold = told;
+    p.ResultsValid = true;
     click(*w, GetParam().accept);
     EXPECT_EQ(w->result(), QDialog::Accepted) << (prompt.asked.empty() ? "" : prompt.asked.back().text);
     EXPECT_FALSE(w->isVisible());
     EXPECT_FALSE(p.ResultsValid);
-    EXPECT_EQ(told, 1);
+    EXPECT_EQ(told, typedTold + 1);
 }
 
-TEST_P(EditorWindow, ClosingByTheFrameKeepsTheEditsAndTheResults) {
+// The edits are in the model, so the results of the last run no longer belong to it.
+TEST_P(EditorWindow, ClosingByTheFrameKeepsTheEditsAndDropsTheResults) {
     showDialog(*w);
     p.ResultsValid = true;
     const int lastCol = w->editor().grid().cols() - 1;
@@ -150,7 +154,7 @@ TEST_P(EditorWindow, ClosingByTheFrameKeepsTheEditsAndTheResults) {
     retype(w->entryBox(), QStringLiteral("2"));
     w->close();
     EXPECT_FALSE(w->isVisible());
-    EXPECT_TRUE(p.ResultsValid);
+    EXPECT_FALSE(p.ResultsValid);
     EXPECT_EQ(std::stod(w->editor().spec().Columns[lastCol].Show(p, 2)), 2.0);
 }
 

@@ -157,7 +157,9 @@ TEST(TableEditor, AnEmptyTableShowsTheHeaderAloneAndAcceptsAtOnce) {
     EXPECT_FALSE(p.ResultsValid);
 }
 
-TEST(TableEditor, AFailedAcceptKeepsEveryEditAndTheResults) {
+// Each entry goes into the model and through the door at once; a failed accept keeps
+// the edits and tells nobody again.
+TEST(TableEditor, AFailedAcceptKeepsEveryEdit) {
     Project p = TwoBays();
     p.Slabs[1] = SlabRecord{1, 2, 5, 4, 0, 0, 0, 0};
     p.ResultsValid = true;
@@ -174,13 +176,14 @@ TEST(TableEditor, AFailedAcceptKeepsEveryEditAndTheResults) {
     EXPECT_EQ(prompt.messages(), std::vector<std::string>{std::string(kMsgSlabCorners) + "2"});
     EXPECT_EQ(p.Slabs[1].LiveLoad, 0.3f);
     EXPECT_EQ(p.Slabs[2].NodeI, 3);
-    EXPECT_TRUE(p.ResultsValid);
-    EXPECT_EQ(told, 0);
-    // Corrected, accepted: through the door once.
+    EXPECT_FALSE(p.ResultsValid);
+    EXPECT_EQ(told, 2);
+    // Corrected, accepted: through the door once more.
     p.Slabs[2] = SlabRecord{2, 3, 6, 5, 0, 0, 0, 0};
+    p.ResultsValid = true;
     EXPECT_TRUE(ed.Accept());
     EXPECT_FALSE(p.ResultsValid);
-    EXPECT_EQ(told, 1);
+    EXPECT_EQ(told, 3);
 }
 
 // Whatever a record's check throws (here memory running out), the accept refuses with its

@@ -83,8 +83,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CheckBeamConnectContinue, WritesEveryLineAtOnceAndLeavesTheRest) {
     Project p = grid(10);
+    p.ResultsValid = true;
     ScriptedPrompt prompt;
     EXPECT_TRUE(CheckBeamConnectContinue(p, prompt));
+    EXPECT_FALSE(p.ResultsValid);  // the lines are in the model, accepted or not
     Lines expected = kGridLines;
     expected.resize(10, {90, 91});
     EXPECT_EQ(written(p), expected);
@@ -95,9 +97,11 @@ TEST(CheckBeamConnectContinue, WritesEveryLineAtOnceAndLeavesTheRest) {
 
 TEST(CheckBeamConnectContinue, MoreLinesThanTheTableHoldsWritesNothingAndSaysHowMany) {
     Project p = grid(4);
+    p.ResultsValid = true;
     ScriptedPrompt prompt;
     EXPECT_FALSE(CheckBeamConnectContinue(p, prompt));
     EXPECT_EQ(written(p), Lines(4, {90, 91}));
+    EXPECT_TRUE(p.ResultsValid);
     ASSERT_EQ(prompt.asked.size(), 1u);
     EXPECT_EQ(prompt.asked[0].text, "คาน ต้องมีอย่างน้อย 5 คาน");
     EXPECT_EQ(prompt.asked[0].title, "");
