@@ -33,6 +33,8 @@
 #include "model/paramfile.h"
 #include "plan/layers.h"
 #include "plan/redraw.h"
+#include "results/ui/frmResBeams.h"
+#include "results/ui/frmResSlabs.h"
 #include "results/ui/frmBeamAandD.h"
 #include "solver/ui/frmSolve.h"
 
@@ -50,7 +52,12 @@ std::string ProjectDialogName(const std::string& chosen) {
 }  // namespace
 
 MainMenu::MainMenu(Project& project, Prompt& prompt, QWidget* parent, const QString& programFolder)
-    : QMainWindow(parent), project_(project), prompt_(prompt), programFolder_(programFolder), commands_(MainCommands()) {
+    : QMainWindow(parent),
+      project_(project),
+      prompt_(prompt),
+      programFolder_(programFolder),
+      commands_(MainCommands()),
+      stepSheet_(project, prompt) {
     if (programFolder_.isEmpty()) programFolder_ = QCoreApplication::applicationDirPath();
     buildCanvas();
     buildMenus();
@@ -459,6 +466,30 @@ bool MainMenu::raiseIfOpen(QWidget* window) {
     window->raise();
     window->activateWindow();
     return true;
+}
+
+void MainMenu::ShowSlabResults(bool modeless) {
+    if (raiseIfOpen(resSlabs_)) return;
+    if (modeless) {
+        resSlabs_ = new frmResSlabs(project_, stepSheet_, this);
+        showModeless(resSlabs_);
+        return;
+    }
+    frmResSlabs w(project_, stepSheet_, this);
+    // Modal to the main window only: the design sheet it opens has no owner and stays usable.
+    w.setWindowModality(Qt::WindowModal);
+    showModal(w);
+}
+
+void MainMenu::ShowBeamResults(bool modeless) {
+    if (raiseIfOpen(resBeams_)) return;
+    if (modeless) {
+        resBeams_ = new frmResBeams(project_, prompt_, this);
+        showModeless(resBeams_);
+        return;
+    }
+    frmResBeams w(project_, prompt_, this);
+    showModal(w);
 }
 
 void MainMenu::SolveWithFootings(FootingType kind) {

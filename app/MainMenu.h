@@ -24,6 +24,7 @@
 #include "plan/slabpick.h"
 #include "plan/view.h"
 #include "results/printouts.h"
+#include "results/ui/frmStepDesign.h"
 
 class QDialog;
 class QMenu;
@@ -123,6 +124,12 @@ public:
     // recording target here).
     PrintTarget& printTarget();
     void setPrintTarget(std::unique_ptr<PrintTarget> target) { printTarget_ = std::move(target); }
+    // The slab and beam results tables, modal or modeless; while one is open modeless,
+    // asking for it again only brings it to the front.
+    void ShowSlabResults(bool modeless);
+    void ShowBeamResults(bool modeless);
+    // The program's step-by-step slab sheet, which the slab results table shows.
+    StepDesignSheet& stepSheet() { return stepSheet_; }
 
     // Closes every other window of the program and this one, without a question: the
     // program ends.
@@ -199,6 +206,10 @@ private:
     QCursor handCursor_;
     SlabPicker slabPick_;
     std::unique_ptr<PrintTarget> printTarget_;
+    QPointer<QWidget> resSlabs_;
+    QPointer<QWidget> resBeams_;
+    // Its slab number lives as long as the program.
+    StepDesignSheet stepSheet_;
 };
 
 }  // namespace dorvek

@@ -15,6 +15,7 @@
 #include "footing/ui/frmFootingGN.h"
 #include "footing/ui/frmFootingGO.h"
 #include "footing/ui/frmFootingGOall.h"
+#include "results/ui/frmResColumns.h"
 #include "solver/ui/frmSolve.h"
 
 namespace dorvek {
@@ -130,16 +131,20 @@ const std::vector<Command>& MainCommands() {
              frmParaShow w(m.project(), &m);
              m.showModal(w);
          }},
-        {.id = C::ResultSlabs, .menu = "mnuResult", .index = 3, .caption = "แผ่นพื้น",
-         .guard = Guard::Results},  // frmResSlabs, modal
-        {.id = C::ResultSlabsModeless, .key = "ResSlabs", .tip = "ผลลัพธ์: แผ่นพื้น",
-         .guard = Guard::Results},  // frmResSlabs, modeless
-        {.id = C::ResultBeams, .menu = "mnuResult", .index = 4, .caption = "คาน",
-         .guard = Guard::Results},  // frmResBeams, modal
-        {.id = C::ResultBeamsModeless, .key = "ResBeams", .tip = "ผลลัพธ์: คาน",
-         .guard = Guard::Results},  // frmResBeams, modeless
+        {.id = C::ResultSlabs, .menu = "mnuResult", .index = 3, .caption = "แผ่นพื้น", .guard = Guard::Results,
+         .action = [](MainMenu& m) { m.ShowSlabResults(false); }},
+        {.id = C::ResultSlabsModeless, .key = "ResSlabs", .tip = "ผลลัพธ์: แผ่นพื้น", .guard = Guard::Results,
+         .action = [](MainMenu& m) { m.ShowSlabResults(true); }},
+        {.id = C::ResultBeams, .menu = "mnuResult", .index = 4, .caption = "คาน", .guard = Guard::Results,
+         .action = [](MainMenu& m) { m.ShowBeamResults(false); }},
+        {.id = C::ResultBeamsModeless, .key = "ResBeams", .tip = "ผลลัพธ์: คาน", .guard = Guard::Results,
+         .action = [](MainMenu& m) { m.ShowBeamResults(true); }},
         {.id = C::ResultColumns, .menu = "mnuResult", .index = 5, .caption = "เสา", .key = "ResColumns",
-         .tip = "ผลลัพธ์: เสา", .guard = Guard::Results},  // frmResColumns, modal
+         .tip = "ผลลัพธ์: เสา", .guard = Guard::Results,
+         .action = [](MainMenu& m) {
+             frmResColumns w(m.project(), &m);
+             m.showModal(w);
+         }},
         {.id = C::ResultFootings, .menu = "mnuResult", .index = 6, .caption = "ฐานราก", .key = "ResFooting",
          .tip = "ผลลัพธ์ : ฐานราก", .guard = Guard::Footings,
          .action = [](MainMenu& m) {

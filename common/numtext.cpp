@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -108,8 +109,42 @@ std::optional<double> readWholeNumber(std::string_view text) {
     return readLeadingNumber(t);
 }
 
+namespace {
+
+constexpr double kPowersOfTen[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6};
+
+// formatFixed without going through the 15 digits in text, for the values a table shows:
+// 0..6 decimals, fewer than 15 digits shown, and not within reach of a half of the last
+// place shown, where the 15 digits alone could round the other way. The text is written
+// to the end of `buf`; its first character is returned, or nullptr otherwise.
+char* formatFixedFast(double value, int decimals, char (&buf)[32]) {
+    if (decimals > 6 || !std::isfinite(value)) return nullptr;
+    const double s = std::fabs(value) * kPowersOfTen[decimals];
+    if (s >= 1e14) return nullptr;
+    const double whole = std::floor(s);
+    const double frac = s - whole;
+    // 15 digits move the value by less than 5e-15 of itself.
+    if (std::fabs(frac - 0.5) <= 1e-12 * (s + 1.0)) return nullptr;
+    uint64_t k = static_cast<uint64_t>(whole) + (frac > 0.5 ? 1 : 0);
+    // Written from the last digit backwards: at least one digit before the point.
+    char* p = buf + sizeof buf;
+    const bool zero = k == 0;
+    for (int place = 0; k != 0 || place <= decimals; ++place) {
+        if (place == decimals && decimals > 0) *--p = '.';
+        *--p = static_cast<char>('0' + k % 10);
+        k /= 10;
+    }
+    if (value < 0 && !zero) *--p = '-';
+    return p;
+}
+
+}  // namespace
+
 std::string formatFixed(double value, int decimals) {
     if (decimals < 0) decimals = 0;
+    char fast[32];
+    if (const char* p = formatFixedFast(value, decimals, fast))
+        return std::string(p, static_cast<std::size_t>(fast + sizeof fast - p));
     if (!std::isfinite(value)) return std::isnan(value) ? "NaN" : (value < 0 ? "-Inf" : "Inf");
     const bool negative = std::signbit(value);
     // 15 significant digits: d.dddddddddddddde+XX

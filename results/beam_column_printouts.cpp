@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "results/columnbars.h"
 #include "results/input_printouts.h"
 
 namespace dorvek {
@@ -18,25 +19,10 @@ constexpr int kMainRowsOnFirstPage = 23;
 // The tie table breaks after the row whose number plus the column count is this.
 constexpr int kTieBreakSum = 30;
 
-// The bar-size elements (of BarCount, Pg and the first half of TieSpacing) a column
-// steel kind uses: RB 12, 15, 19, 25 mm; DB 12, 16, 20, 25 mm. The middle two depend on
-// the kind and are left out for any other.
-struct BarSizes {
-    int element[4];
-    const char* label[4];
-    bool middleKnown;
-};
-
-BarSizes barSizesOf(int kind) {
-    if (kind == kBarRB) return {{1, 2, 4, 6}, {"RB 12", "RB 15", "RB 19", "RB 25"}, true};
-    if (kind == kBarDB) return {{1, 3, 5, 6}, {"DB 12", "DB 16", "DB 20", "DB 25"}, true};
-    return {{1, 0, 0, 6}, {"", "", "", ""}, false};
-}
-
 class ColumnResultsPrinter {
 public:
     explicit ColumnResultsPrinter(ReportContext& r)
-        : r_(r), out_(r.printer), p_(r.project), sizes_(barSizesOf(p_.Parameters.ColMainType)) {}
+        : r_(r), out_(r.printer), p_(r.project), sizes_(ColumnBarSizesOf(p_.Parameters.ColMainType)) {}
 
     void print() {
         StartReportPage(r_, kTitlePrintColumnResults);
@@ -83,7 +69,7 @@ private:
     void mainHeadings() {
         out_.setFontSize(kHeadingPoints);
         PrintHeadingLine(out_, 0, {{"เหล็กยืน"}});
-        if (!sizes_.middleKnown) return;
+        if (!sizes_.known) return;
         std::vector<HeadingItem> items = {
             {"เสาที่"}, {"หมายเลขจุดต่อ", 4}, {"หน้าตัด", 4}, {"น้ำหนักบรรทุก", 4}, {"As-req", 4}};
         for (const char* label : sizes_.label) items.push_back({std::string(label) + ",Pg", 4});
@@ -94,7 +80,7 @@ private:
     void tieHeadings() {
         out_.setFontSize(kHeadingPoints);
         PrintHeadingLine(out_, 0, {{"เหล็กปลอก"}});
-        if (!sizes_.middleKnown) return;
+        if (!sizes_.known) return;
         std::vector<HeadingItem> items = {{"เสาที่"}};
         for (const char* label : sizes_.label) {
             items.push_back({std::string("RB 6,M-") + label, 1});
@@ -111,12 +97,12 @@ private:
         out_.number(static_cast<float>(i));
         out_.setX(4.5);
         out_.digits(c.Node);
-        const ColumnSectionType& section = p_.ColumnSectionTypes[p_.NodeRecords[load.Node].ColSecType];
+        const ColumnSectionType* section = ColumnSectionAt(p_, load.Node);
         out_.setX(5.7);
-        if (section.Shape == 0) {
-            out_.formatted(section.SideA, "0.00");
+        if (section && section->Shape == 0) {
+            out_.formatted(section->SideA, "0.00");
             out_.print(" X ");
-            out_.formatted(section.SideB, "0.00");
+            out_.formatted(section->SideB, "0.00");
         }
         out_.setX(7.75);
         out_.formatted(load.Load, p_.Formats.FmtInputPrint);
@@ -124,7 +110,7 @@ private:
         out_.formatted(c.AsReq, p_.Formats.FmtInputPrint);
         const double x[4] = {11.0, 12.7, 14.4, 16.1};
         for (int k = 0; k < 4; ++k) {
-            if (!sizes_.middleKnown && (k == 1 || k == 2)) continue;
+            if (!sizes_.known && (k == 1 || k == 2)) continue;
             const int e = sizes_.element[k];
             out_.setX(x[k]);
             out_.formatted(c.BarCount[e], p_.Formats.FmtColCount);
@@ -141,7 +127,7 @@ private:
         // 6 mm then 9 mm ties with each main-bar size.
         const double x[8] = {3.7, 5.65, 7.6, 9.55, 11.5, 13.45, 15.4, 17.35};
         for (int k = 0; k < 4; ++k) {
-            if (!sizes_.middleKnown && (k == 1 || k == 2)) continue;
+            if (!sizes_.known && (k == 1 || k == 2)) continue;
             const int e = sizes_.element[k];
             out_.setX(x[2 * k]);
             out_.formatted(c.TieSpacing[e], p_.Formats.FmtInputPrint);
@@ -154,7 +140,7 @@ private:
     ReportContext& r_;
     PagePrinter& out_;
     Project& p_;
-    BarSizes sizes_;
+    ColumnBarSizes sizes_;
     int rowsOnPage_ = 0;
 };
 

@@ -77,9 +77,9 @@ private:
                 valueAt(11.5, s.LengthY, p_.Formats.FmtSlabGeom);
                 valueAt(13.75, s.Thickness, p_.Formats.FmtSlabGeom);
                 valueAt(16.5, p_.Parameters.Cover, p_.Formats.FmtCover);
-            } else if (kind == kSlabPrecastX || kind == kSlabPrecastY) {
-                textAt(4.0, "พื้นสำเร็จรูป");
-                textAt(5.65, kind == kSlabPrecastX ? "วางขนานแกน x" : "วางขนานแกน y");
+            } else if (const char* direction = PrecastDirectionText(kind)) {
+                textAt(4.0, kPrecastSlabText);
+                textAt(5.65, direction);
             }
         } else if (kind == kSlabCastInPlace) {
             for (int position = 1; position <= 6; ++position) {

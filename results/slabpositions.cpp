@@ -13,8 +13,17 @@ int SlabPositionElement(int position) {
 }
 
 std::string SlabBarText(int barKind, int diameterMm, float spacingM) {
-    const char* kind = barKind == kBarRB ? "RB" : barKind == kBarDB ? "DB" : "";
-    return std::string(kind) + " " + numberText(diameterMm) + " @ " + formatFixed(spacingM, 3);
+    std::string text = barKind == kBarRB ? "RB " : barKind == kBarDB ? "DB " : " ";
+    text += numberText(diameterMm);
+    text += " @ ";
+    text += formatFixed(spacingM, 3);
+    return text;
+}
+
+const char* PrecastDirectionText(int slabKind) {
+    if (slabKind == kSlabPrecastX) return "วางขนานแกน x";
+    if (slabKind == kSlabPrecastY) return "วางขนานแกน y";
+    return nullptr;
 }
 
 }  // namespace dorvek

@@ -209,6 +209,12 @@ const char* EdgeCaseText(unsigned d) {
     }
 }
 
+std::optional<unsigned> EdgeCaseSides(std::string_view text) {
+    for (unsigned d = 0; d < 16; ++d)
+        if (text == EdgeCaseText(d)) return d;
+    return std::nullopt;
+}
+
 int CoefficientClass(unsigned d) {
     int sides = 0;
     for (unsigned bit : {kSideN, kSideS, kSideW, kSideE})
@@ -252,6 +258,47 @@ Fixed<float, 1, 6> MomentCoefficients(unsigned d, float m, bool groupAShort) {
     return c;
 }
 
+SlabSpanSteps SlabSpan(float lengthX, float lengthY, unsigned discontinuous, int barKind,
+                       const DesignParameters& dp) {
+    SlabSpanSteps v;
+    v.S = lengthX > lengthY ? lengthY : lengthX;
+    v.L = lengthX > lengthY ? lengthX : lengthY;
+    v.m = toSingle(cdiv(v.S, v.L));
+    v.C = MomentCoefficients(discontinuous, v.m, GroupAShort(lengthX, lengthY));
+    v.Cmax = v.C[1];
+    for (int k = 2; k <= 6; ++k) v.Cmax = std::max(v.Cmax, v.C[k]);
+    const BarConstants bars = BarConstantsOfKind(dp, barKind, "slab");
+    v.j = bars.j;
+    v.R = bars.R;
+    v.fs = bars.fs;
+    v.MinSteelRatio = barKind == kBarRB ? 0.25 : 0.20;
+    // A resistance that is not positive would never let the depth suffice.
+    if (!(v.R > 0)) raiseRunError(RunErrorKind::BadData, "resistance factor R is not positive");
+    return v;
+}
+
+SlabDepthSteps SlabDepth(const SlabSpanSteps& span, float t, float w, float cover) {
+    SlabDepthSteps v;
+    v.d = finite(static_cast<double>(t) - cover);
+    v.Mmax = finite(static_cast<double>(span.Cmax) * w * (static_cast<double>(span.S) * span.S) * 1000.0);
+    v.dreq = csqrt(cdiv(v.Mmax, span.R)) / 100.0;
+    return v;
+}
+
+SlabSteps SlabThicknessSteps(const SlabSpanSteps& span, float t, float w, float cover) {
+    SlabSteps v;
+    static_cast<SlabSpanSteps&>(v) = span;
+    static_cast<SlabDepthSteps&>(v) = SlabDepth(span, t, w, cover);
+    const double s2 = static_cast<double>(span.S) * span.S;
+    const double lever = span.fs * span.j * v.d;
+    for (int k = 1; k <= 6; ++k) {
+        v.M[k] = static_cast<double>(span.C[k]) * w * s2 * 1000.0;
+        v.As[k] = toSingle(cdiv(v.M[k], lever));
+    }
+    v.AsMin = span.MinSteelRatio * (100.0 * t);
+    return v;
+}
+
 namespace {
 
 // The design of one cast-in-place slab into `r`.
@@ -269,33 +316,16 @@ void DesignSlab(const SlabRecord& s, const SlabCorners& c, const SideOverlaps& o
 
     r.LengthX = toSingle(static_cast<double>(c.J.X) - c.I.X);
     r.LengthY = toSingle(std::fabs(static_cast<double>(c.K.Y) - c.J.Y));
-    const float S = r.LengthX > r.LengthY ? r.LengthY : r.LengthX;  // short span, m
-    const float L = r.LengthX > r.LengthY ? r.LengthX : r.LengthY;  // long span, m
-    const float m = toSingle(cdiv(S, L));
+    const SlabSpanSteps span = SlabSpan(r.LengthX, r.LengthY, disc, par.SlabMainType, dp);
 
     static const std::string oneWay = fixedText("ทางเดียว", 8), twoWay = fixedText("สองทาง", 8);
-    r.SpanType = m < 0.5f ? oneWay : twoWay;
+    r.SpanType = span.m < 0.5f ? oneWay : twoWay;
     r.EdgeCase = EdgeCaseText(disc);
-    const Fixed<float, 1, 6> C = MomentCoefficients(disc, m, GroupAShort(r.LengthX, r.LengthY));
-    float cmax = C[1];
-    for (int k = 2; k <= 6; ++k) cmax = std::max(cmax, C[k]);
 
-    const BarConstants bars = BarConstantsOfKind(dp, par.SlabMainType, "slab");
-    const double j = bars.j, R = bars.R, fs = bars.fs;
-    // Minimum steel, sq.cm per m width per m of thickness.
-    const double minRatio = par.SlabMainType == kBarRB ? 0.25 : 0.20;
-    // A resistance that is not positive would never let the depth suffice.
-    if (!(R > 0)) raiseRunError(RunErrorKind::BadData, "resistance factor R is not positive");
-
-    const double s2 = static_cast<double>(S) * S;
     const double live = static_cast<double>(s.LiveLoad) + s.AddDeadLoad;  // t/sq.m
-    double d;  // effective depth, m
     for (;;) {
-        d = finite(static_cast<double>(t) - par.Cover);
         r.Load = toSingle(live + ConcreteSelfWeight(1, t));
-        const double mmax = finite(static_cast<double>(cmax) * r.Load * s2 * 1000.0);  // kg-m per m
-        const double dreq = csqrt(cdiv(mmax, R)) / 100.0;
-        if (dreq <= d) break;
+        if (SlabDepth(span, t, r.Load, par.Cover).DepthSuffices()) break;
         const float thicker = toSingle(static_cast<double>(t) + kThicknessStep);
         // A step that leaves the thickness as it was would repeat for ever.
         if (!(thicker > t)) raiseRunError(RunErrorKind::BadData, "slab thickness does not grow");
@@ -304,14 +334,9 @@ void DesignSlab(const SlabRecord& s, const SlabCorners& c, const SideOverlaps& o
         r.Thickness = t;
     }
 
-    const double lever = fs * j * d;
-    const double asMin = minRatio * (100.0 * t);
+    const SlabSteps steps = SlabThicknessSteps(span, t, r.Load, par.Cover);
     const double ab = BarArea(par.SlabMainDia);  // sq.cm
-    for (int k = 1; k <= 6; ++k) {
-        const double mk = static_cast<double>(C[k]) * r.Load * s2 * 1000.0;  // kg-m per m
-        r.As[k] = toSingle(cdiv(mk, lever));
-        if (r.As[k] < asMin) r.As[k] = toSingle(asMin);
-    }
+    for (int k = 1; k <= 6; ++k) r.As[k] = steps.SteelUsed(k);
     for (int k = 1; k <= 6; ++k) r.Spacing[k] = toSingle(cdiv(ab * 100.0, static_cast<double>(r.As[k]) * 100.0));
 }
 

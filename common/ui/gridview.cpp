@@ -101,17 +101,21 @@ GridView::GridView(QWidget* parent) : QTableView(parent) {
     // a slightly smaller face keeps the headers within them.
     QFont f = font();
     f.setPointSizeF(f.pointSizeF() * 0.9);
-    setFont(f);
-    horizontalHeader()->setFont(f);
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    setGridFont(f);
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     horizontalHeader()->setMinimumSectionSize(1);
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int col) {
         if (grid() && model_.firstRow() > 0) emit cellClicked(0, col);
     });
+}
+
+void GridView::setGridFont(const QFont& f) {
+    setFont(f);
+    horizontalHeader()->setFont(f);
+    verticalHeader()->setDefaultSectionSize(QFontMetrics(f).height() + 6);
 }
 
 void GridView::showGrid(const Grid& grid) {

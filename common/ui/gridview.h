@@ -43,6 +43,8 @@ public:
     // Shows the whole grid: shape, column widths, texts, alignments and the current cell.
     // The grid must outlive the view, or be taken away (clearGrid) before it goes.
     void showGrid(const Grid& grid);
+    // The face of the cells and the header; the rows take its height.
+    void setGridFont(const QFont& f);
     void clearGrid();
     // The text of one cell changed.
     void showCell(int row, int col);

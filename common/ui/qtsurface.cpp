@@ -37,10 +37,13 @@ struct FaceStandIn {
 };
 
 // The Thai faces of the layouts are not installed here; the TLWG faces of the same
-// style draw about one and a half times larger at the same point size.
+// style draw about one and a half times larger at the same point size. The windows'
+// sans-serif face, with its Thai, stands in by the TLWG sans-serif, whose lines are a
+// quarter taller than those the windows were laid out for.
 constexpr FaceStandIn kStandIns[] = {
     {"AngsanaUPC", "Norasi", 0.67},
     {"Angsana New", "Norasi", 0.67},
+    {"MS Sans Serif", "Loma", 0.78},
 };
 
 bool sameFace(const std::string& a, const char* b) {
@@ -725,6 +728,11 @@ SurfaceCanvas::SurfaceCanvas(QWidget* parent) : QWidget(parent) {
 void SurfaceCanvas::fitImageToWidget() {
     const QSize want = size().expandedTo(QSize(1, 1));
     if (surface_.size() != want) surface_.resize(want);
+}
+
+void SurfaceCanvas::setScaleCentimetres() {
+    fitImageToWidget();
+    surface_.setPageScale(PageUnit::Centimetres);
 }
 
 void SurfaceCanvas::paintEvent(QPaintEvent* e) {

@@ -161,6 +161,9 @@ public:
     // Brings the image to the widget's size (a fresh white image when it differs) before
     // a full redraw.
     void fitImageToWidget();
+    // Brings the image to the widget's size and measures it in centimetres from its
+    // top-left corner, y down, as a page: a sheet of lines drawn as on paper.
+    void setScaleCentimetres();
 
 signals:
     void mouseMovedTo(double x, double y);

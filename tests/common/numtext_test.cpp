@@ -59,7 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
                       WholeCase{"2b", std::nullopt}, WholeCase{"1 2", std::nullopt}, WholeCase{"-", std::nullopt},
                       WholeCase{".", std::nullopt}, WholeCase{"1E", std::nullopt}, WholeCase{"1E+", std::nullopt},
                       WholeCase{"--1", std::nullopt}, WholeCase{"&H10", std::nullopt},
-                      WholeCase{"1.2.3", std::nullopt}));
+                      WholeCase{"1.2.3", std::nullopt}, WholeCase{"inf", std::nullopt},
+                      WholeCase{"nan", std::nullopt}, WholeCase{"0x10", std::nullopt}, WholeCase{"1e-400", 0.0}));
 
 TEST(ReadWholeNumber, BeyondTheDoubleRangeIsAnOverflow) { EXPECT_THROW(readWholeNumber("1e400"), RunError); }
 
@@ -178,3 +179,32 @@ INSTANTIATE_TEST_SUITE_P(
                       SingleCase{12345678, "", "1.234568E+07"}, SingleCase{2.323f, "0.000", "2.323"},
                       SingleCase{0.3479f, "0.000", "0.348"}, SingleCase{4.493f, "0.00", "4.49"},
                       SingleCase{12.5f, "0", "13"}, SingleCase{1.2f, "0.000", "1.200"}));
+
+// Values a little off a whole number of the last place shown, built from that number:
+// the text is known without formatting anything. Table sizes and spans of every scale.
+TEST(FormatFixed, ValuesOffTheHalfShowTheNearestLastPlace) {
+    uint64_t seed = 0x9E3779B97F4A7C15ull;
+    auto next = [&seed] {
+        seed ^= seed << 13, seed ^= seed >> 7, seed ^= seed << 17;
+        return seed;
+    };
+    for (int i = 0; i < 20000; ++i) {
+        const int decimals = static_cast<int>(next() % 4);
+        const long long n = static_cast<long long>(next() % 10000000);
+        // A fraction of the last place at least 0.001 away from a half.
+        double f = static_cast<double>(next() % 1000) / 1000.0;
+        if (std::fabs(f - 0.5) < 0.001) f = 0.25;
+        const bool negative = next() % 2 == 0;
+        const double scale = std::pow(10.0, decimals);
+        const double value = (negative ? -1 : 1) * (static_cast<double>(n) + f) / scale;
+        const long long shown = f > 0.5 ? n + 1 : n;
+        std::string digits = std::to_string(shown);
+        if (decimals > 0) {
+            if (digits.size() <= static_cast<std::size_t>(decimals))
+                digits.insert(0, static_cast<std::size_t>(decimals) + 1 - digits.size(), '0');
+            digits.insert(digits.size() - static_cast<std::size_t>(decimals), ".");
+        }
+        const std::string expected = (negative && shown != 0 ? "-" : "") + digits;
+        ASSERT_EQ(formatFixed(value, decimals), expected) << value << " with " << decimals;
+    }
+}

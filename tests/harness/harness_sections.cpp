@@ -7,6 +7,7 @@
 #include "tests/harness/harness_pdf.h"
 #include "tests/harness/pile_caps_section.h"
 #include "tests/harness/single_footing_mode.h"
+#include "tests/harness/slab_steps_section.h"
 #include "tests/harness/spread_footings_section.h"
 
 namespace dorvek {
@@ -16,6 +17,7 @@ const std::vector<HarnessSection>& HarnessSections() {
         // One row per option; see harness_sections.h.
         {"--footings", kSpreadFootingsUsage, SpreadFootingsSection},
         {"--pile-caps", kPileCapsUsage, PileCapsSection},
+        {"--slab-steps", kSlabStepsUsage, SlabStepsSection},
         {"--pdf", "--pdf REPORT FILE [CAP]  prints one report through the printer surface into a PDF file, a "
          "pile-cap sheet with the number of its cap (a name it does not know lists the names): \"pdf\"",
          [](Project& p, bool, const HarnessArgs& args, Writer& w, std::string& error) {

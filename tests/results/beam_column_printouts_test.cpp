@@ -191,5 +191,17 @@ INSTANTIATE_TEST_SUITE_P(
                         {true, false, false}, {false, true, true}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// An editor closed by its frame keeps its edits and the results: a section type that no
+// longer fits its table prints no section, and the printout goes on.
+TEST(ColumnResultsPrintout, ASectionOutsideItsTablePrintsNone) {
+    Project p = columnModel(2, 1);
+    p.NodeRecords[1].ColSecType = 7;
+    const PrintedJob job = printOn(ReportId::ColumnResults, p);
+    ASSERT_EQ(job.result.status, PrintJobResult::Printed);
+    const auto column1 = linesNumbered(job.pages.at(0), 1);
+    EXPECT_EQ(column1.at(0).at(2).text, "1.312");
+    EXPECT_EQ(column1.at(0).at(2).x, 7.75);
+}
+
 }  // namespace
 }  // namespace dorvek

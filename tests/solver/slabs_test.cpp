@@ -394,6 +394,28 @@ INSTANTIATE_TEST_SUITE_P(Slab, SlabThickness,
                                          ThicknessCase{"JustSufficientStays", 0.10f, 0.10f}),
                          [](const testing::TestParamInfo<ThicknessCase>& i) { return i.param.name; });
 
+// A cover as deep as the first trial thickness leaves no lever arm there: the loop must
+// still grow the slab, and form the steel only at the thickness it settles on.
+TEST(SlabThicknessLoop, ACoverAsDeepAsTheFirstTrialStillGrows) {
+    ProjectBuilder f;
+    f.rectSlab(0, 0, 4, 5, {kSlabCastInPlace, 0});
+    Project p = WithConstants(f);
+    p.Parameters.Cover = 0.08f;
+    const SlabResult& r = solved(p);
+    const SlabSpanSteps span = SlabSpan(r.LengthX, r.LengthY, 15, p.Parameters.SlabMainType, p.Results.Design);
+    EXPECT_TRUE(SlabDepth(span, r.Thickness, r.Load, 0.08f).DepthSuffices());
+    const float thinner = r.Thickness - 0.01f;
+    EXPECT_FALSE(SlabDepth(span, thinner, toSingle(0.3 + 2.4 * thinner), 0.08f).DepthSuffices());
+    EXPECT_GT(r.As[1], 0);
+}
+
+// The continuity case read back from its text, as the design sheet reads a stored result.
+TEST(SlabEdgeCase, EveryTextGivesBackItsSides) {
+    for (unsigned d = 0; d < 16; ++d) EXPECT_EQ(EdgeCaseSides(EdgeCaseText(d)), d) << d;
+    EXPECT_EQ(EdgeCaseSides(""), std::nullopt);
+    EXPECT_EQ(EdgeCaseSides("ไม่ต่อเนื่องด้าน N "), std::nullopt);
+}
+
 // -- minimum steel --
 
 namespace {
