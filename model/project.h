@@ -71,7 +71,9 @@ struct Project {
     // The one-footing designer's values; New and Open leave them.
     SingleFootingState SingleFooting;
 
-    ChangeListeners Listeners;
+    // Who is told of model changes: not part of the model, so a window that only shows
+    // the project may listen.
+    mutable ChangeListeners Listeners;
 
     // Process-wide display patterns; not part of the model, and no change of theirs is a
     // model change.

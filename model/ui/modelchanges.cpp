@@ -2,7 +2,7 @@
 
 namespace dorvek {
 
-ModelChanges::ModelChanges(Project& project, QObject* parent)
+ModelChanges::ModelChanges(const Project& project, QObject* parent)
     : QObject(parent), project_(project), id_(project.Listeners.add([this] { emit changed(); })) {}
 
 ModelChanges::~ModelChanges() { project_.Listeners.remove(id_); }

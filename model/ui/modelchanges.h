@@ -13,14 +13,14 @@ namespace dorvek {
 class ModelChanges : public QObject {
     Q_OBJECT
 public:
-    explicit ModelChanges(Project& project, QObject* parent = nullptr);
+    explicit ModelChanges(const Project& project, QObject* parent = nullptr);
     ~ModelChanges() override;
 
 signals:
     void changed();
 
 private:
-    Project& project_;
+    const Project& project_;
     ChangeListeners::Id id_;
 };
 

@@ -7,6 +7,7 @@
 #include "common/numtext.h"
 #include "common/ui/gridview.h"
 #include "common/ui/windowutil.h"
+#include "model/ui/modelchanges.h"
 #include "results/beamtable.h"
 #include "results/ui/resultwidgets.h"
 
@@ -58,6 +59,10 @@ frmResBeams::frmResBeams(const Project& project, Prompt& prompt, QWidget* parent
     setTabOrder(cmdOK, cmdSelect);
     setTabOrder(cmdSelect, cmdNext);
     setTabOrder(cmdNext, Text1);
+    // The results shown belong to the model of the last run: once it changes, they go.
+    connect(new ModelChanges(project, this), &ModelChanges::changed, this, [this] {
+        if (!project_.ResultsValid) close();
+    });
 
     // Form_Load
     grid_ = BeamResultsGrid();

@@ -6,6 +6,7 @@
 #include "common/ui/gridview.h"
 #include "common/ui/qtsurface.h"
 #include "common/ui/windowutil.h"
+#include "model/ui/modelchanges.h"
 #include "results/slabkey.h"
 #include "results/ui/resultwidgets.h"
 #include "results/ui/frmStepDesign.h"
@@ -43,6 +44,11 @@ frmResSlabs::frmResSlabs(const Project& project, StepDesignSheet& sheet, QWidget
     setTabOrder(cmdNext, grdResSlabs2);
     setTabOrder(grdResSlabs2, grdResSlabs3);
     setTabOrder(grdResSlabs3, cmdStep);
+
+    // The results shown belong to the model of the last run: once it changes, they go.
+    connect(new ModelChanges(project, this), &ModelChanges::changed, this, [this, &project] {
+        if (!project.ResultsValid) close();
+    });
 
     grids_ = SlabResultTables(project);
     grdResSlabs1->showGrid(grids_.Slabs);

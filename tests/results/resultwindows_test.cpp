@@ -202,6 +202,28 @@ TEST(StepDesignSheet, ANumberPastASmallerModelComesBackIntoIt) {
     EXPECT_EQ(sheet.CurrentSlab, 2);
     EXPECT_EQ(sheet.window()->shown().lines.at(0).text, "แผ่นพื้น S2");
 }
+// An open result table shows the results of the last run only while they belong to the
+// model: a change through the door closes it.
+TEST(ResultTables, AModelChangeClosesAnOpenTable) {
+    Project p = ThreeBeamLines();
+    ScriptedPrompt prompt;
+    frmResBeams beams(p, prompt);
+    Project slabsModel = SlabResultsProject({kSlabCastInPlace});
+    StepDesignSheet sheet(slabsModel, prompt);
+    frmResSlabs slabs(slabsModel, sheet);
+    beams.show();
+    slabs.show();
+    ASSERT_TRUE(p.ResultsValid);
+    // A listener told while the results still hold changes nothing.
+    p.Listeners.notify();
+    EXPECT_TRUE(beams.isVisible());
+    MarkModelChanged(p);
+    EXPECT_FALSE(beams.isVisible());
+    EXPECT_TRUE(slabs.isVisible());
+    MarkModelChanged(slabsModel);
+    EXPECT_FALSE(slabs.isVisible());
+    EXPECT_TRUE(prompt.asked.empty());
+}
 
 // An edit while the sheet is open clears the results: the sheet says so at once.
 TEST(StepDesignSheet, AModelChangeRedrawsTheSheet) {
