@@ -143,11 +143,13 @@ void PrintFootingDrawingTitle(PagePrinter& out, const std::string& footingName) 
     out.setPageScale(PageUnit::Twips);
 }
 
+std::string FootingNumberHeading(int n) {
+    return std::string("ฐานรากที่ : ") + (n < 0 ? "" : " ") + numberText(n) + " ";
+}
+
 void GraphicGOPrn(PagePrinter& out, const Project& p, int n, const std::string& date) {
-    // The footing number as a plain number: a blank for its sign and one after it.
-    const std::string number = " " + numberText(n) + " ";
     PrintFootingHeading(out, {p.Heading.ProjectName, p.Heading.EngineerName, kFootingViewerVersion,
-                              "ฐานรากที่ : " + number, date});
+                              FootingNumberHeading(n), date});
     out.setPageScale(PageUnit::Twips);
     out.page().setDrawWidth(1);
 }

@@ -40,6 +40,11 @@ void PrintFootingSheetHeader(PagePrinter& out, const FootingSettings& s, const s
 // leaves 14 pt, regular, not underlined, and the page in twips.
 void PrintFootingDrawingTitle(PagePrinter& out, const std::string& footingName);
 
+// "ฐานรากที่ : " and footing n as the printer prints a number, a blank for its sign and
+// one after it: the last text of the viewer's heading block and the pile-cap heading
+// sheet's title.
+std::string FootingNumberHeading(int n);
+
 // The viewer's heading page of footing n: the heading block with the project's heading,
 // "Version  1.00" and "ฐานรากที่ : " with n as a plain number, then the page in twips and
 // a line width of 1.

@@ -6,6 +6,8 @@
 
 #include "common/ui/qtprint.h"
 #include "footing/footingsheets.h"
+#include "footing/pilesheetprint.h"
+#include "footing/ui/pilewindowmeasure.h"
 
 namespace dorvek {
 
@@ -49,6 +51,36 @@ const char* messageOf(PrintJobResult::Status status) {
     return "";
 }
 
+// The pile-cap sheets, each of one cap of the published run, by name.
+struct PileSheetRow {
+    const char* name;
+    PileSheetStatus (*print)(PrintTarget&, const Project&, int, const PileSheetEnv&);
+};
+const PileSheetRow kPileSheets[] = {
+    {"pile-sheet", PrintPileSheet},
+    {"pile-one-sheet", NewGraphicPOPrn},
+    {"pile-heading-sheet", GraphicPOPrn},
+};
+
+bool PrintPileSheetPdf(Project& p, const PileSheetRow& row, const HarnessArgs& args, Writer& w, std::string& error) {
+    char* end = nullptr;
+    const long cap = args.size() == 3 ? std::strtol(args[2].c_str(), &end, 10) : 0;
+    if (args.size() != 3 || *end != '\0' || args[2].empty() || cap < -32768 || cap > 32767) {
+        error = std::string("expected ") + row.name + " FILE CAP";
+        return false;
+    }
+    ensureGuiApplication();
+    QtPrintTarget target(true);
+    target.setPdfPath(args[1]);
+    const PileSheetEnv env{FootingSheetToday(), PileWindowTextMeasure()};
+    const PileSheetStatus status = row.print(target, p, static_cast<int>(cap), env);
+    const bool printed = status == PileSheetStatus::Printed;
+    const PdfOutcome outcome{args[0], args[1], printed, printed ? 1 : 0, printed ? "" : PileSheetStatusText(status)};
+    w.key("pdf");
+    w.value(outcome);
+    return true;
+}
+
 }  // namespace
 
 std::vector<Printout> HarnessPrintouts() {
@@ -59,6 +91,8 @@ std::vector<Printout> HarnessPrintouts() {
 }
 
 bool HarnessPdf(Project& p, const std::string& hcdFileName, const HarnessArgs& args, Writer& w, std::string& error) {
+    for (const PileSheetRow& row : kPileSheets)
+        if (!args.empty() && args[0] == row.name) return PrintPileSheetPdf(p, row, args, w, error);
     if (args.size() != 2) {
         error = "expected REPORT FILE";
         return false;
@@ -70,6 +104,7 @@ bool HarnessPdf(Project& p, const std::string& hcdFileName, const HarnessArgs& a
     if (!printout) {
         error = "unknown report " + args[0] + "; one of:";
         for (const Printout& candidate : printouts) error += std::string(" ") + candidate.name;
+        for (const PileSheetRow& row : kPileSheets) error += std::string(" ") + row.name + " (FILE CAP)";
         return false;
     }
     ensureGuiApplication();

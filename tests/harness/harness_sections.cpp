@@ -19,8 +19,8 @@ const std::vector<HarnessSection>& HarnessSections() {
         {"--footings", kSpreadFootingsUsage, SpreadFootingsSection},
         {"--pile-caps", kPileCapsUsage, PileCapsSection},
         {"--slab-steps", kSlabStepsUsage, SlabStepsSection},
-        {"--pdf", "--pdf REPORT FILE  prints one report through the printer surface into a PDF file (a name "
-         "it does not know lists the names): \"pdf\"",
+        {"--pdf", "--pdf REPORT FILE [CAP]  prints one report through the printer surface into a PDF file, a "
+         "pile-cap sheet with the number of its cap (a name it does not know lists the names): \"pdf\"",
          [](Project& p, bool, const HarnessArgs& args, Writer& w, std::string& error) {
              return HarnessPdf(p, HarnessProjectFile(), args, w, error);
          }},
