@@ -290,7 +290,7 @@ TEST(CommandTable, EachPlaceAndIdHasOneRow) {
         }
 }
 
-// Commands of the Part's own "no action" (and those whose windows come later) change
+// Commands that have no action (and those whose windows come later) change
 // nothing and ask nothing, even with valid results.
 TEST_F(MainWindowCommands, CommandsWithoutAnActionDoNothing) {
     project.ResultsValid = true;

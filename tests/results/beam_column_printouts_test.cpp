@@ -183,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Main bars end the first page; the ties break after their seventh row.
         ColumnPagesCase{"twentyThree", 23, kA4, {rows(1, 23), rows(1, 7), rows(8, 23)}, {true, true, false},
                         {false, true, true}},
-        // The Part's one break after row 23; the rest where the page is full.
+        // The one fixed break after row 23; the rest where the page is full.
         ColumnPagesCase{"forty", 40, kA4, {rows(1, 23), concat<int>({rows(24, 40), rows(1, 34)}), rows(35, 40)},
                         {true, true, false}, {false, true, true}},
         // A short page: the tie table starts on the next page rather than under the last row.
