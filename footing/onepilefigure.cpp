@@ -14,9 +14,9 @@ using namespace pilecap;
 
 namespace {
 
-void CentreMark(Surface& s, const OnePilePlans& p, WorldPoint c) {
-    s.line(c.x - p.MarkLeft, c.y, c.x + p.MarkRight, c.y, p.Outline);
-    s.line(c.x, c.y - p.MarkUp, c.x, c.y + p.MarkDown, p.Outline);
+void CentreMark(Surface& s, const OnePilePlans::MarkEnds& m, Colour colour, WorldPoint c) {
+    s.line(c.x - m.Left, c.y, c.x + m.Right, c.y, colour);
+    s.line(c.x, c.y - m.Up, c.x, c.y + m.Down, colour);
 }
 
 // Bar centres from the plan's centre: the corners and mid-sides, then the quarter points.
@@ -30,7 +30,7 @@ constexpr WorldPoint kBars[16] = {
 void DrawOnePilePlans(Surface& s, const OnePilePlans& p, int bars) {
     const WorldPoint a = p.CapCentre, b = p.SteelCentre;
     s.box(a.x - 750, a.y - 750, a.x + 750, a.y + 750, p.Outline);
-    CentreMark(s, p, a);
+    CentreMark(s, p.CapMark, p.Outline, a);
 
     s.box(b.x - 750, b.y - 750, b.x + 750, b.y + 750, p.Outline);
     s.box(b.x - 650, b.y - 650, b.x + 650, b.y + 650, p.Steel);
@@ -46,7 +46,7 @@ void DrawOnePilePlans(Surface& s, const OnePilePlans& p, int bars) {
     s.line(b.x - 43, b.y - 650, b.x - 43, b.y - 480, p.Steel);
     s.line(b.x + 590, b.y - 650, b.x + 470, b.y - 525, p.Steel);
     s.line(b.x + 650, b.y - 595, b.x + 540, b.y - 465, p.Steel);
-    CentreMark(s, p, b);
+    CentreMark(s, p.SteelMark, p.Outline, b);
 
     DrawBox(s, p.CapColumn, p.Outline);
     DrawBox(s, p.SteelColumn, p.Outline);

@@ -16,9 +16,12 @@ struct OnePilePlans {
     Colour Outline;          // cap outlines, centre marks, column boxes
     Colour Steel;            // tie box, the corner and mid-side bars, ties and hooks
     Colour InBetweenBars;    // the eight bars between them, of 16 bars
-    // The centre marks' ends from the centre: left and right of the horizontal stroke,
-    // above and below of the vertical one.
-    double MarkLeft = 200, MarkRight = 200, MarkUp = 200, MarkDown = 200;
+    // A centre mark's ends from the centre: left and right of the horizontal stroke,
+    // above and below of the vertical one; one for each plan.
+    struct MarkEnds {
+        double Left = 200, Right = 200, Up = 200, Down = 200;
+    };
+    MarkEnds CapMark, SteelMark;
     // The column boxes of the two plans (the caller picks them by the column case).
     pilecap::PlanBox CapColumn, SteelColumn;
 };

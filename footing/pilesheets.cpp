@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "common/numtext.h"
+#include "footing/onepilefigure.h"
+#include "footing/pilecapdraw.h"
 
 namespace dorvek {
 
@@ -62,17 +64,9 @@ void PileMark(Surface& s, double x, double y, bool fromRight, bool upwards) {
     else Line(s, x, y - 200, x, y + 200);
 }
 
-// The column box in plan, by exact comparison of the stored sides: square when equal,
-// tall when ColA is the smaller, otherwise wide.
-enum class ColumnShape { Square, Tall, Wide };
-ColumnShape ShapeOf(const PileFootingResult& r) {
-    if (r.ColA == r.ColB) return ColumnShape::Square;
-    return r.ColA < r.ColB ? ColumnShape::Tall : ColumnShape::Wide;
-}
-
 // The box centred on (cx, cy): 720 square, 960 long along the larger side.
 void ColumnBox(Surface& s, const PileFootingResult& r, double cx, double cy) {
-    const ColumnShape shape = ShapeOf(r);
+    const ColumnShape shape = pilecap::ColumnCase(r);
     const double hx = shape == ColumnShape::Wide ? 480 : 360, hy = shape == ColumnShape::Tall ? 480 : 360;
     s.box(cx - hx, cy - hy, cx + hx, cy + hy, kBlack);
 }
@@ -80,7 +74,7 @@ void ColumnBox(Surface& s, const PileFootingResult& r, double cx, double cy) {
 // ColA centred under the box, ColB right of it, centred on its middle.
 void ColumnSizes(Surface& s, const PileFootingResult& r, double cx, double cy) {
     const Measure m = PrinterMeasure(s);
-    const ColumnShape shape = ShapeOf(r);
+    const ColumnShape shape = pilecap::ColumnCase(r);
     const std::string a = Dim(r.ColA), b = Dim(r.ColB);
     Put(s, cx - m.W(a) / 2, cy + (shape == ColumnShape::Square ? 380 : shape == ColumnShape::Wide ? 410 : 530), a);
     Put(s, cx + (shape == ColumnShape::Wide ? 530 : 410), cy - m.H() / 2, b);
@@ -287,44 +281,30 @@ void ThreePileDrawing(Surface& s, const PileFootingResult& r, const WindowTextMe
 // The one-pile cap's two plans as the screen figure draws them, moved onto the sheet:
 // the cap with its column, and the cap with its bars and ties. `bars` 16 adds the eight
 // bars between the corner and mid-side bars.
-void OnePilePlans(Surface& s, const PileFootingResult& r, int bars) {
+void PrintedOnePilePlans(Surface& s, const PileFootingResult& r, int bars) {
     // The screen figure's plans are centred on (8150, 2300) and (10250, 2300).
     constexpr double lx = -3320, rx = -3200, dy = 2860;
-    s.box(7400 + lx, 1550 + dy, 8900 + lx, 3050 + dy, kBlack);
-    Line(s, 7950 + lx, 2300 + dy, 5025, 2300 + dy);
-    Line(s, 8150 + lx, 2100 + dy, 8150 + lx, 2500 + dy);
-
-    s.box(9500 + rx, 1550 + dy, 11000 + rx, 3050 + dy, kBlack);
-    s.box(9600 + rx, 1650 + dy, 10900 + rx, 2950 + dy, kBar);
-    const WorldPoint corners[] = {{9640, 2910}, {9640, 1690}, {10860, 1690}, {10860, 2910},
-                                  {10250, 2910}, {10250, 1690}, {9640, 2300}, {10860, 2300}};
-    for (const WorldPoint& c : corners) s.circle(c.x + rx, c.y + dy, 30, kBar);
-    if (bars == 16) {
-        const WorldPoint between[] = {{9640, 2605}, {9640, 1995}, {10860, 1995}, {10860, 2605},
-                                      {10555, 2910}, {10555, 1690}, {9945, 2910}, {9945, 1690}};
-        for (const WorldPoint& c : between) s.circle(c.x + rx, c.y + dy, 30, kBlack);
-    }
-    const double ties[][4] = {{9640, 2250, 10250, 1650}, {9595, 2295, 10215, 2915}, {10255, 1650, 10900, 2295},
-                              {10285, 2910, 10900, 2300}, {10290, 1650, 10290, 1820}, {10207, 1650, 10207, 1820},
-                              {10840, 1650, 10720, 1775}, {10900, 1705, 10790, 1835}};
-    for (const auto& t : ties) Line(s, t[0] + rx, t[1] + dy, t[2] + rx, t[3] + dy, kBar);
-    Line(s, 6855, 2300 + dy, 10450 + rx, 2300 + dy);
-    Line(s, 10250 + rx, 2100 + dy, 10250 + rx, 2500 + dy);
-
-    // The column in both plans.
-    const ColumnShape shape = ShapeOf(r);
-    const double x1 = shape == ColumnShape::Wide ? 7750 : shape == ColumnShape::Tall ? 7840 : 7850;
-    const double x2 = shape == ColumnShape::Wide ? 8550 : shape == ColumnShape::Tall ? 8440 : 8450;
-    const double y1 = shape == ColumnShape::Tall ? 1900 : 2000, y2 = shape == ColumnShape::Tall ? 2700 : 2600;
-    const double x3 = shape == ColumnShape::Wide ? 9850 : shape == ColumnShape::Tall ? 9960 : 9950;
-    const double x4 = shape == ColumnShape::Wide ? 10650 : shape == ColumnShape::Tall ? 10560 : 10550;
-    s.box(x1 + lx, y1 + dy, x2 + lx, y2 + dy, kBlack);
-    s.box(x3 + rx, y1 + dy, x4 + rx, y2 + dy, kBlack);
+    OnePilePlans p = ScreenOnePilePlans(pilecap::ColumnCase(r));
+    auto moved = [](WorldPoint c, double dx, double dy) { return WorldPoint{c.x + dx, c.y + dy}; };
+    auto movedBox = [](const pilecap::PlanBox& b, double dx, double dy) {
+        return pilecap::PlanBox{b.x1 + dx, b.y1 + dy, b.x2 + dx, b.y2 + dy};
+    };
+    p.CapCentre = moved(p.CapCentre, lx, dy);
+    p.SteelCentre = moved(p.SteelCentre, rx, dy);
+    p.CapColumn = movedBox(p.CapColumn, lx, dy);
+    p.SteelColumn = movedBox(p.SteelColumn, rx, dy);
+    p.Outline = kBlack;
+    p.Steel = kBar;
+    p.InBetweenBars = kBlack;
+    // The horizontal strokes of the centre marks end at 5025 and begin at 6855 on paper.
+    p.CapMark.Right = 5025 - p.CapCentre.x;
+    p.SteelMark.Left = p.SteelCentre.x - 6855;
+    DrawOnePilePlans(s, p, bars);
 }
 
 // The column's two sizes beside the left plan's column, where the screen figure puts them.
 void OnePileColumnSizes(Surface& s, const PileFootingResult& r, const Measure& m) {
-    const ColumnShape shape = ShapeOf(r);
+    const ColumnShape shape = pilecap::ColumnCase(r);
     const std::string a = Dim(r.ColA), b = Dim(r.ColB);
     Put(s, 4850 - m.W(a) / 2, shape == ColumnShape::Square ? 5480 : shape == ColumnShape::Wide ? 5510 : 5610, a);
     Put(s, shape == ColumnShape::Wide ? 5280 : 5180, 5160 - m.H() / 2, b);
@@ -354,7 +334,7 @@ std::string PileSafeLoadNote(const PileFootingResult& r) {
 
 void Pile1and16SteelPrn(Surface& s, const PileFootingResult& r, int bars, const WindowTextMeasure& window) {
     PileSheetSetup(s);
-    OnePilePlans(s, r, bars);
+    PrintedOnePilePlans(s, r, bars);
 
     // Section: pile with its leader, cap, column stub with its break mark.
     Lines(s, {{5580, 8960, 6300, 8960}, {5580, 8960, 5580, 10160}, {6300, 8960, 6300, 10160},
