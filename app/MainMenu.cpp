@@ -256,14 +256,14 @@ void MainMenu::EndProgram() {
 
 void MainMenu::buildMenus() {
     QMap<QString, QMenu*> menus;
-    for (const MenuSpec& spec : MainMenus()) {
-        QMenu* menu = spec.parent ? new QMenu(q(spec.caption), this) : menuBar()->addMenu(q(spec.caption));
-        menu->setObjectName(q(spec.name));
-        menus.insert(q(spec.name), menu);
+    for (const MenuSpec& menuEntry : MainMenus()) {
+        QMenu* menu = menuEntry.parent ? new QMenu(q(menuEntry.caption), this) : menuBar()->addMenu(q(menuEntry.caption));
+        menu->setObjectName(q(menuEntry.name));
+        menus.insert(q(menuEntry.name), menu);
     }
     // Items by menu and index; an index no command and no submenu takes is a separator.
-    for (const MenuSpec& spec : MainMenus()) {
-        const QString name = q(spec.name);
+    for (const MenuSpec& menuEntry : MainMenus()) {
+        const QString name = q(menuEntry.name);
         QVector<QAction*> items(1, nullptr);
         for (const Command& c : commands_)
             if (c.menu && name == q(c.menu)) items.resize(std::max<qsizetype>(items.size(), c.index + 1));

@@ -29,7 +29,7 @@ void BM_PointLoadEditorFill(benchmark::State& state) {
     Project p = largestNodeTable();
     ScriptedPrompt prompt;
     for (auto _ : state) {
-        TableEditor ed(p, prompt, PointLoadEditorSpec());
+        TableEditor ed(p, prompt, PointLoadEditorSetup());
         ed.Load();
         benchmark::DoNotOptimize(ed.grid().text(32767, 5));
     }
@@ -39,7 +39,7 @@ BENCHMARK(BM_PointLoadEditorFill)->Unit(benchmark::kMillisecond);
 void BM_PointLoadGridShown(benchmark::State& state) {
     Project p = largestNodeTable();
     ScriptedPrompt prompt;
-    TableEditor ed(p, prompt, PointLoadEditorSpec());
+    TableEditor ed(p, prompt, PointLoadEditorSetup());
     ed.Load();
     GridView view;
     view.resize(700, 500);

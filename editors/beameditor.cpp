@@ -16,8 +16,8 @@ std::optional<std::string> BeamEndsMessage(BeamEndFault fault) {
     return std::nullopt;
 }
 
-TableEditorSpec BeamEditorSpec() {
-    TableEditorSpec s;
+TableEditorSetup BeamEditorSetup() {
+    TableEditorSetup s;
     s.FixedCols = 2;
     s.Count = [](const Project& p) { return p.Heading.BeamCount; };
     s.Columns = {

@@ -21,7 +21,7 @@ inline constexpr const char* kMsgBeamSectionType =
 std::optional<std::string> BeamEndsMessage(BeamEndFault fault);
 
 // Showing the section type raises a number below 1 to 1 in the model.
-TableEditorSpec BeamEditorSpec();
+TableEditorSetup BeamEditorSetup();
 // What opening the editor does first: every beam line becomes one section, a line stored
 // with several sections running from its first to its end node (MakeSingleSection).
 void PrepareBeamLines(Project& p);

@@ -2,8 +2,8 @@
 
 namespace dorvek {
 
-TableEditorSpec ColumnNodeEditorSpec() {
-    TableEditorSpec s;
+TableEditorSetup ColumnNodeEditorSetup() {
+    TableEditorSetup s;
     s.EntryFault = kMsgColumnStatusEntry;
     s.Count = [](const Project& p) { return p.Heading.NodeRecordCount; };
     s.Columns = {

@@ -16,6 +16,6 @@ inline constexpr const char* kMsgColumnSectionOnCrossing =
 
 // A crossing status (0 or 2) takes no column section; a column (1) takes one of
 // 1..ColSecTypeCount; a status above 2 is refused.
-TableEditorSpec ColumnNodeEditorSpec();
+TableEditorSetup ColumnNodeEditorSetup();
 
 }  // namespace dorvek

@@ -4,8 +4,8 @@
 
 namespace dorvek {
 
-TableEditorSpec WallLoadEditorSpec() {
-    TableEditorSpec s;
+TableEditorSetup WallLoadEditorSetup() {
+    TableEditorSetup s;
     s.Count = [](const Project& p) { return p.Heading.LineLoadCount; };
     s.Columns = {
         NumberColumn("จุดต่อที่", 1000),
@@ -38,8 +38,8 @@ std::string NodeStatusText(uint8_t status) {
     }
 }
 
-TableEditorSpec PointLoadEditorSpec() {
-    TableEditorSpec s;
+TableEditorSetup PointLoadEditorSetup() {
+    TableEditorSetup s;
     s.FixedCols = 5;
     s.FirstCopiedCol = 5;
     s.Count = [](const Project& p) { return p.Heading.NodeCount; };

@@ -19,11 +19,11 @@ inline constexpr const char* kMsgWallNoLoad = "ค่าน้ำหนักต
 
 // The wall loads, checked by the wall-load rule (model/rules.h); a row of 0, 0 and no
 // load is an empty slot.
-TableEditorSpec WallLoadEditorSpec();
+TableEditorSetup WallLoadEditorSetup();
 
 // The point loads of nodes 1..NodeCount beside the read-only coordinates, status and
 // column section of each node; no checks.
-TableEditorSpec PointLoadEditorSpec();
+TableEditorSetup PointLoadEditorSetup();
 // What opening the point-load editor does first: the node records become NodeCount
 // records (those stored kept, new ones zero), and each takes its node's coordinates.
 void PreparePointLoads(Project& p);

@@ -2,8 +2,8 @@
 
 namespace dorvek {
 
-TableEditorSpec NodeEditorSpec() {
-    TableEditorSpec s;
+TableEditorSetup NodeEditorSetup() {
+    TableEditorSetup s;
     s.HeaderAlignment = kAlignCenterCenter;  // this grid centres its headers like its data
     s.Count = [](const Project& p) { return p.Heading.NodeCount; };
     s.Columns = {

@@ -4,6 +4,6 @@
 
 namespace dorvek {
 
-TableEditorSpec NodeEditorSpec();
+TableEditorSetup NodeEditorSetup();
 
 }  // namespace dorvek

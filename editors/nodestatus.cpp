@@ -29,8 +29,8 @@ std::optional<std::string> StatusRefused(const Project& p, int i, std::string_vi
 
 }  // namespace
 
-TableEditorSpec NodeStatusEditorSpec() {
-    TableEditorSpec s;
+TableEditorSetup NodeStatusEditorSetup() {
+    TableEditorSetup s;
     s.Count = [](const Project& p) { return p.Heading.NodeRecordCount; };
     s.Columns = {
         NumberColumn("จุดต่อที่", 800),

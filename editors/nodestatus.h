@@ -20,7 +20,7 @@ inline constexpr const char* kMsgFewSupports = "จำนวนที่รอ�
 // Node number and status of node records 1..NodeRecordCount. A typed status, its number
 // rounded halves to even, must lie in 0..2; a node with a column section (any number
 // but 0) keeps 1, a node without one takes 0 or 2. A refused entry leaves the status.
-TableEditorSpec NodeStatusEditorSpec();
+TableEditorSetup NodeStatusEditorSetup();
 
 // The first beam line that cannot be rebuilt: its first or end node outside the node
 // table, one node at both ends, or not running along X left to right or along Y bottom

@@ -29,8 +29,8 @@ EditorColumn roundedColumn(EditorColumn c, SingleField field, int decimals) {
 
 }  // namespace
 
-TableEditorSpec BeamSectionEditorSpec() {
-    TableEditorSpec s;
+TableEditorSetup BeamSectionEditorSetup() {
+    TableEditorSetup s;
     s.Count = [](const Project& p) { return p.Heading.BeamSecTypeCount; };
     s.Columns = {
         NumberColumn("หน้าตัดที่", 900),
@@ -51,8 +51,8 @@ TableEditorSpec BeamSectionEditorSpec() {
     return s;
 }
 
-TableEditorSpec ColumnSectionEditorSpec() {
-    TableEditorSpec s;
+TableEditorSetup ColumnSectionEditorSetup() {
+    TableEditorSetup s;
     s.FillByRow = true;
     s.Count = [](const Project& p) { return p.Heading.ColSecTypeCount; };
     const SingleField a = [](Project& p, int i) -> float& { return p.ColumnSectionTypes[i].SideA; };

@@ -18,9 +18,9 @@ inline constexpr const char* kMsgColumnSectionSizes =
 inline constexpr const char* kMsgColumnSectionCover =
     "ระยะหุ้มเหล็กเสริม ต้องน้อยกว่า ขนาดหน้าตัด ตรวจสอบหน้าตัดเสาที่ ";
 
-TableEditorSpec BeamSectionEditorSpec();
+TableEditorSetup BeamSectionEditorSetup();
 // Filled row after row; each typed size is first rounded to the decimals its column
 // shows, so the model holds what the column shows.
-TableEditorSpec ColumnSectionEditorSpec();
+TableEditorSetup ColumnSectionEditorSetup();
 
 }  // namespace dorvek

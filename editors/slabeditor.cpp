@@ -6,8 +6,8 @@
 
 namespace dorvek {
 
-TableEditorSpec SlabEditorSpec() {
-    TableEditorSpec s;
+TableEditorSetup SlabEditorSetup() {
+    TableEditorSetup s;
     s.Count = [](const Project& p) { return p.Heading.SlabCount; };
     auto slab = [](Project& p, int i) -> SlabRecord& { return p.Slabs[i]; };
     s.Columns = {

@@ -15,7 +15,7 @@ inline constexpr const char* kMsgSlabJK = "กรุณาตรวจสอบ�
 
 // The corner checks of the slabs (model/rules.h) with a corner number outside the
 // plan's nodes refused first, with the general corner message.
-TableEditorSpec SlabEditorSpec();
+TableEditorSetup SlabEditorSetup();
 
 // The building types of the preset list, in list order, with their live loads (t/sq.m).
 struct BuildingType {

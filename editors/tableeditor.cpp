@@ -45,31 +45,31 @@ EditorColumn SingleColumn(std::string header, int width, int decimals, SingleFie
     return c;
 }
 
-TableEditor::TableEditor(Project& project, Prompt& prompt, TableEditorSpec spec)
-    : project_(project), prompt_(prompt), spec_(std::move(spec)) {}
+TableEditor::TableEditor(Project& project, Prompt& prompt, TableEditorSetup setup)
+    : project_(project), prompt_(prompt), setup_(std::move(setup)) {}
 
 void TableEditor::Load() {
-    const int cols = static_cast<int>(spec_.Columns.size());
+    const int cols = static_cast<int>(setup_.Columns.size());
     try {
-        count_ = std::max(spec_.Count(project_), 0);
+        count_ = std::max(setup_.Count(project_), 0);
         grid_.setFixedCols(0);
         grid_.setFixedRows(0);
         grid_.setCols(cols);
         grid_.setRows(count_ + 1);
         grid_.setFixedRows(1);
-        grid_.setFixedCols(std::min(spec_.FixedCols, cols));
+        grid_.setFixedCols(std::min(setup_.FixedCols, cols));
         for (int c = 0; c < cols; ++c) {
             grid_.select(0, c);
-            grid_.setAlignment(0, c, spec_.HeaderAlignment);
-            grid_.setColWidth(c, spec_.Columns[c].Width);
-            grid_.setCurrentText(spec_.Columns[c].Header);
+            grid_.setAlignment(0, c, setup_.HeaderAlignment);
+            grid_.setColWidth(c, setup_.Columns[c].Width);
+            grid_.setCurrentText(setup_.Columns[c].Header);
         }
         auto fill = [&](int i, int c) {
             grid_.select(i, c);
             grid_.setAlignment(i, c, kAlignCenterCenter);
-            grid_.setCurrentText(spec_.Columns[c].Show(project_, i));
+            grid_.setCurrentText(setup_.Columns[c].Show(project_, i));
         };
-        if (spec_.FillByRow) {
+        if (setup_.FillByRow) {
             for (int i = 1; i <= count_; ++i)
                 for (int c = 0; c < cols; ++c) fill(i, c);
         } else {
@@ -84,7 +84,7 @@ void TableEditor::Load() {
 
 std::optional<std::string> TableEditor::Click(int row, int col) {
     grid_.click(row, col);
-    if (grid_.col() < spec_.FirstCopiedCol) return std::nullopt;
+    if (grid_.col() < setup_.FirstCopiedCol) return std::nullopt;
     return grid_.currentText();
 }
 
@@ -93,8 +93,8 @@ void TableEditor::MoveTo(int row, int col) { grid_.click(row, col); }
 std::optional<std::string> TableEditor::Change(std::string_view entryText) {
     grid_.setCurrentText(std::string(entryText));
     const int row = grid_.row(), col = grid_.col();
-    if (row < 1 || row > count_ || col >= static_cast<int>(spec_.Columns.size())) return std::nullopt;
-    const EditorColumn& c = spec_.Columns[static_cast<std::size_t>(col)];
+    if (row < 1 || row > count_ || col >= static_cast<int>(setup_.Columns.size())) return std::nullopt;
+    const EditorColumn& c = setup_.Columns[static_cast<std::size_t>(col)];
     if (!c.Store) return std::nullopt;
     try {
         if (c.Guard) {
@@ -113,16 +113,16 @@ std::optional<std::string> TableEditor::Change(std::string_view entryText) {
         // even if the editor is left without its accept.
         MarkModelChanged(project_);
     } catch (const RunError&) {
-        prompt_.message(spec_.EntryFault, kTitleError, MsgIcon::Critical);
+        prompt_.message(setup_.EntryFault, kTitleError, MsgIcon::Critical);
     }
     return std::nullopt;
 }
 
 bool TableEditor::Accept() {
     try {
-        const int count = spec_.Count(project_);
-        for (int i = 1; spec_.Check && i <= count; ++i) {
-            if (const auto fault = spec_.Check(project_, i)) {
+        const int count = setup_.Count(project_);
+        for (int i = 1; setup_.Check && i <= count; ++i) {
+            if (const auto fault = setup_.Check(project_, i)) {
                 prompt_.message(*fault + numberText(i), kTitleError, MsgIcon::Critical);
                 return false;
             }

@@ -53,7 +53,7 @@ EditorColumn SingleColumn(std::string header, int width, int decimals, SingleFie
 // Raises RunError when it is beyond the range of numbers.
 double EntryNumber(std::string_view text);
 
-struct TableEditorSpec {
+struct TableEditorSetup {
     int FixedCols = 1;
     GridAlignment HeaderAlignment = kAlignCenterBottom;
     // Cells are filled column after column, or row after row.
@@ -72,7 +72,7 @@ struct TableEditorSpec {
 
 class TableEditor {
 public:
-    TableEditor(Project& project, Prompt& prompt, TableEditorSpec spec);
+    TableEditor(Project& project, Prompt& prompt, TableEditorSetup setup);
 
     // Grid set-up and fill from the model; afterwards the current cell is the last cell
     // written (the last record in the last column filled).
@@ -94,14 +94,14 @@ public:
 
     const Grid& grid() const { return grid_; }
     Project& project() { return project_; }
-    const TableEditorSpec& spec() const { return spec_; }
+    const TableEditorSetup& setup() const { return setup_; }
     // Records shown (the count when the grid was last filled).
     int count() const { return count_; }
 
 private:
     Project& project_;
     Prompt& prompt_;
-    TableEditorSpec spec_;
+    TableEditorSetup setup_;
     Grid grid_;
     int count_ = 0;
 };

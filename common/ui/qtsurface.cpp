@@ -136,20 +136,20 @@ Qt::BrushStyle brushOf(HatchStyle style) {
 
 }  // namespace
 
-QFont surfaceFont(const FontSpec& spec) {
-    QString family = QString::fromStdString(spec.face);
+QFont surfaceFont(const FontSpec& wanted) {
+    QString family = QString::fromStdString(wanted.face);
     double scale = 1;
     for (const auto& s : kStandIns) {
-        if (sameFace(spec.face, s.named)) {
+        if (sameFace(wanted.face, s.named)) {
             family = QString::fromUtf8(s.standIn);
             scale = s.scale;
             break;
         }
     }
     QFont f(family);
-    f.setPointSizeF(std::max(1.0, spec.points * scale));
-    f.setBold(spec.bold);
-    f.setUnderline(spec.underline);
+    f.setPointSizeF(std::max(1.0, wanted.points * scale));
+    f.setBold(wanted.bold);
+    f.setUnderline(wanted.underline);
     return f;
 }
 

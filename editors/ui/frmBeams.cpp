@@ -15,7 +15,7 @@ QString q(const char* utf8) { return QString::fromUtf8(utf8); }
 }  // namespace
 
 frmBeams::frmBeams(Project& project, Prompt& prompt, QWidget* parent)
-    : TableEditorWindow(project, prompt, BeamEditorSpec(),
+    : TableEditorWindow(project, prompt, BeamEditorSetup(),
                         {kCaptionBeams, "grdBeams", "txtBeams", "cmdOK", false, true}, parent) {
     auto* wizards = new QGroupBox(q(kFrameBeamWizard), this);
     wizards->setObjectName(QStringLiteral("fmeWizard"));

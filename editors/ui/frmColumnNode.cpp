@@ -8,7 +8,7 @@
 namespace dorvek {
 
 frmColumnNode::frmColumnNode(Project& project, Prompt& prompt, QWidget* parent)
-    : TableEditorWindow(project, prompt, ColumnNodeEditorSpec(),
+    : TableEditorWindow(project, prompt, ColumnNodeEditorSetup(),
                         {kCaptionColumnNode, "grdColumnNode", "txtColumnNode", "cmdExit", true, false}, parent) {
     QLabel* note = noteLabel(kNoteColumnNode, this);
     note->setObjectName(QStringLiteral("lblNote"));

@@ -5,7 +5,7 @@
 namespace dorvek {
 
 frmLineLoads::frmLineLoads(Project& project, Prompt& prompt, QWidget* parent)
-    : TableEditorWindow(project, prompt, WallLoadEditorSpec(),
+    : TableEditorWindow(project, prompt, WallLoadEditorSetup(),
                         {kCaptionLineLoads, "grdLineloads", "txtLineloads", "cmdOK", false, true}, parent) {
     wire(this, &frmLineLoads::grdLineloads_Click, &frmLineLoads::txtLineloads_Change, &frmLineLoads::cmdOK_Click);
     Form_Load();
@@ -17,7 +17,7 @@ void frmLineLoads::txtLineloads_Change() { entryChange(); }
 void frmLineLoads::cmdOK_Click() { acceptClick(); }
 
 frmPointLoads::frmPointLoads(Project& project, Prompt& prompt, QWidget* parent)
-    : TableEditorWindow(project, prompt, PointLoadEditorSpec(),
+    : TableEditorWindow(project, prompt, PointLoadEditorSetup(),
                         {kCaptionPointLoads, "grdPointloads", "txtPointloads", "cmdOK", false, true}, parent) {
     wire(this, &frmPointLoads::grdPointloads_Click, &frmPointLoads::txtPointloads_Change,
          &frmPointLoads::cmdOK_Click);

@@ -56,7 +56,7 @@ QGroupBox* statusHelp(QWidget* parent) {
 }  // namespace
 
 frmNodeStatus::frmNodeStatus(Project& project, Prompt& prompt, QWidget* parent)
-    : TableEditorWindow(project, prompt, NodeStatusEditorSpec(),
+    : TableEditorWindow(project, prompt, NodeStatusEditorSetup(),
                         {kCaptionNodeStatus, "grdNodeStatus", "txtNodeStatus", "cmdExit", true, false, 14, true},
                         parent) {
     // Controls where the window places them, in twips, in the dialog font.

@@ -6,7 +6,7 @@ namespace dorvek {
 
 // Its resize handler is empty: the window stays where it is placed.
 frmNodes::frmNodes(Project& project, Prompt& prompt, QWidget* parent)
-    : TableEditorWindow(project, prompt, NodeEditorSpec(),
+    : TableEditorWindow(project, prompt, NodeEditorSetup(),
                         {kCaptionNodes, "grdNodes", "txtNodes", "cmdExit", false, false}, parent) {
     wire(this, &frmNodes::grdNodes_Click, &frmNodes::txtNodes_Change, &frmNodes::cmdExit_Click);
     Form_Load();

@@ -10,7 +10,7 @@
 namespace dorvek {
 
 frmTypeOfSection::frmTypeOfSection(Project& project, Prompt& prompt, QWidget* parent)
-    : TableEditorWindow(project, prompt, BeamSectionEditorSpec(),
+    : TableEditorWindow(project, prompt, BeamSectionEditorSetup(),
                         {kCaptionBeamSections, "grdSecType", "TxtSecType", "cmdOK", false, true, 10}, parent) {
     wire(this, &frmTypeOfSection::grdSecType_Click, &frmTypeOfSection::TxtSecType_Change,
          &frmTypeOfSection::cmdOK_Click);
@@ -23,7 +23,7 @@ void frmTypeOfSection::TxtSecType_Change() { entryChange(); }
 void frmTypeOfSection::cmdOK_Click() { acceptClick(); }
 
 frmSecTypeCol::frmSecTypeCol(Project& project, Prompt& prompt, QWidget* parent)
-    : TableEditorWindow(project, prompt, ColumnSectionEditorSpec(),
+    : TableEditorWindow(project, prompt, ColumnSectionEditorSetup(),
                         {kCaptionColumnSections, "grdSecTypeCol", "txtSecTypeCol", "cmdOK", true, true, 10},
                         parent) {
     auto* frame = new QGroupBox(QString::fromUtf8(kFrameColumnSection), this);

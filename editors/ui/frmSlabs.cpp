@@ -21,7 +21,7 @@ QString q(const char* utf8) { return QString::fromUtf8(utf8); }
 }  // namespace
 
 frmSlabs::frmSlabs(Project& project, PlanViewState& view, Prompt& prompt, QWidget* parent)
-    : TableEditorWindow(project, prompt, SlabEditorSpec(),
+    : TableEditorWindow(project, prompt, SlabEditorSetup(),
                         {kCaptionSlabs, "grdSlabs", "txtSlabs", "cmdOK", true, true, 12}, parent),
       view_(view) {
     auto* cmdWizard = new QPushButton(q(kCaptionSlabWizard), this);

@@ -25,9 +25,9 @@ QLabel* noteLabel(const char* text, QWidget* parent) {
     return l;
 }
 
-TableEditorWindow::TableEditorWindow(Project& project, Prompt& prompt, TableEditorSpec spec, const Names& names,
+TableEditorWindow::TableEditorWindow(Project& project, Prompt& prompt, TableEditorSetup setup, const Names& names,
                                      QWidget* parent)
-    : QDialog(parent), project_(project), prompt_(prompt), editor_(project, prompt, std::move(spec)),
+    : QDialog(parent), project_(project), prompt_(prompt), editor_(project, prompt, std::move(setup)),
       centres_(names.centres) {
     setWindowTitle(q(names.caption));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -55,7 +55,7 @@ void TableEditorWindow::layOut(const Names& names) {
     entry_->setMinimumWidth(110);
     // The grid as wide as its columns, about `visibleRows` rows high.
     int width = 2 * grid_->frameWidth() + grid_->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    for (const EditorColumn& c : editor_.spec().Columns) width += twipsToPixels(c.Width);
+    for (const EditorColumn& c : editor_.setup().Columns) width += twipsToPixels(c.Width);
     grid_->setMinimumWidth(width);
     grid_->setMinimumHeight(grid_->horizontalHeader()->sizeHint().height() +
                             (names.visibleRows + 1) * grid_->verticalHeader()->defaultSectionSize() +

@@ -40,7 +40,7 @@ protected:
         // The window places every control itself (twips) instead of the pattern's layout.
         bool placed = false;
     };
-    TableEditorWindow(Project& project, Prompt& prompt, TableEditorSpec spec, const Names& names,
+    TableEditorWindow(Project& project, Prompt& prompt, TableEditorSetup setup, const Names& names,
                       QWidget* parent);
 
     // The pattern's steps; each window calls them from its named handlers.

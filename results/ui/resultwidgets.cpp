@@ -10,11 +10,11 @@
 namespace dorvek {
 
 QFont SansSerifFont(double points, bool bold) {
-    FontSpec spec;
-    spec.face = "MS Sans Serif";
-    spec.points = points;
-    spec.bold = bold;
-    return surfaceFont(spec);
+    FontSpec fontSetup;
+    fontSetup.face = "MS Sans Serif";
+    fontSetup.points = points;
+    fontSetup.bold = bold;
+    return surfaceFont(fontSetup);
 }
 
 GridView* PlacedGrid(QWidget* parent, const char* name, int left, int top, int width, int height) {

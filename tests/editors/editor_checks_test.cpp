@@ -41,7 +41,7 @@ class SlabChecks : public ::testing::TestWithParam<AcceptCase> {};
 TEST_P(SlabChecks, FirstFaultWithItsRow) {
     Project p = slabFloor();
     GetParam().edit(p);
-    ExpectAcceptOutcome(GetParam(), p, SlabEditorSpec());
+    ExpectAcceptOutcome(GetParam(), p, SlabEditorSetup());
 }
 INSTANTIATE_TEST_SUITE_P(
     Cases, SlabChecks,
@@ -87,7 +87,7 @@ class BeamChecks : public ::testing::TestWithParam<AcceptCase> {};
 TEST_P(BeamChecks, FirstFaultWithItsRow) {
     Project p = beamFloor();
     GetParam().edit(p);
-    ExpectAcceptOutcome(GetParam(), p, BeamEditorSpec());
+    ExpectAcceptOutcome(GetParam(), p, BeamEditorSetup());
 }
 INSTANTIATE_TEST_SUITE_P(
     Cases, BeamChecks,
@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(BeamChecks, ASectionZeroTypedAfterOpeningFails) {
     Project p = beamFloor();
     ScriptedPrompt prompt;
-    TableEditor ed(p, prompt, BeamEditorSpec());
+    TableEditor ed(p, prompt, BeamEditorSetup());
     ed.Load();
     ed.Click(1, 3);
     ed.Change("0");
@@ -127,7 +127,7 @@ TEST_P(BeamSectionChecks, FirstFaultWithItsRow) {
     Project p = TwoBays();
     p.BeamSectionTypes[1] = BeamSectionType{0.2f, 0.4f, 0.03f, 0.03f};
     GetParam().edit(p);
-    ExpectAcceptOutcome(GetParam(), p, BeamSectionEditorSpec());
+    ExpectAcceptOutcome(GetParam(), p, BeamSectionEditorSetup());
 }
 INSTANTIATE_TEST_SUITE_P(
     Cases, BeamSectionChecks,
@@ -153,7 +153,7 @@ TEST_P(ColumnSectionChecks, FirstFaultWithItsRow) {
     Project p = TwoBays();
     p.ColumnSectionTypes[2] = ColumnSectionType{0.2f, 0.2f, 0, 0, 0, 0.025f};
     GetParam().edit(p);
-    ExpectAcceptOutcome(GetParam(), p, ColumnSectionEditorSpec());
+    ExpectAcceptOutcome(GetParam(), p, ColumnSectionEditorSetup());
 }
 INSTANTIATE_TEST_SUITE_P(
     Cases, ColumnSectionChecks,
@@ -181,7 +181,7 @@ class WallLoadChecks : public ::testing::TestWithParam<AcceptCase> {};
 TEST_P(WallLoadChecks, FirstFaultWithItsRow) {
     Project p = wallFloor();
     GetParam().edit(p);
-    ExpectAcceptOutcome(GetParam(), p, WallLoadEditorSpec());
+    ExpectAcceptOutcome(GetParam(), p, WallLoadEditorSetup());
 }
 INSTANTIATE_TEST_SUITE_P(
     Cases, WallLoadChecks,
@@ -214,7 +214,7 @@ TEST_P(ColumnNodeChecks, FirstFaultWithItsRow) {
     Project p = TwoBays();
     record(1, kNodeColumn, 2)(p);
     GetParam().edit(p);
-    ExpectAcceptOutcome(GetParam(), p, ColumnNodeEditorSpec());
+    ExpectAcceptOutcome(GetParam(), p, ColumnNodeEditorSetup());
 }
 INSTANTIATE_TEST_SUITE_P(
     Cases, ColumnNodeChecks,

@@ -47,9 +47,9 @@ struct AcceptCase {
 inline std::ostream& operator<<(std::ostream& os, const AcceptCase& c) { return os << c.name; }
 
 // Loads the editor on `p`, presses accept and returns what the message boxes said.
-inline std::vector<ScriptedPrompt::Asked> AcceptOn(Project& p, TableEditorSpec spec, bool* closed = nullptr) {
+inline std::vector<ScriptedPrompt::Asked> AcceptOn(Project& p, TableEditorSetup setup, bool* closed = nullptr) {
     ScriptedPrompt prompt;
-    TableEditor editor(p, prompt, std::move(spec));
+    TableEditor editor(p, prompt, std::move(setup));
     editor.Load();
     const bool ok = editor.Accept();
     if (closed) *closed = ok;
@@ -58,10 +58,10 @@ inline std::vector<ScriptedPrompt::Asked> AcceptOn(Project& p, TableEditorSpec s
 
 // The case's expectation: one critical message titled "เกิดข้อผิดพลาด" and the window
 // open, or no message, the window closed and the results no longer valid.
-inline void ExpectAcceptOutcome(const AcceptCase& c, Project& p, TableEditorSpec spec) {
+inline void ExpectAcceptOutcome(const AcceptCase& c, Project& p, TableEditorSetup setup) {
     p.ResultsValid = true;
     bool closed = false;
-    const auto asked = AcceptOn(p, std::move(spec), &closed);
+    const auto asked = AcceptOn(p, std::move(setup), &closed);
     if (c.message.empty()) {
         EXPECT_TRUE(asked.empty()) << (asked.empty() ? "" : asked[0].text);
         EXPECT_TRUE(closed);

@@ -38,7 +38,7 @@ TEST(BeamEditorOpening, ALineOfSeveralSectionsBecomesOneFromItsFirstToItsEndNode
     EXPECT_EQ(p.Beams[3].SectionCount, 1);
 
     ScriptedPrompt prompt;
-    TableEditor ed(p, prompt, BeamEditorSpec());
+    TableEditor ed(p, prompt, BeamEditorSetup());
     ed.Load();
     EXPECT_EQ(ed.grid().fixedCols(), 2);
     EXPECT_EQ(ed.grid().text(1, 1), "1");
@@ -56,13 +56,13 @@ TEST(SectionEditorOpening, CoversNotAboveZeroTakeTheirDefaults) {
     p.BeamSectionTypes[2] = BeamSectionType{0, 0, 0.04f, 0.05f};
     p.ColumnSectionTypes[1] = ColumnSectionType{0.3f, 0.3f, 0, 0, 0, 0};
     ScriptedPrompt prompt;
-    TableEditor beams(p, prompt, BeamSectionEditorSpec());
+    TableEditor beams(p, prompt, BeamSectionEditorSetup());
     beams.Load();
     EXPECT_EQ(beams.grid().text(1, 3), "0.030");
     EXPECT_EQ(beams.grid().text(1, 4), "0.030");
     EXPECT_EQ(p.BeamSectionTypes[1], (BeamSectionType{0.25f, 0.5f, 0.03f, 0.03f}));
     EXPECT_EQ(p.BeamSectionTypes[2], (BeamSectionType{0, 0, 0.04f, 0.05f}));  // sizes 0 stay 0
-    TableEditor columns(p, prompt, ColumnSectionEditorSpec());
+    TableEditor columns(p, prompt, ColumnSectionEditorSetup());
     columns.Load();
     EXPECT_EQ(columns.grid().text(1, 3), "0.025");
     EXPECT_EQ(p.ColumnSectionTypes[1].Cover, 0.025f);
@@ -75,7 +75,7 @@ TEST(SectionEditorOpening, ACoverTypedAsZeroAfterOpeningFails) {
     Project p = TwoBays(1);
     p.BeamSectionTypes[1] = BeamSectionType{0.25f, 0.5f, 0, 0};
     ScriptedPrompt prompt;
-    TableEditor ed(p, prompt, BeamSectionEditorSpec());
+    TableEditor ed(p, prompt, BeamSectionEditorSetup());
     ed.Load();
     ed.Click(1, 4);
     ed.Change("0");
@@ -86,7 +86,7 @@ TEST(SectionEditorOpening, ACoverTypedAsZeroAfterOpeningFails) {
 TEST(ColumnSectionEntry, HoldsWhatTheColumnShows) {
     Project p = TwoBays(1);
     ScriptedPrompt prompt;
-    TableEditor ed(p, prompt, ColumnSectionEditorSpec());
+    TableEditor ed(p, prompt, ColumnSectionEditorSetup());
     ed.Load();
     struct Typed {
         int col;
@@ -103,7 +103,7 @@ TEST(ColumnSectionEntry, HoldsWhatTheColumnShows) {
         EXPECT_EQ(ed.grid().text(1, t.col), t.text);  // the cell keeps the typed text
     }
     // Beam sections store the typed number itself.
-    TableEditor beams(p, prompt, BeamSectionEditorSpec());
+    TableEditor beams(p, prompt, BeamSectionEditorSetup());
     beams.Load();
     beams.Click(1, 1);
     beams.Change("0.456");
@@ -124,7 +124,7 @@ TEST(PointLoadEditorOpening, BringsTheNodeRecordsToTheNodesAndCopiesTheirPlaces)
     EXPECT_EQ(p.NodeRecords[6], (NodeRecord{8, 5, 0, 0, 0}));
 
     ScriptedPrompt prompt;
-    TableEditor ed(p, prompt, PointLoadEditorSpec());
+    TableEditor ed(p, prompt, PointLoadEditorSetup());
     ed.Load();
     const Grid& g = ed.grid();
     EXPECT_EQ(g.fixedCols(), 5);
@@ -153,7 +153,7 @@ TEST(ColumnNodeEntry, ANumberThatDoesNotFitIsRefusedWithTheStatusMessage) {
     Project p = TwoBays();
     p.NodeRecords[2] = NodeRecord{0, 0, 0, kNodeColumn, 1};
     ScriptedPrompt prompt;
-    TableEditor ed(p, prompt, ColumnNodeEditorSpec());
+    TableEditor ed(p, prompt, ColumnNodeEditorSetup());
     ed.Load();
     struct Typed {
         int col;

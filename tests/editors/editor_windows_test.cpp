@@ -128,12 +128,12 @@ TEST_P(EditorWindow, ClickTypeAndAcceptThroughTheDoor) {
     EXPECT_EQ(entry->text().toStdString(), w->editor().grid().text(1, lastCol));
     EXPECT_TRUE(entry->hasFocus());
     EXPECT_EQ(entry->selectedText(), entry->text());  // typing replaces it
-    const TableEditorSpec& spec = w->editor().spec();
+    const TableEditorSetup& setup = w->editor().setup();
     const QString typed = QString::fromLatin1(GetParam().typed);
     typeKeys(entry, typed);
     EXPECT_EQ(w->gridView()->model()->data(w->gridView()->model()->index(0, lastCol)).toString(), typed);
     // The model holds the typed number at once, and every entry goes through the door.
-    EXPECT_EQ(std::stod(spec.Columns[lastCol].Show(p, 1)), typed.toDouble());
+    EXPECT_EQ(std::stod(setup.Columns[lastCol].Show(p, 1)), typed.toDouble());
     EXPECT_FALSE(p.ResultsValid);
     EXPECT_GE(told, 1);
     const int typedTold = told;
@@ -155,7 +155,7 @@ TEST_P(EditorWindow, ClosingByTheFrameKeepsTheEditsAndDropsTheResults) {
     w->close();
     EXPECT_FALSE(w->isVisible());
     EXPECT_FALSE(p.ResultsValid);
-    EXPECT_EQ(std::stod(w->editor().spec().Columns[lastCol].Show(p, 2)), 2.0);
+    EXPECT_EQ(std::stod(w->editor().setup().Columns[lastCol].Show(p, 2)), 2.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, EditorWindow, ::testing::ValuesIn(kWindows),

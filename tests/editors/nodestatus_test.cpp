@@ -62,7 +62,7 @@ TEST_P(StatusGuard, TakesOrRefusesAndRestores) {
     p.NodeRecords[5].ColSecType = c.section;
     p.NodeRecords[5].Status = c.before;
     ScriptedPrompt prompt;
-    TableEditor ed(p, prompt, NodeStatusEditorSpec());
+    TableEditor ed(p, prompt, NodeStatusEditorSetup());
     ed.Load();
     ed.Click(5, 1);
     const std::optional<std::string> restored = ed.Change(c.typed);
@@ -106,7 +106,7 @@ TEST(StatusGuard, AStoredValueTheGuardWouldRefuseComesBackOnce) {
     p.NodeRecords[2].Status = 7;
     p.NodeRecords[3].Status = kNodeCrossing;  // a column's node
     ScriptedPrompt prompt;
-    TableEditor ed(p, prompt, NodeStatusEditorSpec());
+    TableEditor ed(p, prompt, NodeStatusEditorSetup());
     ed.Load();
     EXPECT_EQ(ed.grid().text(2, 1), "7");
     ed.Click(2, 1);
@@ -123,7 +123,7 @@ TEST(NodeStatusGrid, NodeNumbersAndStatusesTheStatusColumnCurrent) {
     Project p = Frame();
     p.NodeRecords[5].Status = kNodeCrossingRests;
     ScriptedPrompt prompt;
-    TableEditor ed(p, prompt, NodeStatusEditorSpec());
+    TableEditor ed(p, prompt, NodeStatusEditorSetup());
     ed.Load();
     const Grid& g = ed.grid();
     EXPECT_EQ(g.rows(), 7);

@@ -17,7 +17,7 @@ namespace {
 struct NodeEditorTest : ::testing::Test {
     Project p = TwoBays();
     ScriptedPrompt prompt;
-    TableEditor ed{p, prompt, NodeEditorSpec()};
+    TableEditor ed{p, prompt, NodeEditorSetup()};
     void SetUp() override { ed.Load(); }
 };
 
@@ -97,7 +97,7 @@ TEST_P(SlabEntry, StoredAsTheFieldTakesIt) {
     Project p = TwoBays();
     p.Slabs[2] = SlabRecord{9, 9, 9, 9, 9, 9, 9, 9};
     ScriptedPrompt prompt;
-    TableEditor ed(p, prompt, SlabEditorSpec());
+    TableEditor ed(p, prompt, SlabEditorSetup());
     ed.Load();
     ed.Click(2, GetParam().col);
     ed.Change(GetParam().typed);
@@ -126,7 +126,7 @@ TEST_P(SlabEntryNotFitting, KeepsTheFieldAndSaysSo) {
     const SlabRecord before{1, 2, 5, 4, 0.1f, 0.2f, 0.12f, 1};
     p.Slabs[1] = before;
     ScriptedPrompt prompt;
-    TableEditor ed(p, prompt, SlabEditorSpec());
+    TableEditor ed(p, prompt, SlabEditorSetup());
     ed.Load();
     ed.Click(1, GetParam().col);
     ed.Change(GetParam().typed);
@@ -148,7 +148,7 @@ TEST(TableEditor, AnEmptyTableShowsTheHeaderAloneAndAcceptsAtOnce) {
     Project p = TwoBays(0);
     p.ResultsValid = true;
     ScriptedPrompt prompt;
-    TableEditor ed(p, prompt, SlabEditorSpec());
+    TableEditor ed(p, prompt, SlabEditorSetup());
     ed.Load();
     EXPECT_EQ(ed.grid().rows(), 1);
     ed.Change("5");  // the current cell is a header: nothing reaches the model
@@ -166,7 +166,7 @@ TEST(TableEditor, AFailedAcceptKeepsEveryEdit) {
     int told = 0;
     p.Listeners.add([&] { ++told; });
     ScriptedPrompt prompt;
-    TableEditor ed(p, prompt, SlabEditorSpec());
+    TableEditor ed(p, prompt, SlabEditorSetup());
     ed.Load();
     ed.Click(1, 6);
     ed.Change("0.3");
@@ -192,9 +192,9 @@ TEST(TableEditor, AnyFailureOfTheChecksIsRefusedWithItsMessage) {
     Project p = TwoBays();
     p.ResultsValid = true;
     ScriptedPrompt prompt;
-    TableEditorSpec spec = SlabEditorSpec();
-    spec.Check = [](const Project&, int) -> std::optional<std::string> { throw std::bad_alloc(); };
-    TableEditor ed(p, prompt, spec);
+    TableEditorSetup setup = SlabEditorSetup();
+    setup.Check = [](const Project&, int) -> std::optional<std::string> { throw std::bad_alloc(); };
+    TableEditor ed(p, prompt, setup);
     ed.Load();
     EXPECT_FALSE(ed.Accept());
     EXPECT_EQ(prompt.messages(), std::vector<std::string>{kMsgBadInput});

@@ -142,17 +142,17 @@ public:
     }
 
     // A slab on corner nodes I, J, K, L (counter-clockwise from lower left).
-    int slab(int i, int j, int k, int l, const SlabSpec& spec = {}) {
+    int slab(int i, int j, int k, int l, const SlabSpec& slabData = {}) {
         slabs_.push_back({static_cast<int16_t>(i), static_cast<int16_t>(j), static_cast<int16_t>(k),
-                          static_cast<int16_t>(l), spec.addDead, spec.live, spec.thickness, spec.kind});
+                          static_cast<int16_t>(l), slabData.addDead, slabData.live, slabData.thickness, slabData.kind});
         designLoads_.push_back(0);
         return static_cast<int>(slabs_.size());
     }
     // A slab from (x0, y0) to (x1, y1) on four nodes of its own: neighbours meet by
     // equal coordinates, not by shared nodes.
-    int rectSlab(float x0, float y0, float x1, float y1, const SlabSpec& spec = {}) {
+    int rectSlab(float x0, float y0, float x1, float y1, const SlabSpec& slabData = {}) {
         const int i = node(x0, y0), j = node(x1, y0), k = node(x1, y1), l = node(x0, y1);
-        return slab(i, j, k, l, spec);
+        return slab(i, j, k, l, slabData);
     }
     int blankSlab() {
         slabs_.emplace_back();
