@@ -82,9 +82,10 @@ void BM_PlanView1_RecordingSurface(benchmark::State& state) {
 }
 BENCHMARK(BM_PlanView1_RecordingSurface)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// The image surface keeps the shaped labels and the stamps of repeated lines and boxes
-// from one redraw to the next, as the plan window's does; the second benchmark draws the
-// same without that cache.
+// The image surface keeps the shaped labels and the stamps of repeated lines, boxes and
+// glyphs from one redraw to the next, as the plan window's does (the stamps are made the
+// second time a shape is seen, within the first iterations); the second benchmark draws
+// the same without that cache.
 void redrawOnImage(benchmark::State& state, bool drawingCache) {
     Project p = largePlan();
     const PlanViewState v = wholePlanView(state.range(0));

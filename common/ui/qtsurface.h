@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPointF>
+#include <QRawFont>
 #include <QRectF>
 #include <QWidget>
 #include <functional>
@@ -51,9 +52,9 @@ public:
     QPointF toDevice(double x, double y) const;
 
     // Keeps the layout and width of every text drawn or measured, by text and font, and
-    // the pixels of lines and boxes drawn more than once, for the next time: a plan
-    // redraw writes the same labels and squares again. The pixels are the same with and
-    // without.
+    // the pixels of lines, boxes and texts drawn more than once, for the next time: a
+    // plan redraw writes the same labels and squares again. The pixels are the same with
+    // and without.
     void setDrawingCache(bool on);
 
 protected:
@@ -77,6 +78,9 @@ protected:
     };
     // Sets pixels straight on the device; false where the device has no pixels to set.
     virtual bool writeSpans(const std::vector<PixelSpan>&, QPoint, QRgb) { return false; }
+    // The image of 32-bit pixels the device is, with the drawing under way, to set
+    // pixels straight on; null for a device of another kind.
+    virtual QImage* deviceImage() { return nullptr; }
 
 private:
     struct ShapeCache;
@@ -89,6 +93,13 @@ private:
     QPen makePen(QColor c, Qt::PenCapStyle cap, Qt::PenJoinStyle join) const;
     struct TextCache;
     struct TextCacheEntry;
+    struct TextStamp;
+    struct GlyphStamp;
+    // Draws the glyphs of a text from their stamps for this colour and subpixel position;
+    // false when they are to be drawn by the painter.
+    bool stampedText(TextCacheEntry& cached, QPointF origin, QColor colour);
+    void makeTextStamp(TextStamp& stamp, TextCacheEntry& cached, QColor colour) const;
+    void makeGlyphStamp(GlyphStamp& stamp, const QRawFont& face, quint32 glyph, QPointF fraction, QColor colour) const;
     bool mappable() const;
     // The current font and its metrics on the device, built once per font change: a
     // plan writes thousands of labels in one font.
@@ -144,6 +155,7 @@ protected:
     QPainter& painter() override;
     QPaintDevice* device() const override { return const_cast<QImage*>(&image_); }
     bool writeSpans(const std::vector<PixelSpan>& spans, QPoint origin, QRgb colour) override;
+    QImage* deviceImage() override;
 
 private:
     void endPainting();

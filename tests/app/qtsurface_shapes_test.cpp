@@ -323,6 +323,43 @@ void drawRepeatedShapes(ImageSurface& s) {
 
 }  // namespace
 
+namespace {
+
+// Labels in every palette colour over boxes of every colour, over one another and across
+// the edges of the image, Thai marks above and below included: the stamps lay each glyph
+// over what lies under it as the painter does.
+void drawLabelsOverShapes(ImageSurface& s) {
+    s.setWorld(0, 0, 320, 240);
+    s.clear();
+    for (int i = 0; i < 16; ++i)
+        s.filledBox(20 * i, 0, 20 * i + 20, 240, static_cast<Palette>(i));
+    s.hatchedBox(0, 100, 320, 140, Palette::Yellow, HatchStyle::DiagonalCross);
+    const char* const texts[] = {"N12", "(0.720)", "ปูน", "พื้นที่", "ฐานราก", "W", "-5.000"};
+    s.setFontName("AngsanaUPC");
+    for (int i = 0; i < 120; ++i) {
+        s.setFontSize(i % 2 ? 8 : 14);
+        s.setFontBold(i % 5 == 0);
+        s.setTextColour(static_cast<Palette>((i * 7) % 16));
+        const TextAnchor anchor{static_cast<HAlign>(i % 3), static_cast<VAlign>(i / 3 % 2)};
+        // From 10 pixels left of the image to 10 right of it, and as far above and below.
+        s.textAt(-10 + 2.83 * i, -10 + (i * 61 % 260) + 0.37 * (i % 4), texts[i % 7], anchor);
+    }
+}
+
+}  // namespace
+
+TEST(ImageSurfaceCache, TextsOverShapesAndEdgesDrawTheSamePixels) {
+    ImageSurface cached(QSize(320, 240)), plain(QSize(320, 240));
+    plain.setDrawingCache(false);
+    drawLabelsOverShapes(plain);
+    // The first time drawn as they come, the second from the stamps then made, the third
+    // from the stamps kept.
+    for (int pass = 0; pass < 3; ++pass) {
+        drawLabelsOverShapes(cached);
+        ASSERT_EQ(cached.image(), plain.image()) << "pass " << pass;
+    }
+}
+
 TEST(ImageSurfaceCache, StampedShapesDrawTheSamePixels) {
     ImageSurface cached(QSize(640, 480)), plain(QSize(640, 480));
     plain.setDrawingCache(false);
@@ -334,18 +371,32 @@ TEST(ImageSurfaceCache, StampedShapesDrawTheSamePixels) {
 }
 
 TEST(ImageSurfaceCache, PlanRedrawsWithTheSamePixels) {
-    Project p = test::SmallFloor();
-    PlanViewState v = StartUpViewState();
-    v.PlanView = PlanViewKind::All;
-    v.ViewWindow = WindowEdges{-1.5, 11, -1.2, 7.3};  // the whole floor, large
-    ScriptedPrompt prompt;
-    ImageSurface cached(QSize(800, 600)), plain(QSize(800, 600));
-    plain.setDrawingCache(false);
-    RedrawPlan(p, v, plain, prompt);
-    RedrawPlan(p, v, cached, prompt);
-    EXPECT_EQ(cached.image(), plain.image());
-    // The second time every label and shape has been seen before.
-    RedrawPlan(p, v, cached, prompt);
-    EXPECT_EQ(cached.image(), plain.image());
-    EXPECT_TRUE(prompt.asked.empty());
+    struct Case {
+        const char* name;
+        Project floor;
+        WindowEdges view;
+        QSize size;
+    };
+    const Case cases[] = {
+        {"small floor, large", test::SmallFloor(), WindowEdges{-1.5, 11, -1.2, 7.3}, QSize(800, 600)},
+        // 12 x 12 nodes 4 m by 3 m apart, every label of every layer, a few pixels apart.
+        {"grid floor, whole", test::GridFloor(12), WindowEdges{-3, 48, -2, 36}, QSize(700, 520)},
+    };
+    for (const Case& c : cases) {
+        PlanViewState v = StartUpViewState();
+        v.PlanView = PlanViewKind::All;
+        v.ViewWindow = c.view;
+        ScriptedPrompt prompt;
+        ImageSurface cached(c.size), plain(c.size);
+        plain.setDrawingCache(false);
+        // The first time drawn as they come, the second with the stamps of what was seen
+        // before, the third all from the stamps kept.
+        for (int pass = 0; pass < 3; ++pass) {
+            RedrawPlan(c.floor, v, plain, prompt);
+            RedrawPlan(c.floor, v, cached, prompt);
+            EXPECT_EQ(cached.image(), plain.image()) << c.name << ", pass " << pass;
+        }
+        EXPECT_FALSE(inked(plain.image()).isEmpty());
+        EXPECT_TRUE(prompt.asked.empty()) << c.name;
+    }
 }
