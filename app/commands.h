@@ -83,7 +83,7 @@ struct Command {
     bool enabled = true;
     // What it does once the guard passed (after selecting `view`, if any). Empty: the
     // command has no action yet, or none at all.
-    Action action;
+    Action action{};
 };
 
 // The menu bar, left to right, with the submenus after the item that opens them.

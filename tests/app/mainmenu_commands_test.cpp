@@ -26,7 +26,7 @@ class MainWindowCommands : public test::MainWindowTest {};
 struct Place {
     const char* menu;
     int index;
-    const char* key;
+    const char* key = nullptr;
 };
 
 struct GuardedPlace {
@@ -283,10 +283,13 @@ TEST(CommandTable, EachPlaceAndIdHasOneRow) {
     for (size_t i = 0; i < rows.size(); ++i)
         for (size_t j = i + 1; j < rows.size(); ++j) {
             EXPECT_NE(rows[i].id, rows[j].id) << rowName(rows[i]);
-            if (rows[i].menu && rows[j].menu)
+            if (rows[i].menu && rows[j].menu) {
                 EXPECT_FALSE(std::string(rows[i].menu) == rows[j].menu && rows[i].index == rows[j].index)
                     << rowName(rows[i]);
-            if (rows[i].key && rows[j].key) EXPECT_NE(std::string(rows[i].key), rows[j].key);
+            }
+            if (rows[i].key && rows[j].key) {
+                EXPECT_NE(std::string(rows[i].key), rows[j].key);
+            }
         }
 }
 
