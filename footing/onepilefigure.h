@@ -21,7 +21,7 @@ struct OnePilePlans {
     struct MarkEnds {
         double Left = 200, Right = 200, Up = 200, Down = 200;
     };
-    MarkEnds CapMark, SteelMark;
+    MarkEnds CapMark{}, SteelMark{};
     // The column boxes of the two plans (the caller picks them by the column case).
     pilecap::PlanBox CapColumn, SteelColumn;
 };

@@ -59,7 +59,7 @@ TEST(StoreBeamShape, ReplacesTheOldBeamWithItsLoadsAndResults) {
         EXPECT_EQ(v.Vend[i][1], 0) << i;
         EXPECT_EQ(v.Mmax[i], 0) << i;
         EXPECT_EQ(v.XMmax[i], 0) << i;
-        if (i > 4) EXPECT_EQ(v.Span[i].L, 0) << i;
+        if (i > 4) { EXPECT_EQ(v.Span[i].L, 0) << i; }
     }
 }
 

@@ -110,7 +110,7 @@ void ExpectElement(const Primitive& p, const Element& e, int index) {
     EXPECT_DOUBLE_EQ(p.x1, e.x1);
     EXPECT_DOUBLE_EQ(p.y1, e.y1);
     EXPECT_DOUBLE_EQ(p.x2, e.x2);
-    if (e.kind != C && e.kind != A) EXPECT_DOUBLE_EQ(p.y2, e.y2);
+    if (e.kind != C && e.kind != A) { EXPECT_DOUBLE_EQ(p.y2, e.y2); }
     if (e.kind == A) {
         EXPECT_DOUBLE_EQ(p.start, e.start);
         EXPECT_DOUBLE_EQ(p.end, e.end);

@@ -114,7 +114,7 @@ class CountBox : public ::testing::TestWithParam<CountCase> {};
 TEST_P(CountBox, FromTheSmallestToFive) {
     int16_t count = 0;
     EXPECT_EQ(ReadPileCount(std::string(GetParam().answer), 4, count), GetParam().read);
-    if (GetParam().read == PileCountAnswer::Accepted) EXPECT_EQ(count, GetParam().count);
+    if (GetParam().read == PileCountAnswer::Accepted) { EXPECT_EQ(count, GetParam().count); }
 }
 INSTANTIATE_TEST_SUITE_P(
     Answers, CountBox,

@@ -178,10 +178,10 @@ TEST_P(PileCapsByHand, MatchTheWorking) {
     EXPECT_FLOAT_EQ(w.CapWidth, c.width);
     EXPECT_FLOAT_EQ(w.CapLength, c.length);
     EXPECT_FLOAT_EQ(w.T, c.T);
-    if (!std::isnan(c.load)) EXPECT_NEAR(w.DesignLoad, c.load, 5e-4);
-    if (!std::isnan(c.vp)) EXPECT_NEAR(w.vp, c.vp, 5e-3);
-    if (!std::isnan(c.vb)) EXPECT_NEAR(w.vb, c.vb, 5e-3);
-    if (!std::isnan(c.M)) EXPECT_NEAR(w.M, c.M, 5e-3);
+    if (!std::isnan(c.load)) { EXPECT_NEAR(w.DesignLoad, c.load, 5e-4); }
+    if (!std::isnan(c.vp)) { EXPECT_NEAR(w.vp, c.vp, 5e-3); }
+    if (!std::isnan(c.vb)) { EXPECT_NEAR(w.vb, c.vb, 5e-3); }
+    if (!std::isnan(c.M)) { EXPECT_NEAR(w.M, c.M, 5e-3); }
     EXPECT_NEAR(w.AsReq, c.As, 5e-3);
     EXPECT_EQ(w.Bars, c.bars);
     EXPECT_EQ(w.Bars2, c.bars2);

@@ -50,7 +50,7 @@ TEST(PileParams, PercentagesRoundHalfToEven) {
         e.Percent = c.text;
         const auto a = CheckPileParameters(e);
         EXPECT_EQ(a.has_value(), c.percent.has_value()) << c.text;
-        if (a && c.percent) EXPECT_EQ(a->Percent, *c.percent) << c.text;
+        if (a && c.percent) { EXPECT_EQ(a->Percent, *c.percent) << c.text; }
     }
     EXPECT_EQ(ReadWholePercent("40000"), std::nullopt);
     EXPECT_EQ(ReadWholePercent("abc"), int16_t{0});

@@ -43,8 +43,8 @@ PileCapSettings Row11() {
 
 struct CapsRun {
     Project p;
-    ScriptedPrompt prompt;
-    PileCountTables counts;
+    ScriptedPrompt prompt{};
+    PileCountTables counts{};
     bool ok = false;
 };
 

@@ -280,7 +280,7 @@ TEST_P(FigureDispatch, ClearsTheBlueThenDrawsTheFigureOfTheCount) {
     EXPECT_EQ(drawn[first].kind, Primitive::Clear);
     EXPECT_EQ(drawn[first].colour, Colour::fromRgb(128, 128, 255));
     EXPECT_EQ(s.of(Primitive::Clear).size(), 1u);
-    if (c.figure == PileFigure::None) EXPECT_EQ(drawn.size(), first + 1);
+    if (c.figure == PileFigure::None) { EXPECT_EQ(drawn.size(), first + 1); }
 }
 INSTANTIATE_TEST_SUITE_P(
     Counts, FigureDispatch,

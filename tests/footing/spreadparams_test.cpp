@@ -47,7 +47,7 @@ class WeightPercent : public ::testing::TestWithParam<PercentCase> {};
 TEST_P(WeightPercent, RoundedHalvesToEven) {
     int16_t percent = -7;
     EXPECT_EQ(ReadWeightPercent(GetParam().text, percent), GetParam().ok) << GetParam().text;
-    if (GetParam().ok) EXPECT_EQ(percent, GetParam().percent);
+    if (GetParam().ok) { EXPECT_EQ(percent, GetParam().percent); }
 }
 INSTANTIATE_TEST_SUITE_P(Table, WeightPercent,
                          ::testing::Values(PercentCase{"25", true, 25}, PercentCase{"12.5", true, 12},

@@ -183,8 +183,9 @@ TEST(BeamDiagramsHarness, GeneratedLinesFollowTheThreeMomentSolution) {
                 // The samples on the span itself stay below its largest moment; the extended
                 // curves past a loaded node or past the right support may pass it.
                 const double length = double(g.xs[last]) - g.xs[first];
-                if (kind == "Span" && a <= length && std::fabs(m - expected) <= 1e-6 * scale.moment)
+                if (kind == "Span" && a <= length && std::fabs(m - expected) <= 1e-6 * scale.moment) {
                     EXPECT_LE(m, r.MMax[e] + 1e-6 * scale.moment) << "line " << i << " span " << e << " at " << a;
+                }
             }
         }
     }

@@ -38,7 +38,7 @@ TEST_P(HarnessPileSheets, PrintTheCapOnOnePageOrSayWhyNot) {
     EXPECT_EQ(pdf["printed"].toBool(), c.printed);
     EXPECT_EQ(pdf["message"].toString().toStdString(), c.message);
     EXPECT_EQ(pdf["pages"].toInt(), c.printed ? 1 : 0);
-    if (c.printed) EXPECT_EQ(dorvek::test::pdfPages(dorvek::test::fileText(file)), 1);
+    if (c.printed) { EXPECT_EQ(dorvek::test::pdfPages(dorvek::test::fileText(file)), 1); }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -162,7 +162,7 @@ TEST_P(ShearMomentParts, PlacedAsWorkedByHand) {
         // One column after another, none skipped, none twice here.
         for (std::size_t k = 1; k < g.moment.size(); ++k) EXPECT_EQ(g.moment[k].x, g.moment[k - 1].x + 1);
         EXPECT_EQ(g.maxLabel, g.part.kind == PartKind::Span);
-        if (g.maxLabel) EXPECT_EQ(std::make_pair(g.maxLabelX, g.maxLabelBottom), e.maxLabel);
+        if (g.maxLabel) { EXPECT_EQ(std::make_pair(g.maxLabelX, g.maxLabelBottom), e.maxLabel); }
         EXPECT_FLOAT_EQ(g.farShear, e.farShear);
         EXPECT_NEAR(g.farMoment, e.farMoment, 1e-5);
     }
