@@ -238,15 +238,19 @@ struct GlyphKeyHash {
 struct PainterSurface::TextCache {
     using Entry = TextCacheEntry;
     // A floor of the largest size writes some 100,000 labels; past this (or past this
-    // many glyph stamps) the cache starts again rather than grow without end.
+    // many glyph stamps, or glyphs placed in texts' stamps) the cache starts again
+    // rather than grow without end.
     static constexpr std::size_t kMaxEntries = 1 << 17;
     static constexpr std::size_t kMaxGlyphs = 1 << 14;
+    static constexpr std::size_t kMaxParts = 1 << 21;
 
     explicit TextCache(FontSpec f) : font(std::move(f)) {}
     Entry& entry(const std::string& utf8) {
-        if ((entries.size() >= kMaxEntries || glyphs.size() >= kMaxGlyphs) && !entries.contains(utf8)) {
+        if ((entries.size() >= kMaxEntries || glyphs.size() >= kMaxGlyphs || parts >= kMaxParts) &&
+            !entries.contains(utf8)) {
             entries.clear();
             glyphs.clear();
+            parts = 0;
         }
         return entries[utf8];
     }
@@ -260,6 +264,7 @@ struct PainterSurface::TextCache {
     std::unordered_map<std::string, Entry> entries;
     std::vector<QRawFont> faces;  // the font and the faces standing in for its missing characters
     std::unordered_map<GlyphKey, GlyphStamp, GlyphKeyHash> glyphs;
+    std::size_t parts = 0;  // in the texts' stamps
 };
 
 namespace {
@@ -525,6 +530,7 @@ void PainterSurface::makeTextStamp(TextStamp& stamp, TextCacheEntry& cached, QCo
     }
     stamp.usable = true;
     stamp.bounds = bounds;
+    cache->parts += parts.size();
     stamp.parts = std::move(parts);
 }
 

@@ -360,6 +360,28 @@ TEST(ImageSurfaceCache, TextsOverShapesAndEdgesDrawTheSamePixels) {
     }
 }
 
+// Past its limit of glyph stamps the cache starts again, while texts keep being drawn
+// from stamps: 1,800 texts of their own colour, a dozen glyphs each, are more glyph
+// stamps than it keeps.
+TEST(ImageSurfaceCache, StartingAgainKeepsThePixels) {
+    auto draw = [](ImageSurface& s) {
+        s.setWorld(0, 0, 200, 60);
+        s.clear();
+        s.setFontName("AngsanaUPC");
+        s.setFontSize(10);
+        for (int c = 0; c < 1800; ++c) {
+            s.setTextColour(Colour::fromRgb(c % 256, c / 256 * 30, 77));
+            const std::string digits = "0123456789:" + std::to_string(c);
+            for (int twice = 0; twice < 2; ++twice) s.textAt(10 + c % 7, 10 + c % 5, digits);
+        }
+    };
+    ImageSurface cached(QSize(200, 60)), plain(QSize(200, 60));
+    plain.setDrawingCache(false);
+    draw(cached);
+    draw(plain);
+    EXPECT_EQ(cached.image(), plain.image());
+}
+
 TEST(ImageSurfaceCache, StampedShapesDrawTheSamePixels) {
     ImageSurface cached(QSize(640, 480)), plain(QSize(640, 480));
     plain.setDrawingCache(false);
