@@ -43,6 +43,15 @@ inline QLineEdit* entryRow(QWidget* frame, const char* caption, const char* name
     return box;
 }
 
+// A red note of several lines in its own box.
+inline QLabel* redNote(QWidget* parent, const char* text, QRect place) {
+    auto* l = new QLabel(q(text), parent);
+    l->setGeometry(place);
+    l->setWordWrap(true);
+    l->setStyleSheet(QStringLiteral("color: red"));
+    return l;
+}
+
 // A button that Enter presses only when it is the window's default.
 inline QPushButton* button(QWidget* parent, const char* name, const char* caption, QRect place) {
     auto* b = new QPushButton(q(caption), parent);

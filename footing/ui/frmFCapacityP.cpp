@@ -40,8 +40,6 @@ QLineEdit* box(QWidget* parent, const char* name, int left, int top, int width, 
     return footingui::textBox(parent, name, twipsRect(left, top, width, height));
 }
 
-const char* kPileTip = "แรงแบกทานของเสาเข็มใช้เฉพาะดินบริเวณกรุงเทพฯ และจังหวัดใกล้เคียงเท่านั้น";
-
 }  // namespace
 
 frmFCapacityP::frmFCapacityP(Project& project, Prompt& prompt, QWidget* parent)
@@ -59,41 +57,24 @@ void frmFCapacityP::build() {
     setFixedSize(twipsToPixels(11160), twipsToPixels(6645));
     useDialogFont(this);
 
-    fmePileDB = new QGroupBox(q(" เสาเข็ม : จากฐานข้อมูล "), this);
-    fmePileDB->setGeometry(twipsRect(240, 120, 4335, 2295));
-    label(fmePileDB, "ชนิด", 240, 360);
-    cboTypePD = new QComboBox(fmePileDB);
-    cboTypePD->setGeometry(twipsRect(720, 320, 3495, 315));
-    label(fmePileDB, "ขนาดหน้าตัด", 240, 840);
-    lblSectionP = new QLabel(fmePileDB);
-    lblSectionP->setGeometry(twipsRect(2760, 800, 1095, 330));
-    lblSectionP->setFrameShape(QFrame::Panel);
-    lblSectionP->setFrameShadow(QFrame::Sunken);
-    lblSectionP->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label(fmePileDB, "m", 4080, 840);
-    label(fmePileDB, "น้ำหนักปลอดภัย", 240, 1320);
-    txtCapacityP = box(fmePileDB, "txtCapacityP", 2760, 1250, 1095, 315);
-    label(fmePileDB, "T", 4080, 1200);
-    auto* label6 = note(fmePileDB, "(สามารถแก้ไขค่าน้ำหนักปลอดภัย เพื่อการออกแบบเฉพาะงานได้ แต่จะไม่บันทึกเก็บไว้)", 240,
-                         1560, 2415, 700);
-    label6->setStyleSheet(QStringLiteral("color: red"));
-    cmdManual = button(fmePileDB, "cmdManual", "กำหนดเสาเข็มเอง", twipsRect(2640, 1750, 1575, 375));
-
-    fmePileMN = new QGroupBox(q(" เสาเข็ม : กำหนดเอง "), this);
-    fmePileMN->setGeometry(twipsRect(5640, 2160, 4335, 2295));
-    label(fmePileMN, "ชนิด", 240, 360);
-    txtPileType = box(fmePileMN, "txtPileType", 720, 330, 3495, 315);
-    label(fmePileMN, "ขนาดหน้าตัด", 240, 840);
-    txtSection = box(fmePileMN, "txtSection", 2760, 790, 1095, 315);
-    label(fmePileMN, "m", 4080, 840);
-    label(fmePileMN, "น้ำหนักปลอดภัย", 240, 1320);
-    txtCapacity = box(fmePileMN, "txtCapacity", 2760, 1250, 1095, 315);
-    label(fmePileMN, "T", 4080, 1200);
-    auto* label10 =
-        note(fmePileMN, "(ค่ากำหนดเองทั้งหมดนี้ ใช้เพื่อการออกแบบเฉพาะงาน โดยจะไม่บันทึกเก็บไว้)", 240, 1560, 2175, 700);
-    label10->setStyleSheet(QStringLiteral("color: red"));
-    cmdDatabase = button(fmePileMN, "cmdDatabase", "ใช้ฐานข้อมูลเสาเข็ม", twipsRect(2640, 1750, 1575, 375));
-    for (QLineEdit* t : {txtPileType, txtSection, txtCapacity, txtCapacityP}) t->setToolTip(q(kPileTip));
+    // The typed frame waits at the right until it takes the catalogue's place.
+    const PileChoicePlaces pile = {
+        .catalogueFrame = {240, 120, 4335, 2295},
+        .typedFrame = {5640, 2160, 4335, 2295},
+        .cboTypePD = {720, 320, 3495, 315},
+        .lblSectionP = {2760, 800, 1095, 330},
+        .txtCapacityP = {2760, 1250, 1095, 315},
+        .catalogueNote = {240, 1560, 2415, 700},
+        .cmdManual = {2640, 1750, 1575, 375},
+        .txtPileType = {720, 330, 3495, 315},
+        .txtSection = {2760, 790, 1095, 315},
+        .txtCapacity = {2760, 1250, 1095, 315},
+        .typedNote = {240, 1560, 2175, 700},
+        .cmdDatabase = {2640, 1750, 1575, 375},
+        .metres = {4080, 840},
+        .tonnes = {4080, 1200},
+    };
+    buildPileFrames(this, pile);
 
     label(this, "ระยะหุ้มเหล็กเสริม", 240, 2640);
     txtCover = box(this, "txtCover", 3000, 2640, 1095, 315);
@@ -149,33 +130,20 @@ void frmFCapacityP::build() {
 
 void frmFCapacityP::Form_Load() {
     FootingSettings& s = project_.Footing;
-    for (int i = 1; i <= kPileRowCount; ++i) cboTypePD->addItem(q(PileRow(i).Name));
     FillPileChoiceDefaults(s);
     if (s.PileTypeIndex > kPileRowCount) s.PileTypeIndex = 1;
     cboTypePD->setCurrentIndex(s.PileTypeIndex - 1);
-    showCatalogueRow();
+    showCatalogueRow(s);
     // The kind of the column main bars, with 12 mm, at every opening.
     const uint8_t kind = project_.Parameters.ColMainType;
     optFootLongRB->setChecked(kind == kBarRB);
     optFootLongDB->setChecked(kind == kBarDB);
-    fillDiameters(kind);
+    FillBarDiameters(cboFootLongMin, kind);
     txtCover->setText(q(formatFixed(s.PileCapCover, 3)));
     capWeightPercent_ = PercentOfFraction(s.PileCapWeightFraction);
     txtPerPF->setText(q(numberText(capWeightPercent_)));
     fmePileMN->hide();
     fmePileDB->show();
-}
-
-void frmFCapacityP::showCatalogueRow() {
-    const PileDBRecord& row = PileRow(project_.Footing.PileTypeIndex);
-    lblSectionP->setText(q(formatFixed(row.Size, 2)));
-    txtCapacityP->setText(q(formatFixed(row.SafeLoad, 2)));
-}
-
-void frmFCapacityP::fillDiameters(uint8_t barType) {
-    cboFootLongMin->clear();
-    for (int16_t d : PileBarDiameters(barType)) cboFootLongMin->addItem(q(numberText(d)));
-    if (cboFootLongMin->count() > 1) cboFootLongMin->setCurrentIndex(1);
 }
 
 void frmFCapacityP::showEvent(QShowEvent* e) {
@@ -199,32 +167,18 @@ void frmFCapacityP::InitialLoad() {
 }
 
 void frmFCapacityP::cboTypePD_Click(int listIndex) {
-    if (listIndex < 0 || listIndex >= kPileRowCount) return;
-    project_.Footing.PileTypeIndex = static_cast<int16_t>(listIndex + 1);
-    cboTypePD->setCurrentIndex(listIndex);
-    showCatalogueRow();
-    Form_Activate();
+    if (chooseCatalogueRow(listIndex, project_.Footing)) Form_Activate();
 }
 
 void frmFCapacityP::cmdManual_Click() {
-    fmePileDB->hide();
     fmePileMN->move(twipsToPixels(240), twipsToPixels(120));
-    fmePileMN->show();
-    FootingSettings& s = project_.Footing;
-    s.PileManualEntry = true;
-    txtPileType->setText(q(s.PileTypeName));
-    txtSection->setText(q(formatFixed(s.PileSize, 2)));
-    txtCapacity->setText(q(formatFixed(s.PileSafeLoad, 2)));
+    useTypedPile(project_.Footing);
 }
 
-void frmFCapacityP::cmdDatabase_Click() {
-    fmePileDB->show();
-    fmePileMN->hide();
-    project_.Footing.PileManualEntry = false;
-}
+void frmFCapacityP::cmdDatabase_Click() { useCataloguePile(project_.Footing); }
 
-void frmFCapacityP::optFootLongRB_Click() { fillDiameters(kBarRB); }
-void frmFCapacityP::optFootLongDB_Click() { fillDiameters(kBarDB); }
+void frmFCapacityP::optFootLongRB_Click() { FillBarDiameters(cboFootLongMin, kBarRB); }
+void frmFCapacityP::optFootLongDB_Click() { FillBarDiameters(cboFootLongMin, kBarDB); }
 
 void frmFCapacityP::cmdWofPF_Click() {
     const std::optional<int16_t> percent = ReadWholePercent(txtPerPF->text().toStdString());

@@ -7,10 +7,10 @@
 
 #include "common/grid.h"
 #include "common/prompt.h"
+#include "footing/ui/pilechoiceframes.h"
 #include "model/project.h"
 
 class QComboBox;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -20,7 +20,7 @@ namespace dorvek {
 
 class GridView;
 
-class frmFCapacityP : public QDialog {
+class frmFCapacityP : public QDialog, public PileChoiceFrames {
     Q_OBJECT
 public:
     frmFCapacityP(Project& project, Prompt& prompt, QWidget* parent = nullptr);
@@ -36,16 +36,7 @@ public:
     void cmdOK_Click();
     void cmdCancel_Click();
 
-    QGroupBox* fmePileDB;
-    QComboBox* cboTypePD;
-    QLabel* lblSectionP;
-    QLineEdit* txtCapacityP;
-    QPushButton* cmdManual;
-    QGroupBox* fmePileMN;
-    QLineEdit* txtPileType;
-    QLineEdit* txtSection;
-    QLineEdit* txtCapacity;
-    QPushButton* cmdDatabase;
+    // The pile frames' controls are PileChoiceFrames's.
     QLineEdit* txtCover;
     QRadioButton* optFootLongRB;
     QRadioButton* optFootLongDB;
@@ -66,8 +57,6 @@ private:
     void build();
     void Form_Load();
     void InitialLoad();
-    void fillDiameters(uint8_t barType);
-    void showCatalogueRow();
     Project& project_;
     Prompt& prompt_;
     int16_t capWeightPercent_ = 0;

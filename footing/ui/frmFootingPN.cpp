@@ -19,7 +19,6 @@
 #include "common/ui/tabcontrol.h"
 #include "common/ui/windowutil.h"
 #include "editors/parameters.h"
-#include "footing/pilecatalogue.h"
 #include "footing/pileparams.h"
 #include "footing/pileviewer.h"
 #include "footing/ui/footingcontrols.h"
@@ -32,20 +31,12 @@ namespace {
 using footingui::button;
 using footingui::label;
 using footingui::q;
+using footingui::redNote;
 
 QString text(const std::string& s) { return QString::fromStdString(s); }
 
 QLineEdit* box(QWidget* parent, const char* name, int left, int top, int width, int height) {
     return footingui::textBox(parent, name, twipsRect(left, top, width, height));
-}
-
-// A red note of several lines in its own box.
-QLabel* redNote(QWidget* parent, const char* caption, QRect place) {
-    auto* l = new QLabel(q(caption), parent);
-    l->setGeometry(place);
-    l->setWordWrap(true);
-    l->setStyleSheet(QStringLiteral("color: red"));
-    return l;
 }
 
 // An editable list of the parameters dialog's suggestions: a value can be picked or typed.
@@ -147,45 +138,24 @@ void frmFootingPN::buildInputPage() {
     redNote(fmeDataF, " หมายเหตุ : สมมุติน้ำหนักฐานรากเบื้องต้น = 20% ของน้ำหนักบรรทุกจากเสา",
             twipsRect(120, 1680, 5415, 450));
 
-    // ---- the pile: the catalogue, or one typed in its place ----
-    fmePileDB = new QGroupBox(q(" เสาเข็ม : จากฐานข้อมูล "), SSTab1->page(1));
-    fmePileDB->setGeometry(twipsRect(120, 480 - kTabs, 5655, 2415));
-    label(fmePileDB, "ชนิด", 240, 360);
-    cboTypePD = new QComboBox(fmePileDB);
-    cboTypePD->setObjectName(QStringLiteral("cboTypePD"));
-    cboTypePD->setGeometry(twipsRect(1920, 330, 3495, 315));
-    for (int i = 1; i <= kPileRowCount; ++i) cboTypePD->addItem(text(PileRow(i).Name));
-    label(fmePileDB, "ขนาดหน้าตัด", 240, 840);
-    lblSectionP = new QLabel(fmePileDB);
-    lblSectionP->setObjectName(QStringLiteral("lblSectionP"));
-    lblSectionP->setGeometry(twipsRect(4080, 800, 1095, 330));
-    lblSectionP->setFrameShape(QFrame::Panel);
-    lblSectionP->setFrameShadow(QFrame::Sunken);
-    lblSectionP->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label(fmePileDB, "m", 5280, 840);
-    label(fmePileDB, "น้ำหนักปลอดภัย", 240, 1320);
-    txtCapacityP = box(fmePileDB, "txtCapacityP", 4080, 1290, 1095, 315);
-    label(fmePileDB, "T", 5280, 1320);
-    redNote(fmePileDB, "(สามารถแก้ไขค่าน้ำหนักปลอดภัย เพื่อการออกแบบเฉพาะงานได้ แต่จะไม่บันทึกเก็บไว้)",
-            twipsRect(240, 1620, 3495, 615));
-    cmdManual = button(fmePileDB, "cmdManual", "กำหนดเสาเข็มเอง", twipsRect(3840, 1920, 1575, 375));
-
-    fmePileMN = new QGroupBox(q(" เสาเข็ม : กำหนดเอง "), SSTab1->page(1));
-    fmePileMN->setObjectName(QStringLiteral("fmePileMN"));
-    fmePileMN->setGeometry(twipsRect(120, 480 - kTabs, 5655, 2415));
-    label(fmePileMN, "ชนิด", 240, 360);
-    txtPileType = box(fmePileMN, "txtPileType", 1920, 330, 3495, 315);
-    label(fmePileMN, "ขนาดหน้าตัด", 240, 840);
-    txtSection = box(fmePileMN, "txtSection", 4080, 790, 1095, 315);
-    label(fmePileMN, "m", 5280, 840);
-    label(fmePileMN, "น้ำหนักปลอดภัย", 240, 1320);
-    txtCapacity = box(fmePileMN, "txtCapacity", 4080, 1250, 1095, 315);
-    label(fmePileMN, "T", 5280, 1320);
-    redNote(fmePileMN, "(ค่ากำหนดเองทั้งหมดนี้ ใช้เพื่อการออกแบบเฉพาะงาน โดยจะไม่บันทึกเก็บไว้)",
-            twipsRect(240, 1620, 3495, 615));
-    cmdDatabase = button(fmePileMN, "cmdDatabase", "ใช้ฐานข้อมูลเสาเข็ม", twipsRect(3840, 1920, 1575, 375));
-    const char* kPileTip = "แรงแบกทานของเสาเข็มใช้เฉพาะดินบริเวณกรุงเทพฯ และจังหวัดใกล้เคียงเท่านั้น";
-    for (QLineEdit* t : {txtPileType, txtSection, txtCapacity, txtCapacityP}) t->setToolTip(q(kPileTip));
+    // ---- the pile: the catalogue, or one typed in its place, one over the other ----
+    const PileChoicePlaces pile = {
+        .catalogueFrame = {120, 480 - kTabs, 5655, 2415},
+        .typedFrame = {120, 480 - kTabs, 5655, 2415},
+        .cboTypePD = {1920, 330, 3495, 315},
+        .lblSectionP = {4080, 800, 1095, 330},
+        .txtCapacityP = {4080, 1290, 1095, 315},
+        .catalogueNote = {240, 1620, 3495, 615},
+        .cmdManual = {3840, 1920, 1575, 375},
+        .txtPileType = {1920, 330, 3495, 315},
+        .txtSection = {4080, 790, 1095, 315},
+        .txtCapacity = {4080, 1250, 1095, 315},
+        .typedNote = {240, 1620, 3495, 615},
+        .cmdDatabase = {3840, 1920, 1575, 375},
+        .metres = {5280, 840},
+        .tonnes = {5280, 1320},
+    };
+    buildPileFrames(SSTab1->page(1), pile);
 
     // ---- the bars ----
     auto* fmeLong = new QGroupBox(q("เหล็กเสริม"), SSTab1->page(2));
@@ -292,7 +262,7 @@ void frmFootingPN::Form_Load() {
 
     LoadPileCapDesigner(designer_, s);
     cboTypePD->setCurrentIndex(s.PileTypeIndex - 1);
-    showCatalogueRow();
+    showCatalogueRow(s);
     fmePileMN->hide();
     fmePileDB->show();
 
@@ -305,41 +275,18 @@ void frmFootingPN::Form_Load() {
     txtLayer->setText(text(s.FootingName));
 }
 
-void frmFootingPN::showCatalogueRow() {
-    const PileDBRecord& row = PileRow(project_.Footing.PileTypeIndex);
-    lblSectionP->setText(text(formatFixed(row.Size, 2)));
-    txtCapacityP->setText(text(formatFixed(row.SafeLoad, 2)));
-}
-
-void frmFootingPN::cboTypePD_Click(int listIndex) {
-    if (listIndex < 0 || listIndex >= kPileRowCount) return;
-    project_.Footing.PileTypeIndex = static_cast<int16_t>(listIndex + 1);
-    cboTypePD->setCurrentIndex(listIndex);
-    showCatalogueRow();
-}
+void frmFootingPN::cboTypePD_Click(int listIndex) { chooseCatalogueRow(listIndex, project_.Footing); }
 
 void frmFootingPN::cmdManual_Click() {
     // The typed pile takes the catalogue's place on the pile tab.
-    fmePileDB->hide();
-    fmePileMN->show();
+    useTypedPile(project_.Footing);
     SSTab1->setTab(1);
-    FootingSettings& s = project_.Footing;
-    s.PileManualEntry = true;
-    txtPileType->setText(text(s.PileTypeName));
-    txtSection->setText(text(formatFixed(s.PileSize, 2)));
-    txtCapacity->setText(text(formatFixed(s.PileSafeLoad, 2)));
 }
 
-void frmFootingPN::cmdDatabase_Click() {
-    fmePileDB->show();
-    fmePileMN->hide();
-    project_.Footing.PileManualEntry = false;
-}
+void frmFootingPN::cmdDatabase_Click() { useCataloguePile(project_.Footing); }
 
 void frmFootingPN::fillDiameters(uint8_t barType) {
-    cboFootLongMin->clear();
-    for (int16_t d : PileBarDiameters(barType)) cboFootLongMin->addItem(text(numberText(d)));
-    cboFootLongMin->setCurrentIndex(1);
+    FillBarDiameters(cboFootLongMin, barType);
     project_.Footing.FootLongBarDia = kPileDefaultBarDia;
 }
 

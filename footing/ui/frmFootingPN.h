@@ -8,11 +8,10 @@
 #include "common/prompt.h"
 #include "footing/pilealone.h"
 #include "footing/pilefigures.h"
+#include "footing/ui/pilechoiceframes.h"
 #include "model/project.h"
 
 class QComboBox;
-class QGroupBox;
-class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -23,7 +22,7 @@ class PilePanel;
 class SurfaceCanvas;
 class TabControl;
 
-class frmFootingPN : public QDialog {
+class frmFootingPN : public QDialog, public PileChoiceFrames {
     Q_OBJECT
 public:
     frmFootingPN(Project& project, Prompt& prompt, QWidget* parent = nullptr);
@@ -52,14 +51,7 @@ public:
     QWidget* fmeMainF = nullptr;
     TabControl* SSTab1 = nullptr;
     QLineEdit *txtLoad, *txtDimColX, *txtDimColY, *txtCover;
-    QGroupBox* fmePileDB;
-    QComboBox* cboTypePD;
-    QLabel* lblSectionP;
-    QLineEdit* txtCapacityP;
-    QPushButton* cmdManual;
-    QGroupBox* fmePileMN;
-    QLineEdit *txtPileType, *txtSection, *txtCapacity;
-    QPushButton* cmdDatabase;
+    // The pile frames' controls are PileChoiceFrames's.
     QRadioButton *optFootLongRB, *optFootLongDB;
     QComboBox* cboFootLongMin;
     QComboBox *cbow, *cbofcu, *cbofyDB, *cboCF;
@@ -76,7 +68,6 @@ protected:
 private:
     void build();
     void buildInputPage();
-    void showCatalogueRow();
     void fillDiameters(uint8_t barType);
     void clearDrawing();
     void ResultPF();
