@@ -83,15 +83,20 @@ void BM_PlanView1_RecordingSurface(benchmark::State& state) {
 BENCHMARK(BM_PlanView1_RecordingSurface)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The image surface keeps the shaped labels and the stamps of repeated lines, boxes and
-// glyphs from one redraw to the next, as the plan window's does (the stamps are made the
-// second time a shape is seen, within the first iterations); the second benchmark draws
-// the same without that cache.
+// glyphs from one redraw to the next, as the plan window's does. A shape gets its stamp
+// the second time it is seen, and the first redraw of a surface writes some labels in
+// the surface's starting font size until a layer sets its own: by the third redraw every
+// label and shape of the view has its stamp. The first benchmark times a redraw after
+// those three (the plan redrawn after an edit or a change of layers); the second, a new
+// surface showing the view and redrawing it twice (the three redraws together); the
+// third draws the same without the cache.
 void redrawOnImage(benchmark::State& state, bool drawingCache) {
     Project p = largePlan();
     const PlanViewState v = wholePlanView(state.range(0));
     ImageSurface s(QSize(1280, 960));
     s.setDrawingCache(drawingCache);
     ScriptedPrompt prompt;
+    for (int i = 0; i < 3; ++i) RedrawPlan(p, v, s, prompt);
     for (auto _ : state) {
         RedrawPlan(p, v, s, prompt);
         benchmark::DoNotOptimize(s.image().constBits());  // ends the painting
@@ -101,6 +106,21 @@ void redrawOnImage(benchmark::State& state, bool drawingCache) {
 
 void BM_PlanView1_QtImage(benchmark::State& state) { redrawOnImage(state, true); }
 BENCHMARK(BM_PlanView1_QtImage)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_PlanView1_QtImageFirstThreeRedraws(benchmark::State& state) {
+    Project p = largePlan();
+    const PlanViewState v = wholePlanView(state.range(0));
+    ScriptedPrompt prompt;
+    for (auto _ : state) {
+        ImageSurface s(QSize(1280, 960));
+        for (int i = 0; i < 3; ++i) {
+            RedrawPlan(p, v, s, prompt);
+            benchmark::DoNotOptimize(s.image().constBits());
+        }
+    }
+    if (!prompt.asked.empty()) state.SkipWithError("a layer reported a fault");
+}
+BENCHMARK(BM_PlanView1_QtImageFirstThreeRedraws)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_PlanView1_QtImageNoDrawingCache(benchmark::State& state) { redrawOnImage(state, false); }
 BENCHMARK(BM_PlanView1_QtImageNoDrawingCache)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

@@ -178,6 +178,46 @@ TextLayout layOut(const std::string& utf8, const QFont& font, QPaintDevice* devi
 
 }  // namespace
 
+namespace {
+
+// The order in which the last redraw looked its texts or shapes up in a cache. A redraw
+// mostly asks for the same ones in the same order, so the next one finds each along the
+// trail without searching the table; where it asks for another, the trail is
+// rewritten from there on.
+template <typename Key, typename Value>
+class Trail {
+public:
+    Value* next(const Key& key) {
+        if (at_ < steps_.size() && steps_[at_].key == key) return steps_[at_++].value;
+        return nullptr;
+    }
+    void record(const Key& key, Value* value) {
+        if (at_ < steps_.size())
+            steps_[at_] = Step{key, value};
+        else if (steps_.size() < kMaxSteps)
+            steps_.push_back(Step{key, value});
+        else
+            return;
+        ++at_;
+    }
+    void restart() { at_ = 0; }
+    void clear() {
+        steps_.clear();
+        at_ = 0;
+    }
+
+private:
+    static constexpr std::size_t kMaxSteps = 1 << 18;
+    struct Step {
+        Key key;
+        Value* value;
+    };
+    std::vector<Step> steps_;
+    std::size_t at_ = 0;
+};
+
+}  // namespace
+
 // The pixels of one glyph drawn in one colour at one fraction of a pixel, taken off a
 // clear image: a glyph shifted by whole pixels takes the same pixels.
 struct PainterSurface::GlyphStamp {
@@ -246,13 +286,17 @@ struct PainterSurface::TextCache {
 
     explicit TextCache(FontSpec f) : font(std::move(f)) {}
     Entry& entry(const std::string& utf8) {
+        if (Entry* e = trail.next(utf8)) return *e;
         if ((entries.size() >= kMaxEntries || glyphs.size() >= kMaxGlyphs || parts >= kMaxParts) &&
             !entries.contains(utf8)) {
             entries.clear();
             glyphs.clear();
             parts = 0;
+            trail.clear();
         }
-        return entries[utf8];
+        Entry& e = entries[utf8];
+        trail.record(utf8, &e);
+        return e;
     }
     int faceIndex(const QRawFont& face) {
         for (std::size_t i = 0; i < faces.size(); ++i)
@@ -265,6 +309,7 @@ struct PainterSurface::TextCache {
     std::vector<QRawFont> faces;  // the font and the faces standing in for its missing characters
     std::unordered_map<GlyphKey, GlyphStamp, GlyphKeyHash> glyphs;
     std::size_t parts = 0;  // in the texts' stamps
+    Trail<std::string, Entry> trail;
 };
 
 namespace {
@@ -361,7 +406,18 @@ struct PainterSurface::ShapeCache {
     static constexpr std::size_t kMaxStamps = 1 << 15;
     // Shapes larger than this are drawn as they come.
     static constexpr double kMaxExtent = 256;
+    Stamp& stamp(const ShapeKey& key) {
+        if (Stamp* s = trail.next(key)) return *s;
+        if (stamps.size() >= kMaxStamps && !stamps.contains(key)) {
+            stamps.clear();
+            trail.clear();
+        }
+        Stamp& s = stamps[key];
+        trail.record(key, &s);
+        return s;
+    }
     std::unordered_map<ShapeKey, Stamp, ShapeKeyHash> stamps;
+    Trail<ShapeKey, Stamp> trail;
 };
 
 PainterSurface::PainterSurface(QRectF area, double dpi) : area_(area), dpi_(dpi) {}
@@ -411,8 +467,7 @@ bool PainterSurface::stamped(bool rect, QPointF p1, QPointF p2, Colour colour, Q
         key.x2 -= shift.x();
         key.y2 -= shift.y();
     }
-    if (shapes_->stamps.size() >= ShapeCache::kMaxStamps && !shapes_->stamps.contains(key)) shapes_->stamps.clear();
-    ShapeCache::Stamp& stamp = shapes_->stamps[key];
+    ShapeCache::Stamp& stamp = shapes_->stamp(key);
     if (!stamp.made) {
         // A shape seen once is drawn as it comes; the second time it is worth a stamp.
         if (++stamp.seen < 2) return false;
@@ -681,6 +736,9 @@ void PainterSurface::clear() {
     QPainter& p = painter();
     p.fillRect(area_, colourOf(background()));
     setCurrent(worldLeft(), worldTop());
+    // A new drawing: the caches look along the last one's trail from its start.
+    for (auto& c : caches_) c->trail.restart();
+    if (shapes_) shapes_->trail.restart();
 }
 
 void PainterSurface::line(double x1, double y1, double x2, double y2, Colour colour) {
@@ -940,6 +998,12 @@ bool ImageSurface::writeSpans(const std::vector<PixelSpan>& spans, QPoint origin
     const int w = image_.width(), h = image_.height();
     uchar* bits = image_.bits();
     const qsizetype stride = image_.bytesPerLine();
+    // The rows of a shape lie far apart in the image: all are asked for before any is
+    // written.
+    for (const PixelSpan& s : spans) {
+        const int y = origin.y() + s.dy, x0 = origin.x() + s.x0;
+        if (y >= 0 && y < h && x0 >= 0 && x0 < w) __builtin_prefetch(bits + y * stride + x0 * 4, 1);
+    }
     for (const PixelSpan& s : spans) {
         const int y = origin.y() + s.dy, x0 = origin.x() + s.x0;
         if (y < 0 || y >= h || x0 < 0 || x0 + s.length > w) continue;

@@ -382,6 +382,34 @@ TEST(ImageSurfaceCache, StartingAgainKeepsThePixels) {
     EXPECT_EQ(cached.image(), plain.image());
 }
 
+// The caches follow the order of the last redraw; a redraw that asks for other labels and
+// shapes, or for the same in another order, draws what it asks for.
+TEST(ImageSurfaceCache, ARedrawOfOtherLabelsAndShapesDrawsThem) {
+    auto draw = [](ImageSurface& s, int variant) {
+        s.setWorld(0, 0, 320, 240);
+        s.clear();
+        s.setFontName("AngsanaUPC");
+        s.setFontSize(8);
+        for (int i = 0; i < 40; ++i) {
+            // Variant 1 leaves one out and writes another in its place; variant 2 writes
+            // all of them backwards.
+            const int k = variant == 2 ? 39 - i : i;
+            if (variant == 1 && k == 17) continue;
+            const double x = 8 + 7.5 * k, y = 12 + 5.25 * k;
+            s.box(x - 3, y - 3, x + 3, y + 3, Palette::Blue);
+            s.textAt(x + 4, y, "N" + std::to_string(k));
+        }
+        if (variant == 1) s.textAt(100, 200, "N17");
+    };
+    ImageSurface cached(QSize(320, 240)), plain(QSize(320, 240));
+    plain.setDrawingCache(false);
+    for (int variant : {0, 0, 0, 1, 1, 0, 2, 2, 0}) {
+        draw(cached, variant);
+        draw(plain, variant);
+        ASSERT_EQ(cached.image(), plain.image()) << "variant " << variant;
+    }
+}
+
 TEST(ImageSurfaceCache, StampedShapesDrawTheSamePixels) {
     ImageSurface cached(QSize(640, 480)), plain(QSize(640, 480));
     plain.setDrawingCache(false);
