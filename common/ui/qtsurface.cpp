@@ -352,6 +352,28 @@ bool blendOnto(QImage& image, const std::vector<Span>& spans, const std::vector<
     return true;
 }
 
+// The runs of drawn pixels of a scratch image cleared to transparent, row by row, shifted
+// by `offset`; their pixels, premultiplied, in `pixels` when given.
+template <typename Span>
+std::vector<Span> inkSpans(const QImage& scratch, QPoint offset, std::vector<QRgb>* pixels = nullptr) {
+    std::vector<Span> spans;
+    const int w = scratch.width();
+    for (int y = 0; y < scratch.height(); ++y) {
+        const QRgb* row = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));
+        for (int x = 0; x < w;) {
+            if (row[x] == 0) {
+                ++x;
+                continue;
+            }
+            const int start = x;
+            while (x < w && row[x] != 0) ++x;
+            if (pixels) pixels->insert(pixels->end(), row + start, row + x);
+            spans.push_back(Span{y + offset.y(), start + offset.x(), x - start});
+        }
+    }
+    return spans;
+}
+
 // Asks for the pixels of r ahead of their use: the rows of a text lie far apart in the
 // image, and all of them are fetched at once before its glyphs are laid one by one.
 void prefetchRows(const QImage& image, QRect r) {
@@ -500,20 +522,7 @@ std::vector<PainterSurface::PixelSpan> PainterSurface::stampOf(bool rect, QPoint
             p.drawLine(at1, QPointF(p2.x() + margin, p2.y() + margin));
         }
     }
-    std::vector<PixelSpan> spans;
-    for (int y = 0; y < scratch.height(); ++y) {
-        const QRgb* row = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));
-        for (int x = 0; x < scratch.width();) {
-            if (qAlpha(row[x]) == 0) {
-                ++x;
-                continue;
-            }
-            const int start = x;
-            while (x < scratch.width() && qAlpha(row[x]) != 0) ++x;
-            spans.push_back(PixelSpan{y - margin, start - margin, x - start});
-        }
-    }
-    return spans;
+    return inkSpans<PixelSpan>(scratch, QPoint(-margin, -margin));
 }
 
 bool PainterSurface::stampedText(TextCacheEntry& cached, QPointF origin, QColor colour) {
@@ -544,7 +553,6 @@ bool PainterSurface::stampedText(TextCacheEntry& cached, QPointF origin, QColor 
     // device): then every glyph's spans lie inside, and all are laid or none.
     const QPoint whole(static_cast<int>(wx), static_cast<int>(wy));
     const QRect onDevice = stamp->bounds.translated(whole);
-    if (!area_.contains(QRectF(onDevice))) return false;
     QImage* image = deviceImage();
     if (!image || !image->rect().contains(onDevice)) return false;
     prefetchRows(*image, onDevice);
@@ -614,24 +622,12 @@ void PainterSurface::makeGlyphStamp(GlyphStamp& stamp, const QRawFont& face, qui
     QImage clear(w, h, QImage::Format_ARGB32_Premultiplied);
     clear.fill(Qt::transparent);
     drawOn(clear);
-    std::vector<PixelSpan> spans;
     std::vector<QRgb> pixels;
+    std::vector<PixelSpan> spans = inkSpans<PixelSpan>(clear, box.topLeft(), &pixels);
     QRect bounds;
-    for (int y = 0; y < h; ++y) {
-        const QRgb* row = reinterpret_cast<const QRgb*>(clear.constScanLine(y));
-        for (int x = 0; x < w;) {
-            if (row[x] == 0) {
-                ++x;
-                continue;
-            }
-            const int start = x;
-            while (x < w && row[x] != 0) pixels.push_back(row[x++]);
-            // A glyph reaching the edge of the scratch may reach further.
-            if (y == 0 || y == h - 1 || start == 0 || x == w) return;
-            spans.push_back(PixelSpan{y + box.top(), start + box.left(), x - start});
-            bounds |= QRect(start + box.left(), y + box.top(), x - start, 1);
-        }
-    }
+    for (const PixelSpan& span : spans) bounds |= QRect(span.x0, span.dy, span.length, 1);
+    // A glyph reaching the edge of the scratch may reach further.
+    if (!box.adjusted(1, 1, -1, -1).contains(bounds) && !bounds.isEmpty()) return;
     // Checked against the painter on an image of scattered colours: the pixels laid over
     // must be those the painter itself draws there, or the stamp is not used.
     QImage byPainter(w, h, QImage::Format_RGB32);
