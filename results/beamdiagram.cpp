@@ -144,16 +144,4 @@ int RedrawBeamDiagrams(Surface& s, const Project& p, int currentBeam, int width,
     return line;
 }
 
-std::optional<int> ChosenBeamLine(const std::optional<std::string>& answer, int count) {
-    if (!answer) return std::nullopt;
-    try {
-        const std::optional<double> n = readWholeNumber(*answer);
-        if (!n) return std::nullopt;
-        const int chosen = toInt16(*n);
-        return std::max(1, std::min(chosen, count));
-    } catch (const RunError&) {
-        return std::nullopt;
-    }
-}
-
 }  // namespace dorvek

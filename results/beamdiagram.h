@@ -19,7 +19,6 @@ inline constexpr const char* kBeamTitle = "คานหมายเลข ";
 inline constexpr const char* kLabelFreeBody = "FBD ";
 inline constexpr const char* kLabelShear = "SFD  (T)";
 inline constexpr const char* kLabelMoment = "BMD  (T-m)";
-inline constexpr const char* kAskBeamLine = "จำนวนคานตั้งแต่หมายเลข 1-";  // followed by BeamCount
 inline constexpr const char* kTitleChooseBeam = "เลือกแสดงกราฟิกคาน";
 
 // What one redraw shows of a line: its diagrams, built before anything is drawn.
@@ -50,9 +49,5 @@ void PlotMoment(Surface& s, const Project& p, int line, int width, int height);
 // shown (the clamped `currentBeam`).
 int RedrawBeamDiagrams(Surface& s, const Project& p, int currentBeam, int width, int height);
 
-// The beam line an answer of the choosing box names: the whole answer a number, rounded
-// halves to even to a 16-bit integer, then held in 1..count. Nothing when the box was
-// cancelled, the answer is no number or it leaves the 16-bit range.
-std::optional<int> ChosenBeamLine(const std::optional<std::string>& answer, int count);
 
 }  // namespace dorvek

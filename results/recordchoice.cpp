@@ -1,5 +1,7 @@
 #include "results/recordchoice.h"
 
+#include <algorithm>
+
 #include "common/checked.h"
 #include "common/numtext.h"
 #include "common/runerror.h"
@@ -19,6 +21,12 @@ std::optional<int16_t> AnsweredNumber(const std::optional<std::string>& answer) 
     } catch (const RunError&) {
         return std::nullopt;  // beyond the double range or 16 bits
     }
+}
+
+std::optional<int16_t> ClampedRecord(const std::optional<std::string>& answer, int count) {
+    const std::optional<int16_t> n = AnsweredNumber(answer);
+    if (!n) return std::nullopt;
+    return static_cast<int16_t>(std::max(1, std::min<int>(*n, count)));
 }
 
 }  // namespace dorvek

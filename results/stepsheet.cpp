@@ -117,10 +117,9 @@ int16_t NextSlab(const Project& p, int16_t currentSlab) { return FollowingRecord
 
 void SelectSlab(const Project& p, Prompt& prompt, int16_t& currentSlab) {
     const int count = p.Heading.SlabCount;
-    const std::optional<int16_t> answer = AnsweredNumber(prompt.input(
-        kSelectSlabPrompt + numberText(count), kSelectSlabTitle, numberText(FollowingRecord(currentSlab, count))));
-    int16_t chosen = 1;
-    if (answer) chosen = *answer < 1 ? int16_t{1} : *answer > count ? static_cast<int16_t>(count) : *answer;
+    const std::optional<int16_t> answer = ClampedRecord(prompt.input(
+        kSelectSlabPrompt + numberText(count), kSelectSlabTitle, numberText(FollowingRecord(currentSlab, count))), count);
+    int16_t chosen = answer.value_or(1);
     if (!answer || SlabStepSheet(p, chosen).state == SheetState::Failed) {
         prompt.message(kMsgBadInput, kTitleError, MsgIcon::Critical);
         chosen = 1;

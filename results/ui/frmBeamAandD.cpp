@@ -8,6 +8,8 @@
 #include "common/ui/windowutil.h"
 #include "model/ui/modelchanges.h"
 #include "results/beamdiagram.h"
+#include "results/beamtable.h"
+#include "results/recordchoice.h"
 
 namespace dorvek {
 
@@ -69,17 +71,17 @@ void frmBeamAandD::Form_Activate() {
 }
 
 void frmBeamAandD::cmdNext_Click() {
-    ++currentBeam_;
-    if (currentBeam_ == project_.Heading.BeamCount + 1) currentBeam_ = 1;
+    currentBeam_ = FollowingRecord(currentBeam_, project_.Heading.BeamCount);
     Form_Activate();
 }
 
 void frmBeamAandD::cmdSelect_Click() {
     const int count = project_.Heading.BeamCount;
     // The box offers the line after the one shown, 1 after the last.
-    if (currentBeam_ == count) currentBeam_ = 0;
-    const std::optional<int> chosen = ChosenBeamLine(
-        prompt_.input(kAskBeamLine + numberText(count), kTitleChooseBeam, numberText(currentBeam_ + 1)), count);
+    const std::optional<int16_t> chosen =
+        ClampedRecord(prompt_.input(kSelectBeamPrompt + numberText(count), kTitleChooseBeam,
+                                    numberText(FollowingRecord(currentBeam_, count))),
+                      count);
     if (!chosen) {
         prompt_.message(kMsgBadInput, kTitleError, MsgIcon::Critical);
         currentBeam_ = 1;
