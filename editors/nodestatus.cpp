@@ -66,14 +66,18 @@ void RebuildBeamLines(Project& p) {
     MarkModelChanged(p);
 }
 
-bool AcceptNodeStatus(Project& p, Prompt& prompt) {
+bool RebuildCheckedBeamLines(Project& p, Prompt& prompt) {
     std::optional<std::string> fault;
     if (!trapped(prompt, kMsgRunFailed, [&] { fault = BeamLinesFault(p); })) return false;
     if (fault) {
         prompt.message(*fault, kTitleError, MsgIcon::Critical);
         return false;
     }
-    if (!trapped(prompt, kMsgRunFailed, [&] { RebuildBeamLines(p); })) return false;
+    return trapped(prompt, kMsgRunFailed, [&] { RebuildBeamLines(p); });
+}
+
+bool AcceptNodeStatus(Project& p, Prompt& prompt) {
+    if (!RebuildCheckedBeamLines(p, prompt)) return false;
     for (int i = 1; i <= p.Heading.BeamCount; ++i) {
         if (SupportCount(p.Results.BeamLines[i]) < 2) {
             prompt.message(kMsgFewSupports + numberText(i), kTitleError, MsgIcon::Critical);

@@ -34,10 +34,14 @@ std::optional<std::string> BeamLinesFault(const Project& p);
 // procedure raises on the way (the RunError is passed on).
 void RebuildBeamLines(Project& p);
 
-// The accept button: a line that cannot be rebuilt is reported (BeamLinesFault), else
-// the beam lines are rebuilt and the first line with fewer than two supports reported
-// with kMsgFewSupports and its number. Every message: critical icon, title
-// kTitleError. True when the editor may close.
+// A line that cannot be rebuilt is reported (BeamLinesFault), else the beam lines are
+// rebuilt; a procedure raising on the way is reported with kMsgRunFailed. Every message:
+// critical icon, title kTitleError. True when the lines were rebuilt.
+bool RebuildCheckedBeamLines(Project& p, Prompt& prompt);
+
+// The accept button: the beam lines rebuilt as RebuildCheckedBeamLines does, then the
+// first line with fewer than two supports reported with kMsgFewSupports and its number
+// (critical icon, title kTitleError). True when the editor may close.
 bool AcceptNodeStatus(Project& p, Prompt& prompt);
 
 }  // namespace dorvek

@@ -70,14 +70,8 @@ void frmBeamDataCheck::Form_Load() {
     loaded_ = false;
     editorRequested_ = true;  // nothing to show: back to the status editor
     if (project_.Heading.BeamCount < 1) return;
-    std::optional<std::string> fault;
-    if (!trapped(prompt_, kMsgRunFailed, [&] { fault = BeamLinesFault(project_); })) return;
-    if (fault) {
-        prompt_.message(*fault, kTitleError, MsgIcon::Critical);
-        return;
-    }
     // The beam lines are made anew; the results no longer match them.
-    if (!trapped(prompt_, kMsgRunFailed, [&] { RebuildBeamLines(project_); })) return;
+    if (!RebuildCheckedBeamLines(project_, prompt_)) return;
     CheckBeamNo = 1;
     setCaption();
     EditMode = false;
