@@ -4,6 +4,7 @@
 
 #include "common/checked.h"
 #include "common/numtext.h"
+#include "common/recordchoice.h"
 #include "common/runerror.h"
 #include "solver/takedown.h"
 
@@ -143,15 +144,12 @@ BeamCheckPlot AskSupportAt(Project& p, Prompt& prompt, Surface& s, int line, int
     return plot;
 }
 
-int16_t NextBeamLine(int line, int beamCount) { return static_cast<int16_t>(line >= beamCount ? 1 : line + 1); }
+int16_t NextBeamLine(int line, int beamCount) { return FollowingRecord(line, beamCount); }
 
 int16_t SelectedBeamLine(const std::optional<std::string>& answer, int beamCount) {
-    const std::optional<double> number = answer ? readWholeNumber(*answer) : std::nullopt;
-    if (!number) raiseRunError(RunErrorKind::BadConversion, "the answer is no number");
-    int16_t n = toInt16(*number);
-    if (n < 1) n = 1;
-    if (n > beamCount) n = static_cast<int16_t>(beamCount);
-    return n;
+    const std::optional<int16_t> line = ClampedRecord(answer, beamCount);
+    if (!line) raiseRunError(RunErrorKind::BadConversion, "the answer names no beam line");
+    return *line;
 }
 
 }  // namespace dorvek

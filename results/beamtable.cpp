@@ -3,7 +3,7 @@
 #include <initializer_list>
 
 #include "common/numtext.h"
-#include "results/recordchoice.h"
+#include "common/recordchoice.h"
 
 namespace dorvek {
 

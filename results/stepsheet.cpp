@@ -5,7 +5,7 @@
 #include "common/checked.h"
 #include "common/numtext.h"
 #include "common/runerror.h"
-#include "results/recordchoice.h"
+#include "common/recordchoice.h"
 #include "results/slabpositions.h"
 #include "results/slabsteps.h"
 #include "solver/materials.h"

@@ -9,7 +9,7 @@
 #include "model/ui/modelchanges.h"
 #include "results/beamdiagram.h"
 #include "results/beamtable.h"
-#include "results/recordchoice.h"
+#include "common/recordchoice.h"
 
 namespace dorvek {
 

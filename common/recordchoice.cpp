@@ -1,4 +1,4 @@
-#include "results/recordchoice.h"
+#include "common/recordchoice.h"
 
 #include <algorithm>
 
