@@ -19,20 +19,16 @@ void NeutralAxisConstants(double fs, double n, double fc, float& k, float& j, fl
 }
 
 void ComputeDesignConstants(const ParameterBlock& in, DesignParameters& out) {
-    const double fcu = in.fcu;  // fc', ksc
-    out.fc = AllowableConcreteStress(fcu, in.CF);
-    out.n = ModularRatio(in.w, fcu);
-
-    out.fsRB = AllowableBarStress(in.fyRB, in.SF);
+    WorkingStressMaterial m;
+    m.fcu = in.fcu;  // fc', ksc
+    m.w = in.w;
+    m.fyRB = in.fyRB;
+    m.fyDB = in.fyDB;
+    m.CF = in.CF;
+    m.SF = in.SF;
+    ComputeWorkingStressConstants(m, out);
     out.fsColRB = AllowableBarStress(in.fyRB, in.SFc);
-    NeutralAxisConstants(out.fsRB, out.n, out.fc, out.kRB, out.jRB, out.RRB);
-
-    out.fsDB = AllowableBarStress(in.fyDB, in.SF);
     out.fsColDB = AllowableBarStress(in.fyDB, in.SFc);
-    NeutralAxisConstants(out.fsDB, out.n, out.fc, out.kDB, out.jDB, out.RDB);
-
-    out.vcb = toSingle(AllowableBeamShearStress(fcu));
-    out.vcp = toSingle(AllowablePunchingShearStress(fcu));
 }
 
 void PropertySolve(Project& p) { ComputeDesignConstants(p.Parameters, p.Results.Design); }
