@@ -28,7 +28,6 @@
 #include "common/trap.h"
 #include "common/ui/qtprint.h"
 #include "common/ui/windowutil.h"
-#include "footing/spreadplan.h"
 #include "footing/ui/footingstep.h"
 #include "footing/ui/frmFootingPN.h"
 #include "model/paramfile.h"
@@ -161,9 +160,6 @@ void MainMenu::Form_Activate() {
     PlanViewState shown = view_;
     shown.ViewWindow = ShownWindow(view_.ViewWindow, drawnCanvasSize_.width(), drawnCanvasSize_.height());
     RedrawPlan(project_, shown, canvas->surface(), prompt_);
-    // The footing plan draws the footings of the run's kind over the grid.
-    if (view_.PlanView == PlanViewKind::Footing && project_.FootingKind == FootingType::Spread)
-        PlotGroundFooting(project_, canvas->surface());
     ++redrawCount_;
     canvas->update();
 }

@@ -6,6 +6,7 @@
 #include "common/trap.h"
 #include "plan/layers.h"
 #include "plan/pileplan.h"
+#include "plan/spreadplan.h"
 
 namespace dorvek {
 
@@ -69,8 +70,9 @@ void DrawPlanLayers(const Project& p, PlanViewKind planView, Surface& s, Prompt&
             case PlanViewKind::Plan: PlotPlan(p, s, prompt); break;
             case PlanViewKind::Reaction: PlotReaction(p, s); break;
             case PlanViewKind::Footing:
-                // Footings on piles here; the main window draws those on soil.
+                // The footings of the run's kind over the grid.
                 if (p.FootingKind == FootingType::PileCap) PlotPileFooting(p, s);
+                if (p.FootingKind == FootingType::Spread) PlotGroundFooting(p, s);
                 break;
             default: break;
         }

@@ -3,7 +3,7 @@
 
 #include "common/recording_surface.h"
 #include "footing/spreaddesign.h"
-#include "footing/spreadplan.h"
+#include "plan/spreadplan.h"
 #include "tests/footing/spread_frame.h"
 
 using namespace dorvek;

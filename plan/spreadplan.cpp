@@ -1,4 +1,4 @@
-#include "footing/spreadplan.h"
+#include "plan/spreadplan.h"
 
 #include <algorithm>
 #include <string>
