@@ -113,19 +113,28 @@ namespace {
 
 constexpr double kPowersOfTen[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6};
 
-// formatFixed without going through the 15 digits in text, for the values a table shows:
-// 0..6 decimals, fewer than 15 digits shown, and not within reach of a half of the last
-// place shown, where the 15 digits alone could round the other way. The text is written
-// to the end of `buf`; its first character is returned, or nullptr otherwise.
-char* formatFixedFast(double value, int decimals, char (&buf)[32]) {
-    if (decimals > 6 || !std::isfinite(value)) return nullptr;
+// The value's size in whole units of the last place of `decimals` (0..6) decimals, halves
+// rounded up, where that is sure: a finite value of fewer than 1e14 units, not within
+// reach of a half of a unit. There, writing the value to 15 significant digits first (as
+// formatFixed does) could round it the other way: 15 digits move it by less than 5e-15
+// of itself.
+std::optional<double> unitsOfLastPlace(double value, int decimals) {
+    if (decimals < 0 || decimals > 6 || !std::isfinite(value)) return std::nullopt;
     const double s = std::fabs(value) * kPowersOfTen[decimals];
-    if (s >= 1e14) return nullptr;
+    if (s >= 1e14) return std::nullopt;
     const double whole = std::floor(s);
-    const double frac = s - whole;
-    // 15 digits move the value by less than 5e-15 of itself.
-    if (std::fabs(frac - 0.5) <= 1e-12 * (s + 1.0)) return nullptr;
-    uint64_t k = static_cast<uint64_t>(whole) + (frac > 0.5 ? 1 : 0);
+    const double frac = s - whole;  // exact for these magnitudes
+    if (std::fabs(frac - 0.5) <= 1e-12 * (s + 1.0)) return std::nullopt;
+    return frac > 0.5 ? whole + 1.0 : whole;
+}
+
+// formatFixed without going through the 15 digits in text, for the values a table shows
+// (where unitsOfLastPlace is sure). The text is written to the end of `buf`; its first
+// character is returned, or nullptr otherwise.
+char* formatFixedFast(double value, int decimals, char (&buf)[32]) {
+    const std::optional<double> units = unitsOfLastPlace(value, decimals);
+    if (!units) return nullptr;
+    uint64_t k = static_cast<uint64_t>(*units);
     // Written from the last digit backwards: at least one digit before the point.
     char* p = buf + sizeof buf;
     const bool zero = k == 0;
@@ -192,20 +201,11 @@ std::string formatFixed(double value, int decimals) {
 }
 
 double readBackFixed(double value, int decimals) {
-    static constexpr double kScale[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6};
-    if (decimals >= 0 && decimals <= 6 && std::isfinite(value) && std::fabs(value) < 1e6) {
-        const double scale = kScale[decimals];
-        const double s = std::fabs(value) * scale;
-        const double whole = std::floor(s);
-        const double frac = s - whole;  // exact for these magnitudes
-        // Writing the value to 15 significant digits moves it by less than 5e-14 of
-        // itself; only a value that close to a half can round differently through text.
-        const double doubt = 1e-12 * (s + 1.0);
-        if (std::fabs(frac - 0.5) > doubt) {
-            const double k = frac > 0.5 ? whole + 1.0 : whole;
+    if (std::fabs(value) < 1e6) {
+        if (const std::optional<double> k = unitsOfLastPlace(value, decimals)) {
             // k / scale is the double nearest to the decimal text, as reading it gives.
-            const double r = k / scale;
-            return value < 0 && k != 0 ? -r : r;
+            const double r = *k / kPowersOfTen[decimals];
+            return value < 0 && *k != 0 ? -r : r;
         }
     }
     return readLeadingNumber(formatFixed(value, decimals));
