@@ -97,4 +97,21 @@ void Grid::setColWidth(int col, int twips) {
     widths_[static_cast<std::size_t>(col)] = std::max(twips, 0);
 }
 
+Grid MakeGrid(const std::vector<GridColumn>& columns, int rows, GridAlignment header, GridAlignment cells) {
+    Grid g;
+    g.setCols(static_cast<int>(columns.size()));
+    g.setRows(rows + 1);
+    g.setFixedRows(1);
+    g.setFixedCols(1);
+    int c = 0;
+    for (const GridColumn& col : columns) {
+        g.setColWidth(c, col.twips);
+        g.setText(0, c, col.header);
+        g.setAlignment(0, c, header);
+        for (int r = 1; r <= rows; ++r) g.setAlignment(r, c, cells);
+        ++c;
+    }
+    return g;
+}
+
 }  // namespace dorvek

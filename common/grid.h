@@ -87,4 +87,15 @@ private:
 // Default column width of a fresh column, twips.
 inline constexpr int kGridDefaultColWidth = 960;
 
+// One column of a table grid: its width in twips and its header text.
+struct GridColumn {
+    int twips;
+    std::string header;
+};
+
+// The shape every table grid shares: one fixed row and one fixed column, the columns
+// with their widths and headers, `rows` data rows under the header, the header row with
+// `header` alignment and every data cell with `cells` alignment.
+Grid MakeGrid(const std::vector<GridColumn>& columns, int rows, GridAlignment header, GridAlignment cells);
+
 }  // namespace dorvek

@@ -4,23 +4,6 @@
 
 namespace dorvek {
 
-Grid MakeGrid(std::initializer_list<GridColumn> columns, int rows, GridAlignment header, GridAlignment cells) {
-    Grid g;
-    g.setCols(static_cast<int>(columns.size()));
-    g.setRows(rows + 1);
-    g.setFixedRows(1);
-    g.setFixedCols(1);
-    int c = 0;
-    for (const GridColumn& col : columns) {
-        g.setColWidth(c, col.twips);
-        g.setText(0, c, col.header);
-        g.setAlignment(0, c, header);
-        for (int r = 1; r <= rows; ++r) g.setAlignment(r, c, cells);
-        ++c;
-    }
-    return g;
-}
-
 Grid ColumnLoadGrid(const Table<ColumnLoad>& loads, int columnCount, const Table<float>& weights,
                     const Table<float>& designLoads) {
     Grid g = MakeGrid({{600, "เสาที่"}, {600, "จุดต่อที่"}, {1500, "นน.ถ่ายจากเสา (T)"}, {1500, "นน.ฐานราก (T)"},

@@ -46,25 +46,11 @@ void setRow(Grid& g, int row, std::initializer_list<std::string> cells) {
 }  // namespace
 
 Grid BeamResultsGrid() {
-    static constexpr struct {
-        const char* text;
-        int width;  // twips
-    } kHeaders[kColumns] = {
-        {"ช่วงที่", 1200},       {"ตำแหน่ง", 1125},         {"โมเมนต์ (T-m)", 1200}, {"As บน (sq.cm)", 1425},
-        {"As ล่าง (sq.cm)", 1425}, {"แรงเฉือน (T) ", 1150}, {"RB 6 (m)", 900},      {"RB 9 (m)", 900},
-        {"RB 12 (m) ", 900},     {"หมายเหตุ", 850},
-    };
-    Grid g;
-    g.setCols(kColumns);
-    g.setRows(1);
-    g.setFixedRows(1);
-    g.setFixedCols(1);
-    for (int c = 0; c < kColumns; ++c) {
-        g.setText(0, c, kHeaders[c].text);
-        g.setColWidth(c, kHeaders[c].width);
-        g.setAlignment(0, c, kAlignCenterCenter);
-    }
-    return g;
+    // The rows come with each beam shown (setRow).
+    return MakeGrid({{1200, "ช่วงที่"}, {1125, "ตำแหน่ง"}, {1200, "โมเมนต์ (T-m)"}, {1425, "As บน (sq.cm)"},
+                     {1425, "As ล่าง (sq.cm)"}, {1150, "แรงเฉือน (T) "}, {900, "RB 6 (m)"}, {900, "RB 9 (m)"},
+                     {900, "RB 12 (m) "}, {850, "หมายเหตุ"}},
+                    0, kAlignCenterCenter, kAlignCenterCenter);
 }
 
 std::string BeamResultsCaption(int beam) { return "ผลลัพธ์ของคานหมายเลข " + numberText(beam); }

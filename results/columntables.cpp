@@ -1,6 +1,8 @@
 #include "results/columntables.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "common/numtext.h"
 #include "results/columnbars.h"
@@ -15,19 +17,9 @@ int columnRows(const Project& p) {
     return std::max(0, std::min<int>({r.ColumnCount, r.ColumnLoads.count(), r.ColumnResults.count()}));
 }
 
-// Shape of a column grid with its headers and widths; every cell centred.
-void setUp(Grid& g, int rows, int cols) {
-    g.setCols(cols);
-    g.setRows(rows + 1);
-    g.setFixedRows(1);
-    g.setFixedCols(1);
-    for (int r = 0; r <= rows; ++r)
-        for (int c = 0; c < cols; ++c) g.setAlignment(r, c, kAlignCenterCenter);
-}
-
-void header(Grid& g, int col, std::string text, int width) {
-    g.setText(0, col, std::move(text));
-    g.setColWidth(col, width);
+// A column grid: its headers and widths, every cell centred.
+Grid columnGrid(const std::vector<GridColumn>& columns, int rows) {
+    return MakeGrid(columns, rows, kAlignCenterCenter, kAlignCenterCenter);
 }
 
 // "0.30 X 0.30": the section of a column at its node, empty when it is outside its
@@ -45,26 +37,19 @@ ColumnResultGrids ColumnResultTables(const Project& p) {
     const ColumnBarSizes sizes = ColumnBarSizesOf(p.Parameters.ColMainType);
     // Headers name the sizes of RB and DB only.
     auto named = [&sizes](const std::string& text) { return sizes.known ? text : std::string(); };
-    ColumnResultGrids out;
-
-    Grid& m = out.MainBars;
-    setUp(m, rows, 9);
-    header(m, 0, "เสาที่", 600);
-    header(m, 1, "จุดต่อที่", 700);
-    header(m, 2, "หน้าตัด (m)", 1200);
-    header(m, 3, "น้ำหนักบรรทุก (T)", 1400);
-    header(m, 4, "As-req. (sq.cm)", 1300);
-    Grid& t = out.Ties;
-    setUp(t, rows, 10);
-    header(t, 0, "เสาที่", 600);
-    header(t, 1, "จุดต่อที่", 700);
+    std::vector<GridColumn> mainBars{
+        {600, "เสาที่"}, {700, "จุดต่อที่"}, {1200, "หน้าตัด (m)"}, {1400, "น้ำหนักบรรทุก (T)"}, {1300, "As-req. (sq.cm)"}};
+    std::vector<GridColumn> ties{{600, "เสาที่"}, {700, "จุดต่อที่"}};
     for (int k = 0; k < 4; ++k) {
         const std::string label = sizes.label[k];
-        header(m, 5 + k, named(label + ",Pg"), 1200);
+        mainBars.push_back({1200, named(label + ",Pg")});
         // The ties are named RB 6 and RB 9 whatever the tie bars.
-        header(t, 2 + 2 * k, named("RB 6,M-" + label), 1150);
-        header(t, 3 + 2 * k, named("RB 9,M-" + label), 1150);
+        ties.push_back({1150, named("RB 6,M-" + label)});
+        ties.push_back({1150, named("RB 9,M-" + label)});
     }
+    ColumnResultGrids out{columnGrid(mainBars, rows), columnGrid(ties, rows)};
+    Grid& m = out.MainBars;
+    Grid& t = out.Ties;
 
     for (int i = 1; i <= rows; ++i) {
         const ColumnLoad& load = p.Results.ColumnLoads[i];
@@ -91,11 +76,7 @@ ColumnResultGrids ColumnResultTables(const Project& p) {
 
 Grid ColumnReactionGrid(const Project& p) {
     const int rows = columnRows(p);
-    Grid g;
-    setUp(g, rows, 3);
-    header(g, 0, "เสาต้นที่", 1000);
-    header(g, 1, "หมายเลขจุดต่อ", 1400);
-    header(g, 2, "แรงปฏิกิริยา (T)", 1400);
+    Grid g = columnGrid({{1000, "เสาต้นที่"}, {1400, "หมายเลขจุดต่อ"}, {1400, "แรงปฏิกิริยา (T)"}}, rows);
     for (int i = 1; i <= rows; ++i) {
         g.setText(i, 0, numberText(i));
         g.setText(i, 1, numberText(p.Results.ColumnResults[i].Node));

@@ -99,3 +99,36 @@ TEST(Grid, BadIndexesAndShapesRaise) {
     EXPECT_EQ(kindOf([&] { g.setCols(70000); g.setRows(70000); }), RunErrorKind::Overflow);
     EXPECT_EQ(g.rows(), 4);  // a refused shape changes nothing
 }
+
+TEST(MakeGrid, HeadersWidthsAndAlignmentsOverOneFixedRowAndColumn) {
+    const Grid g = MakeGrid({{600, "เสาที่"}, {1450, "As #1"}, {0, ""}}, 2, kAlignCenterBottom, kAlignRightCenter);
+    EXPECT_EQ(g.rows(), 3);
+    EXPECT_EQ(g.cols(), 3);
+    EXPECT_EQ(g.fixedRows(), 1);
+    EXPECT_EQ(g.fixedCols(), 1);
+    const char* headers[] = {"เสาที่", "As #1", ""};
+    const int widths[] = {600, 1450, 0};
+    for (int c = 0; c < 3; ++c) {
+        EXPECT_EQ(g.text(0, c), headers[c]);
+        EXPECT_EQ(g.colWidth(c), widths[c]);
+        EXPECT_EQ(g.alignment(0, c), kAlignCenterBottom);
+        // The fixed column's data cells take the data alignment too; data cells start empty.
+        for (int r = 1; r < 3; ++r) {
+            EXPECT_EQ(g.alignment(r, c), kAlignRightCenter) << r << "," << c;
+            EXPECT_EQ(g.text(r, c), "");
+        }
+    }
+}
+
+TEST(MakeGrid, NoDataRowsIsTheHeaderRowAlone) {
+    const Grid g = MakeGrid({{1200, "ช่วงที่"}, {1125, "ตำแหน่ง"}}, 0, kAlignCenterCenter, kAlignRightCenter);
+    EXPECT_EQ(g.rows(), 1);
+    EXPECT_EQ(g.fixedRows(), 1);
+    EXPECT_EQ(g.text(0, 1), "ตำแหน่ง");
+    EXPECT_EQ(g.alignment(0, 1), kAlignCenterCenter);
+}
+
+TEST(MakeGrid, NegativeRowsOrNoColumnsRaiseRunError) {
+    EXPECT_THROW(MakeGrid({{600, "เสาที่"}}, -1, kAlignCenterCenter, kAlignCenterCenter), RunError);
+    EXPECT_THROW(MakeGrid({}, 2, kAlignCenterCenter, kAlignCenterCenter), RunError);
+}
