@@ -19,13 +19,6 @@ FontSpec ScreenFont() { return DetailLabelFont(); }
 
 FontSpec PrintFont(double points) { return FontSpec{"AngsanaUPC", points, false, false}; }
 
-void UseFont(Surface& s, const FontSpec& f) {
-    s.setFontName(f.face);
-    s.setFontSize(f.points);
-    s.setFontBold(f.bold);
-    s.setFontUnderline(f.underline);
-}
-
 void DrawFigure(Surface& s, const FootingDetailStyle& st, ColumnShape shape) {
     const FootingDrawLayout& g = st.Layout;
     const double L = g.PlanBoxX1, R = g.PlanBoxX2, T = g.PlanBoxY1, B = g.PlanBoxY2;
@@ -163,6 +156,13 @@ void DrawLabels(Surface& s, const FootingDetailStyle& st, const FootingDetail& f
 }  // namespace
 
 FontSpec DetailLabelFont() { return FontSpec{"MS Sans Serif", 8.25, false, false}; }
+
+void UseFont(Surface& s, const FontSpec& f) {
+    s.setFontName(f.face);
+    s.setFontSize(f.points);
+    s.setFontBold(f.bold);
+    s.setFontUnderline(f.underline);
+}
 
 ColumnShape ColumnShapeOf(float sideX, float sideY) {
     if (sideX == sideY) return ColumnShape::Square;

@@ -25,6 +25,9 @@ ColumnShape ColumnShapeOf(float sideX, float sideY);
 // the windows' own 8-point text, which surfaceFont draws with Thai glyphs.
 FontSpec DetailLabelFont();
 
+// Sets the face, size, bold and underline of the font on the surface.
+void UseFont(Surface& s, const FontSpec& f);
+
 // The values the labels show.
 struct FootingDetail {
     float SideX = 0, SideY = 0;      // m, footing sides along X and Y

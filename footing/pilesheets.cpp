@@ -24,13 +24,6 @@ constexpr double kHalf = 3.14, kQuarter = 1.57, kThreeQuarter = 4.71;
 
 std::string Dim(double value) { return formatPatternSingle(static_cast<float>(value), "0.00"); }
 
-void UseFont(Surface& s, double points) {
-    s.setFontName(kFace);
-    s.setFontSize(points);
-    s.setFontBold(false);
-    s.setFontUnderline(false);
-}
-
 // Where a text goes: its left edge and the top of its line, from a measure of it.
 struct Measure {
     std::function<double(const std::string&)> width, height;
@@ -321,7 +314,7 @@ void DashedBar(Surface& s, double x) {
 void PileSheetSetup(Surface& s) {
     s.setDrawWidth(1);
     s.setPageScale(PageUnit::Twips);
-    UseFont(s, kSheetPoints);
+    UseFont(s, FontSpec{kFace, kSheetPoints, false, false});
 }
 
 std::string PileCountNote(const PileFootingResult& r, int piles) {
@@ -413,7 +406,7 @@ void Pile3Prn(Surface& s, const PileFootingResult& r, const WindowTextMeasure& w
 void HeadingThreePileDrawing(Surface& s, const PileFootingResult& r) {
     s.setDrawWidth(1);
     s.setPageScale(PageUnit::Twips);
-    UseFont(s, kHeadingPoints);
+    UseFont(s, FontSpec{kFace, kHeadingPoints, false, false});
     ThreePileDrawing(s, r, {}, true);
 }
 
