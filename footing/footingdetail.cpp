@@ -11,9 +11,6 @@ namespace {
 
 constexpr const char* kTieNote = "1 - RB 9 mm";
 constexpr const char* kTieNoteBelow = " รัดรอบ";
-constexpr const char* kLeanConcreteNote = "คอนกรีตหยาบ";
-constexpr const char* kSandNote = "ทรายหยาบกระทุ้งแน่น";
-constexpr double kLayerThickness = 0.1;  // m, lean concrete and sand alike
 
 FontSpec ScreenFont() { return DetailLabelFont(); }
 

@@ -114,15 +114,15 @@ void SectionTexts(Surface& s, const PileFootingResult& r, const Section& c, cons
         Put(s, 3740 - m.W(t), y - m.H() / 2, t);
     }
     if (c.heading) {
-        Put(s, 7840, 12060 - m.H(), "คอนกรีตหยาบ");
-        Put(s, 6740, 12360 - m.H(), "ทรายหยาบกระทุ้งแน่น");
+        Put(s, 7840, 12060 - m.H(), kLeanConcreteNote);
+        Put(s, 6740, 12360 - m.H(), kSandNote);
         Put(s, 5240, 12710 - m.H(), r.PileType);
         return;
     }
     Line(s, 7560, 10540, 9040, 10540);
     Put(s, 7990, 10450 - WindowMeasure(window).H(), std::string("1 - RB 20") + " รัดรอบ");
-    Put(s, 7790, 11340 - m.H(), "คอนกรีตหยาบ");
-    Put(s, 7790, 11610 - m.H(), "ทรายหยาบกระทุ้งแน่น");
+    Put(s, 7790, 11340 - m.H(), kLeanConcreteNote);
+    Put(s, 7790, 11610 - m.H(), kSandNote);
     Put(s, 5340, 12210 - m.H(), pilecap::PileNote(r, c.pileCount));
     Put(s, 5340, c.safeLoadY - m.H(), PileSafeLoadNote(r));
 }
@@ -368,8 +368,8 @@ void Pile1and16SteelPrn(Surface& s, const PileFootingResult& r, int bars, const 
     Put(s, 4440 - m.W(layer), 9585 - m.H() / 2, layer);
     Put(s, 4440 - m.W(layer), 9835 - m.H() / 2, layer);
     Put(s, 6840, bars == 16 ? 7950 - m.H() : 7880 - m.H(), r.TieText);
-    Put(s, 7810, 9490 - m.H(), "คอนกรีตหยาบ");
-    Put(s, 7340, 9790 - m.H(), "ทรายหยาบกระทุ้งแน่น");
+    Put(s, 7810, 9490 - m.H(), kLeanConcreteNote);
+    Put(s, 7340, 9790 - m.H(), kSandNote);
     Put(s, 5040, 10455 - m.H(), pilecap::PileNote(r, 1));
     Put(s, 5040, 10660, PileSafeLoadNote(r));
 }
