@@ -11,20 +11,10 @@ namespace {
 
 constexpr const char* kTieNote = "1 - RB 9 mm";
 constexpr const char* kTieNoteBelow = " รัดรอบ";
-constexpr const char* kLeanConcreteNote = "คอนกรีตหยาบ";
-constexpr const char* kSandNote = "ทรายหยาบกระทุ้งแน่น";
-constexpr double kLayerThickness = 0.1;  // m, lean concrete and sand alike
 
 FontSpec ScreenFont() { return DetailLabelFont(); }
 
 FontSpec PrintFont(double points) { return FontSpec{"AngsanaUPC", points, false, false}; }
-
-void UseFont(Surface& s, const FontSpec& f) {
-    s.setFontName(f.face);
-    s.setFontSize(f.points);
-    s.setFontBold(f.bold);
-    s.setFontUnderline(f.underline);
-}
 
 void DrawFigure(Surface& s, const FootingDetailStyle& st, ColumnShape shape) {
     const FootingDrawLayout& g = st.Layout;
@@ -163,6 +153,13 @@ void DrawLabels(Surface& s, const FootingDetailStyle& st, const FootingDetail& f
 }  // namespace
 
 FontSpec DetailLabelFont() { return FontSpec{"MS Sans Serif", 8.25, false, false}; }
+
+void UseFont(Surface& s, const FontSpec& f) {
+    s.setFontName(f.face);
+    s.setFontSize(f.points);
+    s.setFontBold(f.bold);
+    s.setFontUnderline(f.underline);
+}
 
 ColumnShape ColumnShapeOf(float sideX, float sideY) {
     if (sideX == sideY) return ColumnShape::Square;

@@ -25,6 +25,15 @@ ColumnShape ColumnShapeOf(float sideX, float sideY);
 // the windows' own 8-point text, which surfaceFont draws with Thai glyphs.
 FontSpec DetailLabelFont();
 
+// Sets the face, size, bold and underline of the font on the surface.
+void UseFont(Surface& s, const FontSpec& f);
+
+// The notes under every footing and pile-cap section, and the thickness of each of the
+// two layers they name.
+inline constexpr const char* kLeanConcreteNote = "คอนกรีตหยาบ";
+inline constexpr const char* kSandNote = "ทรายหยาบกระทุ้งแน่น";
+inline constexpr double kLayerThickness = 0.1;  // m, lean concrete and sand alike
+
 // The values the labels show.
 struct FootingDetail {
     float SideX = 0, SideY = 0;      // m, footing sides along X and Y

@@ -8,14 +8,12 @@
 #include "footing/footingdetail.h"
 #include "footing/footingviewer.h"
 #include "footing/singlefooting.h"
+#include "results/report_frame.h"
 
 namespace dorvek {
 
 namespace {
 
-constexpr double kHeadingTopCm = 2.5;
-constexpr double kHeadingRightCm = 14;
-constexpr int kRuleLength = 75;
 constexpr double kDrawingTitleCm = 23;
 // Calculation sheet: where headings, sub-headings, values and units start, cm.
 constexpr double kHeadingCm = 2.5, kItemCm = 3, kValueCm = 12, kUnitCm = 16;
@@ -25,28 +23,6 @@ void UseFace(PagePrinter& out, double points, bool bold, bool underline = false)
     out.setFontSize(points);
     out.setBold(bold);
     out.setUnderline(underline);
-}
-
-void Rule(PagePrinter& out) {
-    int spacing = 0;
-    PrintSpacing(spacing);
-    out.print(std::string(kRuleLength, '='));
-    out.endLine();
-}
-
-// One text line of the block: its left text, the centred 20-pt text and the right text
-// from 14 cm.
-void HeadingLine(PagePrinter& out, const std::string& left, const std::string& centred, const std::string& right) {
-    int spacing = 3;
-    PrintSpacing(spacing);
-    out.print(left);
-    UseFace(out, kTitlePoints, true);
-    out.setX((out.scaleWidth() - out.textWidth(centred)) / 2);
-    out.print(centred);
-    UseFace(out, kReportPoints, false);
-    out.setX(kHeadingRightCm);
-    out.print(right);
-    out.endLine();
 }
 
 // Calculation sheet lines.
@@ -120,12 +96,14 @@ std::string FootingSheetToday() {
 void PrintFootingHeading(PagePrinter& out, const FootingHeading& h) {
     out.setPageScale(PageUnit::Centimetres);
     UseFace(out, kReportPoints, false);
-    out.setX(0);
-    out.setY(kHeadingTopCm);
-    Rule(out);
-    HeadingLine(out, "โครงการ : " + h.project, kFootingProgramName, "วันที่ : " + h.date);
-    HeadingLine(out, "วิศวกร : " + h.engineer, h.version, h.footing);
-    Rule(out);
+    PrintHeaderBlock(out, {{"โครงการ : " + h.project}, kFootingProgramName, {"วันที่ : " + h.date}},
+                     {{"วิศวกร : " + h.engineer}, h.version, {h.footing}}, PrintSpacing);
+}
+
+void FillFootingSheetNames(FootingSettings& s) {
+    if (s.FootingProject.empty()) s.FootingProject = "Project01";
+    if (s.FootingEngineer.empty()) s.FootingEngineer = "Noname";
+    if (s.FootingName.empty()) s.FootingName = "F1";
 }
 
 void PrintFootingSheetHeader(PagePrinter& out, const FootingSettings& s, const std::string& date) {

@@ -6,6 +6,7 @@
 #include "common/numtext.h"
 #include "common/runerror.h"
 #include "common/trap.h"
+#include "footing/footingsheets.h"
 #include "footing/pilecatalogue.h"
 #include "footing/pilerun.h"
 #include "footing/pileviewer.h"
@@ -21,9 +22,7 @@ void LoadPileCapDesigner(PileCapDesigner& d, FootingSettings& s) {
     if (d.ColumnSideA == 0) d.ColumnSideA = 0.2f;
     if (d.ColumnSideB == 0) d.ColumnSideB = 0.2f;
     if (s.FootingCover == 0) s.FootingCover = 0.075f;
-    if (s.FootingProject.empty()) s.FootingProject = "Project01";
-    if (s.FootingEngineer.empty()) s.FootingEngineer = "Noname";
-    if (s.FootingName.empty()) s.FootingName = "F1";
+    FillFootingSheetNames(s);
 }
 
 PileAloneConstants SolveParameter(const PileCapMaterial& m, uint8_t barType, int16_t barDia) {

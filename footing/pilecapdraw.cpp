@@ -42,25 +42,13 @@ void BreakMark(Surface& s, double cx, double yc) {
     s.line(cx, yc + 100, cx + 40, yc, kConcrete);
 }
 
-namespace {
-
-void UseLabelFont(Surface& s) {
-    const FontSpec f = DetailLabelFont();
-    s.setFontName(f.face);
-    s.setFontSize(f.points);
-    s.setFontBold(f.bold);
-    s.setFontUnderline(f.underline);
-}
-
-}  // namespace
-
 double LabelWidth(Surface& s, const std::string& text) {
-    UseLabelFont(s);
+    UseFont(s, DetailLabelFont());
     return s.textWidth(text);
 }
 
 double LabelHeight(Surface& s) {
-    UseLabelFont(s);
+    UseFont(s, DetailLabelFont());
     return s.textHeight("M");
 }
 

@@ -22,11 +22,8 @@ inline constexpr Colour kPileLines = Palette::DarkGrey;     // the three-pile tr
 
 // The notes every figure writes as they are.
 inline constexpr const char* kHoopNote = "1 - RB 9 mm รัดรอบ";
-inline constexpr const char* kLeanConcreteNote = "คอนกรีตหยาบ";
-inline constexpr const char* kSandNote = "ทรายหยาบกระทุ้งแน่น";
 inline constexpr const char* kSafeLoadNote = "รับน้ำหนักปลอดภัยไม่น้อยกว่า  ";
 inline constexpr const char* kSafeLoadUnit = "  T/ต้น";
-inline constexpr double kLayerThickness = 0.1;  // m, lean concrete and sand alike
 
 // The plan box every pile-cap figure but the three-pile one sets: a 3000-twip square.
 inline constexpr FootingDrawLayout kPileCapPlanBox{7700, 10700, 800, 3800};

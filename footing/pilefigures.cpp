@@ -94,10 +94,14 @@ void SquareCapPlan(Surface& s, const FootingDrawLayout& g, const PlanBox& column
     RightDimension(s, g, rows, g.PlanBoxX2 + 250);
 }
 
-// The note of the bottom bars of four and five piles: count, kind, diameter, " mm #".
-std::string SquareCapBarNote(const PileFootingResult& r) {
-    return numberText(r.Bars) + BarKindText(r.BarType, " - RB ", " - DB ") + numberText(r.BarDia) + " mm #";
+// A bar note of the caps on two, four and five piles: count, kind, diameter, " mm"; the
+// kind left out, not the note, when it is neither RB nor DB.
+std::string CapBarNote(int bars, const PileFootingResult& r) {
+    return numberText(bars) + BarKindText(r.BarType, " - RB ", " - DB ") + numberText(r.BarDia) + " mm";
 }
+
+// The note of the bottom bars of four and five piles: the bar note and " #".
+std::string SquareCapBarNote(const PileFootingResult& r) { return CapBarNote(r.Bars, r) + " #"; }
 
 // The section of a square cap on four or five piles: the column cut at Y2 + 400 with six
 // ties, one bar layer, the bars' leader to both directions' bars, the pile leader across
@@ -112,10 +116,6 @@ SectionParams SquareCapSection(const FootingDrawLayout& g, std::vector<PileSpan>
     sec.PileLeaderX1 = X1 + inset;
     sec.PileLeaderX2 = X2 - inset;
     return sec;
-}
-
-std::string TwoPileBarNote(int bars, const PileFootingResult& r) {
-    return numberText(bars) + BarKindText(r.BarType, " - RB ", " - DB ") + numberText(r.BarDia) + " mm";
 }
 
 }  // namespace
@@ -169,8 +169,8 @@ void PlotTwoPile(const PileFootingResult& r, Surface& s) {
     Label(s, halfWidth, Across::StartsAt, X2 + 200, Down::CentredOn, Y1 + 1500 + 375);
     ColumnLabels(s, r, col.cxTop, col.cyLeft, YM);
     SectionSideLabels(s, g, r);
-    Label(s, TwoPileBarNote(r.Bars, r), Across::StartsAt, X2 + 100, Down::RestsOn, Y2 + 1595);
-    Label(s, TwoPileBarNote(r.Bars2, r), Across::StartsAt, X2 + 100, Down::RestsOn, Y2 + 1300);
+    Label(s, CapBarNote(r.Bars, r), Across::StartsAt, X2 + 100, Down::RestsOn, Y2 + 1595);
+    Label(s, CapBarNote(r.Bars2, r), Across::StartsAt, X2 + 100, Down::RestsOn, Y2 + 1300);
     HoopLeader(s, g);
     HoopLabel(s, g);
     LayerAndPileLabels(s, g, r, 2);

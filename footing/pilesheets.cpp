@@ -5,7 +5,6 @@
 #include <tuple>
 #include <vector>
 
-#include "common/numtext.h"
 #include "footing/onepilefigure.h"
 #include "footing/pilecapdraw.h"
 
@@ -21,15 +20,6 @@ constexpr double kHeadingPoints = 16;  // the heading sheet's drawing keeps the 
 
 // Arc angles as the sheets give them, not multiples of pi.
 constexpr double kHalf = 3.14, kQuarter = 1.57, kThreeQuarter = 4.71;
-
-std::string Dim(double value) { return formatPatternSingle(static_cast<float>(value), "0.00"); }
-
-void UseFont(Surface& s, double points) {
-    s.setFontName(kFace);
-    s.setFontSize(points);
-    s.setFontBold(false);
-    s.setFontUnderline(false);
-}
 
 // Where a text goes: its left edge and the top of its line, from a measure of it.
 struct Measure {
@@ -75,7 +65,7 @@ void ColumnBox(Surface& s, const PileFootingResult& r, double cx, double cy) {
 void ColumnSizes(Surface& s, const PileFootingResult& r, double cx, double cy) {
     const Measure m = PrinterMeasure(s);
     const ColumnShape shape = pilecap::ColumnCase(r);
-    const std::string a = Dim(r.ColA), b = Dim(r.ColB);
+    const std::string a = pilecap::Metres2(r.ColA), b = pilecap::Metres2(r.ColB);
     Put(s, cx - m.W(a) / 2, cy + (shape == ColumnShape::Square ? 380 : shape == ColumnShape::Wide ? 410 : 530), a);
     Put(s, cx + (shape == ColumnShape::Wide ? 530 : 410), cy - m.H() / 2, b);
 }
@@ -97,18 +87,17 @@ struct Section {
     bool heading = false;  // the heading sheet's variant
 };
 
-// The pieces of a line across the cap (x 4140 to 7740) between the piles.
-std::vector<std::pair<double, double>> BetweenPiles(const std::vector<double>& piles) {
-    std::vector<double> sorted = piles;
-    std::sort(sorted.begin(), sorted.end());
-    std::vector<std::pair<double, double>> pieces;
-    double from = 4140;
-    for (double p : sorted) {
-        pieces.emplace_back(from, p - 200);
-        from = p + 200;
-    }
-    pieces.emplace_back(from, 7740);
-    return pieces;
+// The piles' widths across the section, 400 each, from left to right.
+std::vector<pilecap::PileSpan> PileWidths(std::vector<double> piles) {
+    std::sort(piles.begin(), piles.end());
+    std::vector<pilecap::PileSpan> widths;
+    for (double p : piles) widths.push_back({p - 200, p + 200});
+    return widths;
+}
+
+// A line across the cap (x 4140 to 7740) broken at the piles.
+void AcrossCap(Surface& s, const std::vector<pilecap::PileSpan>& piles, double y) {
+    pilecap::LineBrokenAtPiles(s, 4140, 7740, y, piles, kBlack);
 }
 
 void PileHead(Surface& s, double x, double y) {
@@ -120,21 +109,21 @@ void PileHead(Surface& s, double x, double y) {
 // notes, the pile note and the safe load.
 void SectionTexts(Surface& s, const PileFootingResult& r, const Section& c, const WindowTextMeasure& window) {
     const Measure m = PrinterMeasure(s);
-    for (const auto& [value, y] : {std::pair{0.05, 11085.0}, {0.1, 11285.0}, {0.1, 11535.0}}) {
-        const std::string t = Dim(value);
+    for (const auto& [value, y] : {std::pair{0.05f, 11085.0}, {0.1f, 11285.0}, {0.1f, 11535.0}}) {
+        const std::string t = pilecap::Metres2(value);
         Put(s, 3740 - m.W(t), y - m.H() / 2, t);
     }
     if (c.heading) {
-        Put(s, 7840, 12060 - m.H(), "คอนกรีตหยาบ");
-        Put(s, 6740, 12360 - m.H(), "ทรายหยาบกระทุ้งแน่น");
+        Put(s, 7840, 12060 - m.H(), kLeanConcreteNote);
+        Put(s, 6740, 12360 - m.H(), kSandNote);
         Put(s, 5240, 12710 - m.H(), r.PileType);
         return;
     }
     Line(s, 7560, 10540, 9040, 10540);
     Put(s, 7990, 10450 - WindowMeasure(window).H(), std::string("1 - RB 20") + " รัดรอบ");
-    Put(s, 7790, 11340 - m.H(), "คอนกรีตหยาบ");
-    Put(s, 7790, 11610 - m.H(), "ทรายหยาบกระทุ้งแน่น");
-    Put(s, 5340, 12210 - m.H(), PileCountNote(r, c.pileCount));
+    Put(s, 7790, 11340 - m.H(), kLeanConcreteNote);
+    Put(s, 7790, 11610 - m.H(), kSandNote);
+    Put(s, 5340, 12210 - m.H(), pilecap::PileNote(r, c.pileCount));
     Put(s, 5340, c.safeLoadY - m.H(), PileSafeLoadNote(r));
 }
 
@@ -152,8 +141,8 @@ void SectionLines(Surface& s, const Section& c) {
     Lines(s, {{5580, 10360, 5580, t}, {6300, 10360, 6300, t}, {5480, t, 5890, t},
                {6390, t, 5980, t}, {5940, t - 100, 5940, t + 100}, {5940, t - 100, 5890, t},
                {5940, t + 100, 5980, t}, {4140, 10360, 4140, 11160}, {7740, 10360, 7740, 11160}});
-    const auto pieces = BetweenPiles(c.piles);
-    for (const auto& [a, b] : pieces) Line(s, a, 11160, b, 11160);
+    const std::vector<pilecap::PileSpan> piles = PileWidths(c.piles);
+    AcrossCap(s, piles, 11160);
     Lines(s, {{5680, 10860, 5680, t}, {6190, 10860, 6190, t}, {4980, 10860, 5680, 10860},
                {6190, 10860, 6910, 10860}});
 
@@ -185,8 +174,7 @@ void SectionLines(Surface& s, const Section& c) {
     s.arc(6910, 10830, 30, kBlack, kThreeQuarter, kQuarter);
     Line(s, 6910, 10800, 6850, 10800);
 
-    for (double y : {11410, 11660})
-        for (const auto& [a, b] : pieces) Line(s, a, y, b, y);
+    for (double y : {11410, 11660}) AcrossCap(s, piles, y);
 
     // Dimensions of the section.
     Line(s, 3340, 10360, 4040, 10360);
@@ -243,7 +231,7 @@ void SquarePlanDimensions(Surface& s) {
 void ThreePileDrawing(Surface& s, const PileFootingResult& r, const WindowTextMeasure& window, bool heading) {
     const Measure m = PrinterMeasure(s);
     // The edge distance at its two intervals of the right dimension.
-    const std::string edge = Dim(r.EdgeDist);
+    const std::string edge = pilecap::Metres2(r.EdgeDist);
     Put(s, 8440 - m.W(edge) / 2, 5540 - m.H(), edge);
     Put(s, 8440 - m.W(edge) / 2, 8170 - m.H(), edge);
     Section c;
@@ -305,7 +293,7 @@ void PrintedOnePilePlans(Surface& s, const PileFootingResult& r, int bars) {
 // The column's two sizes beside the left plan's column, where the screen figure puts them.
 void OnePileColumnSizes(Surface& s, const PileFootingResult& r, const Measure& m) {
     const ColumnShape shape = pilecap::ColumnCase(r);
-    const std::string a = Dim(r.ColA), b = Dim(r.ColB);
+    const std::string a = pilecap::Metres2(r.ColA), b = pilecap::Metres2(r.ColB);
     Put(s, 4850 - m.W(a) / 2, shape == ColumnShape::Square ? 5480 : shape == ColumnShape::Wide ? 5510 : 5610, a);
     Put(s, shape == ColumnShape::Wide ? 5280 : 5180, 5160 - m.H() / 2, b);
 }
@@ -321,15 +309,11 @@ void DashedBar(Surface& s, double x) {
 void PileSheetSetup(Surface& s) {
     s.setDrawWidth(1);
     s.setPageScale(PageUnit::Twips);
-    UseFont(s, kSheetPoints);
-}
-
-std::string PileCountNote(const PileFootingResult& r, int piles) {
-    return r.PileType + " จำนวน " + numberText(piles) + " ต้น";
+    UseFont(s, FontSpec{kFace, kSheetPoints, false, false});
 }
 
 std::string PileSafeLoadNote(const PileFootingResult& r) {
-    return "รับน้ำหนักปลอดภัยไม่น้อยกว่า  " + Dim(r.PileSafeLoad) + "  T/ต้น";
+    return pilecap::kSafeLoadNote + pilecap::Metres2(r.PileSafeLoad) + pilecap::kSafeLoadUnit;
 }
 
 void Pile1and16SteelPrn(Surface& s, const PileFootingResult& r, int bars, const WindowTextMeasure& window) {
@@ -380,13 +364,13 @@ void Pile1and16SteelPrn(Surface& s, const PileFootingResult& r, int bars, const 
     // Texts: the 8-bar sheet measures on the printer, the 16-bar sheet on the window.
     const Measure m = bars == 16 ? WindowMeasure(window) : PrinterMeasure(s);
     OnePileColumnSizes(s, r, m);
-    const std::string layer = Dim(0.1);
+    const std::string layer = pilecap::Metres2(0.1f);
     Put(s, 4440 - m.W(layer), 9585 - m.H() / 2, layer);
     Put(s, 4440 - m.W(layer), 9835 - m.H() / 2, layer);
     Put(s, 6840, bars == 16 ? 7950 - m.H() : 7880 - m.H(), r.TieText);
-    Put(s, 7810, 9490 - m.H(), "คอนกรีตหยาบ");
-    Put(s, 7340, 9790 - m.H(), "ทรายหยาบกระทุ้งแน่น");
-    Put(s, 5040, 10455 - m.H(), PileCountNote(r, 1));
+    Put(s, 7810, 9490 - m.H(), kLeanConcreteNote);
+    Put(s, 7340, 9790 - m.H(), kSandNote);
+    Put(s, 5040, 10455 - m.H(), pilecap::PileNote(r, 1));
     Put(s, 5040, 10660, PileSafeLoadNote(r));
 }
 
@@ -413,7 +397,7 @@ void Pile3Prn(Surface& s, const PileFootingResult& r, const WindowTextMeasure& w
 void HeadingThreePileDrawing(Surface& s, const PileFootingResult& r) {
     s.setDrawWidth(1);
     s.setPageScale(PageUnit::Twips);
-    UseFont(s, kHeadingPoints);
+    UseFont(s, FontSpec{kFace, kHeadingPoints, false, false});
     ThreePileDrawing(s, r, {}, true);
 }
 

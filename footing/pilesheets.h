@@ -42,9 +42,7 @@ void Pile5Prn(Surface& s, const PileFootingResult& r, const WindowTextMeasure& w
 // and the depth.
 void HeadingThreePileDrawing(Surface& s, const PileFootingResult& r);
 
-// The pile note and the safe-load line of the sheets: the cap's pile type followed by
-// " จำนวน n ต้น", and the safe load of one pile as the cap was designed.
-std::string PileCountNote(const PileFootingResult& r, int piles);
+// The safe-load line of the sheets: the safe load of one pile as the cap was designed.
 std::string PileSafeLoadNote(const PileFootingResult& r);
 
 }  // namespace dorvek

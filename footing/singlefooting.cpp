@@ -7,6 +7,8 @@
 #include "common/checked.h"
 #include "common/numtext.h"
 #include "common/runerror.h"
+#include "footing/footingsheets.h"
+#include "footing/pilealone.h"
 #include "footing/spreadparams.h"
 
 namespace dorvek {
@@ -110,9 +112,7 @@ SingleFootingForm LoadSingleFooting(Project& p) {
     form.ColumnY = formatFixed(st.ColumnSideY, 2);
     form.Cover = formatFixed(s.FootingCover, 3);
 
-    if (s.FootingProject.empty()) s.FootingProject = "Project01";
-    if (s.FootingEngineer.empty()) s.FootingEngineer = "Noname";
-    if (s.FootingName.empty()) s.FootingName = "F1";
+    FillFootingSheetNames(s);
     form.ProjectName = s.FootingProject;
     form.Engineer = s.FootingEngineer;
     form.FootingName = s.FootingName;
@@ -134,8 +134,7 @@ SingleFootingOutcome DesignSingleFooting(const SingleFootingInputs& in, const Fo
     const float R1 = BarConstantsOf(m, in.LongBarType).R;
     const float R2 = BarConstantsOf(m, in.ShortBarType).R;
     // The first estimate of the footing's weight: a fifth of the load.
-    const float W = toSingle(0.2 * in.P);
-    const float Pd = toSingle(static_cast<double>(in.P) + W);
+    const float Pd = CapEstimatedLoad(in.P);
     const float Areq = toSingle(cdiv(Pd, in.qa));
     const float B0 = toSingle(csqrt(Areq));
     const std::string minimumShown = formatFixed(B0, 2);

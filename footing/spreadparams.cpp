@@ -3,6 +3,7 @@
 #include "common/checked.h"
 #include "common/numtext.h"
 #include "common/runerror.h"
+#include "footing/pileparams.h"
 
 namespace dorvek {
 
@@ -40,16 +41,9 @@ bool ReadWeightPercent(const std::string& text, int16_t& percent) {
 }
 
 bool ReadPositiveReal(const std::string& text, float& out) {
-    try {
-        const double v = readLeadingNumber(text);
-        if (!(v > 0)) return false;
-        const float single = toSingle(v);
-        if (!(single > 0)) return false;  // below the smallest 32-bit real
-        out = single;
-        return true;
-    } catch (const RunError&) {
-        return false;
-    }
+    const std::optional<float> v = ReadPositiveReal(text);
+    if (v) out = *v;
+    return v.has_value();
 }
 
 namespace {

@@ -28,8 +28,8 @@ float WeightFractionOf(int16_t percent);
 // 12, 13.5 gives 14). False when it is not above 0 or does not fit 16 bits.
 bool ReadWeightPercent(const std::string& text, int16_t& percent);
 
-// A typed value read by its leading number, kept as a 32-bit real: false, with `out`
-// unchanged, when that real is not above 0 or the value leaves the 32-bit range.
+// ReadPositiveReal of the pile parameters as a flag: false, with `out` unchanged, when it
+// gives nothing.
 bool ReadPositiveReal(const std::string& text, float& out);
 
 // What Next reads: the three boxes as typed, and the bars as chosen (kind 0 when neither

@@ -12,27 +12,26 @@ constexpr double kHeaderTopCm = 2.5;
 constexpr double kHeaderRightColumnCm = 14;
 constexpr int kRuleLength = 75;
 
-void printRule(PagePrinter& out) {
+void printRule(PagePrinter& out, HeaderLineSpacing beforeLine) {
+    int spacing = 0;
+    if (beforeLine) beforeLine(spacing);
     out.print(std::string(kRuleLength, '='));
     out.endLine();
 }
 
-// A header line: the left label and value from x 0, the centred 20-pt bold text, and
-// the right label and value from x 14.
-void printHeaderLine(PagePrinter& out, const std::string& leftLabel, const std::string& leftValue,
-                     const char* centred, const std::string& rightLabel, const std::string& rightValue) {
+void printHeaderLine(PagePrinter& out, const HeaderBlockLine& line, HeaderLineSpacing beforeLine) {
+    int spacing = 3;
+    if (beforeLine) beforeLine(spacing);
     out.setX(0);
-    out.print(leftLabel);
-    out.print(leftValue);
+    for (const std::string& text : line.left) out.print(text);
     out.setFontSize(kTitlePoints);
     out.setBold(true);
-    out.setX((out.scaleWidth() - out.textWidth(centred)) / 2);
-    out.print(centred);
+    out.setX((out.scaleWidth() - out.textWidth(line.centred)) / 2);
+    out.print(line.centred);
     out.setFontSize(kReportPoints);
     out.setBold(false);
     out.setX(kHeaderRightColumnCm);
-    out.print(rightLabel);
-    out.print(rightValue);
+    for (const std::string& text : line.right) out.print(text);
     out.endLine();
 }
 
@@ -53,13 +52,20 @@ void PrintPageHeader(ReportContext& r) {
     // A 20-pt line at the top of the page, then the block from 2.5 cm down.
     out.blanks(1);
     out.endLine();
+    PrintHeaderBlock(out, {{"ชื่อโครงการ : ", h.ProjectName}, kProgramName, {"แฟ้ม : ", HeaderFileName(r.hcdFileName)}},
+                     {{"วิศวกร : ", h.EngineerName}, kVersionText, {"ชั้นที่ : ", h.FloorName}});
+}
+
+void PrintHeaderBlock(PagePrinter& out, const HeaderBlockLine& first, const HeaderBlockLine& second,
+                      HeaderLineSpacing beforeLine) {
+    out.setX(0);
     out.setY(kHeaderTopCm);
     out.setBold(false);
     out.setFontSize(kReportPoints);
-    printRule(out);
-    printHeaderLine(out, "ชื่อโครงการ : ", h.ProjectName, kProgramName, "แฟ้ม : ", HeaderFileName(r.hcdFileName));
-    printHeaderLine(out, "วิศวกร : ", h.EngineerName, kVersionText, "ชั้นที่ : ", h.FloorName);
-    printRule(out);
+    printRule(out, beforeLine);
+    printHeaderLine(out, first, beforeLine);
+    printHeaderLine(out, second, beforeLine);
+    printRule(out, beforeLine);
 }
 
 void PrintCenteredTitle(PagePrinter& out, const std::string& title) {

@@ -33,6 +33,21 @@ std::string HeaderFileName(std::string_view hcdFileName);
 // rules of "=" around the project, program, file, engineer, version and floor lines, and
 // leaves 16 pt regular at the start of the line under the closing rule.
 void PrintPageHeader(ReportContext& r);
+
+// A text line of a header block: the texts from x 0, the text centred in 20 pt bold and
+// the texts from x 14 cm, each text printed where the one before it ends.
+struct HeaderBlockLine {
+    std::vector<std::string> left;
+    std::string centred;
+    std::vector<std::string> right;
+};
+// Told before each line of a header block: spacing 0 before a rule, 3 before a text line.
+using HeaderLineSpacing = void (*)(int& spacing);
+// A header block on a page in cm, in the face set: from 2.5 cm down a rule of 75 "=",
+// the two lines in 16 pt regular and a second rule; leaves 16 pt regular at the start of
+// the line under the closing rule.
+void PrintHeaderBlock(PagePrinter& out, const HeaderBlockLine& first, const HeaderBlockLine& second,
+                      HeaderLineSpacing beforeLine = nullptr);
 // The title centred in 20 pt bold, then back to 16 pt regular and one empty line.
 void PrintCenteredTitle(PagePrinter& out, const std::string& title);
 // A table line's start: x 2.5 cm, then n blanks (n rounded to a whole number, halves to
