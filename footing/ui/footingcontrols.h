@@ -1,5 +1,6 @@
 #pragma once
 // Controls of the footing windows placed as their windows place them, in twips.
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -72,6 +73,27 @@ inline QLabel* valueLabel(QWidget* parent, const char* name, QRect place, bool n
     l->setBackgroundRole(QPalette::Base);
     l->setAlignment((number ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
     return l;
+}
+
+// A result frame over `place` whose caption alone is large and bold. Returns the page its
+// rows and buttons go on, in the window's font set in full so that they do not take the
+// caption's.
+inline QWidget* boldCaptionFrame(QGroupBox* frame, QRect place) {
+    frame->setGeometry(place);
+    // The frame keeps the standard look over the window's blue.
+    frame->setAutoFillBackground(true);
+    const QFont windowFont = frame->parentWidget()->font();
+    QFont plain = windowFont;
+    plain.setBold(false);
+    plain.setPointSizeF(windowFont.pointSizeF());
+    QFont bold = plain;
+    bold.setPointSize(12);
+    bold.setBold(true);
+    frame->setFont(bold);
+    auto* page = new QWidget(frame);
+    page->setGeometry(QRect(QPoint(0, 0), place.size()));
+    page->setFont(plain);
+    return page;
 }
 
 // The small window font the footing windows' twips layouts were made for.
