@@ -1,9 +1,11 @@
 #pragma once
 // Controls of the footing windows placed as their windows place them, in twips.
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QDialog>
 #include <QString>
 
@@ -60,6 +62,24 @@ inline QPushButton* button(QWidget* parent, const char* name, const char* captio
     b->setGeometry(place);
     b->setAutoDefault(false);
     return b;
+}
+
+// The rows of a bar frame: the kind (RB, DB) and the diameter list (pick only) in mm, the
+// controls from `column` twips.
+inline void barRows(QGroupBox* frame, int column, QRadioButton*& rb, QRadioButton*& db, QComboBox*& list,
+                    const char* rbName, const char* dbName, const char* listName) {
+    label(frame, "ชนิดของเหล็กเสริม", 240, 390);
+    rb = new QRadioButton(QStringLiteral("RB"), frame);
+    rb->setObjectName(QString::fromLatin1(rbName));
+    rb->setGeometry(twipsRect(column, 360, 720, 300));
+    db = new QRadioButton(QStringLiteral("DB"), frame);
+    db->setObjectName(QString::fromLatin1(dbName));
+    db->setGeometry(twipsRect(column + 840, 360, 720, 300));
+    label(frame, "ขนาดเส้นผ่านศูนย์กลาง", 240, 800);
+    list = new QComboBox(frame);
+    list->setObjectName(QString::fromLatin1(listName));
+    list->setGeometry(twipsRect(column, 740, 855, 315));
+    label(frame, "mm", column + 960, 800);
 }
 
 // A value label of the result frames: a single border, the window's text background,
