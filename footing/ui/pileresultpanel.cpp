@@ -102,11 +102,7 @@ PilePanel::PilePanel(QWidget* parent, int notOnePileTop) : QGroupBox(parent) {
     label(rows, "หมายเหตุ :", 1320, 6960);
     label(rows, "ขนาดหน้าตัดฐานราก (ระยะด้านแกน Y x ระยะด้านแกน X)", 1320, 7320)
         ->setStyleSheet(QStringLiteral("color: red"));
-    // The axis sketch: arrows of 600 twips from (240, 7560).
-    auto* axes = new AxisSignView(600, rows);
-    axes->move(twipsToPixels(240) - 4, twipsToPixels(7560) - axes->height() + 4);
-    label(rows, "  Y", 240, 6840);
-    label(rows, "X", 900, 7440);
+    labelledAxisSign(rows, 240, 7560);
 }
 
 void PilePanel::fill(const PileCapTexts& t) {
