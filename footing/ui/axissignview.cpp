@@ -5,10 +5,14 @@
 #include "common/ui/qtsurface.h"
 #include "common/ui/windowutil.h"
 #include "footing/axissign.h"
+#include "footing/ui/footingcontrols.h"
 
 namespace dorvek {
 
 namespace {
+
+// The sign's corner stands this many pixels in from the widget's lower left.
+constexpr int kMarginPixels = 4;
 
 // The surface over a widget's painter for one paint event, in twips.
 class WidgetSurface : public PainterSurface {
@@ -31,14 +35,26 @@ private:
 
 AxisSignView::AxisSignView(int lengthTwips, QWidget* parent) : QWidget(parent), length_(lengthTwips) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    const int side = twipsToPixels(lengthTwips) + 8;
+    const int side = twipsToPixels(lengthTwips) + 2 * kMarginPixels;
     resize(side, side);
 }
 
 void AxisSignView::paintEvent(QPaintEvent*) {
     WidgetSurface s(this);
-    const double margin = 4.0 * kTwipsPerPixel;
+    const double margin = kMarginPixels * kTwipsPerPixel;
     DrawAxisSign(s, margin, height() * kTwipsPerPixel - margin, length_, Palette::Black);
+}
+
+AxisSignView* placeAxisSign(QWidget* parent, int lengthTwips, int left, int top) {
+    auto* sign = new AxisSignView(lengthTwips, parent);
+    sign->move(twipsToPixels(left) - kMarginPixels, twipsToPixels(top) - sign->height() + kMarginPixels);
+    return sign;
+}
+
+void labelledAxisSign(QWidget* parent, int left, int top) {
+    placeAxisSign(parent, 600, left, top);
+    footingui::label(parent, "  Y", left, top - 720);
+    footingui::label(parent, "X", left + 660, top - 120);
 }
 
 }  // namespace dorvek

@@ -17,4 +17,11 @@ private:
     int length_;
 };
 
+// The sign with arrows of `lengthTwips` whose corner stands at (left, top) twips of `parent`.
+AxisSignView* placeAxisSign(QWidget* parent, int lengthTwips, int left, int top);
+
+// The pile-cap result windows' sign: arrows of 600 twips from (left, top), "  Y" over the
+// upright arrow and "X" by the level one.
+void labelledAxisSign(QWidget* parent, int left, int top);
+
 }  // namespace dorvek

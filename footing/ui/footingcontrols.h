@@ -1,8 +1,11 @@
 #pragma once
 // Controls of the footing windows placed as their windows place them, in twips.
+#include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QDialog>
 #include <QString>
 
@@ -61,6 +64,24 @@ inline QPushButton* button(QWidget* parent, const char* name, const char* captio
     return b;
 }
 
+// The rows of a bar frame: the kind (RB, DB) and the diameter list (pick only) in mm, the
+// controls from `column` twips.
+inline void barRows(QGroupBox* frame, int column, QRadioButton*& rb, QRadioButton*& db, QComboBox*& list,
+                    const char* rbName, const char* dbName, const char* listName) {
+    label(frame, "ชนิดของเหล็กเสริม", 240, 390);
+    rb = new QRadioButton(QStringLiteral("RB"), frame);
+    rb->setObjectName(QString::fromLatin1(rbName));
+    rb->setGeometry(twipsRect(column, 360, 720, 300));
+    db = new QRadioButton(QStringLiteral("DB"), frame);
+    db->setObjectName(QString::fromLatin1(dbName));
+    db->setGeometry(twipsRect(column + 840, 360, 720, 300));
+    label(frame, "ขนาดเส้นผ่านศูนย์กลาง", 240, 800);
+    list = new QComboBox(frame);
+    list->setObjectName(QString::fromLatin1(listName));
+    list->setGeometry(twipsRect(column, 740, 855, 315));
+    label(frame, "mm", column + 960, 800);
+}
+
 // A value label of the result frames: a single border, the window's text background,
 // numbers to the right, bar texts to the left.
 inline QLabel* valueLabel(QWidget* parent, const char* name, QRect place, bool number = true) {
@@ -72,6 +93,27 @@ inline QLabel* valueLabel(QWidget* parent, const char* name, QRect place, bool n
     l->setBackgroundRole(QPalette::Base);
     l->setAlignment((number ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
     return l;
+}
+
+// A result frame over `place` whose caption alone is large and bold. Returns the page its
+// rows and buttons go on, in the window's font set in full so that they do not take the
+// caption's.
+inline QWidget* boldCaptionFrame(QGroupBox* frame, QRect place) {
+    frame->setGeometry(place);
+    // The frame keeps the standard look over the window's blue.
+    frame->setAutoFillBackground(true);
+    const QFont windowFont = frame->parentWidget()->font();
+    QFont plain = windowFont;
+    plain.setBold(false);
+    plain.setPointSizeF(windowFont.pointSizeF());
+    QFont bold = plain;
+    bold.setPointSize(12);
+    bold.setBold(true);
+    frame->setFont(bold);
+    auto* page = new QWidget(frame);
+    page->setGeometry(QRect(QPoint(0, 0), place.size()));
+    page->setFont(plain);
+    return page;
 }
 
 // The small window font the footing windows' twips layouts were made for.

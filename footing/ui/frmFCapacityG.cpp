@@ -36,13 +36,13 @@ frmFCapacityG::frmFCapacityG(Project& project, Prompt& prompt, QWidget* parent)
     fmeLong = new QGroupBox(q("เหล็กเสริมด้านขนานแกน X"), this);
     fmeLong->setObjectName(QStringLiteral("fmeLong"));
     fmeLong->setGeometry(twipsRect(240, 1080, 4335, 1215));
-    buildBarFrame(fmeLong, optFootLongRB, optFootLongDB, cboFootLongMin, "optFootLongRB", "optFootLongDB",
-                  "cboFootLongMin");
+    barRows(fmeLong, 2520, optFootLongRB, optFootLongDB, cboFootLongMin, "optFootLongRB", "optFootLongDB",
+            "cboFootLongMin");
     fmeShort = new QGroupBox(q("เหล็กเสริมด้านขนานแกน Y"), this);
     fmeShort->setObjectName(QStringLiteral("fmeShort"));
     fmeShort->setGeometry(twipsRect(240, 2400, 4335, 1215));
-    buildBarFrame(fmeShort, optFootShortRB, optFootShortDB, cboFootShortMin, "optFootShortRB", "optFootShortDB",
-                  "cboFootShortMin");
+    barRows(fmeShort, 2520, optFootShortRB, optFootShortDB, cboFootShortMin, "optFootShortRB", "optFootShortDB",
+            "cboFootShortMin");
 
     sketch_ = new SurfaceCanvas(this);
     sketch_->setGeometry(twipsRect(240, 3720, kFootingSketchWidth, kFootingSketchHeight));
@@ -92,22 +92,6 @@ frmFCapacityG::frmFCapacityG(Project& project, Prompt& prompt, QWidget* parent)
 // A view must not outlive the grid it shows, and members go before child widgets.
 frmFCapacityG::~frmFCapacityG() {
     delete grdGroundFooting;
-}
-
-void frmFCapacityG::buildBarFrame(QGroupBox* frame, QRadioButton*& rb, QRadioButton*& db, QComboBox*& list,
-                                  const char* rbName, const char* dbName, const char* listName) {
-    label(frame, "ชนิดของเหล็กเสริม", 240, 390);
-    rb = new QRadioButton(QStringLiteral("RB"), frame);
-    rb->setObjectName(QString::fromLatin1(rbName));
-    rb->setGeometry(twipsRect(2520, 360, 720, 300));
-    db = new QRadioButton(QStringLiteral("DB"), frame);
-    db->setObjectName(QString::fromLatin1(dbName));
-    db->setGeometry(twipsRect(3360, 360, 720, 300));
-    label(frame, "ขนาดเส้นผ่านศูนย์กลาง", 240, 800);
-    list = new QComboBox(frame);  // pick only
-    list->setObjectName(QString::fromLatin1(listName));
-    list->setGeometry(twipsRect(2520, 740, 855, 315));
-    label(frame, "mm", 3480, 800);
 }
 
 void frmFCapacityG::fillDiameters(QComboBox* list, const std::vector<int16_t>& diameters, int select) {

@@ -66,8 +66,6 @@ private:
     void Form_Load();
     // Fills the grid and the percentage in use.
     void Form_Activate();
-    void buildBarFrame(QGroupBox* frame, QRadioButton*& rb, QRadioButton*& db, QComboBox*& list, const char* rbName,
-                       const char* dbName, const char* listName);
     // Fills a diameter list and selects entry `select` (which stores the diameter).
     void fillDiameters(QComboBox* list, const std::vector<int16_t>& diameters, int select);
 

@@ -113,8 +113,7 @@ void frmFCapacityP::build() {
     CmdOK->setDefault(true);  // Enter goes on, as in the spread-footing windows
 
     // The axis sign at the lower right: arrows of 600 twips from (10200, 6360).
-    auto* axes = new AxisSignView(600, this);
-    axes->move(twipsToPixels(10200) - 4, twipsToPixels(6360) - axes->height() + 4);
+    placeAxisSign(this, 600, 10200, 6360);
     label(this, "X", 10860, 6240);
     label(this, "Y", 10140, 5520);
 

@@ -173,18 +173,9 @@ void frmFootingGN::buildBarFrame(QWidget* page, const char* caption, int top, QR
     auto* frame = new QGroupBox(q(caption), page);
     frame->setObjectName(QString::fromLatin1("fme") + QString::fromLatin1(prefix));
     frame->setGeometry(twipsRect(120, top, 5775, 1275));
-    label(frame, "ชนิดของเหล็กเสริม", 240, 390);
-    rb = new QRadioButton(QStringLiteral("RB"), frame);
-    rb->setObjectName(QString::fromLatin1("optFoot") + QString::fromLatin1(prefix) + QStringLiteral("RB"));
-    rb->setGeometry(twipsRect(2640, 360, 720, 300));
-    db = new QRadioButton(QStringLiteral("DB"), frame);
-    db->setObjectName(QString::fromLatin1("optFoot") + QString::fromLatin1(prefix) + QStringLiteral("DB"));
-    db->setGeometry(twipsRect(3480, 360, 720, 300));
-    label(frame, "ขนาดเส้นผ่านศูนย์กลาง", 240, 800);
-    list = new QComboBox(frame);  // pick only
-    list->setObjectName(QString::fromLatin1("cboFoot") + QString::fromLatin1(prefix) + QStringLiteral("Min"));
-    list->setGeometry(twipsRect(2640, 740, 855, 315));
-    label(frame, "mm", 3600, 800);
+    const std::string side = prefix;
+    barRows(frame, 2640, rb, db, list, ("optFoot" + side + "RB").c_str(), ("optFoot" + side + "DB").c_str(),
+            ("cboFoot" + side + "Min").c_str());
 }
 
 void frmFootingGN::buildResultPage() {

@@ -1,6 +1,5 @@
 #include "footing/ui/frmFootingGO.h"
 
-#include <QFont>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -28,19 +27,7 @@ frmFootingGO::frmFootingGO(Project& project, Prompt& prompt, PrintTarget& target
 
     fmeResult = new QGroupBox(this);
     fmeResult->setObjectName(QStringLiteral("fmeResult"));
-    fmeResult->setGeometry(twipsRect(0, 0, 5655, 8295));
-    fmeResult->setAutoFillBackground(true);
-    // Only the caption is large and bold; its rows keep the window's font.
-    QFont plain = font();
-    plain.setBold(false);
-    plain.setPointSizeF(font().pointSizeF());
-    QFont bold = plain;
-    bold.setPointSize(12);
-    bold.setBold(true);
-    fmeResult->setFont(bold);
-    auto* page = new QWidget(fmeResult);
-    page->setGeometry(twipsRect(0, 0, 5655, 8295));
-    page->setFont(plain);
+    QWidget* page = boldCaptionFrame(fmeResult, twipsRect(0, 0, 5655, 8295));
 
     label(page, "ขนาดหน้าตัด", 360, 390);
     // Wider than the layout's 855 and moved right: "2.50 x 2.50" and the captions take more

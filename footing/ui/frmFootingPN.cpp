@@ -217,16 +217,6 @@ void frmFootingPN::buildInputPage() {
     connect(optFootLongRB, &QRadioButton::clicked, this, &frmFootingPN::optFootLongRB_Click);
     connect(optFootLongDB, &QRadioButton::clicked, this, &frmFootingPN::optFootLongDB_Click);
     connect(cboFootLongMin, qOverload<int>(&QComboBox::activated), this, &frmFootingPN::cboFootLongMin_Click);
-    // Typing in a box and picking from a list both change its text.
-    const auto follow = [this](QComboBox* c, float PileCapMaterial::*value) {
-        connect(c, &QComboBox::currentTextChanged, this, [this, value](const QString& t) { material_.*value = BoxValue(t); });
-    };
-    follow(cbow, &PileCapMaterial::w);
-    follow(cbofcu, &PileCapMaterial::fcu);
-    follow(cbofyDB, &PileCapMaterial::fyDB);
-    follow(cboCF, &PileCapMaterial::CF);
-    connect(txtfyRB, &QLineEdit::textChanged, this, [this](const QString& t) { material_.fyRB = BoxValue(t); });
-    connect(txtSF, &QLineEdit::textChanged, this, [this](const QString& t) { material_.SF = BoxValue(t); });
     connect(cmdOK, &QPushButton::clicked, this, &frmFootingPN::cmdOK_Click);
     connect(cmdExitFPN, &QPushButton::clicked, this, &frmFootingPN::cmdExitFPN_Click);
     connect(cmdCompute, &QPushButton::clicked, this, &frmFootingPN::cmdCompute_Click);
@@ -252,9 +242,6 @@ void frmFootingPN::Form_Load() {
     cbofyDB->setCurrentIndex(0);
     cboCF->setCurrentIndex(0);
     txtSF->setText(QStringLiteral("0.5"));
-    // The texts may be those of the last opening, which sends no change: read them all.
-    material_ = {BoxValue(cbow->currentText()), BoxValue(cbofcu->currentText()), BoxValue(txtfyRB->text()),
-                 BoxValue(cbofyDB->currentText()), BoxValue(cboCF->currentText()), BoxValue(txtSF->text())};
 
     // Deformed bars of 12 mm at every opening.
     optFootLongDB->setChecked(true);
@@ -324,11 +311,17 @@ void frmFootingPN::cmdCompute_Click() {
     e.TypedSafe = txtCapacity->text().toStdString();
     e.BarType = optFootLongRB->isChecked() ? kBarRB : optFootLongDB->isChecked() ? kBarDB : 0;
     e.BarDia = cboFootLongMin->currentIndex() >= 0 ? s.FootLongBarDia : 0;
-    e.Material = material_;
+    e.Material = material();
     LastCompute = ComputePileCap(e, designer_, project_.Footing, prompt_);
     if (!LastCompute.Designed) return;  // the input page stays, its message shown
     ResultPF();
     GraphicPF();
+}
+
+// A typed value and a picked one alike: the list's text is what it holds.
+PileCapMaterial frmFootingPN::material() const {
+    return {BoxValue(cbow->currentText()), BoxValue(cbofcu->currentText()), BoxValue(txtfyRB->text()),
+            BoxValue(cbofyDB->currentText()), BoxValue(cboCF->currentText()), BoxValue(txtSF->text())};
 }
 
 void frmFootingPN::ResultPF() {

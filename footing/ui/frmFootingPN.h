@@ -40,9 +40,9 @@ public:
     void cmdBack_Click();
     void cmdExit_Click();
 
-    // What the window keeps for the program run, and its material as the boxes set it.
+    // What the window keeps for the program run, and its material as the boxes hold it.
     const PileCapDesigner& designer() const { return designer_; }
-    const PileCapMaterial& material() const { return material_; }
+    PileCapMaterial material() const;
     // The outcome of the last "คำนวณ", and the figure it drew.
     PileAloneOutcome LastCompute;
     PileFigure Figure = PileFigure::None;
@@ -76,7 +76,6 @@ private:
     Project& project_;
     Prompt& prompt_;
     PileCapDesigner designer_;
-    PileCapMaterial material_;
 };
 
 }  // namespace dorvek

@@ -30,11 +30,7 @@ frmFootingPOall::frmFootingPOall(const Project& project, QWidget* parent) : QDia
         ->setStyleSheet(QStringLiteral("color: red"));
     label(this, "รายละเอียดเหล็กเสริม ดูที่เมนู แบบรายละเอียดของฐานราก", 2520, 6480)
         ->setStyleSheet(QStringLiteral("color: red"));
-    // The axis sketch: arrows of 600 twips from (360, 6720).
-    auto* axes = new AxisSignView(600, this);
-    axes->move(twipsToPixels(360) - 4, twipsToPixels(6720) - axes->height() + 4);
-    label(this, "  Y", 360, 6000);
-    label(this, "X", 1020, 6600);
+    labelledAxisSign(this, 360, 6720);
     cmdExit = button(this, "cmdExit", "&ออก", twipsRect(12240, 6360, 975, 375));
     cmdExit->setDefault(true);
     connect(cmdExit, &QPushButton::clicked, this, &frmFootingPOall::cmdExit_Click);

@@ -1,6 +1,5 @@
 #include "footing/ui/pileresultpanel.h"
 
-#include <QFrame>
 #include <QLabel>
 
 #include "common/ui/windowutil.h"
@@ -18,16 +17,9 @@ constexpr int kRowHeight = 285;  // twips, a value label
 // A bar text ("16 - DB 20 mm") takes the room of the value and its unit.
 constexpr int kBarTextWidth = 1695;
 
-// A value label: a single border on the text background, the text to the right.
-QLabel* value(QWidget* parent, const char* name, int left, int top, int width) {
-    auto* l = new QLabel(parent);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setGeometry(twipsRect(left, top, width, kRowHeight));
-    l->setFrameShape(QFrame::Box);
-    l->setAutoFillBackground(true);
-    l->setBackgroundRole(QPalette::Base);
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return l;
+// A value label of the panel's row height; bar and pile texts (`number` false) to the left.
+QLabel* value(QWidget* parent, const char* name, int left, int top, int width, bool number = true) {
+    return footingui::valueLabel(parent, name, twipsRect(left, top, width, kRowHeight), number);
 }
 
 QString text(const std::string& s) { return QString::fromStdString(s); }
@@ -43,21 +35,7 @@ QGroupBox* frame(QWidget* parent, const char* name, QRect place) {
 
 PilePanel::PilePanel(QWidget* parent, int notOnePileTop) : QGroupBox(parent) {
     setObjectName(QStringLiteral("fmeResult"));
-    setGeometry(twipsRect(0, 0, 5655, 8295));
-    // The panel keeps the standard look over the window's blue.
-    setAutoFillBackground(true);
-    // Only the caption is large and bold; its rows keep the window's font, set in full so
-    // that they do not take the caption's.
-    QFont plain = parent->font();
-    plain.setBold(false);
-    plain.setPointSizeF(parent->font().pointSizeF());
-    QFont bold = plain;
-    bold.setPointSize(12);
-    bold.setBold(true);
-    setFont(bold);
-    rows = new QWidget(this);
-    rows->setGeometry(twipsRect(0, 0, 5655, 8295));
-    rows->setFont(plain);
+    rows = footingui::boldCaptionFrame(this, twipsRect(0, 0, 5655, 8295));
 
     QGroupBox* general = frame(rows, "fmeGeneral", twipsRect(120, 240, 5415, 1935));
     label(general, "ขนาดหน้าตัด", 120, 270);
@@ -67,8 +45,7 @@ PilePanel::PilePanel(QWidget* parent, int notOnePileTop) : QGroupBox(parent) {
     lblT = value(general, "lblT", 3960, 240, 855);
     label(general, "m", 5040, 270);
     label(general, "เสาเข็ม", 120, 750);
-    lblTypeP = value(general, "lblTypeP", 720, 720, 3015);
-    lblTypeP->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    lblTypeP = value(general, "lblTypeP", 720, 720, 3015, false);
     label(general, "จำนวน", 3840, 750);
     lblNoP = value(general, "lblNoP", 4440, 720, 375);
     label(general, "ต้น", 5040, 750);
@@ -81,9 +58,9 @@ PilePanel::PilePanel(QWidget* parent, int notOnePileTop) : QGroupBox(parent) {
 
     fmeOnePile = frame(rows, "fmeOnePile", twipsRect(120, 2280, 5415, 1215));
     label(fmeOnePile, "เหล็กยืน", 120, 390);
-    lblSteel1 = value(fmeOnePile, "lblSteel1", 3600, 360, kBarTextWidth);
+    lblSteel1 = value(fmeOnePile, "lblSteel1", 3600, 360, kBarTextWidth, false);
     label(fmeOnePile, "เหล็กปลอก", 120, 750);
-    lblStirrup = value(fmeOnePile, "lblStirrup", 2880, 720, 3600 + kBarTextWidth - 2880);
+    lblStirrup = value(fmeOnePile, "lblStirrup", 2880, 720, 3600 + kBarTextWidth - 2880, false);
 
     fmeNotOnePile = frame(rows, "fmeNotOnePile", twipsRect(120, notOnePileTop, 5415, 4455));
     struct Row {
@@ -106,13 +83,14 @@ PilePanel::PilePanel(QWidget* parent, int notOnePileTop) : QGroupBox(parent) {
     int top = 240;
     for (const Row& r : detail) {
         label(fmeNotOnePile, r.caption, 120, top + 30);
-        *r.label = value(fmeNotOnePile, r.name, 3600, top, *r.unit ? 1215 : kBarTextWidth);
+        // A row without a unit is the bar text.
+        *r.label = value(fmeNotOnePile, r.name, 3600, top, *r.unit ? 1215 : kBarTextWidth, *r.unit != '\0');
         if (*r.unit) label(fmeNotOnePile, r.unit, 4920, top + 30);
         top += 430;
     }
     lblFor2Pile = label(fmeNotOnePile, "เหล็กเสริมกันร้าว", 120, top + 30);
     lblFor2Pile->setObjectName(QStringLiteral("lblFor2Pile"));
-    lblTempSteel = value(fmeNotOnePile, "lblTempSteel", 3600, top, kBarTextWidth);
+    lblTempSteel = value(fmeNotOnePile, "lblTempSteel", 3600, top, kBarTextWidth, false);
 
     lblStopped = new QLabel(rows);
     lblStopped->setObjectName(QStringLiteral("lblStopped"));
@@ -124,13 +102,7 @@ PilePanel::PilePanel(QWidget* parent, int notOnePileTop) : QGroupBox(parent) {
     label(rows, "หมายเหตุ :", 1320, 6960);
     label(rows, "ขนาดหน้าตัดฐานราก (ระยะด้านแกน Y x ระยะด้านแกน X)", 1320, 7320)
         ->setStyleSheet(QStringLiteral("color: red"));
-    // The axis sketch: arrows of 600 twips from (240, 7560).
-    auto* axes = new AxisSignView(600, rows);
-    axes->move(twipsToPixels(240) - 4, twipsToPixels(7560) - axes->height() + 4);
-    label(rows, "  Y", 240, 6840);
-    label(rows, "X", 900, 7440);
-
-    for (QLabel* l : {lblSteel1, lblStirrup, lblSteel, lblTempSteel}) l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    labelledAxisSign(rows, 240, 7560);
 }
 
 void PilePanel::fill(const PileCapTexts& t) {

@@ -5,11 +5,12 @@
 #include <QImage>
 #include <memory>
 
+#include "common/ui/windowutil.h"
+
 namespace dorvek {
 
 namespace {
 
-constexpr double kTwipsPerPixel = 15;
 constexpr int kDotsPerMetre = 3780;  // 96 dots an inch
 
 // The windows' font (useDialogFont): the application's face at 8.25 pt, measured on a
