@@ -2,6 +2,7 @@
 // picked values, a rejected value shown as its default, Cancel, and the slab diameters
 // that follow the bar kind.
 #include <QComboBox>
+#include <QLineEdit>
 #include <QRadioButton>
 
 #include "common/scripted_prompt.h"
@@ -136,7 +137,7 @@ TEST_F(ParameterDialog, TypedTextIsReadByItsLeadingNumberAndAPickFromTheListCoun
     retype(edit(dlg, "cboCF"), QStringLiteral("1"));
     click(dlg, "cmdOK");
     click(dlg, "cmdOK");
-    EXPECT_EQ(prompt.messages(), (std::vector<std::string>{"กำลังครากของเหล็กเสริมต้องมีค่า > 0",
+    EXPECT_EQ(prompt.messages(), (std::vector<std::string>{"กำลังครากของเหล็กเสริมต้องมีค่า >= 1 และ <= 32767",
                                                            "ตัวประกอบที่ยอมให้ต้องมีค่า > 0 และ < 1"}));
     EXPECT_EQ(shown(dlg, "cbofyDB"), QStringLiteral("3000"));
     EXPECT_EQ(shown(dlg, "cboCF"), QStringLiteral("0.375"));
@@ -169,6 +170,25 @@ TEST_F(ParameterDialog, SwitchingTheSlabBarKindRefillsTheDiametersAndSelectsTheF
     click(dlg, "cmdOK");
     EXPECT_EQ(p.Parameters.SlabMainType, kBarDB);
     EXPECT_EQ(p.Parameters.SlabMainDia, 28);
+}
+
+TEST_F(ParameterDialog, AnFcBeyondItsFieldIsToldTheFieldsRangeAndTheRetypedValueIsTakenByEnter) {
+    frmParameterAll dlg(p, prompt);
+    showDialog(dlg);
+    QLineEdit* fc = edit(dlg, "cbofcu");
+    retype(fc, QStringLiteral("99999"));
+    click(dlg, "cmdOK");
+    EXPECT_EQ(prompt.messages(), std::vector<std::string>{"กำลังอัดของคอนกรีตต้องมีค่า >= 1 และ <= 32767"});
+    EXPECT_EQ(shown(dlg, "cbofcu"), QStringLiteral("173"));
+    EXPECT_TRUE(dlg.isVisible());
+
+    retype(fc, QStringLiteral("240"));
+    test::key(fc, Qt::Key_Tab);
+    EXPECT_EQ(dlg.focusWidget(), edit(dlg, "txtfyRB"));
+    test::key(dlg.focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(p.Parameters.fcu, 240);
+    EXPECT_EQ(prompt.messages().size(), 1u);
 }
 
 TEST_F(ParameterDialog, NoDiameterSelectedStoresTheFirstOfTheKindAndUnknownKindsSelectNothing) {
