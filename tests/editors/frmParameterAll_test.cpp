@@ -191,6 +191,63 @@ TEST_F(ParameterDialog, AnFcBeyondItsFieldIsToldTheFieldsRangeAndTheRetypedValue
     EXPECT_EQ(prompt.messages().size(), 1u);
 }
 
+namespace {
+
+// Choosing the bar kind already chosen, with a diameter picked first (list index, -1 none).
+struct SameKindCase {
+    const char* name;
+    uint8_t slabKind, slabDia;  // as stored
+    int pick;
+    const char* button;
+    uint8_t storedDia;  // by OK afterwards
+};
+void PrintTo(const SameKindCase& c, std::ostream* os) { *os << c.name; }
+
+// What the user sees of the bar choices: every kind button and the diameter list.
+QStringList choices(QDialog& dlg) {
+    QStringList out;
+    for (const char* o : {"optSlabMainRB", "optSlabMainDB", "optBeamMainRB", "optBeamMainDB", "optBeamTempRB",
+                          "optBeamTempDB", "optColMainRB", "optColMainDB", "optColTempRB", "optColTempDB"})
+        out << QString::fromLatin1(o) + (checked(dlg, o) ? "=on" : "=off");
+    auto* dia = control<QComboBox>(dlg, "cboSlabMainMin");
+    out << items(dia).join(',') << QString::number(dia->currentIndex());
+    return out;
+}
+
+class ChoosingTheChosenKind : public ParameterDialog, public ::testing::WithParamInterface<SameKindCase> {};
+
+}  // namespace
+
+TEST_P(ChoosingTheChosenKind, ChangesNothing) {
+    const SameKindCase& c = GetParam();
+    p.Parameters.SlabMainType = c.slabKind;
+    p.Parameters.SlabMainDia = c.slabDia;
+    frmParameterAll dlg(p, prompt);
+    showDialog(dlg);
+    auto* tabs = control<TabControl>(dlg, "sstParamater");
+    for (int t = 0; t < 4; ++t)
+        if (tabs->page(t)->isAncestorOf(control<QRadioButton>(dlg, c.button))) tabs->setTab(t);
+    if (c.pick >= 0) control<QComboBox>(dlg, "cboSlabMainMin")->setCurrentIndex(c.pick);
+    const QStringList before = choices(dlg);
+    click(dlg, c.button);
+    EXPECT_EQ(choices(dlg), before);
+    click(dlg, "cmdOK");
+    ASSERT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(p.Parameters.SlabMainType, c.slabKind);
+    EXPECT_EQ(p.Parameters.SlabMainDia, c.storedDia);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ChoosingTheChosenKind,
+    ::testing::Values(SameKindCase{"SlabRBKeeps12", kBarRB, 9, 2, "optSlabMainRB", 12},
+                      SameKindCase{"SlabDBKeeps12", kBarDB, 20, 1, "optSlabMainDB", 12},
+                      SameKindCase{"SlabRBWithAnUnlistedSizeKeepsNoSelection", kBarRB, 10, -1, "optSlabMainRB", 6},
+                      SameKindCase{"BeamMainDB", kBarRB, 9, 2, "optBeamMainDB", 12},
+                      SameKindCase{"BeamTiesRB", kBarRB, 9, 2, "optBeamTempRB", 12},
+                      SameKindCase{"ColumnMainDB", kBarRB, 9, 2, "optColMainDB", 12},
+                      SameKindCase{"ColumnTiesRB", kBarRB, 9, 2, "optColTempRB", 12}),
+    [](const ::testing::TestParamInfo<SameKindCase>& i) { return std::string(i.param.name); });
+
 TEST_F(ParameterDialog, NoDiameterSelectedStoresTheFirstOfTheKindAndUnknownKindsSelectNothing) {
     p.Parameters.SlabMainDia = 10;  // not a round-bar size
     p.Parameters.BeamMainType = 0;
