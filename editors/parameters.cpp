@@ -16,7 +16,9 @@ namespace {
 constexpr double kNoBound = std::numeric_limits<double>::infinity();
 
 // One typed input: its display pattern, its field's kind and its check. Every value must
-// be above 0; `upper` bounds it from above (included or not).
+// be above 0; `upper` bounds it from above (included or not). A value within the bounds
+// that the field cannot hold within them (beyond the field, or held as 0 or as the bound
+// itself) is refused with `fieldMessage`, which tells the field's range within the bounds.
 struct InputRule {
     std::string DisplayFormats::* format;
     const char* pattern;
@@ -24,28 +26,41 @@ struct InputRule {
     double upper;
     bool upperIncluded;
     const char* message;
+    const char* fieldMessage;
 };
 
 const char* const kMsgFactor = "ตัวประกอบที่ยอมให้ต้องมีค่า > 0 และ < 1";
 const char* const kMsgFy = "กำลังครากของเหล็กเสริมต้องมีค่า > 0";
+// The ends written as the fields hold them: 1 and 32767 for the whole numbers; the
+// smallest and largest 32-bit reals, and the largest below 1, in seven digits.
+const char* const kMsgFactorField = "ตัวประกอบที่ยอมให้ต้องมีค่า >= 1.401298E-45 และ <= 0.9999999";
+const char* const kMsgFyField = "กำลังครากของเหล็กเสริมต้องมีค่า >= 1 และ <= 32767";
 
 const InputRule& rule(ParameterInput input) {
     static const InputRule rules[kParameterInputCount] = {
-        {&DisplayFormats::FmtW, "0.000", false, kNoBound, false, "หน่วยน้ำหนักของคอนกรีตต้องมีค่า > 0"},
-        {&DisplayFormats::FmtFcu, "0", true, kNoBound, false, "กำลังอัดของคอนกรีตต้องมีค่า > 0"},
-        {&DisplayFormats::FmtFyRB, "0", true, kNoBound, false, kMsgFy},
-        {&DisplayFormats::FmtFyDB, "0", true, kNoBound, false, kMsgFy},
-        {&DisplayFormats::FmtCF, "0.000", false, 1.0, false, kMsgFactor},
-        {&DisplayFormats::FmtSF, "0.00", false, 1.0, false, kMsgFactor},
-        {&DisplayFormats::FmtSF, "0.00", false, 1.0, false, kMsgFactor},  // column steel shares SF's pattern
-        {&DisplayFormats::FmtPercent, "0", true, 100.0, true, "เปอร์เซนต์การต่อเนื่องต้องมีค่า > 0 และ <= 100"},
-        {&DisplayFormats::FmtCover, "0.000", false, kNoBound, false, "ระยะหุ้มเหล็กเสริมต้องมีค่า > 0"},
+        {&DisplayFormats::FmtW, "0.000", false, kNoBound, false, "หน่วยน้ำหนักของคอนกรีตต้องมีค่า > 0",
+         "หน่วยน้ำหนักของคอนกรีตต้องมีค่า >= 1.401298E-45 และ <= 3.402823E+38"},
+        {&DisplayFormats::FmtFcu, "0", true, kNoBound, false, "กำลังอัดของคอนกรีตต้องมีค่า > 0",
+         "กำลังอัดของคอนกรีตต้องมีค่า >= 1 และ <= 32767"},
+        {&DisplayFormats::FmtFyRB, "0", true, kNoBound, false, kMsgFy, kMsgFyField},
+        {&DisplayFormats::FmtFyDB, "0", true, kNoBound, false, kMsgFy, kMsgFyField},
+        {&DisplayFormats::FmtCF, "0.000", false, 1.0, false, kMsgFactor, kMsgFactorField},
+        {&DisplayFormats::FmtSF, "0.00", false, 1.0, false, kMsgFactor, kMsgFactorField},
+        // column steel shares SF's pattern
+        {&DisplayFormats::FmtSF, "0.00", false, 1.0, false, kMsgFactor, kMsgFactorField},
+        {&DisplayFormats::FmtPercent, "0", true, 100.0, true, "เปอร์เซนต์การต่อเนื่องต้องมีค่า > 0 และ <= 100",
+         "เปอร์เซนต์การต่อเนื่องต้องมีค่า >= 1 และ <= 100"},
+        {&DisplayFormats::FmtCover, "0.000", false, kNoBound, false, "ระยะหุ้มเหล็กเสริมต้องมีค่า > 0",
+         "ระยะหุ้มเหล็กเสริมต้องมีค่า >= 1.401298E-45 และ <= 3.402823E+38"},
     };
     return rules[static_cast<int>(input)];
 }
 
+// Infinity (a number beyond any range) meets an absent upper bound; the field refuses it.
 bool withinBounds(const InputRule& r, double v) {
-    return v > 0 && (r.upperIncluded ? v <= r.upper : v < r.upper);
+    if (!(v > 0)) return false;
+    if (r.upper == kNoBound) return true;
+    return r.upperIncluded ? v <= r.upper : v < r.upper;
 }
 
 // The value as the input's field holds it; nullopt when it does not fit the field.
@@ -146,20 +161,21 @@ ParameterEntries EntriesFromParameters(const DisplayFormats& formats, const Para
     return e;
 }
 
-const char* ParameterCheckMessage(ParameterInput input) { return rule(input).message; }
-
-bool ParameterCheckPasses(ParameterInput input, double pending) {
+const char* ParameterRefusal(ParameterInput input, double pending) {
     const InputRule& r = rule(input);
+    if (!withinBounds(r, pending)) return r.message;
     const std::optional<double> stored = asStored(r, pending);
-    return stored && withinBounds(r, pending) && withinBounds(r, *stored);
+    if (!stored || !withinBounds(r, *stored)) return r.fieldMessage;
+    return nullptr;
 }
 
 double ParameterDefault(ParameterInput input) { return ParameterFieldValue(DefaultParameters(), input); }
 
 std::optional<ParameterInput> AcceptParameters(Project& p, ParameterEntries& entries, Prompt& prompt) {
     for (ParameterInput input : ParameterInputs()) {
-        if (ParameterCheckPasses(input, entries.pending(input))) continue;
-        prompt.message(ParameterCheckMessage(input), kTitleError, MsgIcon::Critical);
+        const char* refusal = ParameterRefusal(input, entries.pending(input));
+        if (!refusal) continue;
+        prompt.message(refusal, kTitleError, MsgIcon::Critical);
         entries.pending(input) = PendingValue(ParameterText(p.Formats, input, ParameterDefault(input)));
         return input;
     }

@@ -53,11 +53,13 @@ struct ParameterEntries {
 // selected.
 ParameterEntries EntriesFromParameters(const DisplayFormats& formats, const ParameterBlock& p);
 
-// An input's check: its message, and whether a pending value passes. A value passes when
-// it meets its bounds both as typed and as its field would hold it (a 16-bit integer
-// rounded halves to even, or a 32-bit real), and fits that field.
-const char* ParameterCheckMessage(ParameterInput input);
-bool ParameterCheckPasses(ParameterInput input, double pending);
+// An input's check: nullptr when a pending value passes, else the message that refuses
+// it. A value passes when it meets its bounds both as typed and as its field would hold
+// it (a 16-bit integer rounded halves to even, or a 32-bit real), and fits that field.
+// A value outside its bounds is told the bounds ("... > 0"); one within them that the
+// field cannot hold within them (fc' 99999, or 0.4 held as 0) is told the field's range
+// within the bounds ("... >= 1 และ <= 32767").
+const char* ParameterRefusal(ParameterInput input, double pending);
 // The value an input is reset to when its check fails (the shipped defaults).
 double ParameterDefault(ParameterInput input);
 

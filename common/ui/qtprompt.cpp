@@ -21,11 +21,30 @@ const QString kCancel = QStringLiteral("ยกเลิก");
 const QString kYes = QStringLiteral("ใช่");
 const QString kNo = QStringLiteral("ไม่ใช่");
 
-void thaiButtons(QMessageBox& box) {
-    const std::pair<QMessageBox::StandardButton, const QString*> texts[] = {
-        {QMessageBox::Ok, &kOk}, {QMessageBox::Cancel, &kCancel}, {QMessageBox::Yes, &kYes}, {QMessageBox::No, &kNo}};
-    for (const auto& [button, text] : texts)
-        if (QAbstractButton* b = box.button(button)) b->setText(*text);
+// A standard button, the English word by which a message's text may name it ("คลิก Yes")
+// and its Thai caption.
+struct ButtonWords {
+    QMessageBox::StandardButton button;
+    const char* named;
+    const QString* thai;
+};
+const ButtonWords kButtonWords[] = {{QMessageBox::Ok, "OK", &kOk},
+                                    {QMessageBox::Cancel, "Cancel", &kCancel},
+                                    {QMessageBox::Yes, "Yes", &kYes},
+                                    {QMessageBox::No, "No", &kNo}};
+
+// Whether the text names the word on its own, not as a part of a longer English word.
+bool names(const QString& text, const char* word) {
+    const QRegularExpression re(QStringLiteral("(?<![A-Za-z])%1(?![A-Za-z])").arg(QLatin1String(word)));
+    return re.match(text).hasMatch();
+}
+
+// The buttons read in Thai; a button that the text tells the user to click by its
+// English word carries that word first, "Yes (ใช่)", so the text and the button agree.
+void thaiButtons(QMessageBox& box, const QString& text) {
+    for (const ButtonWords& w : kButtonWords)
+        if (QAbstractButton* b = box.button(w.button))
+            b->setText(names(text, w.named) ? QStringLiteral("%1 (%2)").arg(QLatin1String(w.named), *w.thai) : *w.thai);
 }
 
 void thaiLabels(QFileDialog& dlg, bool save) {
@@ -80,7 +99,7 @@ MsgResult QtPrompt::message(const std::string& text, const std::string& title, M
             box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
             break;
     }
-    thaiButtons(box);
+    thaiButtons(box, q(text));
     const int r = box.exec();
     switch (r) {
         case QMessageBox::Yes: return MsgResult::Yes;

@@ -7,8 +7,10 @@
 namespace dorvek {
 
 // Real message boxes, input boxes and (non-native) file dialogs, parented to a window,
-// with Thai buttons and labels. A file dialog opens in the folder of the name it is
-// given and offers that name only when its filter would list the file.
+// with Thai buttons and labels. A message's button whose English word its text names
+// ("คลิก Yes") reads that word with the Thai one, "Yes (ใช่)". A file dialog opens in
+// the folder of the name it is given and offers that name only when its filter would
+// list the file.
 class QtPrompt : public Prompt {
 public:
     explicit QtPrompt(QWidget* parent = nullptr) : parent_(parent) {}

@@ -216,6 +216,7 @@ void frmParameterAll::Input_Change(ParameterInput input, const QString& text) {
 }
 
 void frmParameterAll::fillSlabDiameters(uint8_t kind, int selected) {
+    slabListKind_ = kind;
     cboSlabMainMin->clear();
     int index = -1;
     const std::vector<int>& list = SlabDiameters(kind);
@@ -226,8 +227,14 @@ void frmParameterAll::fillSlabDiameters(uint8_t kind, int selected) {
     cboSlabMainMin->setCurrentIndex(index);
 }
 
-void frmParameterAll::optSlabMainRB_Click() { fillSlabDiameters(kBarRB, SlabDiameters(kBarRB).front()); }
-void frmParameterAll::optSlabMainDB_Click() { fillSlabDiameters(kBarDB, SlabDiameters(kBarDB).front()); }
+void frmParameterAll::optSlabMainRB_Click() { chooseSlabKind(kBarRB); }
+void frmParameterAll::optSlabMainDB_Click() { chooseSlabKind(kBarDB); }
+
+void frmParameterAll::chooseSlabKind(uint8_t kind) {
+    // A button clicked again while its kind is chosen keeps the diameter picked for it.
+    if (kind == slabListKind_) return;
+    fillSlabDiameters(kind, SlabDiameters(kind).front());
+}
 
 ParameterEntries& frmParameterAll::gatherChoices() {
     entries_.SlabMainType = selectedKind(optSlabMainRB, optSlabMainDB);

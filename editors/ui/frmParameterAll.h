@@ -35,6 +35,9 @@ private:
     void cmdCancel_Click();
 
     void setInputText(ParameterInput input, const std::string& text);
+    // A slab bar kind chosen: a kind other than the listed one refills the list and
+    // selects its first size; the listed kind changes nothing.
+    void chooseSlabKind(uint8_t kind);
     // Fills the diameter list with the kind's sizes; selects the given size when listed.
     void fillSlabDiameters(uint8_t kind, int selected);
     ParameterEntries& gatherChoices();
@@ -42,6 +45,7 @@ private:
     Project& project_;
     Prompt& prompt_;
     ParameterEntries entries_;
+    uint8_t slabListKind_ = 0;  // the bar kind whose diameters the list holds (0: none)
 
     TabControl* sstParamater = nullptr;
     QComboBox* cbow = nullptr;

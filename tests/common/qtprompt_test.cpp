@@ -68,6 +68,68 @@ INSTANTIATE_TEST_SUITE_P(Buttons, MessageBoxButtons,
                                            BoxCase{MsgButtons::YesNoCancel, "ใช่|ไม่ใช่|ยกเลิก", "ยกเลิก",
                                                    MsgResult::Cancel}));
 
+namespace {
+
+// A question as the program asks it, and the buttons it must show.
+struct QuestionCase {
+    const char* name;
+    const char* text;
+    MsgButtons buttons;
+    const char* shown;  // "|" between
+    const char* press;
+    MsgResult result;
+};
+void PrintTo(const QuestionCase& c, std::ostream* os) { *os << c.name; }
+
+class QuestionButtons : public ::testing::TestWithParam<QuestionCase> {};
+
+}  // namespace
+
+// A button whose English word the text names ("คลิก Yes") carries that word before its
+// Thai one, so the user finds what the text tells him to click; a text naming no button
+// keeps the Thai buttons.
+TEST_P(QuestionButtons, CarryTheWordsTheTextNames) {
+    const QuestionCase& c = GetParam();
+    QtPrompt prompt;
+    QStringList shown;
+    bool fit = true;
+    test::onNextDialog([&](QDialog& d) {
+        shown = buttonTexts(d);
+        for (QAbstractButton* b : d.findChildren<QAbstractButton*>())
+            if (b->isVisible() && !b->text().isEmpty())
+                fit = fit && b->width() >= b->fontMetrics().horizontalAdvance(b->text());
+        if (const char* dir = std::getenv("DORVEK_SCREENSHOTS"))
+            d.grab().save(QString::fromUtf8(dir) + "/question_" + c.name + ".png");
+        QAbstractButton* b = buttonWithText(d, q(c.press));
+        ASSERT_NE(b, nullptr) << c.press;
+        b->click();
+    });
+    EXPECT_EQ(prompt.message(c.text, "จุดเชื่อมต่อของแผ่นพื้นที่ 1", MsgIcon::None, c.buttons), c.result);
+    QStringList expected = q(c.shown).split('|');
+    expected.sort();
+    EXPECT_EQ(shown, expected);
+    EXPECT_TRUE(fit);  // no label cut off
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Questions, QuestionButtons,
+    ::testing::Values(
+        QuestionCase{"SlabPick", "เลือก คลิก Yes, แก้ไข คลิก No, ยกเลิก คลิก Cancel", MsgButtons::YesNoCancel,
+                     "Yes (ใช่)|No (ไม่ใช่)|Cancel (ยกเลิก)", "No (ไม่ใช่)", MsgResult::No},
+        QuestionCase{"BeamAssist", "เลือกพิกัด คลิก Yes, แก้ไขพิกัด คลิก No, ยกเลิกตัวช่วย คลิก Cancel",
+                     MsgButtons::YesNoCancel, "Yes (ใช่)|No (ไม่ใช่)|Cancel (ยกเลิก)", "Cancel (ยกเลิก)",
+                     MsgResult::Cancel},
+        QuestionCase{"SaveOnExit", "บันทึกแฟ้มข้อมูล?", MsgButtons::YesNoCancel, "ใช่|ไม่ใช่|ยกเลิก", "ใช่",
+                     MsgResult::Yes},
+        QuestionCase{"SaveOnNew", "บันทึกแฟ้มข้อมูลเก่า?", MsgButtons::YesNoCancel, "ใช่|ไม่ใช่|ยกเลิก", "ยกเลิก",
+                     MsgResult::Cancel},
+        QuestionCase{"MakeSupport", "เปลี่ยนเป็นฐานรองรับ", MsgButtons::YesNo, "ใช่|ไม่ใช่", "ไม่ใช่", MsgResult::No},
+        // Only the buttons named; a word inside another word names nothing.
+        QuestionCase{"NamesYesOnly", "ตอบ Yes เพื่อบันทึก (Nothing else)", MsgButtons::YesNo, "Yes (ใช่)|ไม่ใช่",
+                     "Yes (ใช่)", MsgResult::Yes},
+        QuestionCase{"NamesOk", "คลิก OK เพื่อกลับ", MsgButtons::OK, "OK (ตกลง)", "OK (ตกลง)", MsgResult::OK}),
+    [](const ::testing::TestParamInfo<QuestionCase>& i) { return std::string(i.param.name); });
+
 TEST(QtPromptInput, ThaiButtonsAndTheTypedText) {
     QtPrompt prompt;
     QStringList shown;

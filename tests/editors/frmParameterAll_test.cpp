@@ -2,6 +2,7 @@
 // picked values, a rejected value shown as its default, Cancel, and the slab diameters
 // that follow the bar kind.
 #include <QComboBox>
+#include <QLineEdit>
 #include <QRadioButton>
 
 #include "common/scripted_prompt.h"
@@ -136,7 +137,7 @@ TEST_F(ParameterDialog, TypedTextIsReadByItsLeadingNumberAndAPickFromTheListCoun
     retype(edit(dlg, "cboCF"), QStringLiteral("1"));
     click(dlg, "cmdOK");
     click(dlg, "cmdOK");
-    EXPECT_EQ(prompt.messages(), (std::vector<std::string>{"กำลังครากของเหล็กเสริมต้องมีค่า > 0",
+    EXPECT_EQ(prompt.messages(), (std::vector<std::string>{"กำลังครากของเหล็กเสริมต้องมีค่า >= 1 และ <= 32767",
                                                            "ตัวประกอบที่ยอมให้ต้องมีค่า > 0 และ < 1"}));
     EXPECT_EQ(shown(dlg, "cbofyDB"), QStringLiteral("3000"));
     EXPECT_EQ(shown(dlg, "cboCF"), QStringLiteral("0.375"));
@@ -170,6 +171,82 @@ TEST_F(ParameterDialog, SwitchingTheSlabBarKindRefillsTheDiametersAndSelectsTheF
     EXPECT_EQ(p.Parameters.SlabMainType, kBarDB);
     EXPECT_EQ(p.Parameters.SlabMainDia, 28);
 }
+
+TEST_F(ParameterDialog, AnFcBeyondItsFieldIsToldTheFieldsRangeAndTheRetypedValueIsTakenByEnter) {
+    frmParameterAll dlg(p, prompt);
+    showDialog(dlg);
+    QLineEdit* fc = edit(dlg, "cbofcu");
+    retype(fc, QStringLiteral("99999"));
+    click(dlg, "cmdOK");
+    EXPECT_EQ(prompt.messages(), std::vector<std::string>{"กำลังอัดของคอนกรีตต้องมีค่า >= 1 และ <= 32767"});
+    EXPECT_EQ(shown(dlg, "cbofcu"), QStringLiteral("173"));
+    EXPECT_TRUE(dlg.isVisible());
+
+    retype(fc, QStringLiteral("240"));
+    test::key(fc, Qt::Key_Tab);
+    EXPECT_EQ(dlg.focusWidget(), edit(dlg, "txtfyRB"));
+    test::key(dlg.focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(p.Parameters.fcu, 240);
+    EXPECT_EQ(prompt.messages().size(), 1u);
+}
+
+namespace {
+
+// Choosing the bar kind already chosen, with a diameter picked first (list index, -1 none).
+struct SameKindCase {
+    const char* name;
+    uint8_t slabKind, slabDia;  // as stored
+    int pick;
+    const char* button;
+    uint8_t storedDia;  // by OK afterwards
+};
+void PrintTo(const SameKindCase& c, std::ostream* os) { *os << c.name; }
+
+// What the user sees of the bar choices: every kind button and the diameter list.
+QStringList choices(QDialog& dlg) {
+    QStringList out;
+    for (const char* o : {"optSlabMainRB", "optSlabMainDB", "optBeamMainRB", "optBeamMainDB", "optBeamTempRB",
+                          "optBeamTempDB", "optColMainRB", "optColMainDB", "optColTempRB", "optColTempDB"})
+        out << QString::fromLatin1(o) + (checked(dlg, o) ? "=on" : "=off");
+    auto* dia = control<QComboBox>(dlg, "cboSlabMainMin");
+    out << items(dia).join(',') << QString::number(dia->currentIndex());
+    return out;
+}
+
+class ChoosingTheChosenKind : public ParameterDialog, public ::testing::WithParamInterface<SameKindCase> {};
+
+}  // namespace
+
+TEST_P(ChoosingTheChosenKind, ChangesNothing) {
+    const SameKindCase& c = GetParam();
+    p.Parameters.SlabMainType = c.slabKind;
+    p.Parameters.SlabMainDia = c.slabDia;
+    frmParameterAll dlg(p, prompt);
+    showDialog(dlg);
+    auto* tabs = control<TabControl>(dlg, "sstParamater");
+    for (int t = 0; t < 4; ++t)
+        if (tabs->page(t)->isAncestorOf(control<QRadioButton>(dlg, c.button))) tabs->setTab(t);
+    if (c.pick >= 0) control<QComboBox>(dlg, "cboSlabMainMin")->setCurrentIndex(c.pick);
+    const QStringList before = choices(dlg);
+    click(dlg, c.button);
+    EXPECT_EQ(choices(dlg), before);
+    click(dlg, "cmdOK");
+    ASSERT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(p.Parameters.SlabMainType, c.slabKind);
+    EXPECT_EQ(p.Parameters.SlabMainDia, c.storedDia);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ChoosingTheChosenKind,
+    ::testing::Values(SameKindCase{"SlabRBKeeps12", kBarRB, 9, 2, "optSlabMainRB", 12},
+                      SameKindCase{"SlabDBKeeps12", kBarDB, 20, 1, "optSlabMainDB", 12},
+                      SameKindCase{"SlabRBWithAnUnlistedSizeKeepsNoSelection", kBarRB, 10, -1, "optSlabMainRB", 6},
+                      SameKindCase{"BeamMainDB", kBarRB, 9, 2, "optBeamMainDB", 12},
+                      SameKindCase{"BeamTiesRB", kBarRB, 9, 2, "optBeamTempRB", 12},
+                      SameKindCase{"ColumnMainDB", kBarRB, 9, 2, "optColMainDB", 12},
+                      SameKindCase{"ColumnTiesRB", kBarRB, 9, 2, "optColTempRB", 12}),
+    [](const ::testing::TestParamInfo<SameKindCase>& i) { return std::string(i.param.name); });
 
 TEST_F(ParameterDialog, NoDiameterSelectedStoresTheFirstOfTheKindAndUnknownKindsSelectNothing) {
     p.Parameters.SlabMainDia = 10;  // not a round-bar size

@@ -71,28 +71,45 @@ const char* const kFy = "กำลังครากของเหล็กเ�
 const char* const kFactor = "ตัวประกอบที่ยอมให้ต้องมีค่า > 0 และ < 1";
 const char* const kPercent = "เปอร์เซนต์การต่อเนื่องต้องมีค่า > 0 และ <= 100";
 const char* const kCover = "ระยะหุ้มเหล็กเสริมต้องมีค่า > 0";
+// A value within its bounds that its field cannot hold within them (too large, or held
+// as 0 or as the bound itself) is told the range of the field within the bounds.
+const char* const kFcRange = "กำลังอัดของคอนกรีตต้องมีค่า >= 1 และ <= 32767";
+const char* const kFyRange = "กำลังครากของเหล็กเสริมต้องมีค่า >= 1 และ <= 32767";
+const char* const kPercentRange = "เปอร์เซนต์การต่อเนื่องต้องมีค่า >= 1 และ <= 100";
+const char* const kWRange = "หน่วยน้ำหนักของคอนกรีตต้องมีค่า >= 1.401298E-45 และ <= 3.402823E+38";
+const char* const kFactorRange = "ตัวประกอบที่ยอมให้ต้องมีค่า >= 1.401298E-45 และ <= 0.9999999";
+const char* const kCoverRange = "ระยะหุ้มเหล็กเสริมต้องมีค่า >= 1.401298E-45 และ <= 3.402823E+38";
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ParameterCheckFails,
     ::testing::Values(
         FailCase{I::W, "abc", kW, "2.323"}, FailCase{I::W, "-2.4", kW, "2.323"},
-        FailCase{I::W, "1e39", kW, "2.323"},  // beyond a 32-bit real
+        FailCase{I::W, "1e39", kWRange, "2.323"},  // beyond a 32-bit real
+        FailCase{I::W, "-1e39", kW, "2.323"},      // below 0 first of all
         FailCase{I::Fcu, "0", kFc, "173"},
-        FailCase{I::Fcu, "0.4", kFc, "173"},      // held as 0
-        FailCase{I::Fcu, "40000", kFc, "173"},    // beyond 16 bits
+        FailCase{I::Fcu, "-99999", kFc, "173"},
+        FailCase{I::Fcu, "0.4", kFcRange, "173"},     // held as 0
+        FailCase{I::Fcu, "40000", kFcRange, "173"},   // beyond 16 bits
+        FailCase{I::Fcu, "99999", kFcRange, "173"},
         FailCase{I::FyRB, "0", kFy, "2400"},
-        FailCase{I::FyRB, "32767.5", kFy, "2400"},  // rounds to 32768
+        FailCase{I::FyRB, "32767.5", kFyRange, "2400"},  // rounds to 32768
         FailCase{I::FyDB, "-5", kFy, "3000"},
-        FailCase{I::FyDB, "1e400", kFy, "3000"},  // beyond any number
+        FailCase{I::FyDB, "99999", kFyRange, "3000"},
+        FailCase{I::FyDB, "1e400", kFyRange, "3000"},  // beyond any number
         FailCase{I::CF, "1", kFactor, "0.375"},
-        FailCase{I::CF, "0.999999999", kFactor, "0.375"},  // held as 1
+        FailCase{I::CF, "1e39", kFactor, "0.375"},  // the factor's own bound comes first
+        FailCase{I::CF, "0.999999999", kFactorRange, "0.375"},  // held as 1
         FailCase{I::SF, "1.2", kFactor, "0.50"}, FailCase{I::SF, "0", kFactor, "0.50"},
+        FailCase{I::SF, "1e-50", kFactorRange, "0.50"},  // held as 0
         FailCase{I::SFc, "x0.3", kFactor, "0.40"},
         FailCase{I::PercentCont, "101", kPercent, "70"}, FailCase{I::PercentCont, "0", kPercent, "70"},
         FailCase{I::PercentCont, "100.4", kPercent, "70"},
         FailCase{I::PercentCont, "-40000", kPercent, "70"},
+        FailCase{I::PercentCont, "99999", kPercent, "70"},
+        FailCase{I::PercentCont, "0.4", kPercentRange, "70"},  // held as 0
         FailCase{I::Cover, "0", kCover, "0.025"},
-        FailCase{I::Cover, "1e-50", kCover, "0.025"}));  // held as 0
+        FailCase{I::Cover, "1e39", kCoverRange, "0.025"},
+        FailCase{I::Cover, "1e-50", kCoverRange, "0.025"}));  // held as 0
 
 struct PassCase {
     I input;
@@ -118,11 +135,13 @@ TEST_P(ParameterCheckPasses, StoresTheFieldAndClearsTheResults) {
 INSTANTIATE_TEST_SUITE_P(
     Table, ParameterCheckPasses,
     ::testing::Values(PassCase{I::W, "2.4 T/cu.m", 2.4f}, PassCase{I::W, " 2 . 3 2 3", 2.323f},
-                      PassCase{I::Fcu, "240.5", 240}, PassCase{I::Fcu, "241.5", 242},
+                      PassCase{I::Fcu, "240.5", 240}, PassCase{I::Fcu, "241.5", 242}, PassCase{I::Fcu, "0.6", 1},
                       PassCase{I::FyRB, "32767", 32767}, PassCase{I::FyDB, "&H1000", 4096},
-                      PassCase{I::CF, "0.45", 0.45f}, PassCase{I::SF, "0.999", 0.999f},
+                      PassCase{I::CF, "0.45", 0.45f}, PassCase{I::CF, "0.99999995", 0.99999994f},
+                      PassCase{I::SF, "0.999", 0.999f},
                       PassCase{I::SFc, "0.4abc", 0.4f}, PassCase{I::PercentCont, "100", 100},
-                      PassCase{I::PercentCont, "99.5", 100}, PassCase{I::Cover, "0.001", 0.001f}));
+                      PassCase{I::PercentCont, "99.5", 100}, PassCase{I::Cover, "0.001", 0.001f},
+                      PassCase{I::Cover, "1e-45", 1e-45f}, PassCase{I::W, "3.4e38", 3.4e38f}));
 
 TEST_F(ParameterStore, ChecksRunInOrderAndARejectedValueIsStoredAsItsDefaultByTheNextOk) {
     type(I::Cover, "0");
