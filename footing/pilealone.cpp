@@ -74,7 +74,10 @@ float CapEstimatedLoad(float P) {
 }
 
 int16_t SmallestPileCount(float estLoad, float safeLoad) {
-    return toInt16(std::floor(cdiv(estLoad, safeLoad)) + 1.0);
+    const double count = std::floor(cdiv(estLoad, safeLoad)) + 1.0;
+    // Far beyond five piles: the 16-bit count only has to say so, as the frame's does.
+    if (count >= 32767.0) return INT16_MAX;
+    return toInt16(count);
 }
 
 std::string PileCountTitle(int16_t smallest) { return "จำนวนเสาเข็มน้อยสุดเท่ากับ " + numberText(smallest); }
@@ -97,7 +100,6 @@ PileFootingResult FootingDesign(const PileAloneAccepted& a, const PileAloneConst
     src.count = count;
     src.a = a.SideA;
     src.b = a.SideB;
-    src.widthB = a.SideB;
     const PileCapSettings s{a.PileTypeName, a.PileSafeLoad, a.PileSize, a.Cover, a.BarType, a.BarDia};
     PileFootingResult r;
     DesignCapRecord(name, src, s, k.cap, r, prompt);
@@ -129,8 +131,15 @@ PileAloneOutcome ComputePileCap(const PileAloneEntry& e, PileCapDesigner& d, Foo
         if (read == PileCountAnswer::Accepted) break;
     }
     PileFootingResult r;
-    if (!trapped(prompt, kMsgBadInput, [&] { r = FootingDesign(*a, *out.Constants, count, s.FootingName, prompt); }))
+    try {
+        r = FootingDesign(*a, *out.Constants, count, s.FootingName, prompt);
+    } catch (const RunError& e) {  // the cap named, with the rule that refused it
+        prompt.message(PileCapFailureText(e), kTitleError, MsgIcon::Critical);
         return out;
+    } catch (...) {  // memory: nothing may escape into the window
+        prompt.message(kMsgBadInput, kTitleError, MsgIcon::Critical);
+        return out;
+    }
     if (r.Status != PileCapStatus::Designed) return out;
 
     s.FootLongBarType = a->BarType;

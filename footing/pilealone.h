@@ -79,8 +79,8 @@ std::optional<PileAloneAccepted> CheckPileAlone(const PileAloneEntry& e);
 // The load with the weight of its cap (or spread footing) estimated at 20 % of it: 0.2 P + P,
 // each stored as a 32-bit real (t).
 float CapEstimatedLoad(float P);
-// floor(Pd / safe load) + 1: an exact quotient still adds a pile. Raises RunError beyond
-// 16 bits.
+// floor(Pd / safe load) + 1: an exact quotient still adds a pile. A count beyond 16 bits
+// gives 32767 (more than five).
 int16_t SmallestPileCount(float estLoad, float safeLoad);
 
 inline constexpr const char* kMsgPilesBeyondFive =
@@ -109,10 +109,11 @@ struct PileAloneOutcome {
 
 // Compute ("คำนวณ"): checks the entry (the input-error box when it fails), works the
 // constants and the smallest count (more than five: its message), asks the count, and
-// designs the cap. A design that stops at its load or bar check shows its message. Any
-// failure of the arithmetic shows the input-error box once. Only a designed cap stores
-// anything: the load, sides and cover, the bar kind, the pile, and the cap as
-// PileCapResult named after FootingName.
+// designs the cap. A design that stops at its load or bar check shows its message. A
+// design that fails shows the input-error box once, naming the cap and the rule that
+// refused it (PileCapFailureText); any other failure of the arithmetic shows it alone.
+// Only a designed cap stores anything: the load, sides and cover, the bar kind, the pile,
+// and the cap as PileCapResult named after FootingName.
 PileAloneOutcome ComputePileCap(const PileAloneEntry& e, PileCapDesigner& d, FootingSettings& s, Prompt& prompt);
 
 }  // namespace dorvek

@@ -1,5 +1,7 @@
 #include "footing/pilechain.h"
 
+#include <optional>
+
 #include "common/runerror.h"
 
 namespace dorvek {
@@ -18,6 +20,10 @@ void RunPileCapStep(Project& p, Prompt& prompt, PileCapWindows& windows) {
             counts = CountPiles(p);
         } catch (const RunError&) {  // a load beyond the range of a 32-bit real
             prompt.message(kMsgBadInput, kTitleError, MsgIcon::Critical);
+            continue;
+        }
+        if (const std::optional<ColumnWithoutPiles> none = FirstColumnWithoutPiles(p.Results.ColumnLoads, counts)) {
+            prompt.message(ColumnWithoutPilesText(*none), kTitleError, MsgIcon::Critical);
             continue;
         }
         if (counts.TooMany()) {

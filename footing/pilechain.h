@@ -27,9 +27,10 @@ inline constexpr const char* kMsgTooManyPiles =
 // p.Piles) over the run's column loads.
 PileCountTables CountPiles(const Project& p);
 
-// Clears the published run, then: parameters; on Next the counts; more than five piles
-// anywhere shows its message and goes back to the parameters; otherwise the count window,
-// whose Back also goes back to the parameters. Ends at an exit or a design.
+// Clears the published run, then: parameters; on Next the counts; a column without piles
+// (ColumnWithoutPiles), then more than five piles anywhere, shows its message and goes back
+// to the parameters; otherwise the count window, whose Back also goes back to the
+// parameters. Ends at an exit or a design.
 void RunPileCapStep(Project& p, Prompt& prompt, PileCapWindows& windows);
 
 }  // namespace dorvek

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/checked.h"
+#include "common/numtext.h"
 
 namespace dorvek {
 
@@ -67,6 +68,19 @@ PileCountTables InitialDesign(const Table<ColumnLoad>& loads, int columnCount, f
     if (columnCount > 0) r.PileFootingColumns[columnCount].Governing = 1;
     r.PileGroupCount = group;
     return r;
+}
+
+std::optional<ColumnWithoutPiles> FirstColumnWithoutPiles(const Table<ColumnLoad>& loads, const PileCountTables& t) {
+    for (int i = 1; i <= t.PileCounts.count(); ++i) {
+        const ColumnLoad& c = loads[i];
+        if (!(c.Load > 0)) return ColumnWithoutPiles{i, c.Node, kMsgPileLoadNotAboveZero};
+        if (t.PileCounts[i] < 1) return ColumnWithoutPiles{i, c.Node, kMsgPileSafeLoadGivesNoPile};
+    }
+    return std::nullopt;
+}
+
+std::string ColumnWithoutPilesText(const ColumnWithoutPiles& c) {
+    return "ฐานรากของเสาที่ " + numberText(c.column) + " (จุดต่อที่ " + numberText(c.node) + ") : " + c.cause;
 }
 
 }  // namespace dorvek

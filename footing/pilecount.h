@@ -1,6 +1,8 @@
 #pragma once
 // Pile counts of the frame's columns, their order by design load and their groups.
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include "common/table.h"
 #include "model/pilecaps.h"
@@ -35,5 +37,22 @@ struct PileCountTables {
 // of each group governing it. With no column there is no group.
 PileCountTables InitialDesign(const Table<ColumnLoad>& loads, int columnCount, float weightFraction,
                          float safeLoad);
+
+// A column the pile-cap step refuses before any design: its place in the column loads, its
+// node and why: a load at or below 0, or a safe load so large that the load gives no pile.
+struct ColumnWithoutPiles {
+    int column = 0;
+    int16_t node = 0;
+    const char* cause = nullptr;
+};
+inline constexpr const char* kMsgPileLoadNotAboveZero =
+    "น้ำหนักถ่ายจากเสาน้อยกว่าหรือเท่ากับ 0\r\nกรุณาตรวจสอบน้ำหนักบรรทุกของเสา";
+inline constexpr const char* kMsgPileSafeLoadGivesNoPile =
+    "น้ำหนักปลอดภัยต่อต้นของเสาเข็มมากเกินไป จำนวนเสาเข็มน้อยกว่า 1 ต้น\r\n"
+    "กรุณาเปลี่ยนแปลงน้ำหนักปลอดภัยของเสาเข็ม";
+// The first such column of the counts, in the order of the column loads.
+std::optional<ColumnWithoutPiles> FirstColumnWithoutPiles(const Table<ColumnLoad>& loads, const PileCountTables& t);
+// Its message (critical, kTitleError): "ฐานรากของเสาที่ 3 (จุดต่อที่ 12) : " and the cause.
+std::string ColumnWithoutPilesText(const ColumnWithoutPiles& c);
 
 }  // namespace dorvek

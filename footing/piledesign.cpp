@@ -40,14 +40,22 @@ Depth WithCover(float d, float coverM) {
     return r;
 }
 
+// A moment, depth or steel area below 0 is no design.
+float NotBelowZero(float v) {
+    if (v < 0) throw PileCapRefused(kPileCapBelowZero);
+    return v;
+}
+
 // First estimate from the moment M0 (kg-m) over the width bM (m), never thinner than 15 cm.
+// A depth of 0 is a cap all cover: the depth only grows from here.
 Depth FirstDepth(float M0, float R, float bM, float coverM) {
-    const float d0 = st(csqrt(cdiv(cdiv(M0, R), bM)));
+    const float d0 = st(csqrt(cdiv(cdiv(NotBelowZero(M0), R), bM)));
     Depth r = WithCover(RoundUpDepth(d0), coverM);
     if (r.t < 15.0f) {
         r.t = 15.0f;
         r.d = st(15.0 - 100.0 * coverM);
     }
+    if (!(r.d > 0)) throw PileCapRefused(kPileCapCoverNotHeld);
     return r;
 }
 
@@ -66,8 +74,8 @@ bool LoadHolds(PileCapWorking& w, float W, float Pa) {
 // Steel, bond and bars once every check passed; Vb is the bond shear (kg).
 void Reinforce(PileCapWorking& w, const PileCapConstants& k, float d, double Vb) {
     const float u = BondStress(k.BarType, k.BarDia, k.fcu, d);
-    w.AsReq = st(cdiv(100.0 * w.M, static_cast<double>(k.fs) * k.j * d));
-    w.PerimReq = st(cdiv(Vb, static_cast<double>(u) * k.j * d));
+    w.AsReq = NotBelowZero(st(cdiv(100.0 * w.M, static_cast<double>(k.fs) * k.j * d)));
+    w.PerimReq = NotBelowZero(st(cdiv(Vb, static_cast<double>(u) * k.j * d)));
     w.Bars = std::max(BarCountFor(w.AsReq, k.BarArea), BarCountFor(w.PerimReq, k.BarPerimeter));
     w.Status = PileCapStatus::Designed;
 }
@@ -76,6 +84,15 @@ void Reinforce(PileCapWorking& w, const PileCapConstants& k, float d, double Vb)
 void RequireColumn(const PileCapInputs& in) {
     if (!(in.ColA > 0) || !(in.ColB > 0))
         raiseRunError(RunErrorKind::BadData, "column side not above 0");
+}
+
+// The sides (m) of the column the plan must hold.
+float HeldA(const PileCapInputs& in) { return in.HoldColA > 0 ? in.HoldColA : in.ColA; }
+float HeldB(const PileCapInputs& in) { return in.HoldColB > 0 ? in.HoldColB : in.ColB; }
+
+// A rectangular plan L along X by B along Y holds the column centred on it.
+void RequireHeldBy(const PileCapInputs& in, float L, float B) {
+    if (!(HeldA(in) <= L) || !(HeldB(in) <= B)) throw PileCapRefused(kPileCapColumnNotHeld);
 }
 
 // Punching and beam-shear forces (kg) of a square cap at the column side `side`.
@@ -96,6 +113,7 @@ PileCapWorking DesignSquareCap(const PileCapInputs& in, int n, float E, float S)
     PileCapWorking w;
     const float a = in.ColA, b = in.ColB;
     const float L = st(2.0 * E + S);
+    RequireHeldBy(in, L, L);
     w.EdgeDist = E;
     w.Spacing = S;
     w.CapLength = w.CapWidth = L;
@@ -116,13 +134,23 @@ PileCapWorking DesignSquareCap(const PileCapInputs& in, int n, float E, float S)
         if (a != b) V = std::max(V, SquareBeamV(S, b, d, 2, Pp));
         w.vb = st(cdiv(st(V), L * 100.0 * d));
         if (w.vb > k.vcb) continue;
-        w.M = st(2.0 * Pp * 1000.0 * (S - static_cast<double>(cmin)) / 2.0);
+        w.M = NotBelowZero(st(2.0 * Pp * 1000.0 * (S - static_cast<double>(cmin)) / 2.0));
         w.Mc = st(static_cast<double>(k.R) * L * d * d);
         if (w.M > w.Mc) continue;
         Reinforce(w, k, d, 2.0 * Pp * 1000.0);
         w.T = st(dt.t / 100.0);
         return w;
     }
+}
+
+// The three-pile plan, the pile triangle widened by E on every side with its corners cut
+// E beyond the piles, holds the column centred on the triangle's centroid when the
+// column's corners stay inside the base and the two slanted sides, each h + E from the
+// centroid (h = S / (2 sqrt 3)); the cut corners lie farther out.
+void RequireHeldByThreePiles(const PileCapInputs& in, float E, float S) {
+    const double reach = S / (2.0 * kSqrt3) + E;
+    const double a = HeldA(in), b = HeldB(in);
+    if (!(b / 2.0 <= reach) || !((kSqrt3 * a + b) / 4.0 <= reach)) throw PileCapRefused(kPileCapColumnNotHeld);
 }
 
 // A length rounded to two decimals as the "0.00" format shows it.
@@ -207,11 +235,14 @@ PileCapWorking DesignOnePile(const PileCapInputs& in) {
     PileCapWorking w;
     const float B0 = st(2.0 * in.PileSize + 0.375);
     const float B = st(readLeadingNumber(formatFixed(B0 + 0.05, 1)));
+    RequireHeldBy(in, B, B);
     w.CapLength = w.CapWidth = B;
     w.T = st(2.0 * RoundUpHalfStep(in.PileSize));
+    // Concrete above the cover, and room for the three bars of a face between the covers.
+    const float gap = st(((B - 2.0 * in.Cover) * 100.0 - 3.0 * k.BarDiaCm) / 2.0);
+    if (!(in.Cover < w.T) || gap < 0) throw PileCapRefused(kPileCapCoverNotHeld);
     if (!LoadHolds(w, st(in.P + ConcreteSelfWeight(w.T, B) * B), in.Pa)) return w;
     const float As = st(0.0025 * (100.0 * B) * (100.0 * B));
-    const float gap = st(((B - 2.0 * in.Cover) * 100.0 - 3.0 * k.BarDiaCm) / 2.0);
     if (st(8.0 * k.BarArea) >= As && gap < 45.0f) {
         w.Bars = 8;
     } else if (st(16.0 * k.BarArea) >= As) {
@@ -230,10 +261,12 @@ PileCapWorking DesignTwopile(const PileCapInputs& in) {
     const PileCapConstants& k = in.k;
     PileCapWorking w;
     const float a = in.ColA, b = in.ColB;
-    const float widthB = in.WidthColB > 0 ? in.WidthColB : b;
+    const float widthB = HeldB(in);
     const float E = RoundUpHalfStep(in.PileSize);
     const float S = RoundUpHalfStep(3.0 * in.PileSize);
     const float L = st(2.0 * E + S);
+    // The width grows to hold the column; the length is fixed.
+    if (!(HeldA(in) <= L)) throw PileCapRefused(kPileCapColumnNotHeld);
     float B = st(2.0 * E);
     w.EdgeDist = E;
     w.Spacing = S;
@@ -256,7 +289,7 @@ PileCapWorking DesignTwopile(const PileCapInputs& in) {
         V = st(PileShareAtSection(x) * Pp * 1000.0);
         w.vb = st(cdiv(V, B * 100.0 * d));
         if (w.vb > k.vcb) continue;
-        w.M = st((S - static_cast<double>(a)) * Pp * 1000.0 / 2.0);
+        w.M = NotBelowZero(st((S - static_cast<double>(a)) * Pp * 1000.0 / 2.0));
         w.Mc = st(static_cast<double>(k.R) * B * d * d);
         if (w.M > w.Mc) continue;
         Reinforce(w, k, d, Pp * 1000.0);
@@ -284,7 +317,8 @@ PileCapWorking DesignThreepile(const PileCapInputs& in) {
         const float M0 = st(Pp * 1000.0 * (S / kSqrt3 - b / 2.0));
         const float bM = st((2.0 * kSqrt3 * E + S) * (4.0 * kSqrt2 * E + 2.0 * S - kSqrt3 * D) /
                             (6.0 * kSqrt3 * E + 3.0 * S));
-        if (!(bM > 0)) raiseRunError(RunErrorKind::InvalidCall, "three-pile moment width not above 0");
+        // The column's circle leaves no width to bend.
+        if (!(bM > 0)) throw PileCapRefused(kPileCapColumnNotHeld);
         Depth dt = FirstDepth(M0, k.R, bM, in.Cover);
         bool widened = false;
         for (;; dt = NextDepth(dt, in.Cover)) {
@@ -309,9 +343,12 @@ PileCapWorking DesignThreepile(const PileCapInputs& in) {
                 st((2.0 * kSqrt3 * E + S) * (2.0 * E + x) / (S * kSqrt3 / 2.0 + 3.0 * E));
             w.vb = st(cdiv(V, bV * 100.0 * d));
             if (w.vb > k.vcb) continue;
-            w.M = st(Pp * 1000.0 * (S / kSqrt3 - D / 2.0));
+            // The circle reaching the piles turns the moment negative.
+            if (!(D / 2.0 < S / kSqrt3)) throw PileCapRefused(kPileCapColumnNotHeld);
+            w.M = NotBelowZero(st(Pp * 1000.0 * (S / kSqrt3 - D / 2.0)));
             w.Mc = st(static_cast<double>(k.R) * bM * d * d);
             if (w.M > w.Mc) continue;
+            RequireHeldByThreePiles(in, E, S);
             Reinforce(w, k, d, Pp * 1000.0);
             w.CapLength = st(S + 2.0 * Round2(2.0 * E / kSqrt3));
             w.CapWidth = st(2.0 * E + Round2(S * kSqrt3 / 2.0));

@@ -5,14 +5,33 @@
 // Units: cap sizes in m, the effective depth d and the thickness during the search in cm,
 // loads in t, moments in kg-m, stresses in ksc, steel in sq.cm, perimeters in cm.
 // Faults of the data (root of a negative, zero divisor, a value not finite, a bar count
-// beyond 16 bits, a thickness beyond 1000 cm, a column side not above 0) raise RunError.
+// beyond 16 bits, a thickness beyond 1000 cm, a column side not above 0) raise RunError; a
+// cap its rules cannot make raises PileCapRefused, which says why.
 #include <cstdint>
 #include <string>
 
+#include "common/runerror.h"
 #include "model/pilecaps.h"
 #include "model/results.h"
 
 namespace dorvek {
+
+// Why a cap is refused, as its message names it: its plan does not hold its column (for
+// three piles also the circle of the column's area reaching the piles, which turns the
+// moment negative); the cover leaves no concrete above the bars or no room between them;
+// a moment, depth or steel area comes out below 0.
+inline constexpr const char* kPileCapColumnNotHeld = "ฐานรากไม่สามารถรองรับขนาดของเสาได้";
+inline constexpr const char* kPileCapCoverNotHeld = "ระยะหุ้มเหล็กเสริมมากเกินขนาดของฐานราก";
+inline constexpr const char* kPileCapBelowZero = "โมเมนต์ ความลึก หรือเนื้อที่หน้าตัดเหล็กเสริมมีค่าน้อยกว่า 0";
+
+class PileCapRefused : public RunError {
+public:
+    explicit PileCapRefused(const char* cause) : RunError(RunErrorKind::BadData, cause), cause_(cause) {}
+    const char* cause() const { return cause_; }
+
+private:
+    const char* cause_;
+};
 
 // Material constants of one design run.
 struct PileCapConstants {
@@ -46,9 +65,9 @@ struct PileCapInputs {
     float Cover = 0;     // c, m
     float ColA = 0;      // a, along X, m
     float ColB = 0;      // b, along Y, m
-    // The column side along Y that the two-pile cap's width must hold (a group: its
-    // largest member); 0 means ColB.
-    float WidthColB = 0;
+    // The column the cap's plan must hold (a group: its largest sides along X and Y), the
+    // two-pile width growing to HoldColB; 0 means ColA or ColB.
+    float HoldColA = 0, HoldColB = 0;
     PileCapConstants k;
 };
 

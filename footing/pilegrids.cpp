@@ -42,15 +42,15 @@ Grid PileCapResultsGrid(const PileCapRun& run) {
         g.setText(i, 1, numberText(row.Node));
         if (!row.Cap) continue;
         const PileFootingResult& r = *row.Cap;
-        const bool sized = PileCapSizeReached(r);
         g.setText(i, 0, r.Name);
         g.setText(i, 2, formatFixed(r.EstLoad, 3));
         g.setText(i, 3, PileCapLoadReached(r) ? formatFixed(r.DesignLoad, 3) : kNotReached);
         g.setText(i, 4, formatFixed(r.AllowLoad, 3));
         g.setText(i, 5, r.PileType);
         g.setText(i, 6, numberText(r.PileCount));
-        g.setText(i, 7, sized ? formatFixed(r.CapWidth, 2) + " X " + formatFixed(r.CapLength, 2) : kNotReached);
-        g.setText(i, 8, sized ? formatFixed(r.T, 3) : kNotReached);
+        g.setText(i, 7,
+                  PileCapSizeReached(r) ? formatFixed(r.CapWidth, 2) + " X " + formatFixed(r.CapLength, 2) : kNotReached);
+        g.setText(i, 8, PileCapThicknessReached(r) ? formatFixed(r.T, 3) : kNotReached);
     }
     return g;
 }

@@ -1,6 +1,7 @@
 #include "footing/pilerun.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "common/checked.h"
@@ -8,6 +9,17 @@
 #include "common/runerror.h"
 
 namespace dorvek {
+
+std::string PileCapFailureText(const std::string& name, const std::string& cause) {
+    std::string text = std::string(kMsgBadInput) + "\r\nฐานราก " + name;
+    if (!cause.empty()) text += " : " + cause;
+    return text;
+}
+
+std::string PileCapFailureText(const RunError& e) {
+    if (const auto* f = dynamic_cast<const PileCapFailed*>(&e)) return PileCapFailureText(f->name(), f->cause());
+    return kMsgBadInput;
+}
 
 void DesignCapRecord(const std::string& name, const PileCapSource& src, const PileCapSettings& s,
                      const PileCapConstants& k, PileFootingResult& r, Prompt& prompt) {
@@ -37,9 +49,17 @@ void DesignCapRecord(const std::string& name, const PileCapSource& src, const Pi
     in.Cover = s.Cover;
     in.ColA = src.a;
     in.ColB = src.b;
-    in.WidthColB = src.widthB;
+    in.HoldColA = src.holdA;
+    in.HoldColB = src.holdB;
     in.k = k;
-    const PileCapWorking w = DesignPileCap(src.count, in);
+    PileCapWorking w;
+    try {
+        w = DesignPileCap(src.count, in);
+    } catch (const PileCapRefused& e) {
+        throw PileCapFailed(name, e.cause());
+    } catch (const RunError&) {
+        throw PileCapFailed(name, std::string());
+    }
     if (w.Status != PileCapStatus::Designed)
         prompt.message(PileCapStatusMessage(w.Status), std::string(), MsgIcon::Critical);
     r.DesignLoad = w.DesignLoad;
@@ -80,7 +100,6 @@ void SolveFPAll(const PileCapJob& job, PileCapRun& run, Prompt& prompt) {
         src.estLoad = job.counts.DesignLoads[i];
         src.count = job.counts.PileCounts[i];
         ColumnSidesAt(job.p, src.node, src.a, src.b);
-        src.widthB = src.b;
         DesignCapRecord("F" + numberText(i), src, job.settings, job.k, run.PileFootingResults[i], prompt);
     }
 }
@@ -89,7 +108,7 @@ void SolveFPGroup(const PileCapJob& job, PileCapRun& run, Prompt& prompt) {
     const Table<PileFootingColumn>& cols = job.counts.PileFootingColumns;
     std::vector<PileCapSource> groups(static_cast<std::size_t>(std::max<int>(run.PileGroupCount, 0)) + 1);
     std::vector<bool> seen(groups.size(), false);
-    // One pass: the governing member's loads, the smallest sides and the largest b.
+    // One pass: the governing member's loads, the smallest sides and the largest.
     for (int k = 1; k <= run.ColumnCount; ++k) {
         const PileFootingColumn& c = cols[k];
         if (c.Group < 1 || c.Group > run.PileGroupCount) raiseSubscript(c.Group, 1, run.PileGroupCount);
@@ -97,14 +116,14 @@ void SolveFPGroup(const PileCapJob& job, PileCapRun& run, Prompt& prompt) {
         float a = 0, b = 0;
         ColumnSidesAt(job.p, c.Node, a, b);
         if (!seen[static_cast<std::size_t>(c.Group)]) {
-            g.a = a;
-            g.b = b;
-            g.widthB = b;
+            g.a = g.holdA = a;
+            g.b = g.holdB = b;
             seen[static_cast<std::size_t>(c.Group)] = true;
         } else {
             g.a = std::min(g.a, a);
             g.b = std::min(g.b, b);
-            g.widthB = std::max(g.widthB, b);
+            g.holdA = std::max(g.holdA, a);
+            g.holdB = std::max(g.holdB, b);
         }
         if (c.Governing == 1) {
             g.node = c.Node;
@@ -139,6 +158,10 @@ void TransferVariables(PileCapRun& run) {
 bool RunPileCapDesign(Project& p, const PileCountTables& counts, bool grouped,
                       const PileCapSettings& settings, Prompt& prompt) {
     try {
+        if (const std::optional<ColumnWithoutPiles> none = FirstColumnWithoutPiles(p.Results.ColumnLoads, counts)) {
+            prompt.message(ColumnWithoutPilesText(*none), kTitleError, MsgIcon::Critical);
+            return false;
+        }
         PileCapRun run;
         run.Grouped = grouped;
         run.ColumnCount = p.Results.ColumnCount;
@@ -155,8 +178,8 @@ bool RunPileCapDesign(Project& p, const PileCountTables& counts, bool grouped,
             SolveFPAll(job, run, prompt);
         }
         p.PileCaps = std::move(run);
-    } catch (const RunError&) {
-        prompt.message(kMsgBadInput, kTitleError, MsgIcon::Critical);
+    } catch (const RunError& e) {
+        prompt.message(PileCapFailureText(e), kTitleError, MsgIcon::Critical);
         return false;
     }
     p.FootingDoneFlag = true;

@@ -31,12 +31,33 @@ struct PileCapSource {
     float estLoad = 0;     // t, column load and the estimated cap weight
     int16_t count = 0;     // piles
     float a = 0, b = 0;    // m, column sides the checks use
-    float widthB = 0;      // m, side along Y the two-pile width must hold
+    float holdA = 0, holdB = 0;  // m, the column the plan must hold (a group: its largest sides)
 };
+
+// A cap whose design failed, with the footing's name and, when a rule of the design
+// refused it, the cause (kPileCapColumnNotHeld ...); empty when its arithmetic failed.
+class PileCapFailed : public RunError {
+public:
+    PileCapFailed(std::string name, std::string cause)
+        : RunError(RunErrorKind::BadData, "pile cap " + name + " not designed"),
+          name_(std::move(name)), cause_(std::move(cause)) {}
+    const std::string& name() const { return name_; }
+    const std::string& cause() const { return cause_; }
+
+private:
+    std::string name_, cause_;
+};
+// Its message (critical, kTitleError): the input error, then the footing named and the
+// cause: "ฐานราก F3 : ...".
+std::string PileCapFailureText(const std::string& name, const std::string& cause);
+// The message of a failure of the design command: the footing named when a cap failed,
+// else the input error alone.
+std::string PileCapFailureText(const RunError& e);
 
 // One cap record from a fresh start: its name, column, loads, pile and what it is designed
 // with; for a count of 1..5 the design of that count, whose message (a load or bar check
-// that stopped it) is shown as it comes. Raises RunError where the design's arithmetic fails.
+// that stopped it) is shown as it comes. A design that fails raises PileCapFailed with the
+// cap's name.
 void DesignCapRecord(const std::string& name, const PileCapSource& src, const PileCapSettings& s,
                      const PileCapConstants& k, PileFootingResult& r, Prompt& prompt);
 
@@ -55,14 +76,15 @@ void ColumnSidesAt(const Project& p, int node, float& a, float& b);
 // Every-footing design: cap i for column i of the column loads.
 void SolveFPAll(const PileCapJob& job, PileCapRun& run, Prompt& prompt);
 // Grouped design: cap g for group g, at the governing load with the smallest sides of the
-// group's members (the two-pile width holds the largest side along Y).
+// group's members, its plan holding their largest sides.
 void SolveFPGroup(const PileCapJob& job, PileCapRun& run, Prompt& prompt);
 // Copies each group's cap onto its member columns, by each column's Group.
 void TransferVariables(PileCapRun& run);
 
-// The design command: designs every cap, showing each design's message as it comes. On a
-// run-time failure it shows the input error message once and returns false with nothing
-// published; otherwise publishes the run, sets FootingDoneFlag and returns true.
+// The design command: refuses a column without piles (its message, ColumnWithoutPiles),
+// then designs every cap, showing each design's message as it comes. On a failed design it
+// shows its message once (PileCapFailureText) and returns false with nothing published;
+// otherwise publishes the run, sets FootingDoneFlag and returns true.
 bool RunPileCapDesign(Project& p, const PileCountTables& counts, bool grouped,
                       const PileCapSettings& settings, Prompt& prompt);
 

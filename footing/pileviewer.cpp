@@ -20,7 +20,21 @@ std::string trimmed(const std::string& s) {
 bool PileCapLoadReached(const PileFootingResult& r) { return r.Status != PileCapStatus::NotDesigned; }
 
 bool PileCapSizeReached(const PileFootingResult& r) {
-    return r.Status == PileCapStatus::Designed || r.Status == PileCapStatus::BarsTooSmall;
+    switch (r.Status) {
+        case PileCapStatus::Designed:
+        case PileCapStatus::BarsTooSmall: return true;
+        case PileCapStatus::LoadCheckFailed: return r.PileCount == 1 || r.PileCount == 4 || r.PileCount == 5;
+        default: return false;
+    }
+}
+
+bool PileCapThicknessReached(const PileFootingResult& r) {
+    switch (r.Status) {
+        case PileCapStatus::Designed:
+        case PileCapStatus::BarsTooSmall: return true;
+        case PileCapStatus::LoadCheckFailed: return r.PileCount == 1;
+        default: return false;
+    }
 }
 
 std::string PileCapBarText(const PileFootingResult& r, int16_t n) { return FootingBarText(n, r.BarType, r.BarDia); }
@@ -28,9 +42,8 @@ std::string PileCapBarText(const PileFootingResult& r, int16_t n) { return Footi
 PileCapTexts ResultPF(const PileFootingResult& r) {
     PileCapTexts t;
     t.Caption = r.Name;
-    const bool sized = PileCapSizeReached(r);
-    t.Size = sized ? formatFixed(r.CapWidth, 2) + " x " + formatFixed(r.CapLength, 2) : kNotReached;
-    t.T = sized ? formatFixed(r.T, 3) : kNotReached;
+    t.Size = PileCapSizeReached(r) ? formatFixed(r.CapWidth, 2) + " x " + formatFixed(r.CapLength, 2) : kNotReached;
+    t.T = PileCapThicknessReached(r) ? formatFixed(r.T, 3) : kNotReached;
     t.PileType = r.PileType;
     t.PileCount = numberText(r.PileCount);
     t.DesignLoad = PileCapLoadReached(r) ? formatFixed(r.DesignLoad, 3) : kNotReached;

@@ -10,10 +10,13 @@
 
 namespace dorvek {
 
-// Which values of a cap its design reached: the design load once the load check ran;
-// the size and thickness once the cap passed it (one pile: its fixed size and thickness).
+// Which values of a cap its design wrote: the design load once the load check ran; the
+// size and thickness of a cap that passed it. A cap stopped at its load check wrote what
+// its count fixes before the check: one pile its size and thickness, four and five piles
+// their size (two piles only their length, three piles nothing of their plan).
 bool PileCapLoadReached(const PileFootingResult& r);
 bool PileCapSizeReached(const PileFootingResult& r);
+bool PileCapThicknessReached(const PileFootingResult& r);
 // What a view shows for a value the design did not reach.
 inline constexpr const char* kNotReached = "-";
 

@@ -8,6 +8,7 @@
 #include "common/scripted_prompt.h"
 #include "footing/pilealone.h"
 #include "footing/pilefigures.h"
+#include "footing/pilerun.h"
 #include "footing/pileviewer.h"
 #include "common/recording_surface.h"
 
@@ -138,6 +139,11 @@ TEST(SmallestPileCount, AnExactQuotientStillAddsAPile) {
     EXPECT_EQ(SmallestPileCount(CapEstimatedLoad(100), 30), 5);
 }
 
+TEST(SmallestPileCount, BeyondSixteenBitsIsMoreThanFive) {
+    EXPECT_EQ(SmallestPileCount(CapEstimatedLoad(1e30f), 7.5f), INT16_MAX);
+    EXPECT_EQ(SmallestPileCount(CapEstimatedLoad(39320), 1.2f), INT16_MAX);  // 39320 piles
+}
+
 TEST_F(Compute, MoreThanFivePilesIsRefusedBeforeAnyBox) {
     PileAloneEntry e = Defaults();
     e.Load = "100";
@@ -266,14 +272,43 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"BeyondFive", [](PileAloneEntry& e) { e.Load = "100"; }, {}, {kMsgPilesBeyondFive}},
         RefusedCase{"CountCancelled", [](PileAloneEntry&) {}, {std::nullopt}, {}},
         RefusedCase{"CountEmpty", [](PileAloneEntry&) {}, {std::string("")}, {}},
-        // A column wider than the two piles' spacing leaves no moment to work a depth from.
-        RefusedCase{"ArithmeticFails",
+        RefusedCase{"LoadOf1e30", [](PileAloneEntry& e) { e.Load = "1e30"; }, {}, {kMsgPilesBeyondFive}},
+        // A column longer than the two piles' spacing: a moment below 0.
+        RefusedCase{"ColumnBeyondTheTwoPiles",
                     [](PileAloneEntry& e) {
                         e.Load = "10";
                         e.SideA = "0.60";
                     },
                     {std::string("2")},
-                    kInput},
+                    {PileCapFailureText("F1", kPileCapBelowZero)}},
+        // 20 t on three 12 t piles under a column 3.45 m long: a cap 2.26 x 1.96 m.
+        RefusedCase{"ColumnLongerThanItsThreePileCap",
+                    [](PileAloneEntry& e) {
+                        e.Row = 2;
+                        e.CatalogueSafe = "12.00";
+                        e.SideA = "3.45";
+                    },
+                    {std::string("3")},
+                    {PileCapFailureText("F1", kPileCapColumnNotHeld)}},
+        // Piles of 3 m: the circle of the column's area reaches past them.
+        RefusedCase{"ThreePilesMomentBelowZero",
+                    [](PileAloneEntry& e) {
+                        e.Manual = true;
+                        e.TypedName = "Pier";
+                        e.TypedSize = "3";
+                        e.TypedSafe = "1e6";
+                        e.SideA = "441";
+                    },
+                    {std::string("3")},
+                    {PileCapFailureText("F1", kPileCapColumnNotHeld)}},
+        // A one-pile cap 0.40 m thick.
+        RefusedCase{"CoverAboveTheOnePileCap",
+                    [](PileAloneEntry& e) {
+                        e.Load = "2";
+                        e.Cover = "0.5";
+                    },
+                    {std::string("1")},
+                    {PileCapFailureText("F1", kPileCapCoverNotHeld)}},
         // A 1 m pile of 2 t under 1 t: the cap alone outweighs it.
         RefusedCase{"LoadCheck",
                     [](PileAloneEntry& e) {

@@ -15,6 +15,7 @@
 #include "common/ui/qtsurface.h"
 #include "common/ui/tabcontrol.h"
 #include "common/ui/windowutil.h"
+#include "footing/pilerun.h"
 #include "footing/ui/frmFootingPN.h"
 #include "footing/ui/pileresultpanel.h"
 
@@ -189,6 +190,39 @@ TEST_F(Designer, AStoppedDesignKeepsTheInputPage) {
     EXPECT_EQ(prompt.messages(), std::vector<std::string>{kMsgPileBarsTooSmall});
     EXPECT_FALSE(w.fmeMainF->isHidden());
     EXPECT_TRUE(w.fmeResult->isHidden());
+}
+
+// An engineer's session: a cover above the one-pile cap, then a column longer than its
+// three-pile cap, each refused naming the cap, the input page kept; the typed values
+// corrected, the cap is designed.
+TEST_F(Designer, CapsThatCannotHoldTheirColumnOrCoverAreRefusedUntilCorrected) {
+    open();
+    w.txtLoad->setText(QStringLiteral("2"));
+    w.txtCover->setText(QStringLiteral("0.5"));
+    compute({std::string("1")});
+    EXPECT_EQ(prompt.messages(), std::vector<std::string>{PileCapFailureText("F1", kPileCapCoverNotHeld)});
+    EXPECT_FALSE(w.fmeMainF->isHidden());
+    EXPECT_TRUE(w.fmeResult->isHidden());
+    EXPECT_EQ(w.designer().PileCapResult, PileFootingResult{});
+
+    w.txtLoad->setText(QStringLiteral("20"));
+    w.txtCover->setText(QStringLiteral("0.075"));
+    w.txtDimColX->setText(QStringLiteral("3.45"));
+    w.cboTypePD_Click(1);  // 12 t piles: three of them for 20 t
+    prompt.asked.clear();
+    compute({std::string("3")});
+    EXPECT_EQ(prompt.messages(), std::vector<std::string>{PileCapFailureText("F1", kPileCapColumnNotHeld)});
+    EXPECT_FALSE(w.fmeMainF->isHidden());
+    Screenshot(w, "frmFootingPN_refused");
+
+    w.txtDimColX->setText(QStringLiteral("0.60"));
+    prompt.asked.clear();
+    compute({std::string("3")});
+    EXPECT_TRUE(prompt.messages().empty());
+    ASSERT_FALSE(w.fmeResult->isHidden());
+    Screenshot(w, "frmFootingPN_threepiles");
+    EXPECT_EQ(S(w.fmeResult->lblNoP), "3");
+    EXPECT_EQ(w.Figure, PileFigure::ThreePile);
 }
 
 TEST_F(Designer, AClearedMaterialBoxGetsTheInputMessage) {

@@ -64,6 +64,47 @@ TEST(PileChain, MoreThanFivePilesGoesBackToTheParameters) {
     EXPECT_TRUE(p.FootingDoneFlag);
 }
 
+// A column the step cannot put on piles is refused before any design, named with its
+// cause; the parameters come back, and leaving them leaves the step unticked.
+struct NoPileCase {
+    const char* name;
+    float load;  // t, column 2
+    float safe;  // t
+    int column;  // the column named
+    const char* cause;
+};
+class NoPiles : public ::testing::TestWithParam<NoPileCase> {};
+TEST_P(NoPiles, GoBackToTheParametersNamingTheColumn) {
+    const NoPileCase& c = GetParam();
+    Project p = TwoColumns();
+    p.Results.ColumnLoads[2].Load = c.load;
+    ScriptedPrompt prompt;
+    ScriptedWindows w(p);
+    w.params = {c.safe, 0};
+    RunPileCapStep(p, prompt, w);
+    EXPECT_EQ(w.shown, (std::vector<std::string>{"parameters", "parameters"}));
+    ASSERT_EQ(prompt.asked.size(), 1u);
+    EXPECT_EQ(prompt.asked[0].text, ColumnWithoutPilesText({c.column, static_cast<int16_t>(c.column), c.cause}));
+    EXPECT_EQ(prompt.asked[0].title, kTitleError);
+    EXPECT_EQ(prompt.asked[0].icon, MsgIcon::Critical);
+    EXPECT_FALSE(p.FootingDoneFlag);
+    EXPECT_FALSE(p.PileCaps.exists());
+}
+INSTANTIATE_TEST_SUITE_P(
+    Columns, NoPiles,
+    ::testing::Values(NoPileCase{"LoadOfZero", 0, 30, 2, kMsgPileLoadNotAboveZero},
+                      NoPileCase{"PointLoadLifting", -100, 30, 2, kMsgPileLoadNotAboveZero},
+                      // Also above five piles elsewhere: the column without piles comes first.
+                      NoPileCase{"NegativeBeforeTooMany", -100, 1, 2, kMsgPileLoadNotAboveZero},
+                      // Neither column gets a pile: the first is named.
+                      NoPileCase{"SafeLoadOf1e30", 125, 1e30f, 1, kMsgPileSafeLoadGivesNoPile}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(NoPiles, TheMessageNamesTheColumnItsNodeAndTheCause) {
+    EXPECT_EQ(ColumnWithoutPilesText({3, 12, kMsgPileLoadNotAboveZero}),
+              std::string("ฐานรากของเสาที่ 3 (จุดต่อที่ 12) : ") + kMsgPileLoadNotAboveZero);
+}
+
 TEST(PileChain, BackShowsTheParametersAgainAndExitEndsTheStep) {
     Project p = TwoColumns();
     p.PileCaps.PileFootingResults.reset(2);  // an earlier run goes when the step starts

@@ -298,18 +298,118 @@ TEST(PileFourPiles, ARectangularColumnBendsOnItsSmallerSide) {
     EXPECT_LT(b.vp, a.vp);  // the wider punching perimeter of the oblong column
 }
 
-TEST(PileDesignFaults, AColumnWiderThanTheSpacingEndsTheRun) {
-    PileCapInputs in = CapOnRow(50, 2, 14);
-    in.ColA = 1.0f;  // S = 0.90 m: the first moment is negative
+// ---- caps the designs refuse ----
+
+// Inputs found by trying every count with columns, covers and loads at and beyond the
+// sizes of the cap: each either designs a cap whose moment, depth and steel are not below
+// 0 and whose plan holds its column, or is refused with the cause its message names.
+struct RefusalCase {
+    const char* name;
+    int piles;
+    PileCapInputs (*inputs)();
+    const char* cause;  // nullptr: designed
+};
+void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
+
+PileCapInputs With(PileCapInputs in, float a, float b) {
+    in.ColA = a;
+    in.ColB = b;
+    return in;
+}
+PileCapInputs WithCover(PileCapInputs in, float c) {
+    in.Cover = c;
+    return in;
+}
+// A typed pile 3 m square carrying anything: a 3-pile cap 15.92 x 13.79 m, S 9 m.
+PileCapInputs OnThreeMetrePiles(float a, float b) {
+    PileCapInputs in = With(CapOnRow(20, 3, 1), a, b);
+    in.PileSize = 3;
+    in.Pa = 3e6f;
+    return in;
+}
+
+const RefusalCase kRefusals[] = {
+    // One pile, s 0.18: a cap 0.80 x 0.80 m, 0.40 m thick.
+    {"OnePileColumnWiderThanTheCap", 1, [] { return With(CapOnRow(2, 1, 1), 0.81f, 0.3f); }, kPileCapColumnNotHeld},
+    {"OnePileColumnDeeperThanTheCap", 1, [] { return With(CapOnRow(2, 1, 1), 0.3f, 0.81f); }, kPileCapColumnNotHeld},
+    {"OnePileColumnAsLargeAsTheCap", 1, [] { return With(CapOnRow(2, 1, 1), 0.8f, 0.8f); }, nullptr},
+    {"OnePileCoverAboveTheThickness", 1, [] { return WithCover(CapOnRow(2, 1, 1), 0.5f); }, kPileCapCoverNotHeld},
+    {"OnePileCoverAsThickAsTheCap", 1, [] { return WithCover(CapOnRow(2, 1, 1), 0.4f); }, kPileCapCoverNotHeld},
+    // 80 - 2 x 39 cm leaves 2 cm for three bars of 1.2 cm.
+    {"OnePileCoverLeavesNoRoomForTheBars", 1, [] { return WithCover(CapOnRow(2, 1, 1), 0.39f); },
+     kPileCapCoverNotHeld},
+    {"OnePileThickCoverWithRoomLeft", 1, [] { return WithCover(CapOnRow(2, 1, 1), 0.30f); }, nullptr},
+    // Two piles, s 0.30: L 1.50 m, S 0.90 m.
+    {"TwoPilesColumnLongerThanTheCap", 2, [] { return With(CapOnRow(50, 2, 14), 1.6f, 0.3f); },
+     kPileCapColumnNotHeld},
+    {"TwoPilesColumnBeyondThePiles", 2, [] { return With(CapOnRow(50, 2, 14), 1.0f, 0.3f); }, kPileCapBelowZero},
+    {"TwoPilesColumnOverThePiles", 2, [] { return With(CapOnRow(50, 2, 14), 0.9f, 0.3f); }, nullptr},
+    {"TwoPilesColumnDeeperThanTwoEdges", 2, [] { return With(CapOnRow(50, 2, 14), 0.3f, 2.0f); }, nullptr},
+    {"TwoPilesUnderANegativeLoad", 2, [] { return CapOnRow(-100, 2, 14); }, kPileCapBelowZero},
+    // Three piles, s 0.18 on 12 t piles: the spacing grows with the column to 1.80 m, a cap
+    // 2.26 x 1.96 m.
+    {"ThreePilesColumnOutsideThePlan", 3, [] { return With(CapOnRow(20, 3, 2), 3.45f, 0.2f); },
+     kPileCapColumnNotHeld},
+    // The circle of the column's area reaches past the piles (D/2 5.30 m, S/sqrt 3 5.20 m).
+    {"ThreePilesCircleBeyondThePiles", 3, [] { return OnThreeMetrePiles(441, 0.2f); }, kPileCapColumnNotHeld},
+    {"ThreePilesCircleWithinThePiles", 3, [] { return OnThreeMetrePiles(4, 4); }, nullptr},
+    // b/2 0.33 m beyond S/sqrt 3 = 0.3175 m: the first moment is below 0.
+    {"ThreePilesFirstMomentBelowZero", 3, [] { return With(CapOnRow(20, 3, 2), 0.1f, 0.66f); }, kPileCapBelowZero},
+    // Four piles, s 0.22: L 1.20 m, S 0.70 m.
+    {"FourPilesColumnLongerThanTheCap", 4, [] { return With(CapOnRow(70, 4, 8), 0.3f, 1.3f); },
+     kPileCapColumnNotHeld},
+    {"FourPilesColumnBeyondThePiles", 4, [] { return With(CapOnRow(70, 4, 8), 0.8f, 0.8f); }, kPileCapBelowZero},
+    // No moment and a cover of 0.20 m: a depth of 0.
+    {"FourPilesCoverLeavesNoDepth", 4, [] { return WithCover(With(CapOnRow(70, 4, 8), 0.7f, 0.7f), 0.2f); },
+     kPileCapCoverNotHeld},
+    // Five piles, s 0.26: L 1.80 m, S 1.20 m.
+    {"FivePilesColumnLongerThanTheCap", 5, [] { return With(CapOnRow(120, 5, 11), 0.4f, 1.9f); },
+     kPileCapColumnNotHeld},
+    {"FivePilesColumnBeyondThePiles", 5, [] { return With(CapOnRow(120, 5, 11), 1.3f, 1.3f); }, kPileCapBelowZero},
+};
+
+class PileCapRefusals : public ::testing::TestWithParam<RefusalCase> {};
+
+TEST_P(PileCapRefusals, RefuseWithTheirCauseOrDesignASoundCap) {
+    const RefusalCase& c = GetParam();
+    const PileCapInputs in = c.inputs();
+    PileCapWorking w;
+    const char* cause = nullptr;
     try {
-        DesignTwopile(in);
-        ADD_FAILURE() << "designed";
-    } catch (const RunError& e) {
-        EXPECT_EQ(e.kind(), RunErrorKind::InvalidCall);
+        w = DesignPileCap(c.piles, in);
+    } catch (const PileCapRefused& e) {
+        cause = e.cause();
     }
-    in = CapOnRow(70, 4, 8);
-    in.ColA = in.ColB = 0.8f;
-    EXPECT_THROW(DesignFourpile(in), RunError);
+    if (c.cause) {
+        EXPECT_STREQ(cause, c.cause);
+        return;
+    }
+    ASSERT_EQ(cause, nullptr) << cause;
+    ASSERT_EQ(w.Status, PileCapStatus::Designed);
+    EXPECT_GE(w.M, 0.0f);
+    EXPECT_GE(w.AsReq, 0.0f);
+    EXPECT_GT(w.T, in.Cover);
+    EXPECT_LE(in.ColA, w.CapLength);
+    EXPECT_LE(in.ColB, w.CapWidth);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fuzzed, PileCapRefusals, ::testing::ValuesIn(kRefusals),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A group's cap is designed on its smallest column and must hold its largest.
+TEST(PileCapRefusals, AGroupsCapHoldsItsLargestColumn) {
+    for (int n = 1; n <= 5; ++n) {
+        PileCapInputs in = CapOnRow(n == 1 ? 2.0f : 20.0f * n, n, n == 1 ? 1 : 11);
+        in.Pa = 1e6f;
+        EXPECT_EQ(DesignPileCap(n, in).Status, PileCapStatus::Designed) << n;
+        in.HoldColA = 4.0f;
+        try {
+            DesignPileCap(n, in);
+            ADD_FAILURE() << n << " designed";
+        } catch (const PileCapRefused& e) {
+            EXPECT_STREQ(e.cause(), kPileCapColumnNotHeld) << n;
+        }
+    }
 }
 
 TEST(PileDesignFaults, EveryCountRefusesAColumnWithoutSides) {

@@ -145,17 +145,68 @@ TEST(PileRun, AFailedCapCarriesNoValuesOfTheCapBefore) {
     EXPECT_EQ(r.prompt.asked[0].icon, MsgIcon::Critical);
 }
 
-TEST(PileRun, AColumnWiderThanTheSpacingPublishesNothing) {
-    CapsRun r{FloorOnPiles({{20, 0.3f, 0.3f}, {50, 1.0f, 0.3f}})};  // 2 piles 0.80 m apart
+// A run with a cap its design refuses, or a column without piles, shows one message naming
+// the footing and why, and publishes nothing: the step stays unticked.
+struct FrameRefusal {
+    const char* name;
+    std::vector<ColumnSpec> columns;
+    bool grouped;
+    float cover;       // m
+    float safeLoad;    // t
+    std::string text;  // the message
+};
+void PrintTo(const FrameRefusal& c, std::ostream* os) { *os << c.name; }
+
+class RefusedRun : public ::testing::TestWithParam<FrameRefusal> {};
+
+TEST_P(RefusedRun, ShowsOneMessageNamingTheFootingAndPublishesNothing) {
+    const FrameRefusal& c = GetParam();
+    CapsRun r{FloorOnPiles(c.columns)};
     r.p.PileCaps.ColumnCount = 7;  // an earlier run
-    Design(r, false);
+    PileCapSettings s = Row11();
+    s.Cover = c.cover;
+    s.PileSafeLoad = c.safeLoad;
+    Design(r, c.grouped, 0.2f, s);
     EXPECT_FALSE(r.ok);
     EXPECT_FALSE(r.p.FootingDoneFlag);
     EXPECT_EQ(r.p.PileCaps.ColumnCount, 7);
     ASSERT_EQ(r.prompt.asked.size(), 1u);
-    EXPECT_EQ(r.prompt.asked[0].text, kMsgBadInput);
+    EXPECT_EQ(r.prompt.asked[0].text, c.text);
     EXPECT_EQ(r.prompt.asked[0].title, kTitleError);
     EXPECT_EQ(r.prompt.asked[0].icon, MsgIcon::Critical);
+}
+
+// Row 11: 30 t piles of 0.26 m. 20 t on a column is one pile, 50 t two, 55 t three.
+INSTANTIATE_TEST_SUITE_P(
+    Caps, RefusedRun,
+    ::testing::Values(
+        // 2 piles 0.80 m apart under a column 1.0 m long: a moment below 0.
+        FrameRefusal{"ColumnBeyondTheTwoPiles", {{20, 0.3f, 0.3f}, {50, 1.0f, 0.3f}}, false, 0.075f, 30,
+                     PileCapFailureText("F2", kPileCapBelowZero)},
+        // A column 4.0 x 0.25 m on three piles: its circle widens the spacing, but the cap
+        // stays shorter than the column.
+        FrameRefusal{"ColumnLongerThanItsThreePileCap", {{20, 0.3f, 0.3f}, {55, 4.0f, 0.25f}}, false, 0.075f, 30,
+                     PileCapFailureText("F2", kPileCapColumnNotHeld)},
+        FrameRefusal{"GroupedColumnLongerThanItsThreePileCap", {{55, 4.0f, 0.25f}, {20, 0.3f, 0.3f}}, true, 0.075f,
+                     30, PileCapFailureText("F2", kPileCapColumnNotHeld)},
+        // The group's cap is designed on the 0.3 m sides; its other column is 3.0 m deep.
+        FrameRefusal{"GroupMemberDeeperThanTheCap", {{55, 0.3f, 0.3f}, {56, 0.3f, 3.0f}}, true, 0.075f, 30,
+                     PileCapFailureText("F1", kPileCapColumnNotHeld)},
+        // A one-pile cap 0.60 m thick under a cover of 0.60 m.
+        FrameRefusal{"CoverAsThickAsTheOnePileCap", {{20, 0.3f, 0.3f}}, true, 0.6f, 30,
+                     PileCapFailureText("F1", kPileCapCoverNotHeld)},
+        FrameRefusal{"LoadOfZero", {{20, 0.3f, 0.3f}, {0, 0.3f, 0.3f}}, false, 0.075f, 30,
+                     ColumnWithoutPilesText({2, 2, kMsgPileLoadNotAboveZero})},
+        FrameRefusal{"NegativeLoad", {{-100, 0.3f, 0.3f}}, true, 0.075f, 30,
+                     ColumnWithoutPilesText({1, 1, kMsgPileLoadNotAboveZero})},
+        FrameRefusal{"SafeLoadGivingNoPile", {{20, 0.3f, 0.3f}}, false, 0.075f, 1e30f,
+                     ColumnWithoutPilesText({1, 1, kMsgPileSafeLoadGivesNoPile})}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PileRun, AFailedCapIsNamedWithItsGroupsName) {
+    EXPECT_EQ(PileCapFailureText("F3", kPileCapCoverNotHeld),
+              std::string(kMsgBadInput) + "\r\nฐานราก F3 : " + kPileCapCoverNotHeld);
+    EXPECT_EQ(PileCapFailureText("F3", ""), std::string(kMsgBadInput) + "\r\nฐานราก F3");
 }
 
 TEST(PileRun, AColumnWithoutASectionPublishesNothing) {
@@ -164,7 +215,8 @@ TEST(PileRun, AColumnWithoutASectionPublishesNothing) {
     Design(r, true);
     EXPECT_FALSE(r.ok);
     EXPECT_FALSE(r.p.PileCaps.exists());
-    EXPECT_EQ(r.prompt.messages(), std::vector<std::string>{kMsgBadInput});
+    // The empty section type of slot 0: a column of no sides under cap F1.
+    EXPECT_EQ(r.prompt.messages(), std::vector<std::string>{PileCapFailureText("F1", "")});
 }
 
 TEST(PileRun, RecordsKeepWhatTheyWereDesignedWith) {
@@ -198,8 +250,8 @@ TEST(PileRun, AGroupOfTwoSectionsHoldsForEveryMember) {
     EXPECT_EQ(cap.Node, 1);
     EXPECT_FLOAT_EQ(cap.ColA, 0.25f);
     EXPECT_FLOAT_EQ(cap.ColB, 0.30f);
-    // The same cap as a design at the governing load for a 0.25 x 0.30 column whose
-    // width must hold 0.50 m.
+    // The same cap as a design at the governing load for a 0.25 x 0.30 column whose plan
+    // must hold 0.30 x 0.50 m.
     PileCapInputs in;
     in.P = 40;
     in.Pd = r.counts.DesignLoads[1];
@@ -208,7 +260,8 @@ TEST(PileRun, AGroupOfTwoSectionsHoldsForEveryMember) {
     in.Cover = 0.075f;
     in.ColA = 0.25f;
     in.ColB = 0.30f;
-    in.WidthColB = 0.50f;
+    in.HoldColA = 0.30f;
+    in.HoldColB = 0.50f;
     in.k = SolveParameter(r.p.Parameters.fcu, r.p.Results.Design, kBarDB, 16);
     const PileCapWorking w = DesignTwopile(in);
     EXPECT_EQ(cap.T, w.T);
@@ -218,22 +271,10 @@ TEST(PileRun, AGroupOfTwoSectionsHoldsForEveryMember) {
     EXPECT_GE(cap.CapWidth + 1e-6, (cap.T - 0.075f) + 0.50f + 0.15f);
     // The governing column alone would have been designed narrower and with less moment.
     in.ColA = 0.30f;
-    in.WidthColB = 0;
+    in.HoldColB = 0;
     const PileCapWorking alone = DesignTwopile(in);
     EXPECT_LT(alone.CapWidth, cap.CapWidth);
     EXPECT_LT(alone.M, cap.M);
-}
-
-TEST(PileRun, AColumnWithoutPilesIsListedNotDesigned) {
-    CapsRun r{FloorOnPiles({{0, 0.3f, 0.3f}, {20, 0.3f, 0.3f}})};
-    Design(r, false);
-    ASSERT_TRUE(r.ok);
-    const PileFootingResult& c = r.p.PileCaps.PileFootingResults[1];
-    EXPECT_EQ(c.Name, "F1");
-    EXPECT_EQ(c.PileCount, 0);
-    EXPECT_EQ(c.Status, PileCapStatus::NotDesigned);
-    EXPECT_EQ(c.T, 0.0f);
-    EXPECT_EQ(r.p.PileCaps.PileFootingResults[2].Status, PileCapStatus::Designed);
 }
 
 TEST(PileRun, NoColumnsPublishAnEmptyRun) {

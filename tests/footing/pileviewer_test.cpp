@@ -5,11 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "common/numtext.h"
 #include "common/recording_surface.h"
 #include "footing/piledesign.h"
 #include "footing/pilefigures.h"
 #include "footing/pilegrids.h"
 #include "footing/pileviewer.h"
+#include "tests/footing/pile_fixture.h"
 
 namespace dorvek {
 namespace {
@@ -101,8 +103,10 @@ TEST(PileCapTexts, BarTextsStayThoseOfTheDesignWhenTheSettingsChange) {
     EXPECT_EQ(ResultPF(PileViewerCap(p, 1)).Steel1, before);
 }
 
-// A cap not designed: the general values it reached, "-" for the others, and in place of
-// the detail frames the message that stopped it.
+// A cap not designed: the general values its design wrote, "-" for the others, and in
+// place of the detail frames the message that stopped it. At its load check a one-pile cap
+// has its size and thickness, a four- or five-pile cap its size; two piles have only their
+// length and three piles nothing of their plan.
 struct StoppedCase {
     PileCapStatus status;
     int piles;
@@ -112,7 +116,7 @@ struct StoppedCase {
     const char* message;
 };
 class StoppedCap : public ::testing::TestWithParam<StoppedCase> {};
-TEST_P(StoppedCap, ShowsWhatItsDesignReached) {
+TEST_P(StoppedCap, ShowsWhatItsDesignWrote) {
     const StoppedCase& c = GetParam();
     PileFootingResult r = designed(c.piles, 0);
     r.Status = c.status;
@@ -128,13 +132,49 @@ TEST_P(StoppedCap, ShowsWhatItsDesignReached) {
     EXPECT_EQ(t.AllowLoad, "30.000");
     EXPECT_EQ(t.Stopped, c.message);
     EXPECT_EQ(t.PileCount, std::to_string(c.piles));
+    // The table shows the same.
+    PileCapRun run;
+    run.ColumnCount = 1;
+    run.PileFootingColumns.reset(1);
+    run.PileFootingResults.reset(1);
+    run.PileFootingResults[1] = r;
+    const Grid g = PileCapResultsGrid(run);
+    EXPECT_EQ(g.text(1, 3), c.load);
+    EXPECT_EQ(g.text(1, 7), std::string(c.size) == "-" ? "-" : "0.80 X 0.80");
+    EXPECT_EQ(g.text(1, 8), c.thickness);
 }
 INSTANTIATE_TEST_SUITE_P(
     Statuses, StoppedCap,
-    ::testing::Values(StoppedCase{PileCapStatus::LoadCheckFailed, 4, "-", "-", "31.500", kMsgPileLoadCheck},
+    ::testing::Values(StoppedCase{PileCapStatus::LoadCheckFailed, 1, "0.80 x 0.80", "0.400", "31.500",
+                                  kMsgPileLoadCheck},
+                      StoppedCase{PileCapStatus::LoadCheckFailed, 2, "-", "-", "31.500", kMsgPileLoadCheck},
+                      StoppedCase{PileCapStatus::LoadCheckFailed, 3, "-", "-", "31.500", kMsgPileLoadCheck},
+                      StoppedCase{PileCapStatus::LoadCheckFailed, 4, "0.80 x 0.80", "-", "31.500", kMsgPileLoadCheck},
+                      StoppedCase{PileCapStatus::LoadCheckFailed, 5, "0.80 x 0.80", "-", "31.500", kMsgPileLoadCheck},
                       StoppedCase{PileCapStatus::BarsTooSmall, 1, "0.80 x 0.80", "0.400", "31.500",
                                   kMsgPileBarsTooSmall},
                       StoppedCase{PileCapStatus::NotDesigned, 7, "-", "-", "-", ""}));
+
+// The rule above is what the designs write: each count stopped at its load check shows
+// the size and thickness of its working result that are not 0, and "-" for those that are.
+class StoppedDesign : public ::testing::TestWithParam<int> {};
+TEST_P(StoppedDesign, ShowsTheSizeAndThicknessItsLoadCheckLeft) {
+    const int n = GetParam();
+    PileCapInputs in = test::CapOnRow(20, n, 11);
+    in.Pa = 1;
+    const PileCapWorking w = DesignPileCap(n, in);
+    ASSERT_EQ(w.Status, PileCapStatus::LoadCheckFailed);
+    PileFootingResult r = designed(n, 0);
+    r.Status = w.Status;
+    r.CapWidth = w.CapWidth;
+    r.CapLength = w.CapLength;
+    r.T = w.T;
+    const PileCapTexts t = ResultPF(r);
+    const bool sized = w.CapWidth > 0 && w.CapLength > 0;
+    EXPECT_EQ(t.Size, sized ? formatFixed(w.CapWidth, 2) + " x " + formatFixed(w.CapLength, 2) : std::string("-"));
+    EXPECT_EQ(t.T, w.T > 0 ? formatFixed(w.T, 3) : std::string("-"));
+}
+INSTANTIATE_TEST_SUITE_P(Counts, StoppedDesign, ::testing::Range(1, 6));
 
 TEST(PileViewerSteps, NextWrapsBackStopsAtTheFirst) {
     EXPECT_EQ(NextFooting(3, 3), 1);

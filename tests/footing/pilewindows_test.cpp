@@ -17,6 +17,7 @@
 #include "common/scripted_prompt.h"
 #include "common/ui/gridview.h"
 #include "footing/pilechain.h"
+#include "footing/pilerun.h"
 #include "footing/ui/frmFCapacityP.h"
 #include "footing/ui/frmFCapacityP1.h"
 #include "footing/ui/footingstep.h"
@@ -272,12 +273,12 @@ TEST_F(CountWindow, EnterPressesDesign) {
 }
 
 TEST_F(CountWindow, AFailedRunKeepsTheWindowOpen) {
-    p.ColumnSectionTypes[1].SideA = 2.0f;  // wider than any pile spacing here
+    p.ColumnSectionTypes[1].SideA = 2.0f;  // longer than any cap here
     choosePile("P", 10, 0.2f);
     frmFCapacityP1& w = open();
     w.cmdDesign->click();
     EXPECT_TRUE(w.isVisible());
-    EXPECT_EQ(prompt.messages(), std::vector<std::string>{kMsgBadInput});
+    EXPECT_EQ(prompt.messages(), std::vector<std::string>{PileCapFailureText("F1", kPileCapColumnNotHeld)});
     EXPECT_FALSE(p.FootingDoneFlag);
     EXPECT_FALSE(p.PileCaps.exists());
     w.cmdBack->click();
