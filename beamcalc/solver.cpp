@@ -182,7 +182,7 @@ void FindV(Varibles& v) {
 
 void FindMvzero(Varibles& v) {
     for (int i = 1; i <= v.NumSpan; ++i) {
-        const SampleMaximum best = LargestSample(SpanMoments(v, i));
+        const SampleMaximum best = LargestSample(SpanMoments(v, i), v.Span[i].L);
         v.Mmax[i] = best.value;
         v.XMmax[i] = best.x;
     }

@@ -175,12 +175,13 @@ TEST(GeneratedBeams, BalanceAndAgreeWithAnIndependentCalculation) {
         // maximum is the largest of them.
         for (int i = 1; i <= n; ++i) {
             const RefSpan& s = g.ref.spans[i];
+            const SampleGrid grid = SamplesOf(v.Span[i].L);
             const std::vector<float> m = SpanMoments(v, i);
             const std::vector<float> sh = SpanShearSamples(v, i, v.Vend[i][0]);
             const double tol = sampleTolerance(s, scale, n > 1);
             double best = -1e300;
             for (size_t k = 0; k < m.size(); ++k) {
-                const double x = SamplePosition(static_cast<int32_t>(k));
+                const double x = grid.position(static_cast<int32_t>(k));
                 const double exact =
                     SimpleSpanMoment(s, x) + ref.Msup[i - 1] * (1 - x / s.L) + ref.Msup[i] * x / s.L;
                 best = std::max(best, exact);
@@ -203,10 +204,11 @@ TEST(GeneratedBeams, BalanceAndAgreeWithAnIndependentCalculation) {
         for (int i : {0, n + 1}) {
             if (i == 0 ? !HasLeftOverhang(v) : !HasRightOverhang(v)) continue;
             const RefSpan& s = g.ref.spans[i];
+            const SampleGrid grid = SamplesOf(v.Span[i].L);
             const std::vector<float> m = OverhangMomentSamples(v, i);
             const double tol = sampleTolerance(s, scale, false);
             for (size_t k = 0; k < m.size(); ++k)
-                ASSERT_NEAR(m[k], OverhangMoment(s, SamplePosition(static_cast<int32_t>(k)), i != 0), tol)
+                ASSERT_NEAR(m[k], OverhangMoment(s, grid.position(static_cast<int32_t>(k)), i != 0), tol)
                     << "overhang " << i << " sample " << k;
         }
     }
