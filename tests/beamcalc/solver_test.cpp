@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
+#include "beamcalc/loadforms.h"
 #include "beamcalc/messages.h"
 #include "beamcalc/sampling.h"
 #include "beamcalc/solver.h"
@@ -332,6 +334,60 @@ TEST(BeamSolution, LoadsBeyondTheNumberRangeLeaveNoResult) {
         EXPECT_EQ(v.Reaction[i], 0);
     }
 }
+
+// The largest load the dialogs take, five of each kind on every span of the beams the
+// beam-shape dialog takes at its limits, is carried through the calculation.
+struct ExtremeBeam {
+    const char* name;
+    Varibles (*build)();
+};
+
+void loadEverySpanToTheLimit(Varibles& v) {
+    SpanRange r;
+    ASSERT_TRUE(SpansInUse(v.BeamType, v.NumSpan, r));
+    for (int i = r.first; i <= r.last; ++i) {
+        const float L = v.Span[i].L;
+        for (int j = 1; j <= kLoadSlots; ++j) {
+            AddUniform(v, i, kMaxLoad, 0, 0);
+            AddPoint(v, i, kMaxLoad, i == 0 ? 0 : i == v.NumSpan + 1 ? L : L * j / 6);
+        }
+    }
+}
+
+Varibles twentySpansOfTenKilometres() {
+    Varibles v = MakeBeam({}, 10000, 10000);
+    v.NumSpan = kMaxSpans;
+    for (int i = 1; i <= kMaxSpans + 1; ++i) v.Span[i].L = 10000;
+    return v;
+}
+
+// Spans of one sample between the longest ones: the largest shears.
+Varibles shortAndLongSpans() {
+    Varibles v = MakeBeam({}, 10000, 0.01f);
+    v.NumSpan = kMaxSpans;
+    for (int i = 1; i <= kMaxSpans; ++i) v.Span[i].L = i % 2 ? 0.01f : 10000;
+    v.Span[kMaxSpans + 1].L = 0.01f;
+    v.BeamType = kBothOverhangs;
+    return v;
+}
+
+class LargestLoadsTaken : public ::testing::TestWithParam<ExtremeBeam> {};
+
+TEST_P(LargestLoadsTaken, AreCarriedThroughTheCalculation) {
+    Varibles v = GetParam().build();
+    loadEverySpanToTheLimit(v);
+    ASSERT_EQ(solve(v), SolveOutcome::Solved);
+    for (int i = 0; i <= v.NumSpan + 1; ++i) {
+        for (float x : {v.Msup[i], v.Vend[i][0], v.Vend[i][1], v.Mmax[i], v.Reaction[i]})
+            ASSERT_TRUE(std::isfinite(x)) << i;
+    }
+    EXPECT_GT(v.Rmax, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(BeamSolution, LargestLoadsTaken,
+                         ::testing::Values(ExtremeBeam{"TwentySpansOfTenKilometres", twentySpansOfTenKilometres},
+                                           ExtremeBeam{"ShortAndLongSpans", shortAndLongSpans}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FindMaximumValue, ExtremesKeepTheirSignAndTheFirstOfEqualsWins) {
     Varibles v = MakeBeam({4, 4, 4});
