@@ -14,6 +14,9 @@ inline constexpr int kLastSpanIndex = 21;  // right overhang of a 20-span beam
 inline constexpr int kLoadSlots = 5;      // loads of one kind per span (slots 1..5)
 // Longest span accepted: a span is sampled every 0.01 m.
 inline constexpr double kMaxSpanLength = 10000.0;
+// Shortest span accepted: one step of the samples. Shorter spans sit between samples
+// and, in the joint system, beside spans a million times their length.
+inline constexpr double kMinSpanLength = 0.01;
 
 // BeamType codes.
 inline constexpr uint8_t kNoOverhang = 1;

@@ -1,6 +1,5 @@
 #include "beamcalc/beamshape.h"
 
-#include <algorithm>
 #include <limits>
 
 #include "beamcalc/messages.h"
@@ -22,9 +21,17 @@ bool StoreBeamShape(Varibles& v, int n, int beamType, const SpanLengths& lengths
     SpanRange used;
     if (n < 1 || n > kMaxSpans || !SpansInUse(beamType, n, used)) return false;
     for (int k = used.first; k <= used.last; ++k) {
-        // Judged as stored: a length that rounds to a float 0 is no length.
-        if (lengths[k] > kMaxSpanLength || !(static_cast<float>(std::max(lengths[k], 0.0)) > 0)) {
+        const double L = lengths[k];
+        if (!(L > 0)) {
             ShowBeamError(prompt, 4, SpanLengthMessage(k));
+            return false;
+        }
+        if (L > kMaxSpanLength) {
+            ShowBeamError(prompt, 9, SpanTooLongMessage(k));
+            return false;
+        }
+        if (L < kMinSpanLength) {
+            ShowBeamError(prompt, 10, SpanTooShortMessage(k));
             return false;
         }
     }

@@ -16,7 +16,8 @@ double ReadSpanLength(const std::string& text);
 
 // OK of the dialog for n interior spans (1..20) of beam type `beamType` (1..4), with
 // lengths[k] for the spans in use. At the first span in use, in index order, whose length
-// is not above 0 or is above kMaxSpanLength: message 4 and false, nothing changed.
+// is refused, its message and false, nothing changed: 4 when the length is not above 0,
+// 9 when it is above kMaxSpanLength, 10 when it is below kMinSpanLength.
 // Otherwise the previous beam with its loads and results is cleared, the new shape
 // stored (spans not in use get length 0), BeamDefined set, and true. The drawing frame
 // is the caller's to set up.

@@ -66,8 +66,6 @@ void valueLabel(Surface& s, double x, double y, double value, bool bold) {
     s.setFontBold(false);
 }
 
-double sampleX(int32_t k) { return k / 100.0; }
-
 Colour momentColour(float m) {
     if (m > 0) return Palette::LightBlue;
     if (m < 0) return Palette::LightRed;
@@ -99,9 +97,11 @@ void PlotShear(Surface& s, const Varibles& v) {
         pen.place(0, base, kShearColour);
         double x0 = 0;
         auto span = [&](int i) {
+            const SampleGrid g = SamplesOf(v.Span[i].L);
             const std::vector<float> V = SpanShearSamples(v, i, v.Vend[i][0]);
             pen.to(x0, y(v.Vend[i][0]), kShearColour);
-            for (size_t k = 1; k < V.size(); ++k) pen.to(x0 + sampleX(static_cast<int32_t>(k)), y(V[k]), kShearColour);
+            for (size_t k = 1; k < V.size(); ++k)
+                pen.to(x0 + g.position(static_cast<int32_t>(k)), y(V[k]), kShearColour);
             x0 += v.Span[i].L;
         };
         if (HasLeftOverhang(v)) span(0);
@@ -144,9 +144,10 @@ void PlotMoment(Surface& s, const Varibles& v) {
     Pen pen(s);
     double x0 = 0;
     if (HasLeftOverhang(v)) {
+        const SampleGrid g = SamplesOf(v.Span[0].L);
         const std::vector<float> M = OverhangMomentSamples(v, 0);
         pen.place(0, base, Palette::Black);
-        for (size_t k = 1; k < M.size(); ++k) pen.to(sampleX(static_cast<int32_t>(k)), y(M[k]), momentColour(M[k]));
+        for (size_t k = 1; k < M.size(); ++k) pen.to(g.position(static_cast<int32_t>(k)), y(M[k]), momentColour(M[k]));
         x0 = v.Span[0].L;
     }
     pen.flush();
@@ -155,11 +156,12 @@ void PlotMoment(Surface& s, const Varibles& v) {
     const double yd = static_cast<double>(v.ShearY) - 3.5;
     for (int i = 1; i <= n; ++i) {
         const float L = v.Span[i].L;
+        const SampleGrid g = SamplesOf(L);
         const std::vector<float> M = SpanMoments(v, i);
         pen.place(x0, y(M[0]), momentColour(M[0]));
         double xe = x0;
         for (size_t k = 1; k < M.size(); ++k) {
-            xe = x0 + sampleX(static_cast<int32_t>(k));
+            xe = x0 + g.position(static_cast<int32_t>(k));
             pen.to(xe, y(M[k]), momentColour(M[k]));
         }
         pen.flush();
@@ -170,7 +172,7 @@ void PlotMoment(Surface& s, const Varibles& v) {
             // calculation's, so the comparison is exact.
             for (size_t k = 1; k < M.size(); ++k) {
                 if (M[k] != v.Mmax[i]) continue;
-                valueLabel(s, x0 + sampleX(static_cast<int32_t>(k)), y(v.Mmax[i]), v.Mmax[i], fmt3(v.Mmax[i]) == mpos);
+                valueLabel(s, x0 + g.position(static_cast<int32_t>(k)), y(v.Mmax[i]), v.Mmax[i], fmt3(v.Mmax[i]) == mpos);
                 maximumDimension(s, x0, xm, yd);
                 if (n == 1) break;
             }
@@ -181,9 +183,10 @@ void PlotMoment(Surface& s, const Varibles& v) {
     if (HasRightOverhang(v)) {
         const float L = v.Span[n + 1].L;
         const double end = v.TotalLength;
+        const SampleGrid g = SamplesOf(L);
         const std::vector<float> M = OverhangMomentSamples(v, n + 1);
         pen.place(end, base, Palette::Black);
-        for (size_t k = 1; k < M.size(); ++k) pen.to(end - sampleX(static_cast<int32_t>(k)), y(M[k]), momentColour(M[k]));
+        for (size_t k = 1; k < M.size(); ++k) pen.to(end - g.position(static_cast<int32_t>(k)), y(M[k]), momentColour(M[k]));
         pen.flush();
         const double xr = end - L;
         s.line(xr, y(v.Msup[n]), xr, base, s.textColour());

@@ -48,7 +48,7 @@ std::string rowLabel(const char* name, int row) { return name + numberText(row) 
 class Checks {
 public:
     explicit Checks(Prompt& prompt) : prompt_(prompt) {}
-    void fail(int number, const char* text) {
+    void fail(int number, const std::string& text) {
         ShowBeamError(prompt_, number, text);
         passed_ = false;
     }
@@ -101,8 +101,7 @@ std::vector<EntryBox> UniformLoadForm::Plot(Surface& s) {
         s.line(0.2, y, x, y, kForeground);
         const std::string a1 = rowLabel("a", n);
         s.textAt(x, y + 0.07, a1);
-        // An empty start follows on from the end of the row before.
-        const double a = u.A != 0 ? static_cast<double>(u.A) : n == 1 ? 0.0 : static_cast<double>(L) - slots_[n - 1].C;
+        const double a = u.A != 0 || n == 1 ? static_cast<double>(u.A) : proposedStart(n);
         show(boxes, A, n, x + s.textWidth(a1), y + 0.08, fmt3(a));
         if (n > 1) {
             arrowhead(s, 0.2, y, 0.05);
@@ -120,6 +119,30 @@ std::vector<EntryBox> UniformLoadForm::Plot(Surface& s) {
     return boxes;
 }
 
+namespace {
+
+// A start and end distance a loaded length above 0 within a span of length L.
+bool withinSpan(double a, double c, double L) { return a >= 0 && c >= 0 && a + c < L; }
+
+}  // namespace
+
+double UniformLoadForm::proposedStart(int n) const {
+    const double L = length();
+    const double before = slots_[n - 1].A, c = slots_[n].C;
+    // As the box will show it and the check read it.
+    auto passes = [&](double a) {
+        const double shown = static_cast<float>(readBackFixed(a, 3));
+        return shown >= before && withinSpan(shown, c, L);
+    };
+    // Where the row before ends; with no room left there, halfway along the rest of the
+    // span from the row before's start; else at that start itself.
+    const double after = L - slots_[n - 1].C;
+    if (passes(after)) return after;
+    const double halfway = before + (L - c - before) / 2;
+    if (passes(halfway)) return halfway;
+    return passes(before) ? before : after;
+}
+
 bool UniformLoadForm::OK(Prompt& prompt) {
     const double L = length();
     const int rows = RowCount();
@@ -130,7 +153,9 @@ bool UniformLoadForm::OK(Prompt& prompt) {
         const double a = u.A, c = u.C;
         if (u.W < 0)
             checks.fail(2, kMsgNegativeLoad);
-        else if (!(a >= 0 && c >= 0 && a + c < L))  // a loaded length above 0 within the span
+        else if (u.W > kMaxLoad)
+            checks.fail(11, LoadTooLargeMessage(n));
+        else if (!withinSpan(a, c, L))
             checks.fail(7, kMsgUniformOffSpan);
         if (rows > 1 && a < previous && !(span_ == 0 && n == 1)) checks.fail(8, kMsgUniformOrder);
         previous = a;
@@ -194,6 +219,8 @@ bool PointLoadForm::OK(Prompt& prompt) {
         const bool onSpan = leftOverhang ? d >= 0 && d < L : rightOverhang ? d > 0 && d <= L : d > 0 && d < L;
         if (p.P < 0)
             checks.fail(2, kMsgNegativeLoad);
+        else if (p.P > kMaxLoad)
+            checks.fail(11, LoadTooLargeMessage(n));
         else if (!onSpan)
             checks.fail(5, kMsgPointOffSpan);
         if (rows > 1 && d <= previous && !(leftOverhang && n == 1)) checks.fail(6, kMsgPointOrder);

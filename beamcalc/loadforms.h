@@ -17,6 +17,10 @@ namespace dorvek::beam {
 
 inline constexpr int kMaxLoadRows = kLoadSlots;
 
+// The largest load a row takes, t or T/m: five of them on every span of a beam of the
+// longest spans keep every result of the calculation well within the range of a float.
+inline constexpr float kMaxLoad = 1e20f;
+
 // The schematic's frame: x from 0 at the left edge to 4 at the right, y from 3 at the
 // top to 0 at the bottom.
 inline constexpr double kSketchLeft = 0, kSketchTop = 3, kSketchRight = 4, kSketchBottom = 0;
@@ -29,7 +33,7 @@ inline constexpr const char* kLoadCountLabel = "จำนวนน้ำหน�
 
 // The number typed into a load box as stored: its leading number, 0 without one; a
 // number beyond the range of 32-bit floats is held at the largest float of its sign,
-// so that a distance is out of every span and a load too large for the calculation.
+// so that a distance is out of every span and a load above kMaxLoad.
 float ReadLoadEntry(const std::string& text);
 
 // An entry box to show: its field, its row 1..5, its top-left corner in the frame and
@@ -115,15 +119,22 @@ public:
     UniformLoadForm(Varibles& v, int span);
 
     // PlotUniformLoad: clears the surface, draws the schematic of the span in the
-    // frame in the main window's font and lays out rows 1..RowCount; returns the boxes to show, whose texts (a
-    // default where the model holds 0) are written into the model row by row.
+    // frame in the main window's font and lays out rows 1..RowCount; returns the boxes
+    // to show, whose texts (a default where the model holds 0) are written into the
+    // model row by row. An empty start is proposed where the row before ends, or, when
+    // that leaves the row no length, halfway between the row before's start and the
+    // span's end: a proposed row passes OK's checks.
     std::vector<EntryBox> Plot(Surface& s);
-    // cmdOK_Click. Every row in order: w < 0 message 2, else a distance off the span
-    // (a < 0, c < 0 or a + c not below L) message 7; with more than one row, a start
-    // before the previous row's (row 1 against 0, not on the left overhang) message 8.
-    // With no message the boxes are read again into slots 1..RowCount, the others
-    // cleared, the count committed, and true.
+    // cmdOK_Click. Every row in order: w < 0 message 2, else w above kMaxLoad message 11,
+    // else a distance off the span (a < 0, c < 0 or a + c not below L) message 7; with
+    // more than one row, a start before the previous row's (row 1 against 0, not on the
+    // left overhang) message 8. With no message the boxes are read again into slots
+    // 1..RowCount, the others cleared, the count committed, and true.
     bool OK(Prompt& prompt);
+
+private:
+    // The start shown for row n > 1 whose start the model holds as 0.
+    double proposedStart(int n) const;
 };
 
 // frmPload: rows of P (t) and d (m from the left end).
@@ -135,11 +146,11 @@ public:
 
     // PlotPointload, as UniformLoadForm::Plot.
     std::vector<EntryBox> Plot(Surface& s);
-    // cmdOK_Click. Every row in order: P < 0 message 2, else d outside the span
-    // (0 <= d < L on the left overhang, 0 < d < L on an interior span, 0 < d <= L on
-    // the right overhang) message 5; with more than one row, d not beyond the previous
-    // row's (row 1 against 0, not on the left overhang) message 6. Then as for uniform
-    // loads.
+    // cmdOK_Click. Every row in order: P < 0 message 2, else P above kMaxLoad message
+    // 11, else d outside the span (0 <= d < L on the left overhang, 0 < d < L on an
+    // interior span, 0 < d <= L on the right overhang) message 5; with more than one
+    // row, d not beyond the previous row's (row 1 against 0, not on the left overhang)
+    // message 6. Then as for uniform loads.
     bool OK(Prompt& prompt);
 };
 

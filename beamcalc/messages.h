@@ -13,8 +13,14 @@ inline constexpr const char* kMsgPointOffSpan = "ระยะ d ต้องอ�
 inline constexpr const char* kMsgPointOrder = "ระยะ d ไม่เป็นไปตามลำดับครับ";                    // 6
 inline constexpr const char* kMsgUniformOffSpan = "ระยะต้องอยู่ในช่วงคานครับ";                    // 7
 inline constexpr const char* kMsgUniformOrder = "ระยะไม่เป็นไปตามลำดับครับ";                      // 8
-// 4: a span length that is not positive (or too long), with the span index.
+// 4: a span length that is not positive, with the span index.
 std::string SpanLengthMessage(int span);
+// 9: a span longer than the calculation takes (kMaxSpanLength).
+std::string SpanTooLongMessage(int span);
+// 10: a span shorter than one step of the samples (kMinSpanLength).
+std::string SpanTooShortMessage(int span);
+// 11: a load in row `row` of a load dialog too large for the calculation (kMaxLoad).
+std::string LoadTooLargeMessage(int row);
 
 inline constexpr const char* kTitleNumberedError = "ข้อผิดพลาดหมายเลข ";
 

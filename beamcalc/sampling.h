@@ -5,7 +5,8 @@
 // A load boundary at distance u from the sampled end falls on sample [100 u], rounded
 // once (halves to the even neighbour); a load acts on the half-open sample ranges
 // 1..k-1 / k..N on either side of it, so no sample takes a load twice and none is
-// missed. Sample k stands at x = k / 100, rounded to a 32-bit float.
+// missed. Sample k stands at x = k / 100, rounded to a 32-bit float, and the last one
+// on the span's far end (SampleGrid).
 #include <cstdint>
 #include <vector>
 
@@ -13,11 +14,22 @@
 
 namespace dorvek::beam {
 
-// N = [100 L] for a span of L m; L must lie in 0..kMaxSpanLength (RunError otherwise).
-int32_t SampleCount(float L);
+// The samples of a span of L m, L in 0..kMaxSpanLength (RunError otherwise): sample k
+// stands k / 100 m from the sampled end for k < N and the last one, N, at L itself, so
+// that no sample lies past the span's end. N is [100 L] when L is a whole number of
+// centimetres (as a float: the float nearest N / 100), else 100 L rounded up.
+struct SampleGrid {
+    int32_t N = 0;
+    float L = 0;
+    bool wholeCentimetres = true;
 
-// Position of sample k, m.
-float SamplePosition(int32_t k);
+    // Position of sample k, m.
+    float position(int32_t k) const;
+    // Sample k's distance in hundredths of a metre: k, or 100 L for a last sample off
+    // the centimetres.
+    double hundredths(int32_t k) const;
+};
+SampleGrid SamplesOf(float L);
 
 // How the line between the two support moments is laid.
 enum class SupportLine {
@@ -46,11 +58,11 @@ std::vector<float> SpanShearSamples(const Varibles& v, int i, float vLeft);
 // i = 0 the left overhang, i = NumSpan + 1 the right one.
 std::vector<float> OverhangMomentSamples(const Varibles& v, int i);
 
-// The first largest sample and its position: {value, x in m}.
+// The first largest of the samples of a span of L m and its position: {value, x in m}.
 struct SampleMaximum {
     float value = 0;
     float x = 0;
 };
-SampleMaximum LargestSample(const std::vector<float>& m);
+SampleMaximum LargestSample(const std::vector<float>& m, float L);
 
 }  // namespace dorvek::beam

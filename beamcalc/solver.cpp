@@ -11,19 +11,21 @@ namespace dorvek::beam {
 
 namespace {
 
-// The three-moment system of the interior supports 1..m, m = n - 1 <= 19.
+// The three-moment system of the interior supports 1..m, m = n - 1 <= 19, built and
+// solved in double: spans of some kilometres put terms of L^4 beside terms of L, which a
+// float cannot hold together. Only the support moments are stored as floats.
 struct ThreeMoment {
     int m = 0;
-    Fixed<Fixed<float, 1, 19>, 1, 19> CoefA;
-    Fixed<float, 1, 19> Lo;   // load term of span j from its left end
-    Fixed<float, 2, 20> Ro;   // load term of span i from its right end
-    Fixed<float, 1, 19> K;    // right-hand sides
+    Fixed<Fixed<double, 1, 19>, 1, 19> CoefA;
+    Fixed<double, 1, 19> Lo;  // load term of span j from its left end
+    Fixed<double, 2, 20> Ro;  // load term of span i from its right end
+    Fixed<double, 1, 19> K;   // right-hand sides
 };
 
 inline void add(float& s, double term) { s = toSingle(s + term); }
 
-// (2 L^2 - x^2) x^2, the load term of a uniform load edge at x, stored as a float.
-float T(double L, double x) { return toSingle((2 * L * L - x * x) * x * x); }
+// (2 L^2 - x^2) x^2, the load term of a uniform load edge at x.
+double T(double L, double x) { return (2 * L * L - x * x) * x * x; }
 
 // Every result slot; those above n + 1 are 0 already.
 void clearResults(Varibles& v) {
@@ -40,39 +42,28 @@ void clearResults(Varibles& v) {
 
 void Find_a(const Varibles& v, ThreeMoment& t) {
     const int m = t.m;
-    Fixed<double, 1, kMaxSpans> len;
-    for (int i = 1; i <= v.NumSpan; ++i) len[i] = v.Span[i].L;
     for (int j = 1; j <= m; ++j)
         for (int k = 1; k <= m; ++k) t.CoefA[j][k] = 0;
-    for (int i = 1; i <= m; ++i) t.CoefA[i][i] = toSingle(2 * (len[i] + len[i + 1]));
+    for (int i = 1; i <= m; ++i) t.CoefA[i][i] = 2 * (static_cast<double>(v.Span[i].L) + v.Span[i + 1].L);
     for (int i = 2; i <= m; ++i) {
-        t.CoefA[i][i - 1] = toSingle(len[i]);
-        t.CoefA[i - 1][i] = toSingle(len[i]);
+        t.CoefA[i][i - 1] = v.Span[i].L;
+        t.CoefA[i - 1][i] = v.Span[i].L;
     }
 }
 
 // Load term of span i for the support at its right end (from the left end, `Lo`) or at
-// its left end (from the right end, `Ro`): the uniform loads, then the point loads,
-// each kind summed on its own.
-float loadTerm(const Varibles& v, int i, bool fromRight) {
+// its left end (from the right end, `Ro`): the uniform loads, then the point loads.
+double loadTerm(const Varibles& v, int i, bool fromRight) {
     const double L = v.Span[i].L;
-    float term = 0;
-    if (v.NumUload[i] != 0) {
-        float s = 0;
-        for (int j = 1; j <= v.NumUload[i]; ++j) {
-            const UloadData& u = v.Uload[i][j];
-            const double far = fromRight ? u.LMinusA : u.LMinusC, near = fromRight ? u.C : u.A;
-            add(s, u.W * (static_cast<double>(T(L, far)) - T(L, near)) / 4 / L);
-        }
-        add(term, s);
+    double term = 0;
+    for (int j = 1; j <= v.NumUload[i]; ++j) {
+        const UloadData& u = v.Uload[i][j];
+        const double far = fromRight ? u.LMinusA : u.LMinusC, near = fromRight ? u.C : u.A;
+        term += u.W * (T(L, far) - T(L, near)) / 4 / L;
     }
-    if (v.NumPload[i] != 0) {
-        float s = 0;
-        for (int j = 1; j <= v.NumPload[i]; ++j) {
-            const double d = fromRight ? toSingle(L - v.Pload[i][j].D) : v.Pload[i][j].D, p = v.Pload[i][j].P;
-            add(s, (L * L - d * d) * (d * p) / L);
-        }
-        add(term, s);
+    for (int j = 1; j <= v.NumPload[i]; ++j) {
+        const double d = fromRight ? L - v.Pload[i][j].D : v.Pload[i][j].D, p = v.Pload[i][j].P;
+        term += (L * L - d * d) * (d * p) / L;
     }
     return term;
 }
@@ -118,32 +109,34 @@ void EndMoments(Varibles& v) {
 
 void FindK(Varibles& v, ThreeMoment& t) {
     const int n = v.NumSpan, m = t.m;
-    for (int i = 1; i <= m; ++i) t.K[i] = toSingle(-(static_cast<double>(t.Lo[i]) + t.Ro[i + 1]));
+    for (int i = 1; i <= m; ++i) t.K[i] = -(t.Lo[i] + t.Ro[i + 1]);
     EndMoments(v);
-    add(t.K[1], -static_cast<double>(v.Span[1].L) * v.Msup[0]);
-    add(t.K[m], -static_cast<double>(v.Span[n].L) * v.Msup[n]);
+    t.K[1] -= static_cast<double>(v.Span[1].L) * v.Msup[0];
+    t.K[m] -= static_cast<double>(v.Span[n].L) * v.Msup[n];
 }
 
-// Gauss-Jordan inversion in place without pivoting; the unit diagonal added first
-// stands in for the identity of the augmented scheme. The matrix is symmetric and
-// diagonally dominant for positive lengths, so every pivot is positive.
+// Gauss-Jordan inversion in place without pivoting, then the moments from the inverse.
+// The matrix is symmetric and diagonally dominant for positive lengths, so every pivot
+// is positive.
 void FindMneg(Varibles& v, ThreeMoment& t) {
     const int m = t.m;
     auto& A = t.CoefA;
-    for (int i = 1; i <= m; ++i) add(A[i][i], 1);
     for (int j = 1; j <= m; ++j) {
-        const double p = static_cast<double>(A[j][j]) - 1;
-        for (int k = 1; k <= m; ++k) A[j][k] = toSingle(cdiv(A[j][k], p));
+        const double p = A[j][j];
+        // Column j of the identity takes the place of the pivot column as it is eliminated.
+        A[j][j] = 1;
+        for (int k = 1; k <= m; ++k) A[j][k] = cdiv(A[j][k], p);
         for (int l = 1; l <= m; ++l) {
             if (l == j) continue;
-            const float q = A[l][j];
-            for (int k = 1; k <= m; ++k) add(A[l][k], -static_cast<double>(A[j][k]) * q);
+            const double q = A[l][j];
+            A[l][j] = 0;
+            for (int k = 1; k <= m; ++k) A[l][k] -= A[j][k] * q;
         }
     }
-    for (int i = 1; i <= m; ++i) add(A[i][i], -1);
     for (int l = 1; l <= m; ++l) {
-        v.Msup[l] = 0;
-        for (int k = 1; k <= m; ++k) add(v.Msup[l], static_cast<double>(A[l][k]) * t.K[k]);
+        double M = 0;
+        for (int k = 1; k <= m; ++k) M += A[l][k] * t.K[k];
+        v.Msup[l] = toSingle(M);
     }
 }
 
@@ -182,7 +175,7 @@ void FindV(Varibles& v) {
 
 void FindMvzero(Varibles& v) {
     for (int i = 1; i <= v.NumSpan; ++i) {
-        const SampleMaximum best = LargestSample(SpanMoments(v, i));
+        const SampleMaximum best = LargestSample(SpanMoments(v, i), v.Span[i].L);
         v.Mmax[i] = best.value;
         v.XMmax[i] = best.x;
     }

@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QToolButton>
+#include <cmath>
 
 #include "beamcalc/beamdraw.h"
 #include "beamcalc/commands.h"
@@ -79,8 +80,11 @@ void MainMenu::Form_Load() {
     ImageSurface& s = canvas->surface();
     s.setTextColour(Palette::DarkYellow);
     SetBeamWindowFont(s);
-    move(0, 0);
     const QSize screen = screenSize();
+    // The window is maximised before it is ever shown: the size it comes back to when
+    // restored is the one it has now, three quarters of the screen in its proportions.
+    resize(screen.width() * 3 / 4, screen.height() * 3 / 4);
+    move(0, 0);
     SetDrawScale(v_, screen.width(), screen.height());
     DefaultMouse();
     v_.BeamDefined = false;
@@ -244,18 +248,24 @@ void MainMenu::Form_MouseMove(double x, double y) {
     ImageSurface& s = canvas->surface();
     ends_ = PlotBeam(s, v_);
     canvas->setCursor(loadCursor(UniformLoadMode() ? kUniformLoadCursorFile : kPointLoadCursorFile));
-    for (int i : SpansUnderPointer(v_, ends_, x, y)) {
+    for (int i : SpansUnderPointer(v_, ends_, x, y, pickHalfBand())) {
         HighlightSpan(s, v_, ends_, i);
         v_.SelSpan = static_cast<int16_t>(i);
     }
     canvas->update();
 }
 
+double MainMenu::pickHalfBand() const {
+    const ImageSurface& s = canvas->surface();
+    const double pixelsPerMetre = std::fabs(s.toDevice(0, 1).y() - s.toDevice(0, 0).y());
+    return std::isfinite(pixelsPerMetre) && pixelsPerMetre > 0 ? kPickHalfBandPixels / pixelsPerMetre : 0;
+}
+
 void MainMenu::Form_MouseDown(double x, double y) {
     if (NormalMode()) return;
     // Only a click on a span in use opens a dialog, for the span under the pointer; the
     // loads drawn already stand as they are when no dialog opens.
-    const int span = SpanUnderClick(v_, ends_, x, y);
+    const int span = SpanUnderClick(v_, ends_, x, y, pickHalfBand());
     if (span < 0 || !showLoadDialog) return;
     v_.SelSpan = static_cast<int16_t>(span);
     showLoadDialog(mode_, span);

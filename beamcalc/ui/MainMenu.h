@@ -82,6 +82,8 @@ private:
     // The pointer of a load mode, read from its file beside the program; the standard
     // arrow when the file is missing or unreadable.
     QCursor loadCursor(const char* file) const;
+    // Metres in the frame of the pixels about the beam's axis that are always on its row.
+    double pickHalfBand() const;
     void showBeamShape();
     void showLoads(BeamMode mode, int span);
     // Shows a window made by `make` modally, then redraws.

@@ -68,11 +68,20 @@ struct BadLength {
     int type;
     SpanLengths lengths;
     int span;
+    int number;  // 4 not above 0, 9 too long, 10 shorter than a sample
 };
+
+// The text of message `number` for span k.
+std::string lengthMessage(int number, int k) {
+    const std::string head = "ขอโทษครับ ความยาวคานช่วงที่ " + std::to_string(k);
+    if (number == 9) return head + " ต้องไม่เกิน 10000 m นะครับ";
+    if (number == 10) return head + " ต้องไม่น้อยกว่า 0.01 m นะครับ";
+    return head + " ต้องมีค่าเป็นบวกนะครับ";
+}
 
 class StoreBeamShapeRefuses : public ::testing::TestWithParam<BadLength> {};
 
-TEST_P(StoreBeamShapeRefuses, Message4ForTheFirstBadSpanAndNothingChanges) {
+TEST_P(StoreBeamShapeRefuses, ItsOwnMessageForTheFirstBadSpanAndNothingChanges) {
     const BadLength& c = GetParam();
     Varibles v = MakeBeam({3}, 1);
     AddPoint(v, 1, 2, 1);
@@ -80,9 +89,8 @@ TEST_P(StoreBeamShapeRefuses, Message4ForTheFirstBadSpanAndNothingChanges) {
     ScriptedPrompt prompt;
     EXPECT_FALSE(StoreBeamShape(v, 2, c.type, c.lengths, prompt));
     ASSERT_EQ(prompt.asked.size(), 1u);
-    EXPECT_EQ(prompt.asked[0].text,
-              "ขอโทษครับ ความยาวคานช่วงที่ " + std::to_string(c.span) + " ต้องมีค่าเป็นบวกนะครับ");
-    EXPECT_EQ(prompt.asked[0].title, "ข้อผิดพลาดหมายเลข 4");
+    EXPECT_EQ(prompt.asked[0].text, lengthMessage(c.number, c.span));
+    EXPECT_EQ(prompt.asked[0].title, "ข้อผิดพลาดหมายเลข " + std::to_string(c.number));
     EXPECT_EQ(prompt.asked[0].icon, MsgIcon::Critical);
     EXPECT_EQ(v.NumSpan, before.NumSpan);
     EXPECT_EQ(v.Span[1].L, before.Span[1].L);
@@ -91,12 +99,17 @@ TEST_P(StoreBeamShapeRefuses, Message4ForTheFirstBadSpanAndNothingChanges) {
 
 INSTANTIATE_TEST_SUITE_P(
     BeamShape, StoreBeamShapeRefuses,
-    ::testing::Values(BadLength{"LeftOverhangOfNoLength", kBothOverhangs, lengths({{0, 0}, {1, 4}, {2, 4}, {3, 1}}), 0},
-                      BadLength{"FirstOfTwoBadSpans", kBothOverhangs, lengths({{0, 1}, {1, 4}, {2, -1}, {3, 0}}), 2},
-                      BadLength{"RightOverhangOfNoLength", kRightOverhang, lengths({{1, 4}, {2, 4}, {3, 0}}), 3},
-                      BadLength{"BeyondTenKilometres", kNoOverhang, lengths({{1, 10000.001}, {2, 4}}), 1},
-                      BadLength{"BeyondTheNumberRange", kNoOverhang, lengths({{1, 4}, {2, INFINITY}}), 2},
-                      BadLength{"TooShortForAFloat", kNoOverhang, lengths({{1, 1e-60}, {2, 4}}), 1}),
+    ::testing::Values(
+        BadLength{"LeftOverhangOfNoLength", kBothOverhangs, lengths({{0, 0}, {1, 4}, {2, 4}, {3, 1}}), 0, 4},
+        BadLength{"FirstOfTwoBadSpans", kBothOverhangs, lengths({{0, 1}, {1, 4}, {2, -1}, {3, 0}}), 2, 4},
+        BadLength{"RightOverhangOfNoLength", kRightOverhang, lengths({{1, 4}, {2, 4}, {3, 0}}), 3, 4},
+        BadLength{"BeyondTenKilometres", kNoOverhang, lengths({{1, 10000.001}, {2, 4}}), 1, 9},
+        BadLength{"TwentyKilometres", kNoOverhang, lengths({{1, 4}, {2, 20000}}), 2, 9},
+        BadLength{"BeyondTheNumberRange", kNoOverhang, lengths({{1, 4}, {2, INFINITY}}), 2, 9},
+        BadLength{"ShorterThanASample", kNoOverhang, lengths({{1, 4}, {2, 0.0099}}), 2, 10},
+        BadLength{"TenthOfAMicron", kNoOverhang, lengths({{1, 1e-7}, {2, 4}}), 1, 10},
+        BadLength{"TooShortForAFloat", kNoOverhang, lengths({{1, 1e-60}, {2, 4}}), 1, 10},
+        BadLength{"ShortOverhangBeforeALongSpan", kLeftOverhang, lengths({{0, 0.005}, {1, 4}, {2, 20000}}), 0, 10}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StoreBeamShape, TakesTenKilometresAndLeavesUnusedSpansAlone) {
@@ -107,6 +120,14 @@ TEST(StoreBeamShape, TakesTenKilometresAndLeavesUnusedSpansAlone) {
     EXPECT_TRUE(prompt.asked.empty());
     EXPECT_EQ(v.Span[1].L, 10000);
     EXPECT_EQ(v.Span[0].L, 0);
+}
+
+TEST(StoreBeamShape, TakesASpanOfOneSample) {
+    Varibles v;
+    ScriptedPrompt prompt;
+    ASSERT_TRUE(StoreBeamShape(v, 2, kNoOverhang, lengths({{1, 0.01}, {2, 4}}), prompt));
+    EXPECT_TRUE(prompt.asked.empty());
+    EXPECT_EQ(v.Span[1].L, 0.01f);
 }
 
 TEST(BeamPreview, OneRowFillsTheWidth) {

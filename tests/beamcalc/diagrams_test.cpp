@@ -307,3 +307,31 @@ TEST(MomentDiagram, AMaximumAtASupportIsNotMarked) {
     EXPECT_EQ(d.s.of(Primitive::Line).size(), 3u);
     EXPECT_EQ(d.s.of(Primitive::Text).size(), 3u);
 }
+
+// A span of 2.006 m, whose hundred-fold length rounds to 201 samples: the curves of both
+// diagrams end on its right support and never run back from beyond it, and its maximum,
+// which lies at that support, gets no label of its own over the support's.
+TEST(Diagrams, ASpanOffTheSampleGridEndsOnItsSupport) {
+    Varibles v = MakeBeam({4, 2.006f, 4});
+    AddUniform(v, 1, 1, 0, 0);
+    calculate(v);
+    ASSERT_GT(v.Msup[2], 0);
+    const float end = 4 + 2.006f;  // x of the support, as the beam drawing has it
+    Drawn d(v);
+    PlotMoment(d.s, v);
+    PlotShear(d.s, v);
+    for (Colour c : {Palette::LightBlue, Palette::LightRed, Palette::Black, Palette::LightMagenta}) {
+        std::vector<WorldPoint> pts;
+        for (const Primitive& p : d.polylines(c)) pts.insert(pts.end(), p.points.begin(), p.points.end());
+        for (size_t k = 1; k < pts.size(); ++k)
+            ASSERT_GE(pts[k].x, pts[k - 1].x - kEps) << "colour " << c << " point " << k;
+    }
+    // The moment curve reaches the support at its moment.
+    const double s = 2 / std::max(std::fabs(v.MnegMin), v.MposMax);
+    bool reached = false;
+    for (const Primitive& p : d.polylines(Palette::LightBlue))
+        for (const WorldPoint& w : p.points) reached = reached || (std::fabs(w.x - end) < kEps && std::fabs(w.y - (-9 + s * v.Msup[2])) < 1e-5);
+    EXPECT_TRUE(reached);
+    EXPECT_EQ(v.XMmax[2], 2.006f);
+    EXPECT_EQ(d.texts(formatFixed(v.Msup[2], 3)).size(), 1u);
+}

@@ -40,6 +40,11 @@ const EntryBox& boxOf(const std::vector<EntryBox>& boxes, int field, int row) {
     throw std::runtime_error("no such box");
 }
 
+// Message 11: a load of row n too large for the calculation.
+std::string tooLargeMessage(int row) {
+    return "น้ำหนักบรรทุกแถวที่ " + std::to_string(row) + " มีค่ามากเกินกว่าที่โปรแกรมจะคำนวณได้ครับ";
+}
+
 // The numbers of the messages shown, each checked for its box.
 std::vector<int> messageNumbers(const ScriptedPrompt& prompt) {
     const std::pair<int, const char*> texts[] = {{2, "เวอร์ชันนี้น้ำหนักต้องมีค่าบวกครับ"},
@@ -52,6 +57,8 @@ std::vector<int> messageNumbers(const ScriptedPrompt& prompt) {
         int number = 0;
         for (const auto& [n, text] : texts)
             if (a.text == text) number = n;
+        for (int row = 1; row <= 5; ++row)
+            if (a.text == tooLargeMessage(row)) number = 11;
         EXPECT_NE(number, 0) << a.text;
         EXPECT_EQ(a.title, "ข้อผิดพลาดหมายเลข " + std::to_string(number));
         EXPECT_EQ(a.icon, MsgIcon::Critical);
@@ -86,14 +93,16 @@ TEST(UniformLoadForm, OpensWithOneRowOfDefaultsAlreadyInTheModel) {
     EXPECT_EQ(v.NumUload[1], 0);  // the count waits for OK
 }
 
+// A second row starts where the first ends; after a first row over the whole span,
+// which leaves no room, halfway along it.
 TEST(UniformLoadForm, ASecondRowStartsWhereTheFirstEnds) {
     Varibles v = twoSpansWithOverhangs();
     UniformLoadForm form(v, 1);
     RecordingSurface s;
     form.Plot(s);
     form.setRowCount(2);
-    EXPECT_EQ(rowsShown(form.Plot(s))[1], (std::vector<std::string>{"0.500", "6.000", "0.000"}));
-    EXPECT_EQ(v.Uload[1][2].A, 6.0f);
+    EXPECT_EQ(rowsShown(form.Plot(s))[1], (std::vector<std::string>{"0.500", "3.000", "0.000"}));
+    EXPECT_EQ(v.Uload[1][2].A, 3.0f);
     form.Change(UniformLoadForm::C, 1, "1.5");
     form.Change(UniformLoadForm::A, 2, "");
     EXPECT_EQ(rowsShown(form.Plot(s))[1], (std::vector<std::string>{"0.500", "4.500", "0.000"}));
@@ -158,8 +167,85 @@ INSTANTIATE_TEST_SUITE_P(
         RowsCase{"NegativeFirstStartLeftOverhang", 0, {{"1", "-1", "0"}, {"1", "1", "0"}}, {7}},
         RowsCase{"NegativeLoadHidesItsDistance", 1, {{"-1", "-1", "0"}, {"1", "1", "0"}}, {2, 8}},
         RowsCase{"OneRowHasNoOrder", 1, {{"1", "-1", "0"}}, {7}},
-        RowsCase{"EveryRowReported", 1, {{"-1", "0", "0"}, {"1", "7", "0"}, {"1", "6.5", "0"}}, {2, 7, 7, 8}}),
+        RowsCase{"EveryRowReported", 1, {{"-1", "0", "0"}, {"1", "7", "0"}, {"1", "6.5", "0"}}, {2, 7, 7, 8}},
+        RowsCase{"LoadBeyondTheCalculation", 1, {{"1e40", "0", "0"}}, {11}},
+        RowsCase{"LoadBeyondEveryNumber", 1, {{"1e400", "0", "0"}}, {11}},
+        RowsCase{"LoadJustBeyondTheLargestTaken", 1, {{"1.0001e20", "0", "0"}}, {11}},
+        RowsCase{"LargestLoadTaken", 1, {{"1e20", "0", "0"}}, {}},
+        RowsCase{"TooLargeHidesItsDistance", 1, {{"1e21", "7", "0"}, {"1", "1", "0"}}, {11, 8}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The message of a load too large names its row; a negative load still gets message 2.
+TEST(LoadForms, ALoadTooLargeForTheCalculationIsRefusedByItsRow) {
+    Varibles v = twoSpansWithOverhangs();
+    UniformLoadForm uniform(v, 1);
+    type(uniform, {{"1", "0", "3"}, {"1e40", "3", "0"}});
+    ScriptedPrompt prompt;
+    EXPECT_FALSE(uniform.OK(prompt));
+    ASSERT_EQ(prompt.asked.size(), 1u);
+    EXPECT_EQ(prompt.asked[0].text, tooLargeMessage(2));
+    EXPECT_EQ(prompt.asked[0].title, "ข้อผิดพลาดหมายเลข 11");
+    EXPECT_EQ(v.NumUload[1], 0);
+
+    PointLoadForm point(v, 2);
+    type(point, {{"2", "1"}, {"3", "2"}, {"-1", "3"}, {"5e37", "4"}});
+    ScriptedPrompt again;
+    EXPECT_FALSE(point.OK(again));
+    EXPECT_EQ(messageNumbers(again), (std::vector<int>{2, 11}));
+    EXPECT_EQ(again.asked.at(1).text, tooLargeMessage(4));
+    EXPECT_EQ(v.NumPload[2], 0);
+}
+
+// Rows raised one at a time on a span without loads, each showing what the dialog
+// proposes: OK takes them all as shown.
+struct ProposedRows {
+    const char* name;
+    float interior;  // length of spans 1 and 2
+    int span;
+};
+
+class UniformRowsProposed : public ::testing::TestWithParam<ProposedRows> {};
+
+TEST_P(UniformRowsProposed, PassTheChecks) {
+    const ProposedRows& c = GetParam();
+    Varibles v = MakeBeam({c.interior, c.interior}, 2, 3);
+    for (int rows = 1; rows <= kMaxLoadRows; ++rows) {
+        UniformLoadForm form(v, c.span);
+        RecordingSurface s;
+        for (int n = 1; n <= rows; ++n) {
+            form.setRowCount(n);
+            form.Plot(s);
+        }
+        ScriptedPrompt prompt;
+        EXPECT_TRUE(form.OK(prompt)) << rows << " rows";
+        EXPECT_EQ(messageNumbers(prompt), std::vector<int>{}) << rows << " rows";
+        EXPECT_EQ(v.NumUload[c.span], rows);
+        form.Cancel();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(UniformLoadForm, UniformRowsProposed,
+                         ::testing::Values(ProposedRows{"InteriorSpan", 6, 1}, ProposedRows{"LeftOverhang", 6, 0},
+                                           ProposedRows{"RightOverhang", 6, 3},
+                                           ProposedRows{"SpanOfOneSample", 0.01f, 2},
+                                           ProposedRows{"SpanOfFewSamples", 0.013f, 1},
+                                           ProposedRows{"OffTheThousandths", 2.0005f, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A row proposed after one that ends before the span's end starts where it ends.
+TEST(UniformLoadForm, AProposedRowFollowsOnWhereThereIsRoomElseSharesTheRest) {
+    Varibles v = twoSpansWithOverhangs();
+    UniformLoadForm form(v, 1);
+    RecordingSurface s;
+    type(form, {{"1", "1", "2"}});
+    form.setRowCount(2);
+    EXPECT_EQ(rowsShown(form.Plot(s))[1], (std::vector<std::string>{"0.500", "4.000", "0.000"}));
+    form.setRowCount(3);
+    // Row 2 reaches the end: row 3 takes the second half of what row 2 covers.
+    EXPECT_EQ(rowsShown(form.Plot(s))[2], (std::vector<std::string>{"0.500", "5.000", "0.000"}));
+    ScriptedPrompt prompt;
+    EXPECT_TRUE(form.OK(prompt));
+}
 
 TEST(UniformLoadForm, OkKeepsTheRowsShownAndClearsTheRest) {
     Varibles v = twoSpansWithOverhangs();
@@ -251,7 +337,10 @@ INSTANTIATE_TEST_SUITE_P(
                       RowsCase{"SamePlaceOnTheLeftOverhang", 0, {{"1", "0.5"}, {"1", "0.5"}}, {6}},
                       RowsCase{"LeftFreeEndThenFurtherIn", 0, {{"1", "0"}, {"1", "1"}}, {}},
                       RowsCase{"NegativeLoadHidesItsPlace", 1, {{"-1", "0"}}, {2}},
-                      RowsCase{"OutOfOrder", 2, {{"1", "4"}, {"1", "3"}, {"1", "5"}}, {6}}),
+                      RowsCase{"OutOfOrder", 2, {{"1", "4"}, {"1", "3"}, {"1", "5"}}, {6}},
+                      RowsCase{"LoadBeyondTheCalculation", 1, {{"1e40", "3"}}, {11}},
+                      RowsCase{"LargestLoadTaken", 1, {{"1e20", "3"}}, {}},
+                      RowsCase{"TooLargeHidesItsPlace", 1, {{"1e39", "0"}}, {11}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PointLoadForm, OkCommitsAndCancelRemovesEveryPointLoadOfTheSpan) {

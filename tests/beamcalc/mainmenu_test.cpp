@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QScreen>
 #include <QTimer>
+#include <cmath>
+#include <cstdlib>
 
 #include "beamcalc/cursoricons.h"
 #include "beamcalc/ui/MainMenu.h"
@@ -252,6 +254,60 @@ TEST_F(BeamWindow, RestoredWindowKeepsTheScreenProportions) {
     QApplication::processEvents();
     const QSize s = window.screen()->geometry().size();
     EXPECT_EQ(window.width(), s.width() * window.height() / s.height());
+}
+
+// Start-up maximises the window at once; restoring it gives the size it had before,
+// in the screen's proportions, not the smallest a window can be.
+TEST_F(BeamWindow, RestoringFromMaximisedGivesBackTheSizeBeforeMaximising) {
+    const QSize screen = window.screen()->geometry().size();
+    ASSERT_TRUE(window.windowState() & Qt::WindowMaximized);
+    const QSize back = window.normalGeometry().size();
+    EXPECT_GE(back.width(), screen.width() / 2);
+    EXPECT_GE(back.height(), screen.height() / 2);
+    window.showNormal();
+    QApplication::processEvents();
+    EXPECT_EQ(window.size(), back);
+    EXPECT_LE(std::abs(window.width() - screen.width() * window.height() / screen.height()), 1);
+
+    // Resized by the user, maximised and restored again: the size it was given.
+    window.resize(640, 400);
+    QApplication::processEvents();
+    const QSize before = window.size();
+    window.showMaximized();
+    QApplication::processEvents();
+    ASSERT_NE(window.size(), before);
+    window.showNormal();
+    QApplication::processEvents();
+    EXPECT_EQ(window.size(), before);
+}
+
+// Spans of 7 km: the frame is some 21 km wide and a metre much less than a pixel; a
+// click within 2 pixels of the beam's axis still picks the span under it.
+TEST_F(BeamWindow, ALongBeamIsPickedWithinTwoPixelsOfItsAxis) {
+    Varibles b = MakeBeam({7000, 7000, 7000});
+    b.BeamGridStyle = v.BeamGridStyle;
+    v = b;
+    const QSize screen = window.screen()->geometry().size();
+    SetDrawScale(v, screen.width(), screen.height());
+    window.Form_Activate();
+    std::vector<int> opened;
+    window.showLoadDialog = [&](BeamMode, int span) { opened.push_back(span); };
+    window.Toolbar1_ButtonClick("UniformLoad");
+    const ImageSurface& s = window.canvas->surface();
+    const QPointF axis = s.toDevice(10500, v.BeamY);
+    ASSERT_LT(std::fabs(s.toDevice(0, v.BeamY + 1).y() - axis.y()), 1);  // a metre is not a pixel here
+    auto clickAt = [&](double dy) {
+        double x = 0, y = 0;
+        ASSERT_TRUE(s.toWorld(QPointF(axis.x(), axis.y() + dy), x, y));
+        window.Form_MouseMove(x, y);
+        window.Form_MouseDown(x, y);
+    };
+    for (double dy : {-2.0, -1.0, -0.5, 0.0, 0.5, 1.0, 2.0}) clickAt(dy);
+    EXPECT_EQ(opened, std::vector<int>(7, 2));
+    EXPECT_EQ(v.SelSpan, 2);
+    opened.clear();
+    for (double dy : {-6.0, 6.0}) clickAt(dy);
+    EXPECT_TRUE(opened.empty());
 }
 
 TEST_F(BeamWindow, ExitClosesTheWindow) {

@@ -44,3 +44,21 @@ TEST(Picking, AClickReadsItsRowByTheNearestEvenWholeNumber) {
     EXPECT_FALSE(ClickOnBeamRow(40000, 7));
     EXPECT_FALSE(ClickOnBeamRow(-1e9, 7));
 }
+
+// On a frame where a metre is less than a pixel, the band of a few pixels about the axis
+// is on the row as well; the row of the whole metre stays so on any frame.
+TEST(Picking, TheBandAboutTheAxisIsOnTheRow) {
+    Varibles v = MakeBeam({4000, 3000});
+    v.BeamY = 7;
+    FindTotalLength(v);
+    const SpanEnds ends = FindXref(v);
+    EXPECT_EQ(SpansUnderPointer(v, ends, 100, 7 + 39.9, 40), std::vector<int>{1});
+    EXPECT_EQ(SpansUnderPointer(v, ends, 5000, 7 - 40, 40), std::vector<int>{2});
+    EXPECT_TRUE(SpansUnderPointer(v, ends, 100, 7 + 40.1, 40).empty());
+    EXPECT_EQ(SpansUnderPointer(v, ends, 100, 7.4, 0.01), std::vector<int>{1});
+    EXPECT_TRUE(ClickOnBeamRow(7 - 39.9, 7, 40));
+    EXPECT_FALSE(ClickOnBeamRow(7 + 40.1, 7, 40));
+    EXPECT_TRUE(ClickOnBeamRow(6.6, 7, 0.01));
+    EXPECT_EQ(SpanUnderClick(v, ends, 4000, 7 + 20, 40), 2);
+    EXPECT_EQ(SpanUnderClick(v, ends, 4000, 7 + 50, 40), -1);
+}

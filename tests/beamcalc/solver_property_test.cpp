@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <random>
 
@@ -175,12 +176,13 @@ TEST(GeneratedBeams, BalanceAndAgreeWithAnIndependentCalculation) {
         // maximum is the largest of them.
         for (int i = 1; i <= n; ++i) {
             const RefSpan& s = g.ref.spans[i];
+            const SampleGrid grid = SamplesOf(v.Span[i].L);
             const std::vector<float> m = SpanMoments(v, i);
             const std::vector<float> sh = SpanShearSamples(v, i, v.Vend[i][0]);
             const double tol = sampleTolerance(s, scale, n > 1);
             double best = -1e300;
             for (size_t k = 0; k < m.size(); ++k) {
-                const double x = SamplePosition(static_cast<int32_t>(k));
+                const double x = grid.position(static_cast<int32_t>(k));
                 const double exact =
                     SimpleSpanMoment(s, x) + ref.Msup[i - 1] * (1 - x / s.L) + ref.Msup[i] * x / s.L;
                 best = std::max(best, exact);
@@ -203,11 +205,149 @@ TEST(GeneratedBeams, BalanceAndAgreeWithAnIndependentCalculation) {
         for (int i : {0, n + 1}) {
             if (i == 0 ? !HasLeftOverhang(v) : !HasRightOverhang(v)) continue;
             const RefSpan& s = g.ref.spans[i];
+            const SampleGrid grid = SamplesOf(v.Span[i].L);
             const std::vector<float> m = OverhangMomentSamples(v, i);
             const double tol = sampleTolerance(s, scale, false);
             for (size_t k = 0; k < m.size(); ++k)
-                ASSERT_NEAR(m[k], OverhangMoment(s, SamplePosition(static_cast<int32_t>(k)), i != 0), tol)
+                ASSERT_NEAR(m[k], OverhangMoment(s, grid.position(static_cast<int32_t>(k)), i != 0), tol)
                     << "overhang " << i << " sample " << k;
         }
     }
 }
+
+// ---- Beams up to the longest span the program takes ----
+
+namespace {
+
+// A beam given span by span to both the program and the independent calculation.
+struct LongBeam {
+    Varibles v;
+    RefBeam ref;
+};
+
+struct SpanLoadsGiven {
+    float L;
+    std::vector<std::array<float, 3>> uniform;  // w, a, c
+    std::vector<std::array<float, 2>> point;    // P, d
+};
+
+LongBeam makeLongBeam(const std::vector<SpanLoadsGiven>& interior, const SpanLoadsGiven* left,
+                      const SpanLoadsGiven* right) {
+    LongBeam b;
+    Varibles& v = b.v;
+    const int n = static_cast<int>(interior.size());
+    v.NumSpan = static_cast<int16_t>(n);
+    v.BeamType = left ? (right ? kBothOverhangs : kLeftOverhang) : (right ? kRightOverhang : kNoOverhang);
+    v.BeamDefined = true;
+    b.ref.spans.resize(n + 2);
+    auto put = [&](int i, const SpanLoadsGiven& s) {
+        v.Span[i].L = s.L;
+        b.ref.spans[i].L = s.L;
+        for (const auto& [w, a, c] : s.uniform) {
+            v.Uload[i][++v.NumUload[i]] = MakeUniformLoad(s.L, w, a, c);
+            b.ref.spans[i].uniform.push_back({w, a, static_cast<double>(s.L) - a - c});
+        }
+        for (const auto& [p, d] : s.point) {
+            v.Pload[i][++v.NumPload[i]] = PloadData{p, d};
+            b.ref.spans[i].point.push_back({p, d});
+        }
+    };
+    if (left) put(0, *left);
+    for (int i = 1; i <= n; ++i) put(i, interior[static_cast<size_t>(i - 1)]);
+    if (right) put(n + 1, *right);
+    return b;
+}
+
+// The largest moment of a span by the independent calculation, looked for at every
+// centimetre-free place that matters: a fine mesh, both ends and every point load.
+double referenceSpanMax(const RefSpan& s, double ma, double mb) {
+    auto at = [&](double x) { return SimpleSpanMoment(s, x) + ma * (1 - x / s.L) + mb * x / s.L; };
+    double best = at(0);
+    for (int k = 1; k <= 4000; ++k) best = std::max(best, at(s.L * k / 4000));
+    for (const RefPoint& p : s.point) best = std::max(best, at(p.d));
+    return best;
+}
+
+struct LongBeamCase {
+    const char* name;
+    LongBeam (*build)();
+};
+
+SpanLoadsGiven fullLoad(float L, float w) { return {L, {{w, 0, 0}}, {}}; }
+
+LongBeam twoSpansOfSevenKilometres() { return makeLongBeam({fullLoad(7000, 1), fullLoad(7000, 1)}, nullptr, nullptr); }
+
+LongBeam twentySpansOfTenKilometresWithOverhangs() {
+    std::vector<SpanLoadsGiven> spans;
+    for (int i = 0; i < kMaxSpans; ++i) spans.push_back(fullLoad(10000, 1 + 0.25f * (i % 3)));
+    const SpanLoadsGiven left{10000, {{2, 0, 0}}, {{50, 0}}};
+    const SpanLoadsGiven right{9999.99f, {{1, 100, 5000}}, {{30, 9999.99f}}};
+    return makeLongBeam(spans, &left, &right);
+}
+
+// A load on the last metre of a 7 km span, next to its support: the load terms of its
+// two ends nearly cancel.
+LongBeam loadNextToTheSupportOfALongSpan() {
+    return makeLongBeam({{7000, {{5, 6999, 0}}, {}}, {7000, {}, {{3, 0.5f}}}, {7000, {{1, 0, 6999}}, {}}}, nullptr,
+                        nullptr);
+}
+
+// The shortest span between the longest ones.
+LongBeam oneSampleBetweenTenKilometres() {
+    return makeLongBeam({fullLoad(10000, 1), {0.01f, {}, {{4, 0.005f}}}, {10000, {{2, 2500, 2500}}, {{7, 1234.5f}}},
+                         {3, {{1, 0, 0}}, {}}, fullLoad(9999.99f, 0.5f)},
+                        nullptr, nullptr);
+}
+
+LongBeam alternatingLongSpansWithPartialLoads() {
+    std::vector<SpanLoadsGiven> spans;
+    for (int i = 0; i < 19; ++i) {
+        const float L = i % 2 ? 8000.f : 6000.f;
+        spans.push_back({L, {{1.5f, L / 8, L / 3}, {0.7f, L / 2, 0}}, {{10, L / 7}, {20, L * 0.9f}}});
+    }
+    const SpanLoadsGiven left{4000, {{1, 1000, 1000}}, {}};
+    return makeLongBeam(spans, &left, nullptr);
+}
+
+class LongBeamAccuracy : public ::testing::TestWithParam<LongBeamCase> {};
+
+}  // namespace
+
+// Every beam the program takes is solved to 1e-4 of its largest moment.
+TEST_P(LongBeamAccuracy, SupportAndSpanMomentsWithinATenThousandthOfTheLargest) {
+    LongBeam b = GetParam().build();
+    Varibles& v = b.v;
+    const int n = v.NumSpan;
+    ScriptedPrompt prompt;
+    ASSERT_EQ(BeamSolution(v, prompt), SolveOutcome::Solved);
+    const RefResult ref = SolveReference(b.ref);
+    std::vector<double> refMax(static_cast<size_t>(n) + 1, 0);
+    double largest = 0, load = 0;
+    for (int i = 0; i <= n; ++i) largest = std::max(largest, std::fabs(ref.Msup[i]));
+    for (int i = 1; i <= n; ++i) {
+        refMax[i] = referenceSpanMax(b.ref.spans[i], ref.Msup[i - 1], ref.Msup[i]);
+        largest = std::max(largest, std::fabs(refMax[i]));
+    }
+    for (const RefSpan& s : b.ref.spans) load += s.total();
+    for (int i = 0; i <= n; ++i) EXPECT_NEAR(v.Msup[i], ref.Msup[i], 1e-4 * largest) << "Msup " << i;
+    for (int i = 1; i <= n; ++i) EXPECT_NEAR(v.Mmax[i], refMax[i], 1e-4 * largest) << "Mmax " << i;
+    // The supports of a span of 0.01 m between long ones carry reactions of 1e8 t of
+    // opposite sign: stored as floats they hold 7 digits, so their sum balances the
+    // load to the float step of the largest reaction.
+    double largestReaction = 0;
+    for (int i = 1; i <= n + 1; ++i) largestReaction = std::max(largestReaction, std::fabs(ref.Reaction[i]));
+    const double rTol = 1e-4 * load + 2e-7 * (n + 1) * largestReaction;
+    for (int i = 1; i <= n + 1; ++i) EXPECT_NEAR(v.Reaction[i], ref.Reaction[i], rTol) << "R " << i;
+    double react = 0;
+    for (int i = 1; i <= n + 1; ++i) react += v.Reaction[i];
+    EXPECT_NEAR(react, load, rTol);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    GeneratedBeams, LongBeamAccuracy,
+    ::testing::Values(LongBeamCase{"TwoSpansOfSevenKilometres", twoSpansOfSevenKilometres},
+                      LongBeamCase{"TwentySpansOfTenKilometresWithOverhangs", twentySpansOfTenKilometresWithOverhangs},
+                      LongBeamCase{"LoadNextToTheSupportOfALongSpan", loadNextToTheSupportOfALongSpan},
+                      LongBeamCase{"OneSampleBetweenTenKilometres", oneSampleBetweenTenKilometres},
+                      LongBeamCase{"AlternatingLongSpansWithPartialLoads", alternatingLongSpansWithPartialLoads}),
+    [](const auto& info) { return std::string(info.param.name); });

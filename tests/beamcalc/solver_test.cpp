@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
+#include "beamcalc/loadforms.h"
 #include "beamcalc/messages.h"
 #include "beamcalc/sampling.h"
 #include "beamcalc/solver.h"
@@ -171,6 +175,67 @@ TEST(SpanMaximum, PointLoadHalfwayBetweenSamplesCountsOnce) {
     EXPECT_FLOAT_EQ(v.XMmax[1], 2.12f);
 }
 
+// A span that is no whole number of centimetres long: its samples run every 0.01 m and
+// the last one stands on its right support, never past it. The middle span of three is
+// unloaded and only the first carries a load, so its moment rises straight from
+// Msup(1) < 0 to Msup(2) > 0 and is largest at its right support.
+struct OffTheSampleGrid {
+    const char* name;
+    float L;
+    size_t samples;
+};
+
+class SpanOffTheSampleGrid : public ::testing::TestWithParam<OffTheSampleGrid> {};
+
+TEST_P(SpanOffTheSampleGrid, LargestMomentAtTheSupportNotPastIt) {
+    const OffTheSampleGrid& c = GetParam();
+    Varibles v = MakeBeam({4, c.L, 4});
+    AddUniform(v, 1, 1, 0, 0);
+    ASSERT_EQ(solve(v), SolveOutcome::Solved);
+    ASSERT_GT(v.Msup[2], 0);
+    const std::vector<float> m = SpanMoments(v, 2);
+    EXPECT_EQ(m.size(), c.samples);
+    EXPECT_NEAR(m.back(), v.Msup[2], 1e-6 * v.Msup[2]);
+    EXPECT_EQ(v.XMmax[2], c.L);
+    EXPECT_NEAR(v.Mmax[2], v.Msup[2], 1e-6 * v.Msup[2]);
+    EXPECT_EQ(v.MposMax, std::max({v.Mmax[1], v.Mmax[2], v.Mmax[3]}));
+}
+
+INSTANTIATE_TEST_SUITE_P(SpanSamples, SpanOffTheSampleGrid,
+                         ::testing::Values(OffTheSampleGrid{"HundredLRoundsPastTheSupport", 2.006f, 202},
+                                           OffTheSampleGrid{"HundredLRoundsShortOfTheSupport", 2.004f, 202},
+                                           OffTheSampleGrid{"WholeCentimetres", 2.01f, 202},
+                                           OffTheSampleGrid{"ShorterThanTwoSamples", 0.016f, 3},
+                                           OffTheSampleGrid{"Longer", 7.3351f, 735}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// An overhang's last sample is the moment at its support: the cantilever moment Msup.
+struct OverhangOffTheGrid {
+    const char* name;
+    bool left;
+    float L;
+};
+
+class OverhangOffTheSampleGrid : public ::testing::TestWithParam<OverhangOffTheGrid> {};
+
+TEST_P(OverhangOffTheSampleGrid, LastSampleIsTheSupportMoment) {
+    const OverhangOffTheGrid& c = GetParam();
+    Varibles v = c.left ? MakeBeam({4}, c.L) : MakeBeam({4}, 0, c.L);
+    const int i = c.left ? 0 : 2;
+    AddPoint(v, i, 2, c.left ? 0 : c.L);  // at the free end
+    ASSERT_EQ(solve(v), SolveOutcome::Solved);
+    const float support = c.left ? v.Msup[0] : v.Msup[1];
+    EXPECT_FLOAT_EQ(support, -2 * c.L);
+    EXPECT_FLOAT_EQ(OverhangMomentSamples(v, i).back(), support);
+}
+
+INSTANTIATE_TEST_SUITE_P(SpanSamples, OverhangOffTheSampleGrid,
+                         ::testing::Values(OverhangOffTheGrid{"LeftRoundsPast", true, 1.006f},
+                                           OverhangOffTheGrid{"LeftRoundsShort", true, 1.004f},
+                                           OverhangOffTheGrid{"RightRoundsPast", false, 1.006f},
+                                           OverhangOffTheGrid{"RightRoundsShort", false, 1.004f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 struct BoundarySample {
     const char* name;
     bool uniform;
@@ -269,6 +334,60 @@ TEST(BeamSolution, LoadsBeyondTheNumberRangeLeaveNoResult) {
         EXPECT_EQ(v.Reaction[i], 0);
     }
 }
+
+// The largest load the dialogs take, five of each kind on every span of the beams the
+// beam-shape dialog takes at its limits, is carried through the calculation.
+struct ExtremeBeam {
+    const char* name;
+    Varibles (*build)();
+};
+
+void loadEverySpanToTheLimit(Varibles& v) {
+    SpanRange r;
+    ASSERT_TRUE(SpansInUse(v.BeamType, v.NumSpan, r));
+    for (int i = r.first; i <= r.last; ++i) {
+        const float L = v.Span[i].L;
+        for (int j = 1; j <= kLoadSlots; ++j) {
+            AddUniform(v, i, kMaxLoad, 0, 0);
+            AddPoint(v, i, kMaxLoad, i == 0 ? 0 : i == v.NumSpan + 1 ? L : L * j / 6);
+        }
+    }
+}
+
+Varibles twentySpansOfTenKilometres() {
+    Varibles v = MakeBeam({}, 10000, 10000);
+    v.NumSpan = kMaxSpans;
+    for (int i = 1; i <= kMaxSpans + 1; ++i) v.Span[i].L = 10000;
+    return v;
+}
+
+// Spans of one sample between the longest ones: the largest shears.
+Varibles shortAndLongSpans() {
+    Varibles v = MakeBeam({}, 10000, 0.01f);
+    v.NumSpan = kMaxSpans;
+    for (int i = 1; i <= kMaxSpans; ++i) v.Span[i].L = i % 2 ? 0.01f : 10000;
+    v.Span[kMaxSpans + 1].L = 0.01f;
+    v.BeamType = kBothOverhangs;
+    return v;
+}
+
+class LargestLoadsTaken : public ::testing::TestWithParam<ExtremeBeam> {};
+
+TEST_P(LargestLoadsTaken, AreCarriedThroughTheCalculation) {
+    Varibles v = GetParam().build();
+    loadEverySpanToTheLimit(v);
+    ASSERT_EQ(solve(v), SolveOutcome::Solved);
+    for (int i = 0; i <= v.NumSpan + 1; ++i) {
+        for (float x : {v.Msup[i], v.Vend[i][0], v.Vend[i][1], v.Mmax[i], v.Reaction[i]})
+            ASSERT_TRUE(std::isfinite(x)) << i;
+    }
+    EXPECT_GT(v.Rmax, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(BeamSolution, LargestLoadsTaken,
+                         ::testing::Values(ExtremeBeam{"TwentySpansOfTenKilometres", twentySpansOfTenKilometres},
+                                           ExtremeBeam{"ShortAndLongSpans", shortAndLongSpans}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FindMaximumValue, ExtremesKeepTheirSignAndTheFirstOfEqualsWins) {
     Varibles v = MakeBeam({4, 4, 4});

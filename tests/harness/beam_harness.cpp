@@ -45,9 +45,10 @@ member names are refused.
 Output: one JSON object.
   "solved"     true when the calculation ran
   "messages"   the message boxes shown, in order: {"number", "title", "text"}; a
-               refused beam shows message 4 (a span length not above 0 or above
-               10000 m) or message 3 (no load); a calculation that leaves the number
-               range shows the run-failure text with "number": 0
+               refused beam shows message 4 (a span length not above 0), 9 (a span
+               above 10000 m), 10 (a span below 0.01 m) or 3 (no load); a calculation
+               that leaves the number range shows the run-failure text with
+               "number": 0
 When "solved" is true, also (every array has n + 2 elements, element i belonging to
 span index i: 0 the left overhang, 1..n the interior spans, n + 1 the right overhang):
   "NumSpan", "BeamType"   n and the type: 1 none, 2 left, 3 right, 4 both overhangs

@@ -141,8 +141,10 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"LeftOverhangOfNoLength",
                 R"({"leftOverhang": {"L": 0}, "spans": [{"L": 4, "uniform": [{"w": 1, "a": 0, "b": 4}]}]})", 4,
                 "ขอโทษครับ ความยาวคานช่วงที่ 0 ต้องมีค่าเป็นบวกนะครับ"},
-        Refusal{"SpanBeyondTenKilometres", R"({"spans": [{"L": 4}, {"L": 10000.5}]})", 4,
-                "ขอโทษครับ ความยาวคานช่วงที่ 2 ต้องมีค่าเป็นบวกนะครับ"},
+        Refusal{"SpanBeyondTenKilometres", R"({"spans": [{"L": 4}, {"L": 10000.5}]})", 9,
+                "ขอโทษครับ ความยาวคานช่วงที่ 2 ต้องไม่เกิน 10000 m นะครับ"},
+        Refusal{"SpanShorterThanASample", R"({"spans": [{"L": 1e-7}, {"L": 4}]})", 10,
+                "ขอโทษครับ ความยาวคานช่วงที่ 1 ต้องไม่น้อยกว่า 0.01 m นะครับ"},
         Refusal{"NoLoad", R"({"spans": [{"L": 4}, {"L": 3, "point": [{"P": 0, "d": 1}]}]})", 3,
                 "ช่วยสละเวลาป้อนข้อมูลน้ำหนักก่อนนะครับ"}),
     [](const auto& info) { return std::string(info.param.name); });
