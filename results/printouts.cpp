@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <filesystem>
 #include <string_view>
 
@@ -51,6 +52,12 @@ PrintJobResult PrintJob(const Printout& printout, Project& p, const std::string&
     return {S::Printed, printer.pages()};
 }
 
+namespace {
+
+constexpr std::size_t kMaxFileNameBytes = 255;
+
+}  // namespace
+
 std::string PrintoutPdfPath(const std::string& folder, const Project& p, const std::string& projectFile,
                             const Printout& printout) {
     std::string base = HeaderFileName(projectFile);
@@ -69,6 +76,16 @@ std::string PrintoutPdfPath(const std::string& folder, const Project& p, const s
     for (char& c : base) {
         const auto u = static_cast<unsigned char>(c);
         if (u < 0x20 || std::string_view("\\/:*?\"<>|").find(c) != std::string_view::npos) c = '_';
+    }
+    // A file name holds at most 255 bytes, and 80 Thai letters are 240: a long name is cut
+    // at a letter, leaving room for a free name's "-999" and the ".part" of the file while
+    // it is written.
+    const std::size_t room = kMaxFileNameBytes - std::string_view("-").size() - std::strlen(printout.name) -
+                             std::string_view("-999.pdf.part").size();
+    if (base.size() > room) {
+        std::size_t cut = room;
+        while (cut > 0 && (static_cast<unsigned char>(base[cut]) & 0xC0) == 0x80) --cut;  // within a letter
+        base.resize(cut);
     }
     return (std::filesystem::path(folder) / (base + "-" + printout.name + ".pdf")).string();
 }

@@ -19,6 +19,7 @@
 
 #include <unistd.h>
 
+#include "common/codepage.h"
 #include "footing/ui/frmFootingGN.h"
 #include "results/printouts.h"
 #include "tests/app/smallfloor_window.h"
@@ -109,6 +110,24 @@ TEST_F(PrintingWithoutAPrinter, AfterNewTheFilesCarryTheNewProjectsName) {
     ASSERT_TRUE(window.Save_File());
     printNodes();
     EXPECT_EQ(lastMessage().text, std::string(kMsgWrittenAsPdf) + "\n" + pdf("b2-nodes.pdf"));
+}
+
+// The project's name fills its 80 characters in Thai, 240 bytes: the file's name still
+// fits within what a file name may hold.
+TEST_F(PrintingWithoutAPrinter, AProjectNameOfEightyThaiLettersStillPrints) {
+    prompt.messageAnswers = {MsgResult::No};
+    ASSERT_TRUE(window.New_Project());
+    std::string name;
+    for (int k = 0; k < 80; ++k) name += "ภ";
+    project.Heading.ProjectName = fixedText(name, kProjectNameLength);
+    window.menuItem(QStringLiteral("ResultPrint"), 1)->trigger();  // guarded: nothing printed
+    printNodes();
+    printNodes();
+    ASSERT_EQ(documentFiles().size(), 2u);
+    for (const std::string& file : documentFiles()) {
+        EXPECT_EQ(fileText(pdf(file)).rfind("%PDF-", 0), 0u) << file;
+        EXPECT_EQ(file.rfind(name.substr(0, 3 * 70), 0), 0u) << file;
+    }
 }
 
 // The one-footing designer's sheets are named as the menus' printouts are.

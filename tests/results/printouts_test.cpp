@@ -208,11 +208,17 @@ TEST(PrintFromMenu, ResultPrintoutsWithoutResultsPrintNothing) {
     EXPECT_TRUE(prompt.asked.empty());  // the menu's guard has said why
 }
 
+std::string repeated(const std::string& text, int times) {
+    std::string out;
+    for (int k = 0; k < times; ++k) out += text;
+    return out;
+}
+
 struct PdfNameCase {
     const char* name;
     const char* hcd;
-    const char* project;
-    const char* file;
+    std::string project;
+    std::string file;
 };
 class PdfName : public ::testing::TestWithParam<PdfNameCase> {};
 TEST_P(PdfName, ProjectThenPrintout) {
@@ -227,7 +233,12 @@ INSTANTIATE_TEST_SUITE_P(
                       PdfNameCase{"upperCaseExtension", "/home/som/B1.HCD", "", "B1-slab-results.pdf"},
                       PdfNameCase{"neverSaved", "", "  บ้าน 2 ชั้น", "บ้าน 2 ชั้น-slab-results.pdf"},
                       PdfNameCase{"unsafeCharacters", "", "a/b:c*?", "a_b_c__-slab-results.pdf"},
-                      PdfNameCase{"nothingToNameItBy", "", "", "DORVEK-RC-slab-results.pdf"}),
+                      PdfNameCase{"nothingToNameItBy", "", "", "DORVEK-RC-slab-results.pdf"},
+                      // 80 Thai letters are 240 bytes: cut to leave room for the printout's
+                      // name, a "-999" and ".part" within the 255 bytes of a file name.
+                      PdfNameCase{"longThaiName", "", repeated("ก", 80), repeated("ก", 76) + "-slab-results.pdf"},
+                      PdfNameCase{"cutAtALetter", "", "x" + repeated("ก", 79),
+                                  "x" + repeated("ก", 76) + "-slab-results.pdf"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
