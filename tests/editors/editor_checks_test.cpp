@@ -2,6 +2,8 @@
 // message (with the record number) the accept shows, or "" for an accepted table.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "editors/beameditor.h"
 #include "editors/columnnodeeditor.h"
 #include "editors/loadeditors.h"
@@ -58,7 +60,25 @@ INSTANTIATE_TEST_SUITE_P(
         AcceptCase{"CornerBeyondTheNodes", slab2(2, 3, 14, 5), row(kMsgSlabCorners, 2)},
         AcceptCase{"NegativeCorner", slab2(2, 3, 6, -5), row(kMsgSlabCorners, 2)},
         AcceptCase{"FirstFaultyRowOnly", [](Project& p) { p.Slabs[1].NodeJ = 1; p.Slabs[2].NodeI = 0; },
-                   row(kMsgSlabIJ, 1)}),
+                   row(kMsgSlabIJ, 1)},
+        // Loads, thickness and kind are checked too: every field the editor writes.
+        AcceptCase{"PrecastKindsAndAThicknessToChoose",
+                   [](Project& p) { p.Slabs[1].SlabKind = 1; p.Slabs[2].SlabKind = 2; p.Slabs[2].Thickness = 0; }, ""},
+        AcceptCase{"TenMetresThick", [](Project& p) { p.Slabs[2].Thickness = 10; }, ""},
+        AcceptCase{"KindThree", [](Project& p) { p.Slabs[2].SlabKind = 3; },
+                   row(kMsgSlabKind, 2)},
+        AcceptCase{"ThickerThanTenMetres", [](Project& p) { p.Slabs[2].Thickness = 10000; },
+                   row(kMsgSlabThickness, 2)},
+        AcceptCase{"NegativeThickness", [](Project& p) { p.Slabs[2].Thickness = -0.1f; },
+                   row(kMsgSlabThickness, 2)},
+        AcceptCase{"NegativeLiveLoad", [](Project& p) { p.Slabs[2].LiveLoad = -0.2f; },
+                   row(kMsgSlabLoads, 2)},
+        AcceptCase{"AddedDeadLoadNotANumber", [](Project& p) { p.Slabs[1].AddDeadLoad = std::nanf(""); },
+                   row(kMsgSlabLoads, 1)},
+        AcceptCase{"EndlessLiveLoad", [](Project& p) { p.Slabs[1].LiveLoad = INFINITY; },
+                   row(kMsgSlabLoads, 1)},
+        AcceptCase{"CornersBeforeTheRest", [](Project& p) { p.Slabs[2].SlabKind = 7; p.Slabs[2].NodeI = 0; },
+                   row(kMsgSlabCorners, 2)}),
     [](const auto& info) { return info.param.name; });
 
 // ---- beam lines ----

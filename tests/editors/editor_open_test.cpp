@@ -201,6 +201,22 @@ TEST(SlabPreset, SetsLiveLoadAndThicknessOfEverySlab) {
     EXPECT_EQ(p.Slabs[1].LiveLoad, 0);
 }
 
+// The preset is a change of the model like any entry: through the door when it changes a
+// value, and not when every slab already holds the preset.
+TEST(SlabPreset, GoesThroughTheDoorWhenItChangesAValue) {
+    Project p = TwoBays();
+    p.ResultsValid = true;
+    int told = 0;
+    p.Listeners.add([&] { ++told; });
+    EXPECT_TRUE(ApplySlabPreset(p, 2, "0.12"));
+    EXPECT_EQ(told, 1);
+    EXPECT_FALSE(p.ResultsValid);
+    p.ResultsValid = true;
+    EXPECT_TRUE(ApplySlabPreset(p, 2, "0.12"));
+    EXPECT_EQ(told, 1);
+    EXPECT_TRUE(p.ResultsValid);
+}
+
 TEST(SlabPicking, TheAssistantButtonStartsPickingForEverySlab) {
     Project p = TwoBays(5);
     PlanViewState v = StartUpViewState();
