@@ -247,7 +247,39 @@ INSTANTIATE_TEST_SUITE_P(
         AcceptCase{"ColumnSectionBeyondTheTypes", record(4, kNodeColumn, 3), row(kMsgColumnSectionBeyond, 4)},
         AcceptCase{"SectionLeftOnACrossing", record(5, kNodeCrossing, 1), row(kMsgColumnSectionOnCrossing, 5)},
         AcceptCase{"SectionOnCrossingStatusTwo", record(5, kNodeCrossingRests, 2),
-                   row(kMsgColumnSectionOnCrossing, 5)}),
+                   row(kMsgColumnSectionOnCrossingRests, 5)}),
     [](const auto& info) { return info.param.name; });
+
+// The column-node editor takes 0, 1 and 2 (the crossing status the status editor sets):
+// its refusals say so and name their cause, at the accept and at a typed number that
+// does not fit its field.
+TEST(ColumnNodeTexts, ARefusalNamesItsCause) {
+    const std::string status = "สถานะต้องเป็น 0 หรือ 2 (ไม่ใช่เสา) หรือ 1 (เสา) เท่านั้น ตรวจสอบจุดต่อที่ ";
+    Project p = TwoBays();
+    record(3, 3, 0)(p);
+    EXPECT_EQ(AcceptOn(p, ColumnNodeEditorSetup())[0].text, status + "3");
+    record(3, kNodeCrossingRests, 2)(p);
+    EXPECT_EQ(AcceptOn(p, ColumnNodeEditorSetup())[0].text,
+              "สถานะ 2 (จุดตัดคาน) ไม่ต้องป้อนหมายเลขหน้าตัดเสา ตรวจสอบจุดต่อที่ 3");
+    record(3, kNodeCrossing, 2)(p);
+    EXPECT_EQ(AcceptOn(p, ColumnNodeEditorSetup())[0].text,
+              "สถานะต้องเป็น 0 (ไม่ใช่เสา) ไม่ต้องป้อนหมายเลขหน้าตัดเสา ตรวจสอบจุดต่อที่ 3");
+
+    const std::string section = "หมายเลขหน้าตัดเสาต้องอยู่ระหว่าง 0 ถึงจำนวนชนิดของหน้าตัดเสา ตรวจสอบจุดต่อที่ ";
+    struct Typed {
+        int col;
+        const char* text;
+        std::string message;
+    };
+    for (const Typed& t : {Typed{1, "300", status + "2"}, Typed{1, "-1", status + "2"},
+                           Typed{2, "99999", section + "2"}, Typed{2, "-40000", section + "2"}}) {
+        ScriptedPrompt prompt;
+        TableEditor ed(p, prompt, ColumnNodeEditorSetup());
+        ed.Load();
+        ed.Click(2, t.col);
+        ed.Change(t.text);
+        EXPECT_EQ(prompt.messages(), std::vector<std::string>{t.message}) << t.text;
+    }
+}
 
 }  // namespace
