@@ -31,12 +31,11 @@ std::optional<int> ReadSelectedFooting(const std::string& answer, int count) {
 
 FootingViewerTexts ResultGF(const Project& p, int n) {
     const GroundFootingResult& r = p.SpreadFootings.GroundFootingResults[n];
-    const DesignParameters& d = p.Results.Design;
     FootingViewerTexts t;
     t.Caption = r.Name;
     t.Size = formatFixed(r.B, 2) + " x " + formatFixed(r.B, 2);
     t.T = formatFixed(r.T, 3);
-    t.Rows = StressResultTexts(r, p.Footing.AllowableBearing, r.Q, d.vcb, d.vcp);
+    t.Rows = StressResultTexts(r, r.AllowableBearing, r.Q, r.vcb, r.vcp);
     return t;
 }
 
@@ -47,7 +46,7 @@ FootingDetail ViewerFootingDetail(const Project& p, int n) {
     f.ColumnX = r.C1;
     f.ColumnY = r.C2;
     f.Thickness = r.T;
-    f.Cover = p.Footing.FootingCover;
+    f.Cover = r.Cover;
     f.BarsX = r.nX;
     f.BarsY = r.nY;
     f.LongBarType = r.LongBarType;

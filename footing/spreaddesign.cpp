@@ -39,14 +39,18 @@ bool DesignOneFooting(const Project& p, const FootingMaterial& m, const FootingC
     r.C1 = c.c1;
     r.C2 = c.c2;
     r.B = c.B;
+    r.AllowableBearing = s.AllowableBearing;
+    r.Cover = s.FootingCover;
+    r.vcb = m.vcb;
+    r.vcp = m.vcp;
     const DepthEstimates est = EstimateDepths(g, FootingPressure(g, c.Pe), R1, R2, m.vcb, m.vcp);
     const float d = RoundUpDepth(est.d0);
-    const FootingLoad load = FootingLoadAtDepth(g, c.P, s.FootingCover, d);
+    const FootingLoad load = FootingLoadAtDepth(g, c.P, r.Cover, d);
     r.D = d;
     r.T = load.T;
     r.DesignLoad = load.Pd;
     r.Q = load.q;
-    if (load.q > s.AllowableBearing) return false;
+    if (load.q > r.AllowableBearing) return false;
 
     const FootingStresses st = FootingStressesAt(g, load.q, d, R1, R2);
     for (FootingCheck failed : FailedChecks(st, m.vcb, m.vcp)) warnings.push_back({c.number, FootingCheckText(failed)});

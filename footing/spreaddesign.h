@@ -40,9 +40,10 @@ struct SpreadDesignOutcome {
 };
 
 // Designs every footing of `sizing` in the mode `grouped`, with the shared footing
-// settings and the run's design constants of `p`. A group is designed for its governing
-// (heaviest) load with the smallest column sides of its members. A footing side not larger
-// than every side of the columns it carries is a design error.
+// settings and the run's design constants of `p`; each footing keeps the bars, allowable
+// bearing, cover and allowable shears it was designed with. A group is designed for its
+// governing (heaviest) load with the smallest column sides of its members. A footing side
+// not larger than every side of the columns it carries is a design error.
 SpreadDesignOutcome DesignSpreadFootings(const Project& p, const SpreadFootingSizing& sizing, bool grouped);
 
 // The single footings: SolveFGgroup designs one per group into `out` (with its

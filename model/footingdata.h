@@ -34,12 +34,16 @@ struct GroundFootingResult {
     float ux = 0, uy = 0;                  // ksc, allowable bond stresses
     float Sox = 0, Soy = 0;                // cm, required sums of bar perimeters
     int16_t nX = 0, nY = 0;                // bar counts
-    // The bars the footing was designed with; views read them here, not from the
-    // settings, which later windows change.
+    // What the footing was designed with: its bars, the allowable bearing, the cover and
+    // the run's allowable shears. Views read them here, not from the settings or the
+    // design constants, which later windows and runs change.
     uint8_t LongBarType = 0;   // X bars, kBarRB or kBarDB
     int16_t LongBarDia = 0;    // mm
     uint8_t ShortBarType = 0;  // Y bars
     int16_t ShortBarDia = 0;   // mm
+    float AllowableBearing = 0;  // t/sq.m
+    float Cover = 0;             // m
+    float vcb = 0, vcp = 0;      // ksc, allowable beam and punching shear
     bool operator==(const GroundFootingResult&) const = default;
 };
 

@@ -7,11 +7,13 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "app/MainMenu.h"
 #include "common/scripted_prompt.h"
@@ -68,6 +70,36 @@ protected:
         });
         window.menuItem(QStringLiteral("mnuProcess"), 3)->trigger();
         test::processEventsFor(20);
+    }
+
+    // What Graphic item 12 and Results item 6 show: each footing's frame caption, labels
+    // and picture in the viewer, then the table's cells. `shots` names the pictures.
+    struct Shown {
+        std::vector<std::string> texts;
+        std::vector<QImage> pictures;
+    };
+    Shown ShownFootings(const std::string& shots) {
+        Shown s;
+        test::onNextDialog([&](QDialog& d) {
+            auto& viewer = dynamic_cast<frmFootingGO&>(d);
+            for (int n = 1; n <= viewer.FootingCount; ++n) {
+                if (n > 1) viewer.cmdNext->click();
+                s.texts.push_back(viewer.fmeResult->title().toStdString());
+                for (const QLabel* l : viewer.findChildren<QLabel*>()) s.texts.push_back(l->text().toStdString());
+                s.pictures.push_back(viewer.picture->surface().image().copy());
+                Shot(viewer, shots + "_F" + std::to_string(n));
+            }
+            viewer.cmdExit->click();
+        });
+        window.menuItem(QStringLiteral("mnuGraphic"), 12)->trigger();
+        test::onNextDialog([&](QDialog& d) {
+            const Grid& g = *dynamic_cast<frmFootingGOall&>(d).grdFG->grid();
+            for (int r = 0; r < g.rows(); ++r)
+                for (int c = 0; c < g.cols(); ++c) s.texts.push_back(g.text(r, c));
+            d.reject();
+        });
+        window.menuItem(QStringLiteral("mnuResult"), 6)->trigger();
+        return s;
     }
 };
 
@@ -193,4 +225,61 @@ TEST_F(SmallFloorFootings, TheOneFootingDesignerKeepsItsValuesBetweenOpenings) {
     EXPECT_EQ(load, "25.00");
     EXPECT_TRUE(project.SingleFooting.Designed);
     EXPECT_FLOAT_EQ(project.SingleFooting.Result.ColumnSideX, 0.3f);
+}
+
+// Designed every footing; then a run with footings whose parameters window takes a bearing
+// of 2 and a cover of 0.3 before its sizing window is left by Exit, the one-footing
+// designer's Compute with a 0.2 m cover that fails its bending check, and a run without
+// footings after fc' went to 240 ksc. The viewer and the table show the design as it was
+// made: 6 t/sq.m, 0.075 m and the first run's vcb and vcp.
+TEST_F(SmallFloorFootings, LaterSettingsAndRunsLeaveTheDesignAsMade) {
+    DesignFromProcessMenu(false);
+    const Shown before = ShownFootings("smallfloor_frmFootingGO_before");
+    ASSERT_EQ(before.pictures.size(), 6u);
+    const DesignParameters firstRun = project.Results.Design;
+
+    test::onNextDialog([](QDialog& d) {
+        auto& solve = dynamic_cast<frmSolveAll&>(d);
+        test::onNextDialog([](QDialog& g) {
+            test::onNextDialog([](QDialog& g1) { dynamic_cast<frmFCapacityG1&>(g1).cmdExit->click(); });
+            auto& parameters = dynamic_cast<frmFCapacityG&>(g);
+            parameters.txtqa->setText(QStringLiteral("2"));
+            parameters.txtCover->setText(QStringLiteral("0.3"));
+            parameters.cmdOK->click();
+        });
+        solve.cmdStart_Click();
+        EXPECT_FALSE(solve.chkFooting->isChecked());
+        solve.cmdOK_Click();
+    });
+    window.menuItem(QStringLiteral("mnuProcess"), 3)->trigger();
+    test::processEventsFor(20);
+    EXPECT_EQ(project.Footing.AllowableBearing, 2.0f);
+
+    test::onNextDialog([](QDialog& d) {
+        auto& designer = dynamic_cast<frmFootingGN&>(d);
+        designer.txtCover->setText(QStringLiteral("0.2"));
+        designer.cmdCompute->click();
+        EXPECT_FALSE(designer.fmeResult->isVisible());
+        designer.cmdExitFGN->click();
+    });
+    prompt.inputAnswers = {std::string("1.8"), std::string("0.10")};
+    window.menuItem(QStringLiteral("mnuFooting"), 1)->trigger();
+    EXPECT_EQ(prompt.asked.back().title, "เปลี่ยนขนาดฐานราก");
+    EXPECT_EQ(project.Footing.FootingCover, 0.2f);  // what the next footing window shows
+
+    project.Parameters.fcu = 240;
+    test::onNextDialog([](QDialog& d) {
+        auto& solve = dynamic_cast<frmSolve&>(d);
+        solve.cmdStart_Click();
+        solve.cmdOK_Click();
+    });
+    window.menuItem(QStringLiteral("mnuProcess"), 1)->trigger();
+    test::processEventsFor(20);
+    ASSERT_TRUE(project.ResultsValid);
+    EXPECT_NE(project.Results.Design.vcb, firstRun.vcb);
+
+    const Shown after = ShownFootings("smallfloor_frmFootingGO_after");
+    EXPECT_EQ(after.texts, before.texts);
+    ASSERT_EQ(after.pictures.size(), before.pictures.size());
+    for (std::size_t i = 0; i < before.pictures.size(); ++i) EXPECT_TRUE(after.pictures[i] == before.pictures[i]) << i;
 }

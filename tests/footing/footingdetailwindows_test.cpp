@@ -17,6 +17,9 @@
 #include "common/ui/tabcontrol.h"
 #include "tests/support/drawing_golden.h"
 #include "footing/spreaddesign.h"
+#include "footing/ui/footingstep.h"
+#include "footing/ui/frmFCapacityG.h"
+#include "footing/ui/frmFCapacityG1.h"
 #include "footing/ui/frmFootingGN.h"
 #include "footing/ui/frmFootingGO.h"
 #include "model/paramfile.h"
@@ -135,6 +138,71 @@ TEST(frmFootingGO, GroupedDesignStepsThroughTheGroups) {
     RecordingPrintTarget printer;
     frmFootingGO w(p, prompt, printer, "");
     EXPECT_EQ(w.FootingCount, p.SpreadFootings.FootingGroupCount);
+}
+
+// Every label of the viewer and its picture, footing after footing.
+struct ViewerShown {
+    std::vector<std::string> labels;
+    std::vector<QImage> pictures;
+};
+ViewerShown ViewerAsShown(Project& p, const std::string& shots) {
+    ScriptedPrompt prompt;
+    RecordingPrintTarget printer;
+    frmFootingGO w(p, prompt, printer, "");
+    w.show();
+    ViewerShown v;
+    for (int n = 1; n <= w.FootingCount; ++n) {
+        if (n > 1) w.cmdNext->click();
+        v.labels.push_back(w.fmeResult->title().toStdString());
+        for (const QLabel* l : w.findChildren<QLabel*>()) v.labels.push_back(text(l));
+        v.pictures.push_back(w.picture->surface().image().copy());
+        Screenshot(w, shots + "-F" + std::to_string(n));
+    }
+    return v;
+}
+
+// The parameters window again with a bearing of 2 and a cover of 0.3, Next, then Exit in
+// the sizing window; then the one-footing designer, whose Compute with a 0.2 m cover fails
+// its bending check. The viewer shows the committed design as it was made.
+TEST(frmFootingGO, ShowsTheDesignAsMadeAfterLaterFootingWindows) {
+    Project p = DesignedFrame(false);
+    p.ResultsValid = true;
+    const ViewerShown before = ViewerAsShown(p, "frmFootingGO-before");
+
+    ScriptedPrompt prompt;
+    std::vector<std::string> shown;
+    RunSpreadFootingStep(p, prompt, nullptr, [&](QDialog& d) {
+        shown.push_back(d.metaObject()->className());
+        d.show();
+        if (auto* w = dynamic_cast<frmFCapacityG*>(&d)) {
+            w->txtqa->setText(QStringLiteral("2"));
+            w->txtCover->setText(QStringLiteral("0.3"));
+            w->cmdOK->click();
+        } else if (auto* s = dynamic_cast<frmFCapacityG1*>(&d)) {
+            s->cmdExit->click();
+        }
+        return d.result();
+    });
+    EXPECT_EQ(shown, (std::vector<std::string>{"dorvek::frmFCapacityG", "dorvek::frmFCapacityG1"}));
+    EXPECT_EQ(p.Footing.AllowableBearing, 2.0f);
+
+    {
+        RecordingPrintTarget printer;
+        prompt.inputAnswers = {std::string("1.8"), std::string("0.10")};
+        frmFootingGN designer(p, prompt, printer, "");
+        designer.show();
+        designer.txtCover->setText(QStringLiteral("0.2"));
+        designer.cmdCompute->click();
+        EXPECT_FALSE(designer.fmeResult->isVisible());
+        EXPECT_EQ(prompt.asked.back().title, "เปลี่ยนขนาดฐานราก");
+    }
+    // The cover the next footing window shows is the last one entered.
+    EXPECT_EQ(p.Footing.FootingCover, 0.2f);
+
+    const ViewerShown after = ViewerAsShown(p, "frmFootingGO-after");
+    EXPECT_EQ(after.labels, before.labels);
+    ASSERT_EQ(after.pictures.size(), before.pictures.size());
+    for (std::size_t i = 0; i < before.pictures.size(); ++i) EXPECT_TRUE(after.pictures[i] == before.pictures[i]) << i;
 }
 
 // ---- the designer ----

@@ -1,9 +1,22 @@
 // The detail viewer of the frame's footings without its window.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "common/numtext.h"
 #include "common/recording_surface.h"
+#include "common/scripted_prompt.h"
+#include "footing/footingsheets.h"
 #include "footing/footingviewer.h"
+#include "footing/singlefooting.h"
 #include "footing/spreaddesign.h"
+#include "footing/spreadgrids.h"
+#include "footing/spreadparams.h"
+#include "plan/spreadplan.h"
+#include "solver/constants.h"
 #include "tests/footing/spread_frame.h"
 
 using namespace dorvek;
@@ -11,7 +24,8 @@ using namespace dorvek;
 namespace {
 
 // A committed design of `footings` records, record 1 a footing of 2.50 m with a 0.450 m
-// thickness and round 12 mm bars along X, deformed 16 mm bars along Y.
+// thickness and round 12 mm bars along X, deformed 16 mm bars along Y, designed for a
+// bearing of 6 t/sq.m with a 0.075 m cover, vcb 3.8143 and vcp 6.971 ksc.
 Project ViewedDesign(bool grouped, int groups, int columns) {
     Project p = dorvek::test::HandWorkedFrame();
     SpreadFootingDesign& d = p.SpreadFootings;
@@ -35,6 +49,10 @@ Project ViewedDesign(bool grouped, int groups, int columns) {
     r.LongBarDia = 12;
     r.ShortBarType = kBarDB;
     r.ShortBarDia = 16;
+    r.AllowableBearing = 6;
+    r.Cover = 0.075f;
+    r.vcb = 3.8143f;
+    r.vcp = 6.971f;
     return p;
 }
 
@@ -75,9 +93,10 @@ INSTANTIATE_TEST_SUITE_P(Answers, FootingViewerSelect,
 
 TEST(FootingViewer, ResultTextsOfAFooting) {
     Project p = ViewedDesign(true, 1, 1);
-    p.Footing.AllowableBearing = 6;
-    p.Results.Design.vcb = 3.8143f;
-    p.Results.Design.vcp = 6.971f;
+    // The settings and constants of now are not the footing's.
+    p.Footing.AllowableBearing = 2;
+    p.Results.Design.vcb = 4.49f;
+    p.Results.Design.vcp = 8.21f;
     const FootingViewerTexts t = ResultGF(p, 1);
     EXPECT_EQ(t.Caption, "F1");
     EXPECT_EQ(t.Size, "2.50 x 2.50");
@@ -96,8 +115,9 @@ TEST(FootingViewer, ResultTextsOfAFooting) {
 
 TEST(FootingViewer, DrawingClearsToTheWindowsBlueAndReadsTheRecordsBars) {
     Project p = ViewedDesign(true, 1, 1);
-    p.Footing.FootingCover = 0.075f;
-    p.Footing.FootLongBarDia = 25;  // a later window's setting does not reach the drawing
+    // Later windows' settings do not reach the drawing.
+    p.Footing.FootingCover = 0.3f;
+    p.Footing.FootLongBarDia = 25;
     RecordingSurface s(800, 600);
     GraphicGF(s, p, 1);
     const auto clears = s.of(Primitive::Clear);
@@ -117,4 +137,145 @@ TEST(FootingViewer, DrawingClearsToTheWindowsBlueAndReadsTheRecordsBars) {
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[1].y1, 1900);
     EXPECT_EQ(boxes[1].y2, 2700);
+}
+
+// ---- a committed design against the settings of later windows ----
+
+namespace {
+
+// The frame's three columns, square, wide and tall, designed with qa 6, cover 0.075 and
+// deformed 12 mm bars under the default parameters' vcb and vcp, and committed.
+Project CommittedFrame(bool grouped) {
+    Project p = dorvek::test::SpreadFootingFrame({{22, 0.3f, 0.3f}, {25, 0.4f, 0.3f}, {40, 0.3f, 0.4f}});
+    p.Parameters.ColMainType = kBarDB;
+    p.GroupedFootingDesign = grouped;
+    SpreadDesignOutcome o = DesignSpreadFootings(p, InitialDesign(p), grouped);
+    EXPECT_EQ(o.End, SpreadDesignEnd::Designed);
+    CommitSpreadFootings(p, std::move(o.Design));
+    return p;
+}
+
+// Everything the frame's footing views show of the committed design: each footing's
+// result frame and figure, the results table and the plan.
+std::vector<std::string> ViewedTexts(const Project& p) {
+    std::vector<std::string> out;
+    auto direction = [&](const DirectionTexts& d) {
+        for (const std::string* s : {&d.ShearStress, &d.ResistingMoment, &d.Moment, &d.SteelArea, &d.Perimeter,
+                                     &d.BarText, &d.BarCount})
+            out.push_back(*s);
+    };
+    for (int n = 1; n <= ViewerFootingCount(p); ++n) {
+        const FootingViewerTexts t = ResultGF(p, n);
+        for (const std::string* s : {&t.Caption, &t.Size, &t.T, &t.Rows.Qa, &t.Rows.Qp, &t.Rows.Vcp, &t.Rows.Vp,
+                                     &t.Rows.Vcb})
+            out.push_back(*s);
+        direction(t.Rows.X);
+        direction(t.Rows.Y);
+        RecordingSurface figure(800, 600);
+        GraphicGF(figure, p, n);
+        for (const std::string& s : figure.texts()) out.push_back(s);
+    }
+    const Grid table = FootingResultsGrid(p.SpreadFootings);
+    for (int r = 0; r < table.rows(); ++r)
+        for (int c = 0; c < table.cols(); ++c) out.push_back(table.text(r, c));
+    RecordingSurface plan(800, 600);
+    PlotGroundFooting(p, plan);
+    for (const std::string& s : plan.texts()) out.push_back(s);
+    return out;
+}
+
+// What the one-footing designer's Compute reads from a window just opened, with `cover`
+// typed and the footing answered `side` and `depth`.
+void DesignerCompute(Project& p, const char* cover, const char* side, const char* depth) {
+    const SingleFootingForm f = LoadSingleFooting(p);
+    SingleFootingEntry e{f.Load, f.Bearing, f.ColumnX, f.ColumnY, cover, f.w, f.fcu, f.fyRB, f.fyDB, f.CF, f.SF};
+    e.LongBarType = e.ShortBarType = kBarRB;
+    e.LongBarDia = e.ShortBarDia = 16;
+    ScriptedPrompt prompt;
+    prompt.inputAnswers = {std::string(side), std::string(depth)};
+    ComputeSingleFooting(p, e, prompt);
+}
+
+struct LaterChange {
+    const char* name;
+    std::function<void(Project&)> change;
+};
+void PrintTo(const LaterChange& c, std::ostream* os) { *os << c.name; }
+
+class CommittedFooting : public ::testing::TestWithParam<std::tuple<bool, LaterChange>> {};
+
+}  // namespace
+
+TEST_P(CommittedFooting, ShowsWhatItWasDesignedWith) {
+    const auto& [grouped, later] = GetParam();
+    Project p = CommittedFrame(grouped);
+    const std::vector<std::string> before = ViewedTexts(p);
+    ASSERT_EQ(ResultGF(p, 1).Rows.Qa, "6.00");
+    ASSERT_EQ(ResultGF(p, 1).Rows.Vcb, formatFixed(p.Results.Design.vcb, 2));
+    later.change(p);
+    EXPECT_EQ(ViewedTexts(p), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LaterWindows, CommittedFooting,
+    ::testing::Combine(
+        ::testing::Bool(),
+        ::testing::Values(
+            // The parameters window's Next, the step then left by Exit.
+            LaterChange{"ParametersNext",
+                        [](Project& p) {
+                            ASSERT_TRUE(AcceptSpreadParameters(p, {"2", "0.3", "30", kBarRB, kBarRB, 25, 19}));
+                        }},
+            // A run without footings after the parameters dialog changed fc'.
+            LaterChange{"RunWithOtherConcrete",
+                        [](Project& p) {
+                            p.Parameters.fcu = 240;
+                            ComputeDesignConstants(p.Parameters, p.Results.Design);
+                        }},
+            // The one-footing designer opened, 25 mm picked, a design made with a 0.1 m cover.
+            LaterChange{"DesignerDesigns",
+                        [](Project& p) {
+                            LoadSingleFooting(p);
+                            p.Footing.FootLongBarDia = p.Footing.FootShortBarDia = 25;
+                            DesignerCompute(p, "0.1", "1.8", "0.15");
+                            ASSERT_TRUE(p.SingleFooting.Designed);
+                        }},
+            // A Compute whose footing fails the bending check, with a 0.2 m cover.
+            LaterChange{"DesignerCheckFails",
+                        [](Project& p) {
+                            DesignerCompute(p, "0.2", "1.8", "0.10");
+                            ASSERT_FALSE(p.SingleFooting.Designed);
+                        }},
+            // Every shared setting changed, as the pile-cap windows and the designers may.
+            LaterChange{"EverySetting",
+                        [](Project& p) {
+                            FootingSettings& s = p.Footing;
+                            s.AllowableBearing = 1.5f;
+                            s.FootingWeightFraction = 0.5f;
+                            s.FootingCover = 0.25f;
+                            s.FootLongBarType = kBarRB;
+                            s.FootShortBarType = 0;
+                            s.FootLongBarDia = 28;
+                            s.FootShortBarDia = 6;
+                            s.FootingProject = "other";
+                            s.FootingEngineer = "other";
+                            s.FootingName = "F9";
+                            s.AllowableBearingSingle = 9;
+                            s.PileCapCover = 0.2f;
+                        }})),
+    [](const ::testing::TestParamInfo<std::tuple<bool, LaterChange>>& info) {
+        return std::string(std::get<0>(info.param) ? "Grouped_" : "Every_") + std::get<1>(info.param).name;
+    });
+
+TEST(CommittedFooting, EachFootingKeepsItsBearingCoverAndAllowableShears) {
+    Project p = CommittedFrame(false);
+    const DesignParameters run = p.Results.Design;
+    for (int n = 1; n <= 3; ++n) {
+        const GroundFootingResult& r = p.SpreadFootings.GroundFootingResults[n];
+        EXPECT_EQ(r.AllowableBearing, 6.0f) << n;
+        EXPECT_EQ(r.Cover, 0.075f) << n;
+        EXPECT_EQ(r.vcb, run.vcb) << n;
+        EXPECT_EQ(r.vcp, run.vcp) << n;
+        EXPECT_FLOAT_EQ(r.T, r.Cover + r.D) << n;
+    }
 }

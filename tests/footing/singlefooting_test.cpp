@@ -2,6 +2,8 @@
 // shows when it opens, Compute's checks, the design's boxes and the worked examples.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "common/numtext.h"
 #include "common/scripted_prompt.h"
 #include "footing/spreaddesign.h"
@@ -408,6 +410,55 @@ TEST(SingleFootingCompute, LoadAndSidesOutliveTheWindowMaterialsDoNot) {
     EXPECT_EQ(again.Load, "25.00");
     EXPECT_EQ(again.fcu, "173");
 }
+
+// A Compute with a bearing of 4.5 and a cover of 0.1 typed, beside a committed frame
+// design: what it leaves of the frame's design and of the shared settings.
+struct ComputeEnd {
+    const char* name;
+    const char* load;
+    const char* bearing;
+    const char* side;   // the answers of the side and depth boxes; null cancels,
+    const char* depth;  // and no box is answered when the side is null
+    SingleFootingEnd end;
+};
+void PrintTo(const ComputeEnd& c, std::ostream* os) { *os << c.name; }
+
+class SingleFootingBesideTheFrame : public ::testing::TestWithParam<ComputeEnd> {};
+
+TEST_P(SingleFootingBesideTheFrame, StoresOnlyItsBearingAndTheSharedCover) {
+    const ComputeEnd& c = GetParam();
+    Project p = dorvek::test::HandWorkedFrame();
+    p.Parameters.ColMainType = kBarRB;
+    SpreadDesignOutcome o = DesignSpreadFootings(p, InitialDesign(p), true);
+    ASSERT_EQ(o.End, SpreadDesignEnd::Designed);
+    CommitSpreadFootings(p, std::move(o.Design));
+    SingleFootingEntry e = EntryAsOpened(p);
+    const Project before = p;
+    e.Load = c.load;
+    e.Bearing = c.bearing;
+    e.Cover = "0.1";
+    ScriptedPrompt prompt = c.side ? Answers({c.side, c.depth}) : ScriptedPrompt();
+    EXPECT_EQ(ComputeSingleFooting(p, e, prompt).End, c.end);
+    // A design that ran to its checks keeps its bearing, and its cover is what the next
+    // footing window shows; nothing else of the frame's settings or design changes.
+    FootingSettings expected = before.Footing;
+    if (c.end == SingleFootingEnd::Designed || c.end == SingleFootingEnd::CheckFailed) {
+        expected.AllowableBearingSingle = 4.5f;
+        expected.FootingCover = 0.1f;
+    }
+    EXPECT_EQ(p.Footing, expected);
+    EXPECT_EQ(p.SpreadFootings, before.SpreadFootings);
+    EXPECT_EQ(p.FootingDoneFlag, before.FootingDoneFlag);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, SingleFootingBesideTheFrame,
+    ::testing::Values(ComputeEnd{"Designed", "10", "4.5", "1.8", "0.15", SingleFootingEnd::Designed},
+                      ComputeEnd{"BendingFails", "10", "4.5", "1.8", "0.10", SingleFootingEnd::CheckFailed},
+                      ComputeEnd{"BearingFails", "10", "4.5", "1.8", "0.9", SingleFootingEnd::CheckFailed},
+                      ComputeEnd{"Cancelled", "10", "4.5", "1.8", nullptr, SingleFootingEnd::Cancelled},
+                      ComputeEnd{"ArithmeticFails", "3e38", "0.001", nullptr, nullptr, SingleFootingEnd::Failed}),
+    [](const ::testing::TestParamInfo<ComputeEnd>& i) { return i.param.name; });
 
 TEST(SingleFootingDesign, KeepsTheBarsItWasDesignedWith) {
     Project p = FreshProject();

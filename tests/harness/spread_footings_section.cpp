@@ -16,7 +16,7 @@ const char* const kSpreadFootingsUsage =
     "GroundFootingColumns, GroundFootingResults, FootingWarnings and, without a design, FootingFailure";
 
 // A record that gains a field must be written below too.
-static_assert(sizeof(GroundFootingResult) == 144, "write the new GroundFootingResult field");
+static_assert(sizeof(GroundFootingResult) == 160, "write the new GroundFootingResult field");
 static_assert(sizeof(GroundFootingColumn) == 80, "write the new GroundFootingColumn field");
 
 template <class F> void fields(const GroundFootingResult& r, F&& f) {
@@ -28,6 +28,7 @@ template <class F> void fields(const GroundFootingResult& r, F&& f) {
     f("Sox", r.Sox); f("Soy", r.Soy); f("nX", r.nX); f("nY", r.nY);
     f("LongBarType", r.LongBarType); f("LongBarDia", r.LongBarDia);
     f("ShortBarType", r.ShortBarType); f("ShortBarDia", r.ShortBarDia);
+    f("AllowableBearing", r.AllowableBearing); f("Cover", r.Cover); f("vcb", r.vcb); f("vcp", r.vcp);
 }
 template <class F> void fields(const GroundFootingColumn& c, F&& f) {
     f("TypeName", c.TypeName); f("Node", c.Node); f("GroupEstLoad", c.GroupEstLoad);

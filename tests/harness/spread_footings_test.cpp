@@ -75,6 +75,12 @@ TEST_F(SpreadFootingsHarness, HandWorkedGrouped) {
     EXPECT_NEAR(Num(f1["Asx"]), 19.19, 0.005);
     EXPECT_EQ(Num(f1["nX"]), 17);
     EXPECT_EQ(Num(f1["nY"]), 17);
+    // What the footing was designed with: the step's bearing and cover, the run's shears.
+    EXPECT_EQ(Num(f1["AllowableBearing"]), 6);
+    EXPECT_EQ(static_cast<float>(Num(f1["Cover"])), 0.075f);
+    const QJsonObject run = o["DesignParameters"].toObject();
+    EXPECT_EQ(Num(f1["vcb"]), Num(run["vcb"]));
+    EXPECT_EQ(Num(f1["vcp"]), Num(run["vcp"]));
     EXPECT_EQ(results[1].toObject()["Name"], QJsonValue(""));
     const QJsonArray columns = o["GroundFootingColumns"].toArray();
     ASSERT_EQ(columns.size(), 2);
