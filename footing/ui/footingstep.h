@@ -25,8 +25,9 @@ void ShowFootingWindows(Project& p, Prompt& prompt, QWidget* parent, const ShowM
 void RunSpreadFootingStep(Project& p, Prompt& prompt, QWidget* parent, const ShowModal& show = ExecModal);
 
 // Pile caps (footing/ui/pilecapstep.cpp): clears the published pile-cap run; the parameters
-// window; its Next counts the piles and opens the pile-count window; more than five piles
-// somewhere, and Back there, bring a freshly loaded parameters window; a completed design,
+// window; its Next counts the piles and opens the pile-count window; a column with no pile
+// (a load at or below 0, or a safe load that gives none) or more than five piles somewhere,
+// and Back there, bring a freshly loaded parameters window; a completed design,
 // or Exit in either window, ends the step.
 void RunPileCapFootingStep(Project& p, Prompt& prompt, QWidget* parent, const ShowModal& show = ExecModal);
 
