@@ -18,13 +18,9 @@
 #include <vector>
 
 #include "common/surface.h"
+#include "common/ui/surfacefont.h"
 
 namespace dorvek {
-
-// The font a face name and size stand for on this system. A face the program names that
-// is not installed here is replaced by an installed one of the same kind, scaled so that
-// it takes the room the layouts were made for.
-QFont surfaceFont(const FontSpec& wanted);
 
 class PainterSurface : public Surface {
 public:
