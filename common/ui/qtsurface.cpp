@@ -5,16 +5,12 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainterPath>
-#include <QTextLayout>
 #include <algorithm>
-#include <bit>
 #include <cmath>
-#include <cstdint>
 #include <numbers>
-#include <unordered_map>
 
-#include "common/codepage.h"
 #include "common/ui/clipping.h"
+#include "common/ui/drawingcache.h"
 
 namespace dorvek {
 
@@ -46,293 +42,6 @@ Qt::BrushStyle brushOf(HatchStyle style) {
 }  // namespace
 
 // ---- PainterSurface ----
-
-namespace {
-
-// A text shaped once: its glyphs, placed on a baseline `ascent` below the top.
-struct TextLayout {
-    QList<QGlyphRun> runs;
-    double ascent = 0;
-};
-
-// One line without wrapping, shaped as drawText shapes it (fallback faces for the
-// characters the font lacks included).
-TextLayout layOut(const std::string& utf8, const QFont& font, QPaintDevice* device) {
-    QTextLayout layout(QString::fromStdString(utf8), font, device);
-    QTextOption option;
-    option.setWrapMode(QTextOption::NoWrap);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    const QTextLine line = layout.createLine();
-    layout.endLayout();
-    return TextLayout{layout.glyphRuns(), line.isValid() ? line.ascent() : 0};
-}
-
-}  // namespace
-
-namespace {
-
-// The order in which the last redraw looked its texts or shapes up in a cache. A redraw
-// mostly asks for the same ones in the same order, so the next one finds each along the
-// trail without searching the table; where it asks for another, the trail is
-// rewritten from there on.
-template <typename Key, typename Value>
-class Trail {
-public:
-    Value* next(const Key& key) {
-        if (at_ < steps_.size() && steps_[at_].key == key) return steps_[at_++].value;
-        return nullptr;
-    }
-    void record(const Key& key, Value* value) {
-        if (at_ < steps_.size())
-            steps_[at_] = Step{key, value};
-        else if (steps_.size() < kMaxSteps)
-            steps_.push_back(Step{key, value});
-        else
-            return;
-        ++at_;
-    }
-    void restart() { at_ = 0; }
-    void clear() {
-        steps_.clear();
-        at_ = 0;
-    }
-
-private:
-    static constexpr std::size_t kMaxSteps = 1 << 18;
-    struct Step {
-        Key key;
-        Value* value;
-    };
-    std::vector<Step> steps_;
-    std::size_t at_ = 0;
-};
-
-}  // namespace
-
-// The pixels of one glyph drawn in one colour at one fraction of a pixel, taken off a
-// clear image: a glyph shifted by whole pixels takes the same pixels.
-struct PainterSurface::GlyphStamp {
-    bool made = false;
-    bool usable = false;  // false when the device would not draw these pixels
-    QRect bounds;         // of the pixels, from the glyph's whole-pixel position
-    std::vector<PixelSpan> spans;
-    std::vector<QRgb> pixels;  // premultiplied, span after span
-};
-
-// A text drawn in one colour with its origin at one fraction of a pixel: its glyphs'
-// stamps, in the order the painter lays them.
-struct PainterSurface::TextStamp {
-    QRgb colour = 0;
-    int fx = 0, fy = 0;  // the origin's fraction of a pixel, 64ths
-    int seen = 0;
-    bool made = false;
-    bool usable = false;
-    QRect bounds;  // of the pixels, from the whole-pixel origin
-    struct Part {
-        const GlyphStamp* glyph;
-        QPoint at;  // the glyph's whole-pixel position from the text's
-    };
-    std::vector<Part> parts;
-};
-
-struct PainterSurface::TextCacheEntry {
-    double advance = -1;  // device pixels; -1 until measured
-    std::optional<TextLayout> layout;
-    // A label written at many places takes a few fractions of a pixel; past this many,
-    // the others are drawn as they come.
-    static constexpr std::size_t kMaxStamps = 16;
-    std::vector<TextStamp> stamps;
-};
-
-namespace {
-
-// A glyph of one of the faces a font's texts were laid out in, at a fraction of a pixel.
-struct GlyphKey {
-    int face = 0;  // index in TextCache::faces
-    quint32 glyph = 0;
-    int fx = 0, fy = 0;  // 64ths of a pixel
-    QRgb colour = 0;
-    bool operator==(const GlyphKey&) const = default;
-};
-
-struct GlyphKeyHash {
-    std::size_t operator()(const GlyphKey& k) const {
-        std::uint64_t h = (static_cast<std::uint64_t>(k.glyph) << 32) ^ (static_cast<std::uint64_t>(k.face) << 24) ^
-                          (static_cast<std::uint64_t>(k.fx) << 6) ^ static_cast<std::uint64_t>(k.fy);
-        h = (h ^ k.colour) * 0x9e3779b97f4a7c15ull;
-        return static_cast<std::size_t>(h ^ (h >> 29));
-    }
-};
-
-}  // namespace
-
-struct PainterSurface::TextCache {
-    using Entry = TextCacheEntry;
-    // A floor of the largest size writes some 100,000 labels; past this (or past this
-    // many glyph stamps, or glyphs placed in texts' stamps) the cache starts again
-    // rather than grow without end.
-    static constexpr std::size_t kMaxEntries = 1 << 17;
-    static constexpr std::size_t kMaxGlyphs = 1 << 14;
-    static constexpr std::size_t kMaxParts = 1 << 21;
-
-    explicit TextCache(FontSpec f) : font(std::move(f)) {}
-    Entry& entry(const std::string& utf8) {
-        if (Entry* e = trail.next(utf8)) return *e;
-        if ((entries.size() >= kMaxEntries || glyphs.size() >= kMaxGlyphs || parts >= kMaxParts) &&
-            !entries.contains(utf8)) {
-            entries.clear();
-            glyphs.clear();
-            parts = 0;
-            trail.clear();
-        }
-        Entry& e = entries[utf8];
-        trail.record(utf8, &e);
-        return e;
-    }
-    int faceIndex(const QRawFont& face) {
-        for (std::size_t i = 0; i < faces.size(); ++i)
-            if (faces[i] == face) return static_cast<int>(i);
-        faces.push_back(face);
-        return static_cast<int>(faces.size() - 1);
-    }
-    FontSpec font;
-    std::unordered_map<std::string, Entry> entries;
-    std::vector<QRawFont> faces;  // the font and the faces standing in for its missing characters
-    std::unordered_map<GlyphKey, GlyphStamp, GlyphKeyHash> glyphs;
-    std::size_t parts = 0;  // in the texts' stamps
-    Trail<std::string, Entry> trail;
-};
-
-namespace {
-
-// Qt's product of the four bytes of a pixel and an alpha, rounded as Qt rounds it.
-QRgb byteMul(QRgb x, unsigned a) {
-    unsigned t = (x & 0xff00ffu) * a;
-    t = (t + ((t >> 8) & 0xff00ffu) + 0x800080u) >> 8;
-    t &= 0xff00ffu;
-    x = ((x >> 8) & 0xff00ffu) * a;
-    x = x + ((x >> 8) & 0xff00ffu) + 0x800080u;
-    x &= 0xff00ff00u;
-    return x | t;
-}
-
-// A premultiplied pixel laid over another, as Qt lays a glyph's pixels of one colour.
-QRgb over(QRgb top, QRgb under) { return top + byteMul(under, 255u - qAlpha(top)); }
-
-// Premultiplied pixels laid over an image of 32-bit pixels, span after span, as Qt lays
-// a glyph's: p + d x (255 - alpha of p) / 255. Nothing is laid, and false returned,
-// when a span does not lie inside the image.
-template <typename Span>
-bool blendOnto(QImage& image, const std::vector<Span>& spans, const std::vector<QRgb>& pixels, QPoint origin) {
-    const int w = image.width(), h = image.height();
-    if (image.depth() != 32) return false;
-    std::size_t count = 0;
-    for (const Span& s : spans) {
-        const int y = origin.y() + s.dy, x0 = origin.x() + s.x0;
-        if (y < 0 || y >= h || x0 < 0 || s.length < 0 || x0 + s.length > w) return false;
-        count += static_cast<std::size_t>(s.length);
-    }
-    if (count != pixels.size()) return false;
-    uchar* bits = image.bits();
-    const qsizetype stride = image.bytesPerLine();
-    const QRgb* top = pixels.data();
-    for (const Span& s : spans) {
-        QRgb* p = reinterpret_cast<QRgb*>(bits + (origin.y() + s.dy) * stride) + origin.x() + s.x0;
-        for (int i = 0; i < s.length; ++i) p[i] = over(*top++, p[i]);
-    }
-    return true;
-}
-
-// The runs of drawn pixels of a scratch image cleared to transparent, row by row, shifted
-// by `offset`; their pixels, premultiplied, in `pixels` when given.
-template <typename Span>
-std::vector<Span> inkSpans(const QImage& scratch, QPoint offset, std::vector<QRgb>* pixels = nullptr) {
-    std::vector<Span> spans;
-    const int w = scratch.width();
-    for (int y = 0; y < scratch.height(); ++y) {
-        const QRgb* row = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));
-        for (int x = 0; x < w;) {
-            if (row[x] == 0) {
-                ++x;
-                continue;
-            }
-            const int start = x;
-            while (x < w && row[x] != 0) ++x;
-            if (pixels) pixels->insert(pixels->end(), row + start, row + x);
-            spans.push_back(Span{y + offset.y(), start + offset.x(), x - start});
-        }
-    }
-    return spans;
-}
-
-// Asks for the pixels of r ahead of their use: the rows of a text lie far apart in the
-// image, and all of them are fetched at once before its glyphs are laid one by one.
-void prefetchRows(const QImage& image, QRect r) {
-    r &= image.rect();
-    if (r.isEmpty()) return;
-    const uchar* bits = image.constBits();
-    const qsizetype stride = image.bytesPerLine();
-    for (int y = r.top(); y <= r.bottom(); ++y) {
-        const uchar* row = bits + y * stride;
-        for (int x = r.left() * 4; x <= r.right() * 4; x += 64) __builtin_prefetch(row + x, 1);
-        __builtin_prefetch(row + r.right() * 4, 1);
-    }
-}
-
-}  // namespace
-
-namespace {
-
-// A line or a rectangle as the rasteriser sees it, less a whole-pixel shift: aliased
-// shapes drawn in one opaque colour take the same pixels wherever they are shifted by
-// whole pixels (by whole pattern cells for a hatch), so one drawing serves them all.
-struct ShapeKey {
-    bool rect = false;  // outline and fill of a rectangle, else a line
-    int width = 1;
-    LineStyle style = LineStyle::Solid;
-    Qt::BrushStyle brush = Qt::NoBrush;
-    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    bool operator==(const ShapeKey&) const = default;
-};
-
-struct ShapeKeyHash {
-    std::size_t operator()(const ShapeKey& k) const {
-        std::uint64_t h = static_cast<std::uint64_t>(k.width) * 64 + static_cast<std::uint64_t>(k.style) * 8 +
-                          (k.rect ? 1 : 0) + (static_cast<std::uint64_t>(k.brush) << 20);
-        for (double v : {k.x1, k.y1, k.x2, k.y2}) {
-            // + 0.0: the zero of either sign, equal keys, hashes alike.
-            h = (h ^ std::bit_cast<std::uint64_t>(v + 0.0)) * 0x9e3779b97f4a7c15ull;
-            h ^= h >> 29;
-        }
-        return static_cast<std::size_t>(h);
-    }
-};
-
-}  // namespace
-
-struct PainterSurface::ShapeCache {
-    struct Stamp {
-        int seen = 0;
-        bool made = false;
-        std::vector<PixelSpan> spans;  // relative to the shift
-    };
-    static constexpr std::size_t kMaxStamps = 1 << 15;
-    // Shapes larger than this are drawn as they come.
-    static constexpr double kMaxExtent = 256;
-    Stamp& stamp(const ShapeKey& key) {
-        if (Stamp* s = trail.next(key)) return *s;
-        if (stamps.size() >= kMaxStamps && !stamps.contains(key)) {
-            stamps.clear();
-            trail.clear();
-        }
-        Stamp& s = stamps[key];
-        trail.record(key, &s);
-        return s;
-    }
-    std::unordered_map<ShapeKey, Stamp, ShapeKeyHash> stamps;
-    Trail<ShapeKey, Stamp> trail;
-};
 
 PainterSurface::PainterSurface(QRectF area, double dpi) : area_(area), dpi_(dpi) {}
 PainterSurface::~PainterSurface() = default;
@@ -385,162 +94,28 @@ bool PainterSurface::stamped(bool rect, QPointF p1, QPointF p2, Colour colour, Q
     if (!stamp.made) {
         // A shape seen once is drawn as it comes; the second time it is worth a stamp.
         if (++stamp.seen < 2) return false;
-        stamp.spans = stampOf(key.rect, QPointF(key.x1, key.y1), QPointF(key.x2, key.y2), brush);
+        stamp.spans = rect ? shapeStamp(key, makePen(Qt::white, Qt::SquareCap, Qt::MiterJoin), margin)
+                           : shapeStamp(key, makePen(Qt::white, Qt::RoundCap, Qt::BevelJoin), margin);
         stamp.made = true;
     }
     const Rgb c = colour.rgb();
     return writeSpans(stamp.spans, shift, qRgb(c.r, c.g, c.b));
 }
 
-std::vector<PainterSurface::PixelSpan> PainterSurface::stampOf(bool rect, QPointF p1, QPointF p2,
-                                                              Qt::BrushStyle brush) const {
-    // Drawn in white on a clear scratch image, a whole number of pattern cells in from
-    // its corner, exactly as on the device.
-    const int margin = stampMargin();
-    const QRectF bounds = rect ? QRectF(p1, QSizeF(p2.x(), p2.y())) : QRectF(p1, p2).normalized();
-    QImage scratch(static_cast<int>(std::ceil(bounds.right())) + 2 * margin,
-                   static_cast<int>(std::ceil(bounds.bottom())) + 2 * margin, QImage::Format_ARGB32_Premultiplied);
-    scratch.fill(Qt::transparent);
-    {
-        QPainter p(&scratch);
-        p.setRenderHint(QPainter::Antialiasing, false);
-        const QPointF at1(p1.x() + margin, p1.y() + margin);
-        if (rect) {
-            p.setPen(makePen(Qt::white, Qt::SquareCap, Qt::MiterJoin));
-            p.setBrush(QBrush(Qt::white, brush));
-            p.drawRect(QRectF(at1.x(), at1.y(), p2.x(), p2.y()));
-        } else {
-            p.setPen(makePen(Qt::white, Qt::RoundCap, Qt::BevelJoin));
-            p.drawLine(at1, QPointF(p2.x() + margin, p2.y() + margin));
-        }
-    }
-    return inkSpans<PixelSpan>(scratch, QPoint(-margin, -margin));
-}
-
-bool PainterSurface::stampedText(TextCacheEntry& cached, QPointF origin, QColor colour) {
-    // Text positions are kept on a grid of 64ths of a pixel; one off it is drawn as it comes.
-    const double wx = std::floor(origin.x()), wy = std::floor(origin.y());
-    const double fx = (origin.x() - wx) * 64, fy = (origin.y() - wy) * 64;
-    if (fx != std::floor(fx) || fy != std::floor(fy)) return false;
-    const QRgb rgb = colour.rgb();
-    TextStamp* stamp = nullptr;
-    for (TextStamp& t : cached.stamps)
-        if (t.colour == rgb && t.fx == static_cast<int>(fx) && t.fy == static_cast<int>(fy)) stamp = &t;
-    if (!stamp) {
-        if (cached.stamps.size() >= TextCacheEntry::kMaxStamps) return false;
-        stamp = &cached.stamps.emplace_back();
-        stamp->colour = rgb;
-        stamp->fx = static_cast<int>(fx);
-        stamp->fy = static_cast<int>(fy);
-    }
-    if (!stamp->made) {
-        // A text seen once at this fraction is drawn as it comes; the second time it is
-        // worth a stamp.
-        if (++stamp->seen < 2) return false;
-        makeTextStamp(*stamp, cached, colour);
-    }
-    if (!stamp->usable) return false;
+bool PainterSurface::stampedText(TextCache& cache, TextCacheEntry& cached, QPointF origin, QColor colour) {
+    QPoint whole;
+    const TextStamp* stamp = cache.stamp(cached, origin, colour, whole);
+    if (!stamp) return false;
     if (stamp->parts.empty()) return true;
     // Only where the device edge cuts none of it (text() keeps the origin near the
     // device): then every glyph's spans lie inside, and all are laid or none.
-    const QPoint whole(static_cast<int>(wx), static_cast<int>(wy));
-    const QRect onDevice = stamp->bounds.translated(whole);
     QImage* image = deviceImage();
-    if (!image || !image->rect().contains(onDevice)) return false;
-    prefetchRows(*image, onDevice);
-    for (const TextStamp::Part& part : stamp->parts)
-        blendOnto(*image, part.glyph->spans, part.glyph->pixels, whole + part.at);
+    if (!image || !image->rect().contains(stamp->bounds.translated(whole))) return false;
+    stamp->layOnto(*image, whole);
     return true;
 }
 
-void PainterSurface::makeTextStamp(TextStamp& stamp, TextCacheEntry& cached, QColor colour) const {
-    stamp.made = true;
-    TextCache* cache = currentCache();
-    if (!cache) return;
-    // The painter places each glyph at the origin plus its position, kept in 64ths of a
-    // pixel: the whole pixels and the fraction of that sum pick the glyph's stamp.
-    const QPointF fraction(stamp.fx / 64.0, stamp.fy / 64.0);
-    std::vector<TextStamp::Part> parts;
-    QRect bounds;
-    for (const QGlyphRun& run : cached.layout->runs) {
-        const int face = cache->faceIndex(run.rawFont());
-        const QList<quint32> indexes = run.glyphIndexes();
-        const QList<QPointF> positions = run.positions();
-        if (indexes.size() != positions.size()) return;
-        for (qsizetype i = 0; i < indexes.size(); ++i) {
-            const QPointF at = (fraction + positions[i]) * 64;
-            if (!(std::fabs(at.x()) < 1e6 && std::fabs(at.y()) < 1e6) || at.x() != std::floor(at.x()) ||
-                at.y() != std::floor(at.y()))
-                return;
-            const int kx = static_cast<int>(at.x()), ky = static_cast<int>(at.y());
-            const QPoint whole(kx >> 6, ky >> 6);  // floor, for either sign
-            const GlyphKey key{face, indexes[i], kx & 63, ky & 63, colour.rgb()};
-            GlyphStamp& glyph = cache->glyphs[key];
-            if (!glyph.made) makeGlyphStamp(glyph, run.rawFont(), key.glyph, QPointF(key.fx / 64.0, key.fy / 64.0), colour);
-            if (!glyph.usable) return;
-            if (glyph.spans.empty()) continue;
-            parts.push_back(TextStamp::Part{&glyph, whole});
-            bounds |= glyph.bounds.translated(whole);
-        }
-    }
-    stamp.usable = true;
-    stamp.bounds = bounds;
-    cache->parts += parts.size();
-    stamp.parts = std::move(parts);
-}
-
-void PainterSurface::makeGlyphStamp(GlyphStamp& stamp, const QRawFont& face, quint32 glyph, QPointF fraction,
-                                    QColor colour) const {
-    stamp.made = true;
-    // The glyph's outline box, with room for the smoothing around it.
-    const QRectF outline = face.boundingRect(glyph);
-    if (!(outline.width() < 1024 && outline.height() < 1024 && std::fabs(outline.x()) < 1024 &&
-          std::fabs(outline.y()) < 1024))
-        return;
-    const QRect box = outline.toAlignedRect().adjusted(-4, -4, 4, 4);
-    const int w = box.width(), h = box.height();
-    const QPointF at = QPointF(-box.left(), -box.top()) + fraction;
-    QGlyphRun one;
-    one.setRawFont(face);
-    one.setGlyphIndexes({glyph});
-    one.setPositions({QPointF(0, 0)});
-    auto drawOn = [&](QImage& img) {
-        QPainter p(&img);
-        p.setRenderHint(QPainter::Antialiasing, false);
-        p.setRenderHint(QPainter::TextAntialiasing, true);
-        p.setPen(colour);
-        p.drawGlyphRun(at, one);
-    };
-    QImage clear(w, h, QImage::Format_ARGB32_Premultiplied);
-    clear.fill(Qt::transparent);
-    drawOn(clear);
-    std::vector<QRgb> pixels;
-    std::vector<PixelSpan> spans = inkSpans<PixelSpan>(clear, box.topLeft(), &pixels);
-    QRect bounds;
-    for (const PixelSpan& span : spans) bounds |= QRect(span.x0, span.dy, span.length, 1);
-    // A glyph reaching the edge of the scratch may reach further.
-    if (!box.adjusted(1, 1, -1, -1).contains(bounds) && !bounds.isEmpty()) return;
-    // Checked against the painter on an image of scattered colours: the pixels laid over
-    // must be those the painter itself draws there, or the stamp is not used.
-    QImage byPainter(w, h, QImage::Format_RGB32);
-    std::uint32_t v = 0x2545f491u;
-    for (int y = 0; y < h; ++y) {
-        QRgb* row = reinterpret_cast<QRgb*>(byPainter.scanLine(y));
-        for (int x = 0; x < w; ++x) {
-            v = v * 1664525u + 1013904223u;
-            row[x] = 0xff000000u | (v >> 8);
-        }
-    }
-    QImage byStamp = byPainter.copy();
-    drawOn(byPainter);
-    if (!blendOnto(byStamp, spans, pixels, -box.topLeft()) || byStamp != byPainter) return;
-    stamp.usable = true;
-    stamp.bounds = bounds;
-    stamp.spans = std::move(spans);
-    stamp.pixels = std::move(pixels);
-}
-
-PainterSurface::TextCache* PainterSurface::currentCache() const {
+TextCache* PainterSurface::currentCache() const {
     if (!cacheTexts_) return nullptr;
     if (!cache_) {
         for (auto& c : caches_)
@@ -841,7 +416,7 @@ void PainterSurface::text(const std::string& utf8, TextAnchor anchor) {
             if (cached) {
                 if (!cached->layout) cached->layout = layOut(utf8, currentFont(), device());
                 const QPointF origin(baseline.x(), baseline.y() - cached->layout->ascent);
-                if (!stampedText(*cached, origin, colour))
+                if (!stampedText(*cache, *cached, origin, colour))
                     for (const QGlyphRun& run : cached->layout->runs) p.drawGlyphRun(origin, run);
             } else {
                 p.drawText(baseline, QString::fromStdString(utf8));

@@ -8,7 +8,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QPointF>
-#include <QRawFont>
 #include <QRectF>
 #include <QWidget>
 #include <functional>
@@ -21,6 +20,12 @@
 #include "common/ui/surfacefont.h"
 
 namespace dorvek {
+
+// The drawing cache (drawingcache.h).
+struct PixelSpan;
+struct ShapeCache;
+struct TextCache;
+struct TextCacheEntry;
 
 class PainterSurface : public Surface {
 public:
@@ -68,10 +73,6 @@ protected:
     void fontChanged() override;
     // Called when the painter begins anew, with none of the state set before.
     void painterBegun();
-    // A run of pixels of a shape, `dy` rows and `x0` columns from its origin.
-    struct PixelSpan {
-        int dy, x0, length;
-    };
     // Sets pixels straight on the device; false where the device has no pixels to set.
     virtual bool writeSpans(const std::vector<PixelSpan>&, QPoint, QRgb) { return false; }
     // The image of 32-bit pixels the device is, with the drawing under way, to set
@@ -79,23 +80,15 @@ protected:
     virtual QImage* deviceImage() { return nullptr; }
 
 private:
-    struct ShapeCache;
     // Draws a line from p1 to p2, or a box at p1 of width and height p2, from its stamp;
     // false when the painter is to draw it.
     bool stamped(bool rect, QPointF p1, QPointF p2, Colour colour, Qt::BrushStyle brush);
-    std::vector<PixelSpan> stampOf(bool rect, QPointF p1, QPointF p2, Qt::BrushStyle brush) const;
     // Room around a shape on its stamp, whole pattern cells.
     int stampMargin() const { return 8 * (drawWidth() / 8 + 1); }
     QPen makePen(QColor c, Qt::PenCapStyle cap, Qt::PenJoinStyle join) const;
-    struct TextCache;
-    struct TextCacheEntry;
-    struct TextStamp;
-    struct GlyphStamp;
     // Draws the glyphs of a text from their stamps for this colour and subpixel position;
     // false when they are to be drawn by the painter.
-    bool stampedText(TextCacheEntry& cached, QPointF origin, QColor colour);
-    void makeTextStamp(TextStamp& stamp, TextCacheEntry& cached, QColor colour) const;
-    void makeGlyphStamp(GlyphStamp& stamp, const QRawFont& face, quint32 glyph, QPointF fraction, QColor colour) const;
+    bool stampedText(TextCache& cache, TextCacheEntry& cached, QPointF origin, QColor colour);
     bool mappable() const;
     // The current font and its metrics on the device, built once per font change: a
     // plan writes thousands of labels in one font.
