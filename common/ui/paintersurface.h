@@ -51,7 +51,7 @@ public:
     // Keeps the layout and width of every text drawn or measured, by text and font, and
     // the pixels of lines, boxes and texts drawn more than once, for the next time: a
     // plan redraw writes the same labels and squares again. The pixels are the same with
-    // and without.
+    // and without (drawingcache.h says what that relies on).
     void setDrawingCache(bool on);
 
 protected:

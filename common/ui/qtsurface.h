@@ -1,51 +1,15 @@
 #pragma once
-// The Qt side of the drawing surface. PainterSurface maps a world window onto an area of
-// any paint device (the screen image, a printer page) and draws the primitives with a
-// QPainter; ImageSurface keeps a persistent image, and SurfaceCanvas
-// shows that image in a window, so covering and uncovering needs no redraw.
-#include <QFont>
-#include <QFontMetricsF>
-#include <QImage>
-#include <QPainter>
-#include <QPointF>
-#include <QRectF>
+// The window that shows the screen's drawing surface: SurfaceCanvas keeps an ImageSurface,
+// shows its image and reports the pointer in world units, so covering and uncovering needs
+// no redraw. The windows include this header for the canvas and, through it, the surfaces
+// (ImageSurface, PainterSurface) and the stand-in fonts (surfaceFont).
 #include <QWidget>
-#include <functional>
-#include <memory>
-#include <optional>
-#include <string>
-#include <vector>
 
-#include "common/surface.h"
+#include "common/ui/imagesurface.h"
 #include "common/ui/paintersurface.h"
 #include "common/ui/surfacefont.h"
 
 namespace dorvek {
-
-// A surface drawing into a persistent image of 96 dots per inch with a white background.
-class ImageSurface : public PainterSurface {
-public:
-    explicit ImageSurface(QSize size = QSize(1, 1));
-    ~ImageSurface() override;
-    // A fresh white image of the new size; the world window maps onto all of it.
-    void resize(QSize size);
-    QSize size() const { return image_.size(); }
-    // The image as drawn so far (ends the painter that drawing opened).
-    const QImage& image();
-    // Called when a drawing call changes an image that was handed out by image().
-    std::function<void()> changed;
-
-protected:
-    QPainter& painter() override;
-    QPaintDevice* device() const override { return const_cast<QImage*>(&image_); }
-    bool writeSpans(const std::vector<PixelSpan>& spans, QPoint origin, QRgb colour) override;
-    QImage* deviceImage() override;
-
-private:
-    void endPainting();
-    QImage image_;
-    QPainter painter_;
-};
 
 // The widget showing an ImageSurface: paints the image, reports the pointer in world
 // units. It never draws the plan itself; its owner redraws on the occasions it chooses.
