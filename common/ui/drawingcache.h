@@ -6,13 +6,13 @@
 // pixels are then laid straight on the image instead of being drawn by the painter once
 // more. The pixels are the same with and without the cache.
 //
-// What it buys (benchmarks/plan_bench.cpp: the whole 2,000-node floor of the large plan,
-// every layer, on a 1280 x 960 image; medians of three on an 8-core 2.1 GHz AMD EPYC
-// shared with other builds, so a few milliseconds either way): a redraw after the first
-// three takes about 11 ms (BM_PlanView1_QtImage/1) against 54 ms without the cache
-// (BM_PlanView1_QtImageNoDrawingCache/1); the first three redraws of a new surface,
-// while the stamps are made, about 107 ms together (BM_PlanView1_QtImageFirstThreeRedraws/1)
-// against 3 x 54 ms.
+// What it buys (benchmarks/plan_bench.cpp: view 1, every input layer, of the large floor
+// of 2,000 nodes, the whole floor in view, on a 1280 x 960 image; measured on an 8-core
+// 2.1 GHz AMD EPYC shared with other builds, medians of 20 runs, the least in brackets):
+// a redraw after the first three takes about 11 ms (10) (BM_PlanView1_QtImage/1) against
+// 54 ms (49) without the cache (BM_PlanView1_QtImageNoDrawingCache/1); the first three
+// redraws of a new surface, while the stamps are made, 100 to 120 ms (85)
+// together (BM_PlanView1_QtImageFirstThreeRedraws/1) against 3 x 54 ms.
 //
 // What it relies on in Qt to give the painter's own pixels:
 // - Lines and boxes are drawn aliased (QPainter::Antialiasing off) with an opaque pen and
@@ -23,10 +23,12 @@
 //   the surface's own pen on a clear scratch image, and written in its colour straight
 //   into the device's 32-bit image (Format_RGB32). Only shapes wholly inside the
 //   device, away from its top-left corner and at most 256 pixels across are stamped:
-//   where the device edge cuts a shape, its pixels differ.
+//   where the device edge cuts a shape, its pixels differ. Shape stamps are not checked
+//   as they are made; the ImageSurfaceCache tests hold them to the painter's pixels.
 // - Texts are shaped once by QTextLayout (one line, no wrapping, with the fallback faces
-//   of the characters the font lacks) and drawn with drawGlyphRun from an origin on the
-//   1/64-pixel grid on which the painter places glyphs (Qt's 26.6 fixed point): a glyph's
+//   of the characters the font lacks), whose glyph runs drawGlyphRun draws with the
+//   pixels drawText gives. PainterSurface::text puts the baseline on the 1/64-pixel grid
+//   on which the painter places glyphs (Qt's 26.6 fixed point), cached or not: a glyph's
 //   pixels then depend only on its face (QRawFont), its index, its colour and the
 //   fraction of a pixel it lands on, and one stamp serves it at every whole-pixel shift.
 // - A glyph's stamp is its premultiplied pixels, drawn with text antialiasing on a
