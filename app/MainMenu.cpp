@@ -381,7 +381,7 @@ PrintTarget& MainMenu::printTarget() {
 }
 
 void MainMenu::printReports(const std::vector<ReportId>& reports) {
-    PrintFromMenu(reports, project_, fileNames_.HcdFileName, printTarget(), prompt_);
+    PrintFromMenu(reports, project_, fileNames_.HcdFileName, projectFile_, printTarget(), prompt_);
 }
 
 void MainMenu::showModal(QDialog& dialog) {
@@ -537,6 +537,7 @@ bool MainMenu::Save_File() {
     if (!chosen) return false;
     projectDialogName_ = ProjectDialogName(*chosen);
     if (!trapped(prompt_, kMsgFileError, [&] { return SaveProject(project_, *chosen, fileNames_); })) return false;
+    projectFile_ = fileNames_.HcdFileName;
     setFileCaption();
     return true;
 }
@@ -546,6 +547,7 @@ void MainMenu::Open_File() {
     if (!chosen) return;
     projectDialogName_ = ProjectDialogName(*chosen);
     if (!trapped(prompt_, kMsgFileError, [&] { return OpenProject(project_, *chosen, fileNames_); })) return;
+    projectFile_ = fileNames_.HcdFileName;
     setFileCaption();
     ShowPlanView(PlanViewKind::All);
 }
@@ -559,6 +561,7 @@ bool MainMenu::New_Project() {
         default: return false;
     }
     NewProject(project_);
+    projectFile_.clear();  // the new project is no file's until it is saved
     ShowPlanView(PlanViewKind::All);
     return true;
 }

@@ -54,6 +54,11 @@ public:
     Prompt& prompt() { return prompt_; }
     PlanViewState& view() { return view_; }
     const ProjectFileNames& fileNames() const { return fileNames_; }
+    // The project file the model in hand was opened from or saved to; empty from start-up
+    // and after New until the next Save, while the file names still hold the last file
+    // for the report headers and the next Save. Printouts written as PDFs are named after
+    // it, or after the project's name while it is empty.
+    const std::string& projectFile() const { return projectFile_; }
     const std::string& DftFileName() const { return dftFileName_; }
     // Full redraws done so far (the plan is redrawn only on its occasions).
     int redrawCount() const { return redrawCount_; }
@@ -190,6 +195,7 @@ private:
     QString programFolder_;
     PlanViewState view_;
     ProjectFileNames fileNames_;
+    std::string projectFile_;
     // Each kind of file offers the last one of its kind the file dialog returned.
     std::string projectDialogName_;
     std::string parameterDialogName_;

@@ -188,7 +188,7 @@ const std::vector<Command>& MainCommands() {
          .action = [](MainMenu& m) {
              // By kind: frmFootingGO for footings on soil, frmFootingPO for pile caps.
              if (m.project().FootingKind == FootingType::Spread)
-                 ShowFootingDetails(m.project(), m.prompt(), m.printTarget(), m.fileNames().HcdFileName, &m,
+                 ShowFootingDetails(m.project(), m.prompt(), m.printTarget(), m.projectFile(), &m,
                                     [&m](QDialog& d) { m.showModal(d); });
              else if (m.project().FootingKind == FootingType::PileCap)
                  ShowPileCapDetails(m.project(), m.prompt(), &m, [&m](QDialog& d) { m.showModal(d); });
@@ -198,7 +198,7 @@ const std::vector<Command>& MainCommands() {
         {.id = C::DesignSpreadFooting, .menu = "mnuFooting", .index = 1, .caption = "ฐานรากวางบนดิน",
          .key = "GroundFooting", .tip = "ออกแบบฐานรากวางบนดินแบบทีละต้น", .groupStart = true,
          .action = [](MainMenu& m) {
-             frmFootingGN w(m.project(), m.prompt(), m.printTarget(), m.fileNames().HcdFileName, &m);
+             frmFootingGN w(m.project(), m.prompt(), m.printTarget(), m.projectFile(), &m);
              m.showModal(w);
          }},
         {.id = C::DesignPileCap, .menu = "mnuFooting", .index = 2, .caption = "ฐานรากวางบนเสาเข็ม",

@@ -14,11 +14,17 @@ public:
 
     // Whether the system has a default printer. Without one a job is written as a PDF
     // at the PDF path, which the caller chooses (documentsFolder() is where a user
-    // looks for it).
+    // looks for it). A job writes its file there whatever was there before (the design
+    // harness writes where it is told); a caller that keeps earlier files asks exists().
     virtual bool hasPrinter() const = 0;
     virtual void setPdfPath(const std::string& path) = 0;
     virtual std::string pdfPath() const = 0;
     virtual std::string documentsFolder() const = 0;
+    // Makes the folder, and the folders above it, where they are missing. False when it
+    // cannot be made: a file of that name on the way, a folder the user may not write in.
+    virtual bool makeFolder(const std::string& folder) = 0;
+    // Whether anything of this name is there: a file, a folder, a link.
+    virtual bool exists(const std::string& path) const = 0;
 
     // Begins a job of this name on a fresh page whose world window is the page in twips
     // (Surface::setPageScale), the position at its top-left corner. The surface keeps

@@ -47,6 +47,7 @@ bool RecordingPrintTarget::end() {
         return false;
     }
     jobs_.back().state = JobState::Ended;
+    if (!printerPresent) files.insert(pdfPath_);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 // A print target for tests: every job with its pages of primitives, and how it ended.
+#include <set>
 #include <string>
 #include <vector>
 
@@ -25,11 +26,18 @@ public:
     bool refuseBegin = false;  // begin() fails
     bool failNewPage = false;  // newPage() fails and aborts the job
     bool failEnd = false;      // end() reports a failure; the job counts as aborted
+    // Where PDFs go, whether that folder can be made, and what is there already: the
+    // files a test puts there and the PDF of every job that ended without a printer.
+    std::string documents = "/home/user/Documents";
+    bool folderCannotBeMade = false;
+    std::set<std::string> files;
 
     bool hasPrinter() const override { return printerPresent; }
     void setPdfPath(const std::string& path) override { pdfPath_ = path; }
     std::string pdfPath() const override { return pdfPath_; }
-    std::string documentsFolder() const override { return "/home/user/Documents"; }
+    std::string documentsFolder() const override { return documents; }
+    bool makeFolder(const std::string&) override { return !folderCannotBeMade; }
+    bool exists(const std::string& path) const override { return files.count(path) > 0; }
     bool begin(const std::string& jobName) override;
     Surface& page() override;
     bool newPage() override;

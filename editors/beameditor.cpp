@@ -1,6 +1,5 @@
 #include "editors/beameditor.h"
 
-#include "common/numtext.h"
 #include "model/rules.h"
 
 namespace dorvek {
@@ -28,11 +27,12 @@ TableEditorSetup BeamEditorSetup() {
         Int16Column("หน้าตัดที่", 900, [](Project& p, int i) -> int16_t& { return p.Beams[i].SecType[1]; }),
         Int16Column("จุดต่อปลาย", 1000, [](Project& p, int i) -> int16_t& { return p.Beams[i].Node[1]; }),
     };
-    auto& type = s.Columns[3];
-    type.Show = [](Project& p, int i) {
+    // A section type below 1 is raised to 1 in the model as its cell is filled.
+    s.Columns[3].Fill = [](Project& p, int i) {
         int16_t& t = p.Beams[i].SecType[1];
-        if (t < 1) t = 1;
-        return numberText(t);
+        if (t >= 1) return false;
+        t = 1;
+        return true;
     };
     s.Check = [](const Project& p, int i) -> std::optional<std::string> {
         const BeamRecord& b = p.Beams[i];
@@ -44,7 +44,13 @@ TableEditorSetup BeamEditorSetup() {
 }
 
 void PrepareBeamLines(Project& p) {
-    for (int i = 1; i <= p.Heading.BeamCount; ++i) MakeSingleSection(p.Beams[i]);
+    bool changed = false;
+    for (int i = 1; i <= p.Heading.BeamCount; ++i) {
+        const BeamRecord before = p.Beams[i];
+        MakeSingleSection(p.Beams[i]);
+        changed = changed || !(p.Beams[i] == before);
+    }
+    if (changed) MarkModelChanged(p);
 }
 
 }  // namespace dorvek

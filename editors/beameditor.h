@@ -20,10 +20,11 @@ inline constexpr const char* kMsgBeamSectionType =
 // there is none.
 std::optional<std::string> BeamEndsMessage(BeamEndFault fault);
 
-// Showing the section type raises a number below 1 to 1 in the model.
+// Filling the section type raises a number below 1 to 1 in the model.
 TableEditorSetup BeamEditorSetup();
 // What opening the editor does first: every beam line becomes one section, a line stored
-// with several sections running from its first to its end node (MakeSingleSection).
+// with several sections running from its first to its end node (MakeSingleSection);
+// through the change door when a line changed.
 void PrepareBeamLines(Project& p);
 
 }  // namespace dorvek

@@ -1,15 +1,36 @@
 #include "editors/columnnodeeditor.h"
 
+#include "common/runerror.h"
+
 namespace dorvek {
+
+namespace {
+
+// A typed number its column cannot hold is refused with `message`.
+EditorColumn Refusing(EditorColumn c, const char* message) {
+    c.Guard = [entry = c.Entry, message](const Project&, int, std::string_view t) -> std::optional<std::string> {
+        try {
+            entry(t);
+        } catch (const RunError&) {
+            return message;
+        }
+        return std::nullopt;
+    };
+    return c;
+}
+
+}  // namespace
 
 TableEditorSetup ColumnNodeEditorSetup() {
     TableEditorSetup s;
-    s.EntryFault = kMsgColumnStatusEntry;
     s.Count = [](const Project& p) { return p.Heading.NodeRecordCount; };
     s.Columns = {
         NumberColumn("จุดต่อที่", 800),
-        ByteColumn("สถานะ", 1100, [](Project& p, int i) -> uint8_t& { return p.NodeRecords[i].Status; }),
-        Int16Column("หน้าตัดเสาที่", 1100, [](Project& p, int i) -> int16_t& { return p.NodeRecords[i].ColSecType; }),
+        Refusing(ByteColumn("สถานะ", 1100, [](Project& p, int i) -> uint8_t& { return p.NodeRecords[i].Status; }),
+                 kMsgColumnStatus),
+        Refusing(Int16Column("หน้าตัดเสาที่", 1100,
+                             [](Project& p, int i) -> int16_t& { return p.NodeRecords[i].ColSecType; }),
+                 kMsgColumnSectionRange),
     };
     s.Check = [](const Project& p, int i) -> std::optional<std::string> {
         const NodeRecord& r = p.NodeRecords[i];
@@ -18,7 +39,7 @@ TableEditorSetup ColumnNodeEditorSetup() {
             if (r.ColSecType < 1) return kMsgColumnNoSection;
             if (r.ColSecType > p.Heading.ColSecTypeCount) return kMsgColumnSectionBeyond;
         } else if (r.ColSecType != 0) {
-            return kMsgColumnSectionOnCrossing;
+            return r.Status == kNodeCrossing ? kMsgColumnSectionOnCrossing : kMsgColumnSectionOnCrossingRests;
         }
         return std::nullopt;
     };

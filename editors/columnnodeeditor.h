@@ -5,14 +5,20 @@
 
 namespace dorvek {
 
-// Also the message of a typed status or section number that does not fit its field.
-inline constexpr const char* kMsgColumnStatusEntry = "สถานะต้องเป็น 0 (ไม่ใช่เสา) หรือ 1 (เสา) เท่านั้น";
-inline constexpr const char* kMsgColumnStatus = "สถานะต้องเป็น 0 (ไม่ใช่เสา) หรือ 1 (เสา) เท่านั้น ตรวจสอบจุดต่อที่ ";
+// Each message ends in a blank; the node number follows. The status message is also the
+// one of a typed status that does not fit its byte, the range message that of a typed
+// section number that does not fit its 16 bits.
+inline constexpr const char* kMsgColumnStatus =
+    "สถานะต้องเป็น 0 หรือ 2 (ไม่ใช่เสา) หรือ 1 (เสา) เท่านั้น ตรวจสอบจุดต่อที่ ";
+inline constexpr const char* kMsgColumnSectionRange =
+    "หมายเลขหน้าตัดเสาต้องอยู่ระหว่าง 0 ถึงจำนวนชนิดของหน้าตัดเสา ตรวจสอบจุดต่อที่ ";
 inline constexpr const char* kMsgColumnNoSection = "สถานะเสาต้องป้อนหมายเลขหน้าตัดด้วย ตรวจสอบจุดต่อที่ ";
 inline constexpr const char* kMsgColumnSectionBeyond =
     "หมายเลขหน้าตัดเสาเกินจำนวนชนิดของหน้าตัดเสา ตรวจสอบจุดต่อที่ ";
 inline constexpr const char* kMsgColumnSectionOnCrossing =
     "สถานะต้องเป็น 0 (ไม่ใช่เสา) ไม่ต้องป้อนหมายเลขหน้าตัดเสา ตรวจสอบจุดต่อที่ ";
+inline constexpr const char* kMsgColumnSectionOnCrossingRests =
+    "สถานะ 2 (จุดตัดคาน) ไม่ต้องป้อนหมายเลขหน้าตัดเสา ตรวจสอบจุดต่อที่ ";
 
 // A crossing status (0 or 2) takes no column section; a column (1) takes one of
 // 1..ColSecTypeCount; a status above 2 is refused.

@@ -43,7 +43,10 @@ TableEditorSetup PointLoadEditorSetup() {
     s.FixedCols = 5;
     s.FirstCopiedCol = 5;
     s.Count = [](const Project& p) { return p.Heading.NodeCount; };
-    EditorColumn status{"สถานะ", 1000, [](Project& p, int i) { return NodeStatusText(p.NodeRecords[i].Status); }, {}, {}};
+    EditorColumn status;
+    status.Header = "สถานะ";
+    status.Width = 1000;
+    status.Show = [](Project& p, int i) { return NodeStatusText(p.NodeRecords[i].Status); };
     s.Columns = {
         NumberColumn("จุดต่อที่", 800),
         SingleColumn("พิกัด x (m)", 1000, 2, [](Project& p, int i) -> float& { return p.NodeRecords[i].X; }, false),
@@ -58,12 +61,16 @@ TableEditorSetup PointLoadEditorSetup() {
 
 void PreparePointLoads(Project& p) {
     const int16_t count = p.Heading.NodeCount;
+    bool changed = p.Heading.NodeRecordCount != count;
     p.NodeRecords.resize(count);
     p.Heading.NodeRecordCount = count;
     for (int j = 1; j <= count; ++j) {
-        p.NodeRecords[j].X = p.Nodes[j].X;
-        p.NodeRecords[j].Y = p.Nodes[j].Y;
+        NodeRecord& r = p.NodeRecords[j];
+        changed = changed || !(r.X == p.Nodes[j].X && r.Y == p.Nodes[j].Y);
+        r.X = p.Nodes[j].X;
+        r.Y = p.Nodes[j].Y;
     }
+    if (changed) MarkModelChanged(p);
 }
 
 }  // namespace dorvek

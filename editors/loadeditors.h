@@ -25,7 +25,8 @@ TableEditorSetup WallLoadEditorSetup();
 // column section of each node; no checks.
 TableEditorSetup PointLoadEditorSetup();
 // What opening the point-load editor does first: the node records become NodeCount
-// records (those stored kept, new ones zero), and each takes its node's coordinates.
+// records (those stored kept, new ones zero), and each takes its node's coordinates;
+// through the change door when that changed anything.
 void PreparePointLoads(Project& p);
 // The status column's text: a beam crossing, a column, or nothing for another value.
 std::string NodeStatusText(uint8_t status);

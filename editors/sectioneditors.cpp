@@ -7,22 +7,23 @@ namespace dorvek {
 
 namespace {
 
-// A cover column: a cover not above 0 becomes `fallback` in the model when it is shown.
+// A cover column: a cover not above 0 becomes `fallback` in the model when its cell is
+// filled.
 EditorColumn coverColumn(std::string header, int width, SingleField field, float fallback) {
     EditorColumn c = SingleColumn(std::move(header), width, 3, field);
-    c.Show = [field, fallback](Project& p, int i) {
+    c.Fill = [field, fallback](Project& p, int i) {
         float& cover = field(p, i);
-        if (!(cover > 0)) cover = fallback;
-        return formatFixed(cover, 3);
+        if (cover > 0) return false;
+        cover = fallback;
+        return true;
     };
     return c;
 }
 
 // A column of the column sections: the typed number rounded to the shown decimals.
-EditorColumn roundedColumn(EditorColumn c, SingleField field, int decimals) {
-    c.Store = [field, decimals](Project& p, int i, std::string_view t) {
-        const float v = toSingle(EntryNumber(formatFixed(EntryNumber(t), decimals)));
-        field(p, i) = v;
+EditorColumn roundedColumn(EditorColumn c, int decimals) {
+    c.Entry = [decimals](std::string_view t) {
+        return static_cast<double>(toSingle(EntryNumber(formatFixed(EntryNumber(t), decimals))));
     };
     return c;
 }
@@ -60,9 +61,9 @@ TableEditorSetup ColumnSectionEditorSetup() {
     const SingleField cover = [](Project& p, int i) -> float& { return p.ColumnSectionTypes[i].Cover; };
     s.Columns = {
         NumberColumn("หน้าตัดที่", 1200),
-        roundedColumn(SingleColumn("ระยะ a (m)", 1200, 2, a), a, 2),
-        roundedColumn(SingleColumn("ระยะ b (m)", 1200, 2, b), b, 2),
-        roundedColumn(coverColumn("ระยะหุ้มเหล็กเสริม (m)", 1950, cover, kDefaultColumnCover), cover, 3),
+        roundedColumn(SingleColumn("ระยะ a (m)", 1200, 2, a), 2),
+        roundedColumn(SingleColumn("ระยะ b (m)", 1200, 2, b), 2),
+        roundedColumn(coverColumn("ระยะหุ้มเหล็กเสริม (m)", 1950, cover, kDefaultColumnCover), 3),
     };
     s.Check = [](const Project& p, int i) -> std::optional<std::string> {
         const ColumnSectionType& t = p.ColumnSectionTypes[i];

@@ -1,8 +1,11 @@
 #include "editors/slabeditor.h"
 
+#include <cmath>
+
 #include "common/checked.h"
 #include "common/runerror.h"
 #include "model/rules.h"
+#include "solver/slabs.h"
 
 namespace dorvek {
 
@@ -23,16 +26,21 @@ TableEditorSetup SlabEditorSetup() {
         ByteColumn("ชนิด", 800, [slab](Project& p, int i) -> uint8_t& { return slab(p, i).SlabKind; }),
     };
     s.Check = [](const Project& p, int i) -> std::optional<std::string> {
-        switch (CheckSlabCorners(p, p.Slabs[i])) {
-            case SlabCornerFault::None: return std::nullopt;
+        const SlabRecord& slab = p.Slabs[i];
+        switch (CheckSlabCorners(p, slab)) {
+            case SlabCornerFault::None: break;
             case SlabCornerFault::IJ: return kMsgSlabIJ;
             case SlabCornerFault::KL: return kMsgSlabKL;
             case SlabCornerFault::IL: return kMsgSlabIL;
             case SlabCornerFault::JK: return kMsgSlabJK;
             case SlabCornerFault::CornerNumber:
-            case SlabCornerFault::Extents: break;
+            case SlabCornerFault::Extents: return kMsgSlabCorners;
         }
-        return kMsgSlabCorners;
+        auto load = [](float w) { return std::isfinite(w) && w >= 0; };
+        if (!load(slab.AddDeadLoad) || !load(slab.LiveLoad)) return kMsgSlabLoads;
+        if (!SlabThicknessInRange(slab.Thickness)) return kMsgSlabThickness;
+        if (slab.SlabKind > kSlabPrecastY) return kMsgSlabKind;
+        return std::nullopt;
     };
     return s;
 }
@@ -50,10 +58,15 @@ bool ApplySlabPreset(Project& p, int listIndex, std::string_view thicknessText) 
     } catch (const RunError&) {
         return false;
     }
+    bool changed = false;
     for (int i = 1; i <= p.Heading.SlabCount; ++i) {
-        p.Slabs[i].LiveLoad = live;
-        p.Slabs[i].Thickness = thickness;
+        SlabRecord& s = p.Slabs[i];
+        const SlabRecord before = s;
+        s.LiveLoad = live;
+        s.Thickness = thickness;
+        changed = changed || !(s == before);
     }
+    if (changed) MarkModelChanged(p);
     return true;
 }
 

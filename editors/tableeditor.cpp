@@ -1,6 +1,8 @@
 #include "editors/tableeditor.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 #include "common/checked.h"
 #include "common/numtext.h"
@@ -11,38 +13,50 @@ namespace dorvek {
 double EntryNumber(std::string_view text) { return readLeadingNumber(text); }
 
 EditorColumn NumberColumn(std::string header, int width) {
-    return {std::move(header), width, [](Project&, int i) { return numberText(i); }, {}, {}};
+    EditorColumn c;
+    c.Header = std::move(header);
+    c.Width = width;
+    c.Show = [](Project&, int i) { return numberText(i); };
+    return c;
 }
 
-EditorColumn Int16Column(std::string header, int width, Int16Field field, bool editable) {
-    EditorColumn c{std::move(header), width, [field](Project& p, int i) { return numberText(field(p, i)); }, {}, {}};
-    if (editable)
-        c.Store = [field](Project& p, int i, std::string_view t) {
-            const int16_t v = toInt16(EntryNumber(t));
-            field(p, i) = v;
-        };
+namespace {
+
+// A column of a field of type T, shown by `show` and taking the entry `entry` gives.
+template <class T>
+EditorColumn fieldColumn(std::string header, int width, std::function<T&(Project&, int)> field,
+                         std::function<std::string(T)> show, std::function<double(std::string_view)> entry,
+                         bool editable) {
+    EditorColumn c;
+    c.Header = std::move(header);
+    c.Width = width;
+    c.Show = [field, show](Project& p, int i) { return show(field(p, i)); };
+    if (editable) {
+        c.Entry = std::move(entry);
+        c.Value = [field](Project& p, int i) { return static_cast<double>(field(p, i)); };
+        c.Put = [field](Project& p, int i, double v) { field(p, i) = static_cast<T>(v); };
+    }
     return c;
+}
+
+}  // namespace
+
+EditorColumn Int16Column(std::string header, int width, Int16Field field, bool editable) {
+    return fieldColumn<int16_t>(
+        std::move(header), width, std::move(field), [](int16_t v) { return numberText(v); },
+        [](std::string_view t) { return static_cast<double>(toInt16(EntryNumber(t))); }, editable);
 }
 
 EditorColumn ByteColumn(std::string header, int width, ByteField field, bool editable) {
-    EditorColumn c{std::move(header), width, [field](Project& p, int i) { return numberText(field(p, i)); }, {}, {}};
-    if (editable)
-        c.Store = [field](Project& p, int i, std::string_view t) {
-            const uint8_t v = toByte(EntryNumber(t));
-            field(p, i) = v;
-        };
-    return c;
+    return fieldColumn<uint8_t>(
+        std::move(header), width, std::move(field), [](uint8_t v) { return numberText(v); },
+        [](std::string_view t) { return static_cast<double>(toByte(EntryNumber(t))); }, editable);
 }
 
 EditorColumn SingleColumn(std::string header, int width, int decimals, SingleField field, bool editable) {
-    EditorColumn c{std::move(header), width,
-                   [field, decimals](Project& p, int i) { return formatFixed(field(p, i), decimals); }, {}, {}};
-    if (editable)
-        c.Store = [field](Project& p, int i, std::string_view t) {
-            const float v = toSingle(EntryNumber(t));
-            field(p, i) = v;
-        };
-    return c;
+    return fieldColumn<float>(
+        std::move(header), width, std::move(field), [decimals](float v) { return formatFixed(v, decimals); },
+        [](std::string_view t) { return static_cast<double>(toSingle(EntryNumber(t))); }, editable);
 }
 
 TableEditor::TableEditor(Project& project, Prompt& prompt, TableEditorSetup setup)
@@ -50,6 +64,8 @@ TableEditor::TableEditor(Project& project, Prompt& prompt, TableEditorSetup setu
 
 void TableEditor::Load() {
     const int cols = static_cast<int>(setup_.Columns.size());
+    const int keepRow = grid_.row(), keepCol = grid_.col();
+    bool filled = false;  // a field set as its cell was filled
     try {
         count_ = std::max(setup_.Count(project_), 0);
         grid_.setFixedCols(0);
@@ -65,9 +81,11 @@ void TableEditor::Load() {
             grid_.setCurrentText(setup_.Columns[c].Header);
         }
         auto fill = [&](int i, int c) {
+            const EditorColumn& column = setup_.Columns[c];
             grid_.select(i, c);
             grid_.setAlignment(i, c, kAlignCenterCenter);
-            grid_.setCurrentText(setup_.Columns[c].Show(project_, i));
+            if (column.Fill && column.Fill(project_, i)) filled = true;
+            grid_.setCurrentText(column.Show(project_, i));
         };
         if (setup_.FillByRow) {
             for (int i = 1; i <= count_; ++i)
@@ -76,46 +94,109 @@ void TableEditor::Load() {
             for (int c = 0; c < cols; ++c)
                 for (int i = 1; i <= count_; ++i) fill(i, c);
         }
+        // A refill leaves the user where they were: the entry box goes on editing the
+        // cell it shows.
+        if (loaded_ && keepRow >= 1 && keepRow <= count_ && keepCol < cols && !grid_.isFixed(keepRow, keepCol))
+            grid_.select(keepRow, keepCol);
     } catch (const RunError&) {
         // A count beyond its table: the rows that could be read stay shown.
         prompt_.message(kMsgBadInput, kTitleError, MsgIcon::Critical);
     }
+    loaded_ = true;
+    remember();
+    if (filled) MarkModelChanged(project_);
+}
+
+const EditorColumn* TableEditor::currentField() const {
+    const int row = grid_.row(), col = grid_.col();
+    if (row < 1 || row > count_ || col < 0 || col >= static_cast<int>(setup_.Columns.size())) return nullptr;
+    const EditorColumn& c = setup_.Columns[static_cast<std::size_t>(col)];
+    return c.editable() ? &c : nullptr;
+}
+
+void TableEditor::remember() {
+    chosen_.reset();
+    try {
+        if (const EditorColumn* c = currentField())
+            chosen_ = Chosen{grid_.row(), grid_.col(), c->Value(project_, grid_.row())};
+    } catch (const RunError&) {
+        // A row beyond its table (a count the table does not hold): nothing to put back.
+    }
+}
+
+void TableEditor::put(const EditorColumn& c, double v) {
+    const int row = grid_.row();
+    if (std::bit_cast<uint64_t>(c.Value(project_, row)) == std::bit_cast<uint64_t>(v)) return;
+    c.Put(project_, row, v);
+    // The results no longer belong to the model, even if the editor is left without its
+    // accept.
+    MarkModelChanged(project_);
+}
+
+std::optional<std::string> TableEditor::choose() {
+    if (grid_.col() < setup_.FirstCopiedCol) return std::nullopt;
+    std::string text = grid_.currentText();
+    if (const EditorColumn* c = currentField()) {
+        // The cell's text is what the field holds (or was taken from): storing it only
+        // rounds a finer value to what the column shows.
+        try {
+            put(*c, c->Entry(text));
+        } catch (const RunError&) {
+        }
+    }
+    remember();
+    return text;
 }
 
 std::optional<std::string> TableEditor::Click(int row, int col) {
     grid_.click(row, col);
-    if (grid_.col() < setup_.FirstCopiedCol) return std::nullopt;
+    return choose();
+}
+
+std::optional<std::string> TableEditor::MoveTo(int row, int col) { return Click(row, col); }
+
+std::optional<std::string> TableEditor::NextInColumn() {
+    const int row = grid_.row();
+    if (row < 1 || row > count_) return std::nullopt;
+    return Click(std::min(row + 1, count_), grid_.col());
+}
+
+std::string TableEditor::EntryText() const {
+    if (grid_.row() < 1 || grid_.row() > count_) return {};
     return grid_.currentText();
 }
 
-void TableEditor::MoveTo(int row, int col) { grid_.click(row, col); }
-
 std::optional<std::string> TableEditor::Change(std::string_view entryText) {
     grid_.setCurrentText(std::string(entryText));
-    const int row = grid_.row(), col = grid_.col();
-    if (row < 1 || row > count_ || col >= static_cast<int>(setup_.Columns.size())) return std::nullopt;
-    const EditorColumn& c = setup_.Columns[static_cast<std::size_t>(col)];
-    if (!c.Store) return std::nullopt;
+    const EditorColumn* c = currentField();
+    if (!c) return std::nullopt;
+    const int row = grid_.row();
+    if (!chosen_ || chosen_->row != row || chosen_->col != grid_.col()) remember();
+    std::optional<std::string> refused;
     try {
-        if (c.Guard) {
-            if (const auto refused = c.Guard(project_, row, entryText)) {
-                prompt_.message(*refused + numberText(row), kTitleError, MsgIcon::Critical);
-                // The field keeps its value: the cell shows it again, and nothing goes
-                // through the guard a second time, so a stored value the guard would
-                // refuse cannot bring its message back.
-                std::string previous = c.Show(project_, row);
-                grid_.setCurrentText(previous);
-                return previous;
-            }
+        if (c->Guard) {
+            if (auto message = c->Guard(project_, row, entryText)) refused = *message + numberText(row);
         }
-        c.Store(project_, row, entryText);
-        // Every entry is in the model at once, so the results no longer belong to it,
-        // even if the editor is left without its accept.
-        MarkModelChanged(project_);
+        if (!refused) {
+            put(*c, c->Entry(entryText));
+            return std::nullopt;
+        }
     } catch (const RunError&) {
-        prompt_.message(setup_.EntryFault, kTitleError, MsgIcon::Critical);
+        refused = setup_.EntryFault;
     }
-    return std::nullopt;
+    // Back to the value of the choice, before the message: the keys typed since then
+    // leave nothing behind. Nothing goes through the guard again, so a stored value the
+    // guard would refuse cannot bring its message back.
+    std::string shown;
+    try {
+        if (chosen_) put(*c, chosen_->value);
+        shown = c->Show(project_, row);
+    } catch (const RunError&) {
+        // A row beyond its table shows nothing.
+    }
+    grid_.setCurrentText(shown);
+    prompt_.message(*refused, kTitleError, MsgIcon::Critical);
+    return shown;
 }
 
 bool TableEditor::Accept() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <filesystem>
 #include <string_view>
 
@@ -51,9 +52,15 @@ PrintJobResult PrintJob(const Printout& printout, Project& p, const std::string&
     return {S::Printed, printer.pages()};
 }
 
-std::string PrintoutPdfPath(const std::string& folder, const Project& p, const std::string& hcdFileName,
+namespace {
+
+constexpr std::size_t kMaxFileNameBytes = 255;
+
+}  // namespace
+
+std::string PrintoutPdfPath(const std::string& folder, const Project& p, const std::string& projectFile,
                             const Printout& printout) {
-    std::string base = HeaderFileName(hcdFileName);
+    std::string base = HeaderFileName(projectFile);
     if (base.size() >= 4) {
         std::string ext = base.substr(base.size() - 4);
         for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -70,25 +77,56 @@ std::string PrintoutPdfPath(const std::string& folder, const Project& p, const s
         const auto u = static_cast<unsigned char>(c);
         if (u < 0x20 || std::string_view("\\/:*?\"<>|").find(c) != std::string_view::npos) c = '_';
     }
+    // A file name holds at most 255 bytes, and 80 Thai letters are 240: a long name is cut
+    // at a letter, leaving room for a free name's "-999" and the ".part" of the file while
+    // it is written.
+    const std::size_t room = kMaxFileNameBytes - std::string_view("-").size() - std::strlen(printout.name) -
+                             std::string_view("-999.pdf.part").size();
+    if (base.size() > room) {
+        std::size_t cut = room;
+        while (cut > 0 && (static_cast<unsigned char>(base[cut]) & 0xC0) == 0x80) --cut;  // within a letter
+        base.resize(cut);
+    }
     return (std::filesystem::path(folder) / (base + "-" + printout.name + ".pdf")).string();
 }
 
-void PrintFromMenu(const std::vector<ReportId>& reports, Project& p, const std::string& hcdFileName,
-                   PrintTarget& target, Prompt& prompt) {
-    std::vector<const Printout*> printouts;
-    for (ReportId id : reports) printouts.push_back(&ReportPrintout(id));
-    PrintPrintouts(printouts, p, hcdFileName, target, prompt);
+namespace {
+
+// Copies of one printout kept side by side before the names run out.
+constexpr int kMaxPdfCopies = 999;
+
+// `path` when nothing of that name is there, or else the first free of "<name>-2.pdf",
+// "<name>-3.pdf", ...: a printout never replaces an earlier one. Empty when none is free.
+std::string FreePdfPath(const PrintTarget& target, const std::string& path) {
+    if (!target.exists(path)) return path;
+    const std::string stem = path.substr(0, path.size() - std::string_view(".pdf").size());
+    for (int copy = 2; copy <= kMaxPdfCopies; ++copy) {
+        std::string candidate = stem + "-" + std::to_string(copy) + ".pdf";
+        if (!target.exists(candidate)) return candidate;
+    }
+    return {};
 }
 
-void PrintPrintouts(const std::vector<const Printout*>& printouts, Project& p, const std::string& hcdFileName,
-                    PrintTarget& target, Prompt& prompt) {
+void PrintEach(const std::vector<const Printout*>& printouts, Project& p, const std::string& hcdFileName,
+               const std::string& projectFile, PrintTarget& target, Prompt& prompt) {
     const bool toPdf = !target.hasPrinter();
+    std::string folder;
+    bool folderReady = false;  // looked for, and made, before the first PDF only
     std::vector<std::string> written;
     for (const Printout* each : printouts) {
         const Printout& printout = *each;
-        if (toPdf) {
-            const std::string folder = target.documentsFolder();
-            target.setPdfPath(folder.empty() ? std::string() : PrintoutPdfPath(folder, p, hcdFileName, printout));
+        if (toPdf && !(printout.needsResults && !p.ResultsValid)) {
+            if (!folderReady) {
+                folder = target.documentsFolder();
+                if (!folder.empty() && !target.makeFolder(folder)) {
+                    prompt.message(std::string(kMsgNoPdfFolder) + "\n" + folder, kTitleError, MsgIcon::Critical);
+                    break;
+                }
+                folderReady = true;
+            }
+            // Without a folder or a free name the job cannot begin: the file message says so.
+            target.setPdfPath(folder.empty() ? std::string()
+                                             : FreePdfPath(target, PrintoutPdfPath(folder, p, projectFile, printout)));
         }
         const PrintJobResult result = PrintJob(printout, p, hcdFileName, target);
         if (result.status == PrintJobResult::Printed) {
@@ -107,6 +145,20 @@ void PrintPrintouts(const std::vector<const Printout*>& printouts, Project& p, c
         for (const std::string& path : written) text += "\n" + path;
         prompt.message(text);
     }
+}
+
+}  // namespace
+
+void PrintFromMenu(const std::vector<ReportId>& reports, Project& p, const std::string& hcdFileName,
+                   const std::string& projectFile, PrintTarget& target, Prompt& prompt) {
+    std::vector<const Printout*> printouts;
+    for (ReportId id : reports) printouts.push_back(&ReportPrintout(id));
+    PrintEach(printouts, p, hcdFileName, projectFile, target, prompt);
+}
+
+void PrintPrintouts(const std::vector<const Printout*>& printouts, Project& p, const std::string& projectFile,
+                    PrintTarget& target, Prompt& prompt) {
+    PrintEach(printouts, p, projectFile, projectFile, target, prompt);
 }
 
 }  // namespace dorvek

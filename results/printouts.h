@@ -32,6 +32,9 @@ const std::vector<Printout>& ReportPrintouts();
 
 inline constexpr const char* kMsgPrintFailed = "การพิมพ์มีข้อผิดพลาด กรุณาตรวจสอบเครื่องพิมพ์อีกครั้ง";
 inline constexpr const char* kMsgWrittenAsPdf = "ไม่พบเครื่องพิมพ์ บันทึกรายงานเป็นแฟ้ม PDF ที่";
+// Followed by a line break and the folder.
+inline constexpr const char* kMsgNoPdfFolder =
+    "ไม่พบเครื่องพิมพ์ และไม่สามารถสร้างโฟลเดอร์สำหรับบันทึกรายงานเป็นแฟ้ม PDF ได้ กรุณาตรวจสอบโฟลเดอร์";
 
 struct PrintJobResult {
     enum Status {
@@ -48,21 +51,27 @@ struct PrintJobResult {
 // when it has none). No message; a job that fails is abandoned, nothing of it kept.
 PrintJobResult PrintJob(const Printout& printout, Project& p, const std::string& hcdFileName, PrintTarget& target);
 
-// The file a printout is written to where there is no printer: the project's file name
-// (without ".hcd"), or its project name before the first save, then "-" and the
-// printout's name, in `folder`. Characters no file name may hold become "_".
-std::string PrintoutPdfPath(const std::string& folder, const Project& p, const std::string& hcdFileName,
+// The file a printout is written to where there is no printer: the project's own file
+// name (without ".hcd"), or its project name while it has none (before the first save,
+// after New), then "-" and the printout's name, in `folder`. Characters no file name may
+// hold become "_".
+std::string PrintoutPdfPath(const std::string& folder, const Project& p, const std::string& projectFile,
                             const Printout& printout);
 
-// What the print menus do: each printout as a job of its own, in order. Without a
-// printer each is written as a PDF in the documents folder, and one plain message says
-// where. A job that fails shows a critical message titled "เกิดข้อผิดพลาด" and the ones
-// after it are not started. Result printouts expect the menu's results guard to have
-// passed; without valid results they print nothing.
+// What the print menus do: each printout as a job of its own, in order, with
+// `hcdFileName` in the report headers. Without a printer each is written as a PDF in the
+// documents folder, which is made when it is missing, named after `projectFile` (the file
+// the model in hand was opened from or saved to; empty when it has none); a name already
+// taken gets "-2", "-3", ... before ".pdf", so no earlier file is written over. One plain
+// message then says where. A job that fails shows a critical message titled
+// "เกิดข้อผิดพลาด" and the ones after it are not started; a documents folder that cannot
+// be made is named in its message. Result printouts expect the menu's results guard to
+// have passed; without valid results they print nothing.
 void PrintFromMenu(const std::vector<ReportId>& reports, Project& p, const std::string& hcdFileName,
-                   PrintTarget& target, Prompt& prompt);
-// The same for the printouts of a window's print command.
-void PrintPrintouts(const std::vector<const Printout*>& printouts, Project& p, const std::string& hcdFileName,
+                   const std::string& projectFile, PrintTarget& target, Prompt& prompt);
+// The same for the printouts of a window's print command, whose sheets print no file
+// name: `projectFile` only names the PDFs.
+void PrintPrintouts(const std::vector<const Printout*>& printouts, Project& p, const std::string& projectFile,
                     PrintTarget& target, Prompt& prompt);
 
 }  // namespace dorvek

@@ -20,8 +20,6 @@ namespace {
 
 constexpr double kStartThickness = 0.08;  // m
 constexpr double kThicknessStep = 0.01;   // m
-// No slab is 10 m thick: a depth that never suffices is bad data, not a reason to loop.
-constexpr double kMaxThickness = 10.0;    // m
 
 // -- corners --
 
@@ -330,7 +328,7 @@ void DesignSlab(const SlabRecord& s, const SlabCorners& c, const SideOverlaps& o
         // A step that leaves the thickness as it was would repeat for ever.
         if (!(thicker > t)) raiseRunError(RunErrorKind::BadData, "slab thickness does not grow");
         t = thicker;
-        if (t > kMaxThickness) raiseRunError(RunErrorKind::BadData, "slab thickness passes 10 m");
+        if (t > kMaxSlabThickness) raiseRunError(RunErrorKind::BadData, "slab thickness passes 10 m");
         r.Thickness = t;
     }
 
@@ -352,7 +350,7 @@ void SlabSolve(Project& p) {
         SlabResult& r = p.Results.SlabResults[i];
         // The thickness grows from the stored one towards 10 m; from outside 0..10 m it
         // would never reach a sound depth.
-        if (!(s.Thickness >= 0 && s.Thickness <= kMaxThickness))
+        if (!SlabThicknessInRange(s.Thickness))
             raiseRunError(RunErrorKind::BadData, "slab " + std::to_string(i) + " has a thickness outside 0..10 m");
         if (s.SlabKind != kSlabCastInPlace) {
             // Precast planks: only the load goes on to the beams.

@@ -20,6 +20,12 @@ struct SlabCorners {
     NodeCoord I, J, K, L;
 };
 
+// A stored slab thickness the design can start from: 0 (the design chooses it) up to
+// 10 m. No slab is 10 m thick: a depth that never suffices is bad data, not a reason to
+// loop.
+inline constexpr double kMaxSlabThickness = 10.0;  // m
+inline bool SlabThicknessInRange(float t) { return t >= 0 && t <= kMaxSlabThickness; }
+
 // The corners of every slab (slots 0..SlabCount). Raises RunError (BadData) for a slab
 // that names a node outside 1..NodeCount, has a coordinate that is not finite or breaks
 // the slab editor's corner rule: X(J) > X(I), X(K) > X(L), Y(L) > Y(I), Y(K) > Y(J) and

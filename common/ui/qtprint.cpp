@@ -79,6 +79,19 @@ std::string QtPrintTarget::documentsFolder() const {
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString();
 }
 
+bool QtPrintTarget::makeFolder(const std::string& folder) {
+    std::error_code ec;
+    const std::filesystem::path path(folder);
+    std::filesystem::create_directories(path, ec);
+    return std::filesystem::is_directory(path, ec);
+}
+
+bool QtPrintTarget::exists(const std::string& path) const {
+    // A link counts even when it leads nowhere: writing the file would replace it.
+    std::error_code ec;
+    return std::filesystem::exists(std::filesystem::symlink_status(std::filesystem::path(path), ec));
+}
+
 bool QtPrintTarget::begin(const std::string& jobName) {
     abort();
     const bool toPrinter = hasPrinter();

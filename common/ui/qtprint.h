@@ -45,6 +45,8 @@ public:
     void setPdfPath(const std::string& path) override { pdfPath_ = path; }
     std::string pdfPath() const override { return pdfPath_; }
     std::string documentsFolder() const override;
+    bool makeFolder(const std::string& folder) override;
+    bool exists(const std::string& path) const override;
     bool begin(const std::string& jobName) override;
     Surface& page() override;
     bool newPage() override;

@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
-#include <QScopedValueRollback>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -89,18 +88,14 @@ frmNodeStatus::frmNodeStatus(Project& project, Prompt& prompt, QWidget* parent)
     // messages, which would move the current cell away from the row being typed.
     new ReturnFromProgramWindow(this, [this] { Form_Activate(); });
     connect(new ModelChanges(project, this), &ModelChanges::changed, this, [this] {
-        if (!ownEntry_) Form_Activate();
+        if (!ownEdit()) Form_Activate();
     });
     Form_Activate();
 }
 
 void frmNodeStatus::Form_Activate() { fillGrid(); }
 void frmNodeStatus::grdNodeStatus_Click(int row, int col) { cellClick(row, col); }
-void frmNodeStatus::txtNodeStatus_Change() {
-    // The entry reaches the model through the change door; the grid already shows it.
-    const QScopedValueRollback<bool> own(ownEntry_, true);
-    entryChange();
-}
+void frmNodeStatus::txtNodeStatus_Change() { entryChange(); }
 
 void frmNodeStatus::cmdExit_Click() {
     if (AcceptNodeStatus(project(), prompt())) accept();

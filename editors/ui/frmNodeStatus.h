@@ -35,7 +35,7 @@ public:
 
     // Refills the grid from NodeRecords: when the window is first shown, when it is
     // active again after the main window or another modeless window, and after every
-    // model change.
+    // model change but its own edits. A refill keeps the current cell.
     void Form_Activate();
     void grdNodeStatus_Click(int row, int col);
     void txtNodeStatus_Change();
@@ -49,7 +49,6 @@ signals:
 private:
     QPushButton* cmdWizard_ = nullptr;
     bool checkView_ = false;
-    bool ownEntry_ = false;  // the window's own entry is going into the model
 };
 
 }  // namespace dorvek

@@ -79,7 +79,9 @@ void frmSlabs::Form_Activate() {
 }
 
 bool frmSlabs::event(QEvent* e) {
-    // The grid is built when the window is first shown and whenever it is active again.
+    // The grid is built when the window is first shown and whenever it is active again,
+    // also after the window's own message boxes: a rebuild keeps the current cell, which
+    // the entry box goes on editing.
     if (e->type() == QEvent::WindowActivate || (e->type() == QEvent::Show && !built_)) Form_Activate();
     return TableEditorWindow::event(e);
 }

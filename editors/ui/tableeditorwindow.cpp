@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QSignalBlocker>
@@ -48,7 +49,11 @@ TableEditorWindow::TableEditorWindow(Project& project, Prompt& prompt, TableEdit
     lblHint_->setObjectName(QStringLiteral("lblHint"));
     if (!names.placed) layOut(names);
 
-    connect(grid_, &GridView::currentMoved, this, [this](int row, int col) { editor_.MoveTo(row, col); });
+    // Arrow keys move the current cell; Tab leaves the grid for the entry box.
+    grid_->setTabKeyNavigation(false);
+    setTabOrder(grid_, entry_);
+    connect(grid_, &GridView::currentMoved, this, &TableEditorWindow::keyMove);
+    connect(entry_, &QLineEdit::returnPressed, this, &TableEditorWindow::enterInEntry);
 }
 
 void TableEditorWindow::layOut(const Names& names) {
@@ -90,29 +95,65 @@ void TableEditorWindow::layOut(const Names& names) {
 TableEditorWindow::~TableEditorWindow() { grid_->clearGrid(); }
 
 void TableEditorWindow::fillGrid() {
-    editor_.Load();
+    {
+        const QScopedValueRollback<bool> own(ownEdit_, true);
+        editor_.Load();
+    }
     grid_->showGrid(editor_.grid());
+    showChoice(editor_.EntryText());
 }
 
-void TableEditorWindow::cellClick(int row, int col) {
-    const std::optional<std::string> text = editor_.Click(row, col);
-    grid_->showCurrent();
+void TableEditorWindow::showChoice(const std::optional<std::string>& text) {
     if (!text) return;
-    // Putting a different text into the box writes it through, as typing does.
+    const QSignalBlocker quiet(entry_);
     entry_->setText(QString::fromStdString(*text));
-    entry_->setFocus(Qt::MouseFocusReason);
     entry_->selectAll();
 }
 
-void TableEditorWindow::entryChange() {
-    const std::optional<std::string> restored = editor_.Change(entry_->text().toStdString());
-    grid_->showCell(editor_.grid().row(), editor_.grid().col());
-    if (restored) {
-        // Put back without a change of the box: the restored value is not checked again.
-        const QSignalBlocker quiet(entry_);
-        entry_->setText(QString::fromStdString(*restored));
-        entry_->selectAll();
+void TableEditorWindow::cellClick(int row, int col) {
+    std::optional<std::string> text;
+    {
+        const QScopedValueRollback<bool> own(ownEdit_, true);
+        text = editor_.Click(row, col);
     }
+    grid_->showCurrent();
+    grid_->showCell(editor_.grid().row(), editor_.grid().col());
+    if (!text) return;
+    entry_->setFocus(Qt::MouseFocusReason);
+    showChoice(text);
+}
+
+void TableEditorWindow::keyMove(int row, int col) {
+    std::optional<std::string> text;
+    {
+        const QScopedValueRollback<bool> own(ownEdit_, true);
+        text = editor_.MoveTo(row, col);
+    }
+    grid_->showCell(editor_.grid().row(), editor_.grid().col());
+    // The focus stays in the grid, so that the arrows go on moving.
+    showChoice(text);
+}
+
+void TableEditorWindow::enterInEntry() {
+    std::optional<std::string> text;
+    {
+        const QScopedValueRollback<bool> own(ownEdit_, true);
+        text = editor_.NextInColumn();
+    }
+    grid_->showCurrent();
+    grid_->showCell(editor_.grid().row(), editor_.grid().col());
+    showChoice(text);
+}
+
+void TableEditorWindow::entryChange() {
+    std::optional<std::string> restored;
+    {
+        const QScopedValueRollback<bool> own(ownEdit_, true);
+        restored = editor_.Change(entry_->text().toStdString());
+    }
+    grid_->showCell(editor_.grid().row(), editor_.grid().col());
+    // Put back without a change of the box: the restored value is not checked again.
+    showChoice(restored);
 }
 
 void TableEditorWindow::acceptClick() {

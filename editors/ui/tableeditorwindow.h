@@ -43,11 +43,15 @@ protected:
     TableEditorWindow(Project& project, Prompt& prompt, TableEditorSetup setup, const Names& names,
                       QWidget* parent);
 
-    // The pattern's steps; each window calls them from its named handlers.
+    // The pattern's steps; each window calls them from its named handlers. Filling again
+    // keeps the current cell, and the entry box shows the current cell after each.
     void fillGrid();
     void cellClick(int row, int col);
     void entryChange();
     void acceptClick();
+    // The window's own edit is going into the model (a choice of a cell or an entry): a
+    // window that refills its grid on model changes waits for it.
+    bool ownEdit() const { return ownEdit_; }
     // Connects the grid, the entry box and the accept button to a window's handlers.
     template <class W>
     void wire(W* w, void (W::*click)(int, int), void (W::*change)(), void (W::*acceptHandler)()) {
@@ -72,6 +76,12 @@ private:
     // The pattern's layout: the grid on the left, the entry box, the window's own
     // controls and the accept button on the right, notes below.
     void layOut(const Names& names);
+    // The current cell moved by the keyboard; Enter in the entry box.
+    void keyMove(int row, int col);
+    void enterInEntry();
+    // The entry box takes the text of the chosen cell, all of it selected so that typing
+    // replaces it; the editor has stored it already.
+    void showChoice(const std::optional<std::string>& text);
 
     Project& project_;
     Prompt& prompt_;
@@ -84,6 +94,7 @@ private:
     QLabel* lblHint_ = nullptr;
     QVBoxLayout* side_ = nullptr;
     QVBoxLayout* below_ = nullptr;
+    bool ownEdit_ = false;
 };
 
 // A label that wraps its text, for the editors' notes.

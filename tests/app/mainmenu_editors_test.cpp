@@ -86,6 +86,8 @@ class EditorCommands : public MainWindowEditors, public ::testing::WithParamInte
 
 TEST_P(EditorCommands, MenuItemAndButtonShowTheEditorModally) {
     const EditorCommand& c = GetParam();
+    // A floor whose opening writes no default into the model.
+    openSmallFloor();
     for (QAction* entry : {window.menuItem(q(c.menu), c.index), window.button(q(c.key))}) {
         ASSERT_NE(entry, nullptr);
         project.ResultsValid = true;

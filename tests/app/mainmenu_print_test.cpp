@@ -79,5 +79,22 @@ TEST_F(PrintMenus, ResultItemsWithoutARunSayOnceAndPrintNothing) {
     EXPECT_TRUE(target->jobs().empty());
 }
 
+// After New the header still names the last file opened or saved, as the file names
+// do; the PDFs carry the new project's name, since no file holds it yet.
+TEST_F(PrintMenus, AfterNewTheHeaderKeepsTheFileThePdfTakesTheProjectName) {
+    openAndRun();
+    target->printerPresent = false;
+    prompt.messageAnswers = {MsgResult::No};
+    ASSERT_TRUE(window.New_Project());
+    window.menuItem("InputPrint", 1)->trigger();
+    ASSERT_EQ(target->jobs().size(), 1u);
+    bool fileShown = false;
+    for (const Primitive& t : target->jobs()[0].pages[0])
+        fileShown = fileShown || (t.kind == Primitive::Text && t.text == "smallfloor.hcd");
+    EXPECT_TRUE(fileShown);
+    EXPECT_EQ(prompt.messages().back(),
+              "ไม่พบเครื่องพิมพ์ บันทึกรายงานเป็นแฟ้ม PDF ที่\n/home/user/Documents/Project01-nodes.pdf");
+}
+
 }  // namespace
 }  // namespace dorvek::test

@@ -129,6 +129,26 @@ TEST_F(NoPrinter, JobThatCannotBeginPrintsNothing) {
     EXPECT_FALSE(target.end());
 }
 
+// Where a PDF is to go: missing folders are made, a file in the way is refused, and
+// anything a name already holds counts as taken, a link leading nowhere too.
+TEST(QtPrintTarget, FoldersMadeAndNamesTaken) {
+    QtPrintTarget target;
+    ScratchDir dir;
+    EXPECT_TRUE(target.makeFolder(dir / "home/Documents"));
+    EXPECT_TRUE(fs::is_directory(dir / "home/Documents"));
+    EXPECT_TRUE(target.makeFolder(dir / "home/Documents"));  // already there
+    std::ofstream(dir / "home/file") << "x";
+    EXPECT_FALSE(target.makeFolder(dir / "home/file"));
+    EXPECT_FALSE(target.makeFolder(dir / "home/file/Documents"));
+    EXPECT_EQ(fileText(dir / "home/file"), "x");
+
+    fs::create_symlink(dir / "nowhere.pdf", dir / "home/link.pdf");
+    EXPECT_TRUE(target.exists(dir / "home/file"));
+    EXPECT_TRUE(target.exists(dir / "home/Documents"));
+    EXPECT_TRUE(target.exists(dir / "home/link.pdf"));
+    EXPECT_FALSE(target.exists(dir / "home/report.pdf"));
+}
+
 TEST(QtPrintTarget, DocumentsFolderIsNamed) {
     QtPrintTarget target;
     EXPECT_FALSE(target.documentsFolder().empty());

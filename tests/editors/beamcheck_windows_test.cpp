@@ -99,16 +99,16 @@ TEST_F(StatusEditorWindow, ARefusedStatusIsToldOnceAndPutBack) {
     EXPECT_EQ(prompt.messages().size(), 1u);
 }
 
-// A column's node stored with a crossing status (from a file): the click writes its 0
-// through and is refused, and so is the 2 typed then; each time the 0 comes back once,
-// without asking again.
+// A column's node stored with a crossing status (from a file): the click changes nothing
+// and says nothing; the 2 typed then is refused and the 0 comes back once, without
+// asking again.
 TEST_F(StatusEditorWindow, RestoringAValueTheGuardRefusesDoesNotLoop) {
     p.NodeRecords[3].Status = kNodeCrossing;
     frmNodeStatus w(p, prompt);
     showDialog(w);
     typeStatus(w, 3, QStringLiteral("2"));
     const std::string column = std::string(kMsgStatusOfColumn) + "3";
-    EXPECT_EQ(prompt.messages(), (std::vector<std::string>{column, column}));
+    EXPECT_EQ(prompt.messages(), (std::vector<std::string>{column}));
     EXPECT_EQ(w.entryBox()->text(), QStringLiteral("0"));
     EXPECT_EQ(p.NodeRecords[3].Status, kNodeCrossing);
 }

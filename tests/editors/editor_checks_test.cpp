@@ -2,6 +2,8 @@
 // message (with the record number) the accept shows, or "" for an accepted table.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "editors/beameditor.h"
 #include "editors/columnnodeeditor.h"
 #include "editors/loadeditors.h"
@@ -58,7 +60,25 @@ INSTANTIATE_TEST_SUITE_P(
         AcceptCase{"CornerBeyondTheNodes", slab2(2, 3, 14, 5), row(kMsgSlabCorners, 2)},
         AcceptCase{"NegativeCorner", slab2(2, 3, 6, -5), row(kMsgSlabCorners, 2)},
         AcceptCase{"FirstFaultyRowOnly", [](Project& p) { p.Slabs[1].NodeJ = 1; p.Slabs[2].NodeI = 0; },
-                   row(kMsgSlabIJ, 1)}),
+                   row(kMsgSlabIJ, 1)},
+        // Loads, thickness and kind are checked too: every field the editor writes.
+        AcceptCase{"PrecastKindsAndAThicknessToChoose",
+                   [](Project& p) { p.Slabs[1].SlabKind = 1; p.Slabs[2].SlabKind = 2; p.Slabs[2].Thickness = 0; }, ""},
+        AcceptCase{"TenMetresThick", [](Project& p) { p.Slabs[2].Thickness = 10; }, ""},
+        AcceptCase{"KindThree", [](Project& p) { p.Slabs[2].SlabKind = 3; },
+                   row(kMsgSlabKind, 2)},
+        AcceptCase{"ThickerThanTenMetres", [](Project& p) { p.Slabs[2].Thickness = 10000; },
+                   row(kMsgSlabThickness, 2)},
+        AcceptCase{"NegativeThickness", [](Project& p) { p.Slabs[2].Thickness = -0.1f; },
+                   row(kMsgSlabThickness, 2)},
+        AcceptCase{"NegativeLiveLoad", [](Project& p) { p.Slabs[2].LiveLoad = -0.2f; },
+                   row(kMsgSlabLoads, 2)},
+        AcceptCase{"AddedDeadLoadNotANumber", [](Project& p) { p.Slabs[1].AddDeadLoad = std::nanf(""); },
+                   row(kMsgSlabLoads, 1)},
+        AcceptCase{"EndlessLiveLoad", [](Project& p) { p.Slabs[1].LiveLoad = INFINITY; },
+                   row(kMsgSlabLoads, 1)},
+        AcceptCase{"CornersBeforeTheRest", [](Project& p) { p.Slabs[2].SlabKind = 7; p.Slabs[2].NodeI = 0; },
+                   row(kMsgSlabCorners, 2)}),
     [](const auto& info) { return info.param.name; });
 
 // ---- beam lines ----
@@ -227,7 +247,39 @@ INSTANTIATE_TEST_SUITE_P(
         AcceptCase{"ColumnSectionBeyondTheTypes", record(4, kNodeColumn, 3), row(kMsgColumnSectionBeyond, 4)},
         AcceptCase{"SectionLeftOnACrossing", record(5, kNodeCrossing, 1), row(kMsgColumnSectionOnCrossing, 5)},
         AcceptCase{"SectionOnCrossingStatusTwo", record(5, kNodeCrossingRests, 2),
-                   row(kMsgColumnSectionOnCrossing, 5)}),
+                   row(kMsgColumnSectionOnCrossingRests, 5)}),
     [](const auto& info) { return info.param.name; });
+
+// The column-node editor takes 0, 1 and 2 (the crossing status the status editor sets):
+// its refusals say so and name their cause, at the accept and at a typed number that
+// does not fit its field.
+TEST(ColumnNodeTexts, ARefusalNamesItsCause) {
+    const std::string status = "สถานะต้องเป็น 0 หรือ 2 (ไม่ใช่เสา) หรือ 1 (เสา) เท่านั้น ตรวจสอบจุดต่อที่ ";
+    Project p = TwoBays();
+    record(3, 3, 0)(p);
+    EXPECT_EQ(AcceptOn(p, ColumnNodeEditorSetup())[0].text, status + "3");
+    record(3, kNodeCrossingRests, 2)(p);
+    EXPECT_EQ(AcceptOn(p, ColumnNodeEditorSetup())[0].text,
+              "สถานะ 2 (จุดตัดคาน) ไม่ต้องป้อนหมายเลขหน้าตัดเสา ตรวจสอบจุดต่อที่ 3");
+    record(3, kNodeCrossing, 2)(p);
+    EXPECT_EQ(AcceptOn(p, ColumnNodeEditorSetup())[0].text,
+              "สถานะต้องเป็น 0 (ไม่ใช่เสา) ไม่ต้องป้อนหมายเลขหน้าตัดเสา ตรวจสอบจุดต่อที่ 3");
+
+    const std::string section = "หมายเลขหน้าตัดเสาต้องอยู่ระหว่าง 0 ถึงจำนวนชนิดของหน้าตัดเสา ตรวจสอบจุดต่อที่ ";
+    struct Typed {
+        int col;
+        const char* text;
+        std::string message;
+    };
+    for (const Typed& t : {Typed{1, "300", status + "2"}, Typed{1, "-1", status + "2"},
+                           Typed{2, "99999", section + "2"}, Typed{2, "-40000", section + "2"}}) {
+        ScriptedPrompt prompt;
+        TableEditor ed(p, prompt, ColumnNodeEditorSetup());
+        ed.Load();
+        ed.Click(2, t.col);
+        ed.Change(t.text);
+        EXPECT_EQ(prompt.messages(), std::vector<std::string>{t.message}) << t.text;
+    }
+}
 
 }  // namespace

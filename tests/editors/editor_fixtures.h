@@ -47,21 +47,25 @@ struct AcceptCase {
 inline std::ostream& operator<<(std::ostream& os, const AcceptCase& c) { return os << c.name; }
 
 // Loads the editor on `p`, presses accept and returns what the message boxes said.
-inline std::vector<ScriptedPrompt::Asked> AcceptOn(Project& p, TableEditorSetup setup, bool* closed = nullptr) {
+inline std::vector<ScriptedPrompt::Asked> AcceptOn(Project& p, TableEditorSetup setup) {
     ScriptedPrompt prompt;
     TableEditor editor(p, prompt, std::move(setup));
     editor.Load();
-    const bool ok = editor.Accept();
-    if (closed) *closed = ok;
+    editor.Accept();
     return prompt.asked;
 }
 
-// The case's expectation: one critical message titled "เกิดข้อผิดพลาด" and the window
-// open, or no message, the window closed and the results no longer valid.
+// The case's expectation of the accept: one critical message titled "เกิดข้อผิดพลาด", the
+// window open and the results as they were, or no message, the window closed and the
+// results no longer valid.
 inline void ExpectAcceptOutcome(const AcceptCase& c, Project& p, TableEditorSetup setup) {
+    ScriptedPrompt prompt;
+    TableEditor editor(p, prompt, std::move(setup));
+    editor.Load();
+    // What opening wrote (a default cover) went through the door of its own.
     p.ResultsValid = true;
-    bool closed = false;
-    const auto asked = AcceptOn(p, std::move(setup), &closed);
+    const bool closed = editor.Accept();
+    const auto& asked = prompt.asked;
     if (c.message.empty()) {
         EXPECT_TRUE(asked.empty()) << (asked.empty() ? "" : asked[0].text);
         EXPECT_TRUE(closed);

@@ -2,6 +2,8 @@
 // conversions of their own columns, the slab preset and the column-node entry trap.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "editors/beameditor.h"
 #include "editors/columnnodeeditor.h"
 #include "editors/loadeditors.h"
@@ -149,7 +151,7 @@ TEST(PointLoadEditorOpening, BringsTheNodeRecordsToTheNodesAndCopiesTheirPlaces)
     EXPECT_EQ(p.NodeRecords[2].PointLoad, 2.25f);
 }
 
-TEST(ColumnNodeEntry, ANumberThatDoesNotFitIsRefusedWithTheStatusMessage) {
+TEST(ColumnNodeEntry, ANumberThatDoesNotFitIsRefusedAndPutBack) {
     Project p = TwoBays();
     p.NodeRecords[2] = NodeRecord{0, 0, 0, kNodeColumn, 1};
     ScriptedPrompt prompt;
@@ -158,15 +160,19 @@ TEST(ColumnNodeEntry, ANumberThatDoesNotFitIsRefusedWithTheStatusMessage) {
     struct Typed {
         int col;
         const char* text;
+        const char* message;
+        const char* shown;
     };
-    for (const Typed& t : {Typed{1, "300"}, Typed{1, "-1"}, Typed{2, "99999"}, Typed{2, "-40000"}}) {
+    for (const Typed& t : {Typed{1, "300", kMsgColumnStatus, "1"}, Typed{1, "-1", kMsgColumnStatus, "1"},
+                           Typed{2, "99999", kMsgColumnSectionRange, "1"},
+                           Typed{2, "-40000", kMsgColumnSectionRange, "1"}}) {
         prompt.asked.clear();
         ed.Click(2, t.col);
-        ed.Change(t.text);
+        EXPECT_EQ(ed.Change(t.text), std::optional<std::string>(t.shown));
         EXPECT_EQ(p.NodeRecords[2], (NodeRecord{0, 0, 0, kNodeColumn, 1})) << t.text;
-        EXPECT_EQ(ed.grid().text(2, t.col), t.text);
+        EXPECT_EQ(ed.grid().text(2, t.col), t.shown);
         ASSERT_EQ(prompt.asked.size(), 1u) << t.text;
-        EXPECT_EQ(prompt.asked[0].text, kMsgColumnStatusEntry);
+        EXPECT_EQ(prompt.asked[0].text, std::string(t.message) + "2");
         EXPECT_EQ(prompt.asked[0].title, kTitleError);
         EXPECT_EQ(prompt.asked[0].icon, MsgIcon::Critical);
     }
@@ -174,6 +180,76 @@ TEST(ColumnNodeEntry, ANumberThatDoesNotFitIsRefusedWithTheStatusMessage) {
     ed.Change("1.5");  // halves to even: 2, a crossing
     EXPECT_EQ(p.NodeRecords[2].Status, 2);
 }
+
+// What opening an editor writes into the model goes through the change door, once, when
+// it changes a stored value; an opening that finds every value in place writes nothing.
+struct OpeningCase {
+    const char* name;
+    std::function<void(Project&)> before;  // on two bays with every record sound
+    std::function<void(Project&)> open;
+    int told;
+};
+void PrintTo(const OpeningCase& c, std::ostream* os) { *os << c.name; }
+
+Project soundTwoBays() {
+    Project p = TwoBays();
+    for (int k = 1; k <= 2; ++k) {
+        p.Beams[k].SectionCount = 1;
+        p.Beams[k].Node[0] = 1;
+        p.Beams[k].Node[1] = 3;
+        p.Beams[k].SecType[1] = 1;
+        p.BeamSectionTypes[k] = BeamSectionType{0.2f, 0.4f, 0.03f, 0.03f};
+        p.ColumnSectionTypes[k] = ColumnSectionType{0.2f, 0.2f, 0, 0, 0, 0.025f};
+    }
+    PreparePointLoads(p);
+    return p;
+}
+
+auto loadOf(TableEditorSetup (*setup)()) {
+    return [setup](Project& p) {
+        ScriptedPrompt prompt;
+        TableEditor ed(p, prompt, setup());
+        ed.Load();
+        ed.Load();  // a refill finds the values in place
+    };
+}
+
+class EditorOpening : public ::testing::TestWithParam<OpeningCase> {};
+
+TEST_P(EditorOpening, GoesThroughTheDoorOnlyWhenItWrites) {
+    Project p = soundTwoBays();
+    GetParam().before(p);
+    p.ResultsValid = true;
+    int told = 0;
+    p.Listeners.add([&] { ++told; });
+    GetParam().open(p);
+    EXPECT_EQ(told, GetParam().told);
+    EXPECT_EQ(p.ResultsValid, GetParam().told == 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EditorOpening,
+    ::testing::Values(
+        OpeningCase{"BeamLinesInPlace", [](Project&) {}, [](Project& p) { PrepareBeamLines(p); }, 0},
+        OpeningCase{"BeamLineOfTwoSections",
+                    [](Project& p) {
+                        p.Beams[1].SectionCount = 2;
+                        p.Beams[1].Node[2] = 3;
+                    },
+                    [](Project& p) { PrepareBeamLines(p); }, 1},
+        OpeningCase{"BeamSectionTypesInPlace", [](Project&) {}, loadOf(BeamEditorSetup), 0},
+        OpeningCase{"BeamSectionTypeZero", [](Project& p) { p.Beams[2].SecType[1] = 0; }, loadOf(BeamEditorSetup), 1},
+        OpeningCase{"BeamCoversInPlace", [](Project&) {}, loadOf(BeamSectionEditorSetup), 0},
+        OpeningCase{"BeamCoverZero", [](Project& p) { p.BeamSectionTypes[2].TopCover = 0; },
+                    loadOf(BeamSectionEditorSetup), 1},
+        OpeningCase{"ColumnCoverZero", [](Project& p) { p.ColumnSectionTypes[1].Cover = 0; },
+                    loadOf(ColumnSectionEditorSetup), 1},
+        OpeningCase{"NodeRecordsInPlace", [](Project&) {}, [](Project& p) { PreparePointLoads(p); }, 0},
+        OpeningCase{"NodeMoved", [](Project& p) { p.Nodes[2].X = 4.5f; }, [](Project& p) { PreparePointLoads(p); },
+                    1},
+        OpeningCase{"NodeAdded", [](Project& p) { p.Heading.NodeRecordCount = 5; },
+                    [](Project& p) { PreparePointLoads(p); }, 1}),
+    [](const ::testing::TestParamInfo<OpeningCase>& i) { return std::string(i.param.name); });
 
 TEST(SlabPreset, SetsLiveLoadAndThicknessOfEverySlab) {
     struct Case {
@@ -199,6 +275,22 @@ TEST(SlabPreset, SetsLiveLoadAndThicknessOfEverySlab) {
     EXPECT_FALSE(ApplySlabPreset(p, 1, "1e39"));
     EXPECT_EQ(p.Slabs[1].Thickness, 0.3f);
     EXPECT_EQ(p.Slabs[1].LiveLoad, 0);
+}
+
+// The preset is a change of the model like any entry: through the door when it changes a
+// value, and not when every slab already holds the preset.
+TEST(SlabPreset, GoesThroughTheDoorWhenItChangesAValue) {
+    Project p = TwoBays();
+    p.ResultsValid = true;
+    int told = 0;
+    p.Listeners.add([&] { ++told; });
+    EXPECT_TRUE(ApplySlabPreset(p, 2, "0.12"));
+    EXPECT_EQ(told, 1);
+    EXPECT_FALSE(p.ResultsValid);
+    p.ResultsValid = true;
+    EXPECT_TRUE(ApplySlabPreset(p, 2, "0.12"));
+    EXPECT_EQ(told, 1);
+    EXPECT_TRUE(p.ResultsValid);
 }
 
 TEST(SlabPicking, TheAssistantButtonStartsPickingForEverySlab) {

@@ -18,6 +18,7 @@
 #include "editors/ui/frmBeams.h"
 #include "editors/ui/frmColumnNode.h"
 #include "editors/ui/frmLoads.h"
+#include "editors/ui/frmNodeStatus.h"
 #include "editors/ui/frmNodes.h"
 #include "editors/ui/frmSectionTypes.h"
 #include "editors/ui/frmSlabs.h"
@@ -151,15 +152,186 @@ TEST_P(EditorWindow, ClosingByTheFrameKeepsTheEditsAndDropsTheResults) {
     p.ResultsValid = true;
     const int lastCol = w->editor().grid().cols() - 1;
     clickCell(*w, 2, lastCol);
-    retype(w->entryBox(), QStringLiteral("2"));
+    const QString typed = QString::fromLatin1(GetParam().typed);
+    retype(w->entryBox(), typed);
     w->close();
     EXPECT_FALSE(w->isVisible());
     EXPECT_FALSE(p.ResultsValid);
-    EXPECT_EQ(std::stod(w->editor().setup().Columns[lastCol].Show(p, 2)), 2.0);
+    EXPECT_EQ(std::stod(w->editor().setup().Columns[lastCol].Show(p, 2)), typed.toDouble());
+}
+
+// Choosing cells, by the mouse or the keyboard, stores nothing new: closed by its frame,
+// the editor leaves the results of the last run.
+TEST_P(EditorWindow, ChoosingCellsWithoutAChangeLeavesTheResults) {
+    showDialog(*w);
+    p.ResultsValid = true;
+    int told = 0;
+    p.Listeners.add([&] { ++told; });
+    const int lastCol = w->editor().grid().cols() - 1;
+    clickCell(*w, 1, lastCol);
+    clickCell(*w, 2, lastCol);
+    w->gridView()->setFocus();
+    key(w->gridView(), Qt::Key_Down);
+    key(w->entryBox(), Qt::Key_Return);
+    w->close();
+    EXPECT_TRUE(p.ResultsValid);
+    EXPECT_EQ(told, 0);
+    EXPECT_TRUE(prompt.asked.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, EditorWindow, ::testing::ValuesIn(kWindows),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The entry box edits the grid's current cell however it was chosen: an arrow key in the
+// grid loads the new cell into the box, Tab from the grid reaches the box with its text
+// selected, and Enter in the box moves to the next cell of the column.
+struct KeyboardCase {
+    const char* name;
+    std::function<std::unique_ptr<TableEditorWindow>(Project&, PlanViewState&, Prompt&)> make;
+};
+std::ostream& operator<<(std::ostream& os, const KeyboardCase& c) { return os << c.name; }
+
+std::vector<KeyboardCase> keyboardCases() {
+    std::vector<KeyboardCase> cases;
+    for (const WindowCase& c : kWindows) cases.push_back({c.name, c.make});
+    cases.push_back({"frmNodeStatus", maker<frmNodeStatus>()});
+    return cases;
+}
+
+class EditorKeyboard : public ::testing::TestWithParam<KeyboardCase> {
+protected:
+    Project p = smallFloor();
+    PlanViewState view = StartUpViewState();
+    ScriptedPrompt prompt;
+    std::unique_ptr<TableEditorWindow> w = GetParam().make(p, view, prompt);
+};
+
+TEST_P(EditorKeyboard, TheEntryBoxFollowsTheCurrentCell) {
+    showDialog(*w);
+    GridView* g = w->gridView();
+    QLineEdit* entry = w->entryBox();
+    const Grid& grid = w->editor().grid();
+    const int col = grid.cols() - 1;
+    auto expectCurrent = [&](int row) {
+        EXPECT_EQ(grid.row(), row);
+        EXPECT_EQ(grid.col(), col);
+        EXPECT_EQ(g->currentIndex(), g->model()->index(row - 1, col));
+        EXPECT_EQ(entry->text().toStdString(), grid.text(row, col));
+    };
+    clickCell(*w, 1, col);
+    expectCurrent(1);
+    g->setFocus();
+    key(g, Qt::Key_Down);
+    expectCurrent(2);
+    EXPECT_TRUE(g->hasFocus());  // the arrows go on moving
+    key(g, Qt::Key_Up);
+    expectCurrent(1);
+    key(g, Qt::Key_Tab);
+    EXPECT_TRUE(entry->hasFocus());
+    EXPECT_EQ(entry->selectedText(), entry->text());
+    key(entry, Qt::Key_Return);
+    expectCurrent(2);
+    EXPECT_TRUE(entry->hasFocus());
+    EXPECT_EQ(entry->selectedText(), entry->text());  // typing replaces it
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(prompt.asked.empty());
+    screenshot(*w, (std::string(GetParam().name) + "_keyboard").c_str());
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, EditorKeyboard, ::testing::ValuesIn(keyboardCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A rebuild of the grid (the slab editor's at every activation, also coming back from
+// its own message box; the status editor's after a change of the model elsewhere) keeps
+// the current cell, and the entry box shows it: a correction goes where it is seen.
+struct RebuildCase {
+    const char* name;
+    std::function<std::unique_ptr<TableEditorWindow>(Project&, PlanViewState&, Prompt&)> make;
+    int row, col;
+    const char* typed;      // into the cell before the rebuild
+    const char* corrected;  // the cell's text after Backspace twice and one key
+    std::function<void(TableEditorWindow&, Project&)> rebuild;
+    std::function<int(const Project&)> field;  // the cell's field
+    std::function<int(const Project&)> last;   // the field of the cell current after a fresh fill
+};
+std::ostream& operator<<(std::ostream& os, const RebuildCase& c) { return os << c.name; }
+
+const RebuildCase kRebuilds[] = {
+    {"frmSlabsAfterItsMessage",
+     [](Project& p, PlanViewState& v, Prompt& prompt) -> std::unique_ptr<TableEditorWindow> {
+         return std::make_unique<frmSlabs>(p, v, prompt);
+     },
+     1, 2, "99", "2",
+     [](TableEditorWindow& w, Project&) {
+         click(w, "cmdOK");  // slab 1 runs to node 99: refused with a message
+         QEvent activated(QEvent::WindowActivate);
+         QApplication::sendEvent(&w, &activated);
+     },
+     [](const Project& p) { return int(p.Slabs[1].NodeJ); },
+     [](const Project& p) { return int(p.Slabs[6].SlabKind); }},
+    {"frmNodeStatusAfterAChangeElsewhere", maker<frmNodeStatus>(), 2, 1, "2", "0",
+     [](TableEditorWindow&, Project& p) {
+         p.NodeRecords[6].PointLoad = 1;
+         MarkModelChanged(p);
+     },
+     [](const Project& p) { return int(p.NodeRecords[2].Status); },
+     [](const Project& p) { return int(p.NodeRecords[14].Status); }},
+};
+
+class EditorRebuild : public ::testing::TestWithParam<RebuildCase> {};
+
+TEST_P(EditorRebuild, KeepsTheCellTheEntryBoxEdits) {
+    const RebuildCase& c = GetParam();
+    Project p = smallFloor();
+    PlanViewState view = StartUpViewState();
+    ScriptedPrompt prompt;
+    std::unique_ptr<TableEditorWindow> w = c.make(p, view, prompt);
+    showDialog(*w);
+    const int lastBefore = c.last(p);
+    clickCell(*w, c.row, c.col);
+    retype(w->entryBox(), QString::fromLatin1(c.typed));
+    c.rebuild(*w, p);
+    EXPECT_EQ(w->editor().grid().row(), c.row);
+    EXPECT_EQ(w->editor().grid().col(), c.col);
+    EXPECT_EQ(w->entryBox()->text(), QString::fromLatin1(c.typed));
+    // The user clicks into the box, takes the typed text back and types the correction.
+    QLineEdit* entry = w->entryBox();
+    mouseClick(entry, entry->rect().center());
+    entry->end(false);
+    key(entry, Qt::Key_Backspace);
+    key(entry, Qt::Key_Backspace);
+    typeKeys(entry, QString::fromLatin1(c.corrected));
+    EXPECT_EQ(c.field(p), QString::fromLatin1(c.corrected).toInt());
+    EXPECT_EQ(c.last(p), lastBefore);
+    EXPECT_EQ(w->editor().grid().text(c.row, c.col), c.corrected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, EditorRebuild, ::testing::ValuesIn(kRebuilds),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The second try: a thickness beyond every number is refused and its cell shows
+// the thickness it had again; the message closed, one Backspace corrects that same cell.
+TEST(SlabEditorWindow, ACorrectionAfterARefusalEditsTheCellOfTheRefusal) {
+    Project p = smallFloor();
+    PlanViewState view = StartUpViewState();
+    ScriptedPrompt prompt;
+    frmSlabs w(p, view, prompt);
+    showDialog(w);
+    clickCell(w, 2, 7);
+    retype(w.entryBox(), QStringLiteral("1e40"));
+    EXPECT_EQ(prompt.messages(), std::vector<std::string>{kMsgBadInput});
+    EXPECT_EQ(p.Slabs[2].Thickness, 0.05f);
+    EXPECT_EQ(w.entryBox()->text(), QStringLiteral("0.05"));
+    EXPECT_EQ(w.editor().grid().text(2, 7), "0.05");
+    QEvent activated(QEvent::WindowActivate);
+    QApplication::sendEvent(&w, &activated);
+    w.entryBox()->end(false);
+    key(w.entryBox(), Qt::Key_Backspace);
+    EXPECT_EQ(p.Slabs[2].Thickness, 0.0f);
+    EXPECT_EQ(p.Slabs[6].SlabKind, kSlabCastInPlace);
+    click(w, "cmdOK");
+    EXPECT_EQ(w.result(), QDialog::Accepted);
+}
 
 TEST(NodeEditorWindow, TypingBeforeAnyClickEditsTheLastNodesY) {
     Project p = smallFloor();
@@ -168,9 +340,12 @@ TEST(NodeEditorWindow, TypingBeforeAnyClickEditsTheLastNodesY) {
     showDialog(w);
     typeKeys(w.entryBox(), QStringLiteral("7.5"));
     EXPECT_EQ(p.Nodes[14].Y, 7.5f);
-    // A failing accept is not possible here; a number that does not fit is refused.
+    // A failing accept is not possible here; a number that does not fit is refused, and
+    // the cell chosen when the editor opened holds again what it held then.
     retype(w.entryBox(), QStringLiteral("1e39"));
-    EXPECT_EQ(p.Nodes[14].Y, 1000.0f);  // "1" and "1e3" went through, "1e39" did not
+    EXPECT_EQ(p.Nodes[14].Y, 2.5f);  // not the 1000 of "1e3"
+    EXPECT_EQ(w.entryBox()->text(), QStringLiteral("2.50"));
+    EXPECT_EQ(w.editor().grid().text(14, 2), "2.50");
     EXPECT_EQ(prompt.messages().back(), kMsgBadInput);
 }
 

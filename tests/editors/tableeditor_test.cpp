@@ -117,8 +117,8 @@ INSTANTIATE_TEST_SUITE_P(
                       EntryCase{"-0.2", 5, -0.2f}, EntryCase{"2.5", 8, 2}, EntryCase{"255", 8, 255},
                       EntryCase{"1e3", 7, 1000}));
 
-// A number that does not fit its field: the field keeps its value, the cell the typed
-// text, and the user is told.
+// A number that does not fit its field: the field keeps its value, the cell shows it
+// again, and the user is told.
 class SlabEntryNotFitting : public ::testing::TestWithParam<EntryCase> {};
 
 TEST_P(SlabEntryNotFitting, KeepsTheFieldAndSaysSo) {
@@ -128,10 +128,10 @@ TEST_P(SlabEntryNotFitting, KeepsTheFieldAndSaysSo) {
     ScriptedPrompt prompt;
     TableEditor ed(p, prompt, SlabEditorSetup());
     ed.Load();
-    ed.Click(1, GetParam().col);
-    ed.Change(GetParam().typed);
+    const std::optional<std::string> shown = ed.Click(1, GetParam().col);
+    EXPECT_EQ(ed.Change(GetParam().typed), shown);
     EXPECT_EQ(p.Slabs[1], before);
-    EXPECT_EQ(ed.grid().text(1, GetParam().col), GetParam().typed);
+    EXPECT_EQ(ed.grid().text(1, GetParam().col), shown);
     ASSERT_EQ(prompt.asked.size(), 1u);
     EXPECT_EQ(prompt.asked[0].text, kMsgBadInput);
     EXPECT_EQ(prompt.asked[0].title, kTitleError);
@@ -199,4 +199,24 @@ TEST(TableEditor, AnyFailureOfTheChecksIsRefusedWithItsMessage) {
     EXPECT_FALSE(ed.Accept());
     EXPECT_EQ(prompt.messages(), std::vector<std::string>{kMsgBadInput});
     EXPECT_TRUE(p.ResultsValid);
+}
+
+// A count the table does not hold (a damaged file): the rows that could be read are
+// shown, and choosing or typing into a row beyond the table is refused with the entry's
+// message, leaving the model as it was.
+TEST(TableEditor, ARowBeyondItsTableIsRefused) {
+    Project p = TwoBays();
+    p.Heading.SlabCount = 4;  // the table holds 2
+    const Project before = p;
+    ScriptedPrompt prompt;
+    TableEditor ed(p, prompt, SlabEditorSetup());
+    ed.Load();
+    EXPECT_EQ(prompt.messages(), std::vector<std::string>{kMsgBadInput});
+    EXPECT_EQ(ed.grid().rows(), 5);
+    EXPECT_EQ(ed.Click(4, 6), std::optional<std::string>(""));
+    EXPECT_EQ(ed.Change("0.3"), std::optional<std::string>(""));
+    EXPECT_EQ(ed.grid().text(4, 6), "");
+    EXPECT_EQ(prompt.messages(), (std::vector<std::string>{kMsgBadInput, kMsgBadInput}));
+    EXPECT_EQ(ed.NextInColumn(), std::optional<std::string>(""));
+    EXPECT_EQ(p.Slabs, before.Slabs);
 }

@@ -32,8 +32,8 @@ TEST(PrintFromMenu, EachPrintoutAJobOfItsOwnOnThePrinter) {
     Project p = smallProject(true);
     RecordingPrintTarget target;
     ScriptedPrompt prompt;
-    PrintFromMenu({ReportId::Nodes}, p, "", target, prompt);
-    PrintFromMenu(kAllResults, p, "", target, prompt);
+    PrintFromMenu({ReportId::Nodes}, p, "", "", target, prompt);
+    PrintFromMenu(kAllResults, p, "", "", target, prompt);
     ASSERT_EQ(target.jobs().size(), 5u);
     const char* names[] = {"ข้อมูลพิกัดจุดต่อ", "ผลลัพธ์พารามิเตอร์", "ผลลัพธ์แผ่นพื้น", "ข้อมูลคาน", "ผลลัพธ์เสา"};
     for (std::size_t k = 0; k < 5; ++k) {
@@ -51,7 +51,7 @@ TEST(PrintFromMenu, WithoutAPrinterPdfFilesInTheDocumentsFolderAndOneMessage) {
     RecordingPrintTarget target;
     target.printerPresent = false;
     ScriptedPrompt prompt;
-    PrintFromMenu(kAllResults, p, "D:\\jobs\\b1.hcd", target, prompt);
+    PrintFromMenu(kAllResults, p, "D:\\jobs\\b1.hcd", "D:\\jobs\\b1.hcd", target, prompt);
     ASSERT_EQ(target.jobs().size(), 4u);
     for (const auto& job : target.jobs()) EXPECT_EQ(job.state, State::Ended);
     ASSERT_EQ(prompt.asked.size(), 1u);
@@ -60,6 +60,74 @@ TEST(PrintFromMenu, WithoutAPrinterPdfFilesInTheDocumentsFolderAndOneMessage) {
               "/home/user/Documents/b1-parameters.pdf\n/home/user/Documents/b1-slab-results.pdf\n"
               "/home/user/Documents/b1-beam-results.pdf\n/home/user/Documents/b1-column-results.pdf");
     EXPECT_EQ(prompt.asked[0].icon, MsgIcon::None);
+}
+
+// No earlier file is written over: a taken name gets the first free "-2", "-3", ...,
+// whatever took it (an earlier printout, a file of the user's, a folder).
+TEST(PrintFromMenu, WithoutAPrinterEarlierFilesAreKept) {
+    Project p = smallProject(true);
+    RecordingPrintTarget target;
+    target.printerPresent = false;
+    target.files = {"/home/user/Documents/b1-parameters.pdf", "/home/user/Documents/b1-slab-results.pdf",
+                    "/home/user/Documents/b1-slab-results-2.pdf", "/home/user/Documents/b1-column-results-2.pdf"};
+    ScriptedPrompt prompt;
+    PrintFromMenu(kAllResults, p, "D:\\jobs\\b1.hcd", "D:\\jobs\\b1.hcd", target, prompt);
+    PrintFromMenu(kAllResults, p, "D:\\jobs\\b1.hcd", "D:\\jobs\\b1.hcd", target, prompt);
+    EXPECT_EQ(prompt.messages(),
+              (std::vector<std::string>{
+                  "ไม่พบเครื่องพิมพ์ บันทึกรายงานเป็นแฟ้ม PDF ที่\n"
+                  "/home/user/Documents/b1-parameters-2.pdf\n/home/user/Documents/b1-slab-results-3.pdf\n"
+                  "/home/user/Documents/b1-beam-results.pdf\n/home/user/Documents/b1-column-results.pdf",
+                  "ไม่พบเครื่องพิมพ์ บันทึกรายงานเป็นแฟ้ม PDF ที่\n"
+                  "/home/user/Documents/b1-parameters-3.pdf\n/home/user/Documents/b1-slab-results-4.pdf\n"
+                  "/home/user/Documents/b1-beam-results-2.pdf\n/home/user/Documents/b1-column-results-3.pdf"}));
+}
+
+// Without a printer the documents folder is made before the first file; where it cannot
+// be, the message names it and nothing is printed. A machine that names no documents
+// folder at all keeps the plain file message.
+struct FolderCase {
+    const char* name;
+    const char* documents;
+    std::string message;
+};
+class PdfFolder : public ::testing::TestWithParam<FolderCase> {};
+TEST_P(PdfFolder, CannotBeMadeNothingPrinted) {
+    Project p = smallProject(true);
+    RecordingPrintTarget target;
+    target.printerPresent = false;
+    target.documents = GetParam().documents;
+    target.folderCannotBeMade = true;
+    ScriptedPrompt prompt;
+    PrintFromMenu(kAllResults, p, "", "", target, prompt);
+    EXPECT_TRUE(target.jobs().empty());
+    ASSERT_EQ(prompt.asked.size(), 1u);
+    EXPECT_EQ(prompt.asked[0].text, GetParam().message);
+    EXPECT_EQ(prompt.asked[0].title, "เกิดข้อผิดพลาด");
+    EXPECT_EQ(prompt.asked[0].icon, MsgIcon::Critical);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PdfFolder,
+    ::testing::Values(FolderCase{"cannotBeMade", "/home/user/Documents",
+                                 "ไม่พบเครื่องพิมพ์ และไม่สามารถสร้างโฟลเดอร์สำหรับบันทึกรายงานเป็นแฟ้ม PDF ได้ "
+                                 "กรุณาตรวจสอบโฟลเดอร์\n/home/user/Documents"},
+                      FolderCase{"noneKnown", "", "การจัดการไฟล์มีข้อผิดพลาด กรุณาตรวจสอบอีกครั้ง"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The folder is wanted only for a file: with a printer, or with nothing to print, it is
+// not looked at.
+TEST(PrintFromMenu, TheFolderOnlyForAFile) {
+    RecordingPrintTarget target;
+    target.folderCannotBeMade = true;
+    ScriptedPrompt prompt;
+    Project withResults = smallProject(true);
+    PrintFromMenu({ReportId::Nodes}, withResults, "", "", target, prompt);
+    EXPECT_EQ(target.jobs().size(), 1u);
+    target.printerPresent = false;
+    Project withoutResults = smallProject(false);
+    PrintFromMenu(kAllResults, withoutResults, "", "", target, prompt);
+    EXPECT_EQ(target.jobs().size(), 1u);
+    EXPECT_TRUE(prompt.asked.empty());
 }
 
 struct FailureCase {
@@ -79,7 +147,7 @@ TEST_P(PrintFailure, CriticalMessageJobCancelledNothingReportedDone) {
     target.failEnd = c.failEnd;
     ScriptedPrompt prompt;
     // Thirty nodes need a page break; the printouts after the failed one do not start.
-    PrintFromMenu({ReportId::Nodes, ReportId::Slabs}, p, "", target, prompt);
+    PrintFromMenu({ReportId::Nodes, ReportId::Slabs}, p, "", "", target, prompt);
     ASSERT_EQ(prompt.asked.size(), 1u);
     EXPECT_EQ(prompt.asked[0].text, c.message);
     EXPECT_EQ(prompt.asked[0].title, "เกิดข้อผิดพลาด");
@@ -114,7 +182,7 @@ TEST(PrintFromMenu, DataBeyondItsTableCancelsTheJob) {
     p.Heading.NodeCount = 40;  // the table holds 30
     RecordingPrintTarget target;
     ScriptedPrompt prompt;
-    PrintFromMenu({ReportId::Nodes}, p, "", target, prompt);
+    PrintFromMenu({ReportId::Nodes}, p, "", "", target, prompt);
     ASSERT_EQ(target.jobs().size(), 1u);
     EXPECT_EQ(target.jobs()[0].state, State::Aborted);
     EXPECT_EQ(prompt.messages(), (std::vector<std::string>{"ข้อมูลไม่สมบูรณ์ กรุณาตรวจสอบข้อมูลอีกครั้ง"}));
@@ -135,16 +203,22 @@ TEST(PrintFromMenu, ResultPrintoutsWithoutResultsPrintNothing) {
     Project p = smallProject(false);
     RecordingPrintTarget target;
     ScriptedPrompt prompt;
-    PrintFromMenu(kAllResults, p, "", target, prompt);
+    PrintFromMenu(kAllResults, p, "", "", target, prompt);
     EXPECT_TRUE(target.jobs().empty());
     EXPECT_TRUE(prompt.asked.empty());  // the menu's guard has said why
+}
+
+std::string repeated(const std::string& text, int times) {
+    std::string out;
+    for (int k = 0; k < times; ++k) out += text;
+    return out;
 }
 
 struct PdfNameCase {
     const char* name;
     const char* hcd;
-    const char* project;
-    const char* file;
+    std::string project;
+    std::string file;
 };
 class PdfName : public ::testing::TestWithParam<PdfNameCase> {};
 TEST_P(PdfName, ProjectThenPrintout) {
@@ -159,7 +233,12 @@ INSTANTIATE_TEST_SUITE_P(
                       PdfNameCase{"upperCaseExtension", "/home/som/B1.HCD", "", "B1-slab-results.pdf"},
                       PdfNameCase{"neverSaved", "", "  บ้าน 2 ชั้น", "บ้าน 2 ชั้น-slab-results.pdf"},
                       PdfNameCase{"unsafeCharacters", "", "a/b:c*?", "a_b_c__-slab-results.pdf"},
-                      PdfNameCase{"nothingToNameItBy", "", "", "DORVEK-RC-slab-results.pdf"}),
+                      PdfNameCase{"nothingToNameItBy", "", "", "DORVEK-RC-slab-results.pdf"},
+                      // 80 Thai letters are 240 bytes: cut to leave room for the printout's
+                      // name, a "-999" and ".part" within the 255 bytes of a file name.
+                      PdfNameCase{"longThaiName", "", repeated("ก", 80), repeated("ก", 76) + "-slab-results.pdf"},
+                      PdfNameCase{"cutAtALetter", "", "x" + repeated("ก", 79),
+                                  "x" + repeated("ก", 76) + "-slab-results.pdf"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
