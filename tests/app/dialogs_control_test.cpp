@@ -6,6 +6,7 @@
 #include "app/frmControl.h"
 #include "common/scripted_prompt.h"
 #include "tests/app/dialogs_support.h"
+#include "tests/support/param_names.h"
 
 using namespace dorvek;
 
@@ -145,7 +146,8 @@ TEST_P(ControlAtLeastOne, ClearingTheBoxSaysSoAtOnceAndPutsOne) {
 INSTANTIATE_TEST_SUITE_P(Boxes, ControlAtLeastOne,
                          ::testing::Values(AtLeastOne{"txtBeams", kMsgTooFewBeams},
                                            AtLeastOne{"TxtSecType", kMsgTooFewBeamSections},
-                                           AtLeastOne{"txtSecTypeCol", kMsgTooFewColumnSections}));
+                                           AtLeastOne{"txtSecTypeCol", kMsgTooFewColumnSections}),
+                         test::nameFrom(&AtLeastOne::box));
 
 TEST_F(ControlDialog, OtherCountsAcceptAnyValueWhileTyping) {
     frmControl dlg(p, PlanView, prompt);
@@ -185,7 +187,8 @@ TEST_P(ControlTypedCount, ReadsTheLeadingNumberRoundedHalvesToEven) {
 INSTANTIATE_TEST_SUITE_P(Texts, ControlTypedCount,
                          ::testing::Values(Typed{"12.5", 12}, Typed{"13.5", 14}, Typed{"7 แผ่น", 7},
                                            Typed{"1 2", 12}, Typed{"แผ่น", 0}, Typed{"&H10", 16},
-                                           Typed{"2.5E1", 25}, Typed{"32767", 32767}, Typed{"-0.4", 0}));
+                                           Typed{"2.5E1", 25}, Typed{"32767", 32767}, Typed{"-0.4", 0}),
+                         test::nameFrom(&Typed::text, "Typed_"));
 
 TEST_F(ControlDialog, OneNodeIsRefusedAndTheDialogStaysOpen) {
     frmControl dlg(p, PlanView, prompt);
@@ -250,7 +253,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Refused{"txtSlabs", "-1e400"}, Refused{"txtBeams", "99999"},
                       Refused{"TxtSecType", "32767.5"}, Refused{"txtSecTypeCol", "1D999"},
                       Refused{"txtLineloads", "-5"}, Refused{"txtLineloads", "&H10000"},
-                      Refused{"txtLineloads", "&HFFFFFFFFF"}));
+                      Refused{"txtLineloads", "&HFFFFFFFFF"}),
+    [](const ::testing::TestParamInfo<Refused>& i) {
+        return std::string(i.param.box) + "_" + test::textName(i.param.text);
+    });
 
 TEST_F(ControlDialog, CancelChangesNothing) {
     frmControl dlg(p, PlanView, prompt);

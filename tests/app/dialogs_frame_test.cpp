@@ -5,6 +5,7 @@
 #include "app/frmScale.h"
 #include "common/scripted_prompt.h"
 #include "tests/app/dialogs_support.h"
+#include "tests/support/param_names.h"
 
 using namespace dorvek;
 
@@ -66,6 +67,7 @@ TEST_F(FrameDialog, UnchangedFrameGivesThePlanWindowOneMetreTallerEachWay) {
 namespace {
 
 struct FrameCase {
+    const char* name;
     const char *left, *right, *bottom;
     WindowEdges frame;
 };
@@ -97,20 +99,22 @@ INSTANTIATE_TEST_SUITE_P(
     Frames, FrameAccepted,
     ::testing::Values(
         // Width 25 gives a height of 18.75: the frame keeps 4:3 exactly.
-        FrameCase{"-5", "20", "-3", {-5, 20, -3, 15.75f}},
+        FrameCase{"FourThreeKept", "-5", "20", "-3", {-5, 20, -3, 15.75f}},
         // Fractions are kept although the note asks for whole numbers.
-        FrameCase{"2.5", "18", "-4", {2.5f, 18, -4, 7.625f}},
+        FrameCase{"FractionKept", "2.5", "18", "-4", {2.5f, 18, -4, 7.625f}},
         // Away from the origin the height still follows the width.
-        FrameCase{"10", "34", "6", {10, 34, 6, 24}},
-        FrameCase{"-20", "-8", "-30", {-20, -8, -30, -21}},
+        FrameCase{"AwayFromTheOrigin", "10", "34", "6", {10, 34, 6, 24}},
+        FrameCase{"AwayFromTheOriginBelowAndLeft", "-20", "-8", "-30", {-20, -8, -30, -21}},
         // Leading numbers; a box without one gives 0.
-        FrameCase{"-4 m", "1 2", "ล่าง", {-4, 12, 0, 12}},
+        FrameCase{"LeadingNumbers", "-4 m", "1 2", "ล่าง", {-4, 12, 0, 12}},
         // The largest plan window the grid can count.
-        FrameCase{"-32767", "0", "-32766", {-32767, 0, -32766, -8190.75f}}));
+        FrameCase{"LargestPlanWindow", "-32767", "0", "-32766", {-32767, 0, -32766, -8190.75f}}),
+    test::caseName);
 
 namespace {
 
 struct BadFrame {
+    const char* name;
     const char *left, *right, *bottom;
 };
 void PrintTo(const BadFrame& c, std::ostream* os) {
@@ -140,14 +144,15 @@ TEST_P(FrameRefused, SaysBadInputAndStaysOpenWithNothingChanged) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, FrameRefused,
-                         ::testing::Values(BadFrame{"5", "5", "0"},      // no width
-                                           BadFrame{"8", "-2", "-4"},    // right left of left
-                                           BadFrame{"", "", ""},         // all zero
-                                           BadFrame{"1e400", "2", "0"},  // beyond reading
-                                           BadFrame{"-6", "1e39", "0"},  // beyond a Single
-                                           BadFrame{"-40000", "0", "0"},
-                                           BadFrame{"-6", "18", "32767"},  // top beyond
-                                           BadFrame{"-30000", "30000", "0"}));
+                         ::testing::Values(BadFrame{"NoWidth", "5", "5", "0"},
+                                           BadFrame{"RightLeftOfLeft", "8", "-2", "-4"},
+                                           BadFrame{"AllZero", "", "", ""},
+                                           BadFrame{"BeyondReading", "1e400", "2", "0"},
+                                           BadFrame{"BeyondASingle", "-6", "1e39", "0"},
+                                           BadFrame{"LeftBeyondThePlan", "-40000", "0", "0"},
+                                           BadFrame{"TopBeyondThePlan", "-6", "18", "32767"},
+                                           BadFrame{"WidthPutsTheTopBeyond", "-30000", "30000", "0"}),
+                         test::caseName);
 
 TEST_F(FrameDialog, ReopeningShowsTheFrameAsAccepted) {
     {

@@ -85,7 +85,7 @@ protected:
 TEST_F(FailingLayer, MessageOncePerViewCommand) {
     const int before = window.redrawCount();
     window.ShowPlanView(PlanViewKind::Slabs);
-    if (prompt.messages().empty()) GTEST_SKIP() << "the slab layer draws nothing yet";
+    ASSERT_EQ(prompt.messages().size(), 1u) << "the slab layer must refuse the missing node at once";
     test::processEventsFor(100);
     EXPECT_EQ(prompt.messages().size(), 1u);
     EXPECT_EQ(prompt.asked[0].icon, MsgIcon::Critical);
@@ -94,7 +94,7 @@ TEST_F(FailingLayer, MessageOncePerViewCommand) {
 
 TEST_F(FailingLayer, MessageOnceWhenAModelessWindowHandsTheFocusBack) {
     window.ShowPlanView(PlanViewKind::Slabs);
-    if (prompt.messages().empty()) GTEST_SKIP() << "the slab layer draws nothing yet";
+    ASSERT_EQ(prompt.messages().size(), 1u) << "the slab layer must refuse the missing node at once";
     test::processEventsFor(50);
     QWidget modeless;
     modeless.show();

@@ -2,6 +2,7 @@
 
 #include "beamcalc/drawframe.h"
 #include "tests/beamcalc/beam_builder.h"
+#include "tests/support/param_names.h"
 
 using namespace dorvek::beam;
 using namespace dorvek::test;
@@ -37,6 +38,7 @@ TEST(SetDrawScale, ABeamOf50MetresWidensTheFrame) {
 }
 
 struct SpanRangeCase {
+    const char* name;
     uint8_t type;
     int16_t first, last;
 };
@@ -59,5 +61,8 @@ TEST_P(FindTotalLengthByType, SpansInUseAndTheirEnds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SetDrawScale, FindTotalLengthByType,
-                         ::testing::Values(SpanRangeCase{1, 1, 2}, SpanRangeCase{2, 0, 2}, SpanRangeCase{3, 1, 3},
-                                           SpanRangeCase{4, 0, 3}));
+                         ::testing::Values(SpanRangeCase{"NoOverhang", kNoOverhang, 1, 2},
+                                           SpanRangeCase{"LeftOverhang", kLeftOverhang, 0, 2},
+                                           SpanRangeCase{"RightOverhang", kRightOverhang, 1, 3},
+                                           SpanRangeCase{"BothOverhangs", kBothOverhangs, 0, 3}),
+                         caseName);

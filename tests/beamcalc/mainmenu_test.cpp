@@ -18,6 +18,7 @@
 #include "beamcalc/ui/loaddialog.h"
 #include "common/scripted_prompt.h"
 #include "tests/beamcalc/beam_builder.h"
+#include "tests/support/param_names.h"
 #include "tests/support/scratch_dir.h"
 
 using namespace dorvek;
@@ -107,7 +108,8 @@ TEST_P(CommandBeforeAnyBeam, Message1) {
     EXPECT_FALSE(v.Analysed);
 }
 
-INSTANTIATE_TEST_SUITE_P(BeamWindow, CommandBeforeAnyBeam, ::testing::Values("UniformLoad", "PointLoad", "Calculate"));
+INSTANTIATE_TEST_SUITE_P(BeamWindow, CommandBeforeAnyBeam, ::testing::Values("UniformLoad", "PointLoad", "Calculate"),
+                         textParamName);
 
 TEST_F(BeamWindow, NewOpensTheBeamShapeDialogAndDrawsTheNewBeam) {
     v.Analysed = true;
@@ -406,4 +408,4 @@ TEST_P(HelpAndAbout, OpenModallyInTheNormalMode) {
     EXPECT_TRUE(pressed("NoActive"));
 }
 
-INSTANTIATE_TEST_SUITE_P(BeamWindow, HelpAndAbout, ::testing::Values("Help", "About"));
+INSTANTIATE_TEST_SUITE_P(BeamWindow, HelpAndAbout, ::testing::Values("Help", "About"), textParamName);

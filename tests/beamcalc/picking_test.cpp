@@ -2,6 +2,7 @@
 
 #include "beamcalc/picking.h"
 #include "tests/beamcalc/beam_builder.h"
+#include "tests/support/param_names.h"
 
 using namespace dorvek::beam;
 using namespace dorvek::test;
@@ -9,6 +10,7 @@ using namespace dorvek::test;
 namespace {
 
 struct PointerCase {
+    const char* name;
     double x, y;
     std::vector<int> spans;
 };
@@ -26,13 +28,18 @@ TEST_P(PointerOverTheBeam, OutlinesTheSpansUnderIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Picking, PointerOverTheBeam,
-                         ::testing::Values(PointerCase{0.5, 7, {0}}, PointerCase{3, 7.49, {1}},
+                         ::testing::Values(PointerCase{"OnTheLeftOverhang", 0.5, 7, {0}},
+                                           PointerCase{"OnTheFirstSpanNearTheRowTop", 3, 7.49, {1}},
                                            // The shared end: both, the later picked.
-                                           PointerCase{5, 6.6, {1, 2}}, PointerCase{1, 7, {0, 1}},
+                                           PointerCase{"EndSharedBySpansOneAndTwo", 5, 6.6, {1, 2}},
+                                           PointerCase{"EndSharedByTheOverhangAndSpanOne", 1, 7, {0, 1}},
                                            // Off the row: 7.5 reads "8".
-                                           PointerCase{3, 7.5, {}}, PointerCase{3, 6.4, {}},
+                                           PointerCase{"AboveTheRow", 3, 7.5, {}},
+                                           PointerCase{"BelowTheRow", 3, 6.4, {}},
                                            // Beside the beam.
-                                           PointerCase{8.01, 7, {}}, PointerCase{-0.01, 7, {}}));
+                                           PointerCase{"RightOfTheBeam", 8.01, 7, {}},
+                                           PointerCase{"LeftOfTheBeam", -0.01, 7, {}}),
+                         caseName);
 
 TEST(Picking, AClickReadsItsRowByTheNearestEvenWholeNumber) {
     EXPECT_TRUE(ClickOnBeamRow(7.4, 7));

@@ -9,6 +9,7 @@
 #include "beamcalc/solver.h"
 #include "common/scripted_prompt.h"
 #include "tests/beamcalc/beam_builder.h"
+#include "tests/support/param_names.h"
 
 using namespace dorvek;
 using namespace dorvek::beam;
@@ -86,6 +87,7 @@ TEST(BeamSolution, ThreeEqualSpansUnderTheSameUniformLoad) {
 // Vend(0, 1) = -P, the end shear of largest magnitude; with one span (its own
 // calculation) and with two (the three-moment chain: M1 = -M0 L1 / (2 (L1 + L2))).
 struct LeftOverhangCase {
+    const char* name;
     int spans;
     float reactions[4];
 };
@@ -106,8 +108,9 @@ TEST_P(LeftOverhangTipLoad, CantileverMomentAndShearAtTheFirstSupport) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BeamSolution, LeftOverhangTipLoad,
-                         ::testing::Values(LeftOverhangCase{1, {0, 2.75f, -0.75f}},
-                                           LeftOverhangCase{2, {0, 2.9375f, -1.125f, 0.1875f}}));
+                         ::testing::Values(LeftOverhangCase{"OneSpan", 1, {0, 2.75f, -0.75f}},
+                                           LeftOverhangCase{"TwoSpans", 2, {0, 2.9375f, -1.125f, 0.1875f}}),
+                         caseName);
 
 TEST(BeamSolution, RightOverhangWithAPartialUniformLoad) {
     // 3 T/m over 1 m of a 2 m overhang, 0.5 m from the support: Msup(1) = -3 x 1 x 1.

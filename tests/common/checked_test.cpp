@@ -4,6 +4,7 @@
 
 #include "common/checked.h"
 #include "common/runerror.h"
+#include "tests/support/param_names.h"
 
 using namespace dorvek;
 
@@ -65,7 +66,10 @@ INSTANTIATE_TEST_SUITE_P(Table, RoundHalfEven,
                          ::testing::Values(RoundCase{0.5, 0}, RoundCase{1.5, 2}, RoundCase{2.5, 2},
                                            RoundCase{3.5, 4}, RoundCase{-0.5, 0}, RoundCase{-1.5, -2},
                                            RoundCase{-2.5, -2}, RoundCase{12.5, 12}, RoundCase{13.5, 14},
-                                           RoundCase{2.4999, 2}, RoundCase{2.5001, 3}, RoundCase{-7.6, -8}));
+                                           RoundCase{2.4999, 2}, RoundCase{2.5001, 3}, RoundCase{-7.6, -8}),
+                         [](const ::testing::TestParamInfo<RoundCase>& i) {
+                             return test::numberName(i.param.in) + "_to_" + test::numberName(i.param.out);
+                         });
 
 TEST(Checked, IntegerDivisionTruncatesTowardZero) {
     EXPECT_EQ(intDiv(7, 2), 3);

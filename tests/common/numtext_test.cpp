@@ -8,6 +8,7 @@
 
 #include "common/numtext.h"
 #include "common/runerror.h"
+#include "tests/support/param_names.h"
 
 using namespace dorvek;
 
@@ -36,7 +37,8 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"&H8000", -32768}, ReadCase{"&H10000", 65536}, ReadCase{"&HFFFFFFFF", -1},
         ReadCase{"&O17", 15}, ReadCase{"&o777", 511}, ReadCase{"&O8", 0}, ReadCase{"&Hzz", 0},
         ReadCase{"&X1", 0}, ReadCase{"--1", 0}, ReadCase{"1e-400", 0}, ReadCase{"0.0001", 0.0001},
-        ReadCase{"\r12", 0}));
+        ReadCase{"\r12", 0}),
+    dorvek::test::nameFrom(&ReadCase::text, "Text_"));
 
 TEST(ReadLeadingNumber, BeyondTheDoubleRangeIsAnOverflow) {
     EXPECT_THROW(readLeadingNumber("1e400"), RunError);
@@ -60,7 +62,8 @@ INSTANTIATE_TEST_SUITE_P(
                       WholeCase{".", std::nullopt}, WholeCase{"1E", std::nullopt}, WholeCase{"1E+", std::nullopt},
                       WholeCase{"--1", std::nullopt}, WholeCase{"&H10", std::nullopt},
                       WholeCase{"1.2.3", std::nullopt}, WholeCase{"inf", std::nullopt},
-                      WholeCase{"nan", std::nullopt}, WholeCase{"0x10", std::nullopt}, WholeCase{"1e-400", 0.0}));
+                      WholeCase{"nan", std::nullopt}, WholeCase{"0x10", std::nullopt}, WholeCase{"1e-400", 0.0}),
+    dorvek::test::nameFrom(&WholeCase::text, "Text_"));
 
 TEST(ReadWholeNumber, BeyondTheDoubleRangeIsAnOverflow) { EXPECT_THROW(readWholeNumber("1e400"), RunError); }
 
@@ -89,7 +92,10 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{99.95, 1, "100.0"}, FormatCase{12.345, 1, "12.3"}, FormatCase{-12.35, 1, "-12.4"},
         FormatCase{1234567.891, 2, "1234567.89"}, FormatCase{0.1 + 0.2, 3, "0.300"},
         FormatCase{64.875, 2, "64.88"}, FormatCase{1e20, 0, "100000000000000000000"},
-        FormatCase{0.05, 2, "0.05"}, FormatCase{-0.05, 1, "-0.1"}, FormatCase{3.0, 1, "3.0"}));
+        FormatCase{0.05, 2, "0.05"}, FormatCase{-0.05, 1, "-0.1"}, FormatCase{3.0, 1, "3.0"}),
+    [](const ::testing::TestParamInfo<FormatCase>& i) {
+        return dorvek::test::numberName(i.param.value) + "_in_" + std::to_string(i.param.decimals) + "_decimals";
+    });
 
 // Writing with a format and reading the text back: the text's answer, also where the
 // value sits a hair above or below a half and where 15 digits round it onto one.
@@ -144,7 +150,10 @@ INSTANTIATE_TEST_SUITE_P(
                       PatternCase{0.4371f, "0.00", "0.44"}, PatternCase{2.323f, "0.000", "2.323"},
                       PatternCase{0.025f, "0.000", "0.025"}, PatternCase{0.5, "", "0.5"},
                       PatternCase{1200, "", "1200"}, PatternCase{2.323f, "", "2.32299995422363"},
-                      PatternCase{3.5, "0.", "3.5"}, PatternCase{3.5, "00", "3.5"}));
+                      PatternCase{3.5, "0.", "3.5"}, PatternCase{3.5, "00", "3.5"}),
+    [](const ::testing::TestParamInfo<PatternCase>& i) {
+        return dorvek::test::numberName(i.param.value) + "_as_" + dorvek::test::textName(i.param.pattern);
+    });
 
 TEST(NumberText, NoLeadingBlank) {
     EXPECT_EQ(numberText(12), "12");
@@ -178,7 +187,10 @@ INSTANTIATE_TEST_SUITE_P(
                       SingleCase{0.00001f, "", "1E-05"}, SingleCase{1234567, "", "1234567"},
                       SingleCase{12345678, "", "1.234568E+07"}, SingleCase{2.323f, "0.000", "2.323"},
                       SingleCase{0.3479f, "0.000", "0.348"}, SingleCase{4.493f, "0.00", "4.49"},
-                      SingleCase{12.5f, "0", "13"}, SingleCase{1.2f, "0.000", "1.200"}));
+                      SingleCase{12.5f, "0", "13"}, SingleCase{1.2f, "0.000", "1.200"}),
+    [](const ::testing::TestParamInfo<SingleCase>& i) {
+        return dorvek::test::numberName(i.param.value) + "_as_" + dorvek::test::textName(i.param.pattern);
+    });
 
 // Values a little off a whole number of the last place shown, built from that number:
 // the text is known without formatting anything. Table sizes and spans of every scale.

@@ -5,6 +5,7 @@
 
 #include "common/page_printer.h"
 #include "common/recording_print_target.h"
+#include "tests/support/param_names.h"
 
 namespace dorvek {
 namespace {
@@ -82,7 +83,8 @@ TEST_P(PlainNumber, SignBlankDigitsAndABlank) {
 INSTANTIATE_TEST_SUITE_P(Cases, PlainNumber,
                          ::testing::Values(NumberCase{7, " 7 "}, NumberCase{240, " 240 "}, NumberCase{-2.5f, "-2.5 "},
                                            NumberCase{8.710094f, " 8.710094 "}, NumberCase{0, " 0 "},
-                                           NumberCase{12.5f, " 12.5 "}));
+                                           NumberCase{12.5f, " 12.5 "}),
+                         test::nameFrom(&NumberCase::value, "Value_"));
 
 TEST_F(Printing, PatternedNumbersAndDigits) {
     out.formatted(0.3479f, "0.000");

@@ -14,6 +14,7 @@
 
 #include "common/ui/qtprompt.h"
 #include "tests/support/next_dialog.h"
+#include "tests/support/param_names.h"
 #include "tests/support/scratch_dir.h"
 
 using namespace dorvek;
@@ -38,6 +39,7 @@ QAbstractButton* buttonWithText(QDialog& d, const QString& text) {
 }
 
 struct BoxCase {
+    const char* name;
     MsgButtons buttons;
     const char* shown;  // sorted, "|" between
     const char* press;
@@ -62,11 +64,14 @@ TEST_P(MessageBoxButtons, AreThaiAndAnswerAsPressed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, MessageBoxButtons,
-                         ::testing::Values(BoxCase{MsgButtons::OK, "ตกลง", "ตกลง", MsgResult::OK},
-                                           BoxCase{MsgButtons::YesNo, "ใช่|ไม่ใช่", "ไม่ใช่", MsgResult::No},
-                                           BoxCase{MsgButtons::YesNoCancel, "ใช่|ไม่ใช่|ยกเลิก", "ใช่", MsgResult::Yes},
-                                           BoxCase{MsgButtons::YesNoCancel, "ใช่|ไม่ใช่|ยกเลิก", "ยกเลิก",
-                                                   MsgResult::Cancel}));
+                         ::testing::Values(BoxCase{"OkPressed", MsgButtons::OK, "ตกลง", "ตกลง", MsgResult::OK},
+                                           BoxCase{"YesNoNoPressed", MsgButtons::YesNo, "ใช่|ไม่ใช่", "ไม่ใช่",
+                                                   MsgResult::No},
+                                           BoxCase{"YesNoCancelYesPressed", MsgButtons::YesNoCancel,
+                                                   "ใช่|ไม่ใช่|ยกเลิก", "ใช่", MsgResult::Yes},
+                                           BoxCase{"YesNoCancelCancelPressed", MsgButtons::YesNoCancel,
+                                                   "ใช่|ไม่ใช่|ยกเลิก", "ยกเลิก", MsgResult::Cancel}),
+                         test::caseName);
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "common/recording_surface.h"
+#include "tests/support/param_names.h"
 
 using namespace dorvek;
 
@@ -224,6 +225,7 @@ TEST(Colour, PaletteNamesAndColoursOfTheirOwn) {
 }
 
 struct SweepCase {
+    const char* name;
     double start, end, sweep;
 };
 
@@ -235,14 +237,15 @@ TEST_P(ArcSweep, CounterClockwiseFromStartToEnd) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Angles, ArcSweep,
-                         ::testing::Values(SweepCase{0, 3.14, 3.14},                  // upper half
-                                           SweepCase{1.57, 4.71, 3.14},               // left half
-                                           SweepCase{4.71, 1.57, 2 * kPi - 3.14},     // right half, past 0
-                                           SweepCase{0, 2 * kPi, 2 * kPi},            // whole circle
-                                           SweepCase{-1, 9, 2 * kPi},                 // more than a turn
-                                           SweepCase{1, 1, 0},                        // nothing
-                                           SweepCase{6, 6 + 4 * kPi + 0.5, 2 * kPi},  // many turns
-                                           SweepCase{-0.5, -2 * kPi, 0.5}));             // -0.5 round to 0
+                         ::testing::Values(SweepCase{"UpperHalf", 0, 3.14, 3.14},
+                                           SweepCase{"LeftHalf", 1.57, 4.71, 3.14},
+                                           SweepCase{"RightHalfPastZero", 4.71, 1.57, 2 * kPi - 3.14},
+                                           SweepCase{"WholeCircle", 0, 2 * kPi, 2 * kPi},
+                                           SweepCase{"MoreThanATurn", -1, 9, 2 * kPi},
+                                           SweepCase{"Nothing", 1, 1, 0},
+                                           SweepCase{"ManyTurns", 6, 6 + 4 * kPi + 0.5, 2 * kPi},
+                                           SweepCase{"MinusHalfRoundToZero", -0.5, -2 * kPi, 0.5}),
+                         test::caseName);             // -0.5 round to 0
 
 TEST(ArcSweep, AngleThatIsNoNumber) {
     EXPECT_TRUE(std::isnan(arcSweep(std::nan(""), 1)));

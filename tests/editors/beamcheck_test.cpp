@@ -15,6 +15,7 @@
 #include "editors/nodestatus.h"
 #include "tests/editors/editor_fixtures.h"
 #include "tests/support/floors.h"
+#include "tests/support/param_names.h"
 
 using namespace dorvek;
 using namespace dorvek::test;
@@ -72,7 +73,8 @@ TEST_P(BeamFrame, WidthFromTheLengthWindowAroundTheBeam) {
 INSTANTIATE_TEST_SUITE_P(Lengths, BeamFrame,
                          ::testing::Values(FrameCase{0, 6000}, FrameCase{8, 6000}, FrameCase{10, 6000},
                                            FrameCase{10.5f, 8000}, FrameCase{20, 8000}, FrameCase{20.5f, 10000},
-                                           FrameCase{30, 10000}, FrameCase{30.5f, 12000}));
+                                           FrameCase{30, 10000}, FrameCase{30.5f, 12000}),
+                         nameFrom(&FrameCase::length, "Length"));
 
 TEST(BeamFrame, EightMetresHandChecked) {
     const BeamCheckFrame f = FindBeamFrame(OneLine(8), 1);
@@ -191,6 +193,7 @@ TEST(BeamCheckCaption, SectionOfTheFirstSection) {
 
 // A 10 m line: the beam's top edge at 4.5 m; a node 2 m along it.
 struct PointerCase {
+    const char* name;
     double x, y;
     int pos;  // node position hit, 0 none
 };
@@ -206,10 +209,14 @@ TEST_P(NodeAtPointerTest, WithinTheToleranceAcrossAndAlong) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pointer, NodeAtPointerTest,
-                         ::testing::Values(PointerCase{2.04, 4.54, 2}, PointerCase{2.06, 4.5, 0},
-                                           PointerCase{1.96, 4.46, 2}, PointerCase{2, 4.56, 0},
-                                           PointerCase{0.03, 4.5, 1}, PointerCase{9.97, 4.47, 3},
-                                           PointerCase{5, 4.5, 0}));
+                         ::testing::Values(PointerCase{"AboveRightWithin", 2.04, 4.54, 2},
+                                           PointerCase{"RightBeyond", 2.06, 4.5, 0},
+                                           PointerCase{"BelowLeftWithin", 1.96, 4.46, 2},
+                                           PointerCase{"AboveBeyond", 2, 4.56, 0},
+                                           PointerCase{"AtTheFirstNode", 0.03, 4.5, 1},
+                                           PointerCase{"AtTheLastNode", 9.97, 4.47, 3},
+                                           PointerCase{"BetweenNodes", 5, 4.5, 0}),
+                         caseName);
 
 // The edit at a node of line 7 of the floor (12 - 13 - 14), where line 8 rests (node
 // status 2). And at node 13 of line 8 through its own status.
@@ -294,6 +301,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, SelectAnswer,
                                            SelectCase{"12", 8}, SelectCase{"2.5", 2}, SelectCase{"3.5", 4},
                                            SelectCase{" 5 ", 5}, SelectCase{"abc", 0}, SelectCase{"", 0},
                                            SelectCase{"4x", 0}, SelectCase{std::nullopt, 0},
-                                           SelectCase{"40000", 0}));
+                                           SelectCase{"40000", 0}),
+                         nameFrom(&SelectCase::answer, "Answer_"));
 
 }  // namespace

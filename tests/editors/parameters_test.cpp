@@ -7,11 +7,19 @@
 #include "common/scripted_prompt.h"
 #include "editors/parameters.h"
 #include "model/paramfile.h"
+#include "tests/support/param_names.h"
 
 namespace dorvek {
 namespace {
 
 using I = ParameterInput;
+
+// The input and the text typed into it, as a test name.
+template <class Case>
+std::string typedName(const ::testing::TestParamInfo<Case>& info) {
+    static const char* const inputs[] = {"W", "Fcu", "FyRB", "FyDB", "CF", "SF", "SFc", "PercentCont", "Cover"};
+    return std::string(inputs[static_cast<int>(info.param.input)]) + "_" + test::textName(info.param.typed);
+}
 
 // A project whose parameters differ from the defaults everywhere, after a run.
 class ParameterStore : public ::testing::Test {
@@ -109,7 +117,8 @@ INSTANTIATE_TEST_SUITE_P(
         FailCase{I::PercentCont, "0.4", kPercentRange, "70"},  // held as 0
         FailCase{I::Cover, "0", kCover, "0.025"},
         FailCase{I::Cover, "1e39", kCoverRange, "0.025"},
-        FailCase{I::Cover, "1e-50", kCoverRange, "0.025"}));  // held as 0
+        FailCase{I::Cover, "1e-50", kCoverRange, "0.025"}),  // held as 0
+    typedName<FailCase>);
 
 struct PassCase {
     I input;
@@ -141,7 +150,8 @@ INSTANTIATE_TEST_SUITE_P(
                       PassCase{I::SF, "0.999", 0.999f},
                       PassCase{I::SFc, "0.4abc", 0.4f}, PassCase{I::PercentCont, "100", 100},
                       PassCase{I::PercentCont, "99.5", 100}, PassCase{I::Cover, "0.001", 0.001f},
-                      PassCase{I::Cover, "1e-45", 1e-45f}, PassCase{I::W, "3.4e38", 3.4e38f}));
+                      PassCase{I::Cover, "1e-45", 1e-45f}, PassCase{I::W, "3.4e38", 3.4e38f}),
+    typedName<PassCase>);
 
 TEST_F(ParameterStore, ChecksRunInOrderAndARejectedValueIsStoredAsItsDefaultByTheNextOk) {
     type(I::Cover, "0");
@@ -202,7 +212,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ChoiceCase{"RB with a DB size: first RB", kBarRB, 10, 0, kBarRB, 6, kBarDB},
                       ChoiceCase{"DB with an RB size: first DB", kBarDB, 9, 3, kBarDB, 10, kBarDB},
                       ChoiceCase{"no kind: DB and its first", 0, 9, 0, kBarDB, 10, kBarDB},
-                      ChoiceCase{"kind 7: DB and its first", 7, 0, 255, kBarDB, 10, kBarDB}));
+                      ChoiceCase{"kind 7: DB and its first", 7, 0, 255, kBarDB, 10, kBarDB}),
+    [](const ::testing::TestParamInfo<ChoiceCase>& i) { return test::phraseName(i.param.what); });
 
 TEST(ParameterEntries, OpenSelectsOnlyAStoredDiameterOfTheStoredKind) {
     DisplayFormats f;

@@ -6,6 +6,7 @@
 
 #include "common/recording_surface.h"
 #include "editors/sketches.h"
+#include "tests/support/param_names.h"
 
 using namespace dorvek;
 
@@ -48,6 +49,7 @@ namespace {
 bool upright(const Primitive& b) { return std::abs(b.y2 - b.y1) > std::abs(b.x2 - b.x1); }
 
 struct CrossingCase {
+    const char* name;
     int kind;
     bool supportUpright;  // the outlined beam, the one the red beam rests on
     int restingPieces;
@@ -79,8 +81,9 @@ TEST_P(CrossingSketch, TheRestingBeamRedTheOtherOutlined) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CrossingSketch,
-                         ::testing::Values(CrossingCase{1, true, 1}, CrossingCase{2, true, 2},
-                                           CrossingCase{3, false, 1}));
+                         ::testing::Values(CrossingCase{"Corner", 1, true, 1}, CrossingCase{"Crossing", 2, true, 2},
+                                           CrossingCase{"TJunction", 3, false, 1}),
+                         test::caseName);
 
 // The T-junction: K-L across the top, K at its left end, L at its right; I-J ends on it
 // at J, and I is its free end below.

@@ -8,6 +8,7 @@
 #include "editors/nodeeditor.h"
 #include "editors/slabeditor.h"
 #include "tests/editors/editor_fixtures.h"
+#include "tests/support/param_names.h"
 
 using namespace dorvek;
 using namespace dorvek::test;
@@ -91,6 +92,13 @@ struct EntryCase {
     double stored;
 };
 
+// The column's field and the text typed into it.
+std::string slabEntryName(const ::testing::TestParamInfo<EntryCase>& info) {
+    static const char* const fields[] = {"", "NodeI", "NodeJ", "NodeK", "NodeL",
+                                         "AddDeadLoad", "LiveLoad", "Thickness", "SlabKind"};
+    return std::string(fields[info.param.col]) + "_" + textName(info.param.typed);
+}
+
 class SlabEntry : public ::testing::TestWithParam<EntryCase> {};
 
 TEST_P(SlabEntry, StoredAsTheFieldTakesIt) {
@@ -115,7 +123,8 @@ INSTANTIATE_TEST_SUITE_P(
                       EntryCase{"1 2", 4, 12}, EntryCase{"abc", 1, 0}, EntryCase{"-", 2, 0}, EntryCase{"", 3, 0},
                       EntryCase{"32767", 4, 32767}, EntryCase{"0.15", 6, 0.15f}, EntryCase{"1.5m", 5, 1.5},
                       EntryCase{"-0.2", 5, -0.2f}, EntryCase{"2.5", 8, 2}, EntryCase{"255", 8, 255},
-                      EntryCase{"1e3", 7, 1000}));
+                      EntryCase{"1e3", 7, 1000}),
+    slabEntryName);
 
 // A number that does not fit its field: the field keeps its value, the cell shows it
 // again, and the user is told.
@@ -142,7 +151,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, SlabEntryNotFitting,
                          ::testing::Values(EntryCase{"32768", 1, 0}, EntryCase{"-32769", 2, 0},
                                            EntryCase{"1e6", 3, 0}, EntryCase{"256", 8, 0}, EntryCase{"-1", 8, 0},
                                            EntryCase{"1e39", 5, 0}, EntryCase{"-4e38", 6, 0},
-                                           EntryCase{"1e400", 7, 0}));
+                                           EntryCase{"1e400", 7, 0}),
+                         slabEntryName);
 
 TEST(TableEditor, AnEmptyTableShowsTheHeaderAloneAndAcceptsAtOnce) {
     Project p = TwoBays(0);

@@ -18,6 +18,7 @@
 #include "plan/spreadplan.h"
 #include "solver/constants.h"
 #include "tests/footing/spread_frame.h"
+#include "tests/support/param_names.h"
 
 using namespace dorvek;
 
@@ -89,7 +90,8 @@ INSTANTIATE_TEST_SUITE_P(Answers, FootingViewerSelect,
                                            SelectCase{"4", std::nullopt}, SelectCase{"-1", std::nullopt},
                                            SelectCase{"2.5", std::nullopt}, SelectCase{"", std::nullopt},
                                            SelectCase{"two", std::nullopt}, SelectCase{"2x", std::nullopt},
-                                           SelectCase{"1e9", std::nullopt}, SelectCase{"1e400", std::nullopt}));
+                                           SelectCase{"1e9", std::nullopt}, SelectCase{"1e400", std::nullopt}),
+                         dorvek::test::nameFrom(&SelectCase::answer, "Answer_"));
 
 TEST(FootingViewer, ResultTextsOfAFooting) {
     Project p = ViewedDesign(true, 1, 1);

@@ -11,6 +11,7 @@
 #include "footing/pilerun.h"
 #include "footing/pileviewer.h"
 #include "common/recording_surface.h"
+#include "tests/support/param_names.h"
 
 namespace dorvek {
 namespace {
@@ -124,7 +125,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CountCase{"3", PileCountAnswer::AskAgain, 0}, CountCase{"6", PileCountAnswer::AskAgain, 0},
                       CountCase{"vier", PileCountAnswer::AskAgain, 0}, CountCase{"4 piles", PileCountAnswer::AskAgain, 0},
                       CountCase{"1e999", PileCountAnswer::AskAgain, 0}, CountCase{"", PileCountAnswer::Ended, 0},
-                      CountCase{"  ", PileCountAnswer::Ended, 0}));
+                      CountCase{"  ", PileCountAnswer::Ended, 0}),
+    test::nameFrom(&CountCase::answer, "Answer_"));
 
 TEST(CountBox, CancelEnds) {
     int16_t count = 0;

@@ -8,6 +8,7 @@
 #include "common/runerror.h"
 #include "footing/pilecount.h"
 #include "tests/footing/pile_fixture.h"
+#include "tests/support/param_names.h"
 
 namespace dorvek {
 namespace {
@@ -47,7 +48,8 @@ INSTANTIATE_TEST_SUITE_P(Sizes, PileHalfStep,
                                            HalfStepCase{0.525, 0.55f, 1.60f, 1.15f},
                                            HalfStepCase{0.18, 0.20f, 0.55f, 0.40f},
                                            HalfStepCase{0.25, 0.25f, 0.75f, 0.55f},
-                                           HalfStepCase{0.26, 0.30f, 0.80f, 0.60f}));
+                                           HalfStepCase{0.26, 0.30f, 0.80f, 0.60f}),
+                         test::nameFrom(&HalfStepCase::size, "Size"));
 
 TEST(PileHalfStep, ASumOnTheStepStaysOnIt) {
     // The two-pile width need at d = 60 cm: 0.60 + 0.30 + 2 x 0.075.

@@ -23,6 +23,7 @@
 #include "solver/constants.h"
 #include "tests/footing/footing_metrics.h"
 #include "tests/footing/pile_fixture.h"
+#include "tests/support/param_names.h"
 
 namespace dorvek {
 namespace {
@@ -134,7 +135,8 @@ TEST_P(PileFigureDesigner, DrawsTheCapJustDesigned) {
 INSTANTIATE_TEST_SUITE_P(Counts, PileFigureDesigner,
                          ::testing::Values(DesignerCase{"5", "1", PileFigure::OnePile16Bars},
                                            DesignerCase{"15", "3", PileFigure::ThreePile},
-                                           DesignerCase{"20", "5", PileFigure::FivePile}));
+                                           DesignerCase{"20", "5", PileFigure::FivePile}),
+                         test::nameFrom(&DesignerCase::count, "Piles"));
 
 }  // namespace
 }  // namespace dorvek

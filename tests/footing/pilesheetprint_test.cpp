@@ -6,6 +6,7 @@
 #include "common/recording_print_target.h"
 #include "common/runerror.h"
 #include "tests/footing/pilesheet_fixture.h"
+#include "tests/support/param_names.h"
 
 namespace dorvek {
 namespace {
@@ -163,7 +164,11 @@ TEST_P(HeadedSheetPages, PrintTheirPage) {
 INSTANTIATE_TEST_SUITE_P(Sheets, HeadedSheetPages,
                          ::testing::Values(PageCase{"page_onepile16.txt", NewGraphicPOPrn, 1},
                                            PageCase{"page_heading_threepiles.txt", GraphicPOPrn, 3},
-                                           PageCase{"page_heading_fourpiles.txt", GraphicPOPrn, 4}));
+                                           PageCase{"page_heading_fourpiles.txt", GraphicPOPrn, 4}),
+                         [](const ::testing::TestParamInfo<PageCase>& i) {
+                             const std::string golden = i.param.golden;  // named for its golden file
+                             return test::phraseName(golden.substr(0, golden.rfind('.')));
+                         });
 
 // Each sheet prints only the caps it has a drawing for.
 TEST(HeadedSheets, RefuseCapsWithoutTheirDrawing) {

@@ -12,6 +12,7 @@
 #include "footing/pilegrids.h"
 #include "footing/pileviewer.h"
 #include "tests/footing/pile_fixture.h"
+#include "tests/support/param_names.h"
 
 namespace dorvek {
 namespace {
@@ -108,6 +109,7 @@ TEST(PileCapTexts, BarTextsStayThoseOfTheDesignWhenTheSettingsChange) {
 // has its size and thickness, a four- or five-pile cap its size; two piles have only their
 // length and three piles nothing of their plan.
 struct StoppedCase {
+    const char* name;
     PileCapStatus status;
     int piles;
     const char* size;
@@ -145,15 +147,20 @@ TEST_P(StoppedCap, ShowsWhatItsDesignWrote) {
 }
 INSTANTIATE_TEST_SUITE_P(
     Statuses, StoppedCap,
-    ::testing::Values(StoppedCase{PileCapStatus::LoadCheckFailed, 1, "0.80 x 0.80", "0.400", "31.500",
+    ::testing::Values(StoppedCase{"OnePileLoadCheck", PileCapStatus::LoadCheckFailed, 1, "0.80 x 0.80", "0.400",
+                                  "31.500", kMsgPileLoadCheck},
+                      StoppedCase{"TwoPilesLoadCheck", PileCapStatus::LoadCheckFailed, 2, "-", "-", "31.500",
                                   kMsgPileLoadCheck},
-                      StoppedCase{PileCapStatus::LoadCheckFailed, 2, "-", "-", "31.500", kMsgPileLoadCheck},
-                      StoppedCase{PileCapStatus::LoadCheckFailed, 3, "-", "-", "31.500", kMsgPileLoadCheck},
-                      StoppedCase{PileCapStatus::LoadCheckFailed, 4, "0.80 x 0.80", "-", "31.500", kMsgPileLoadCheck},
-                      StoppedCase{PileCapStatus::LoadCheckFailed, 5, "0.80 x 0.80", "-", "31.500", kMsgPileLoadCheck},
-                      StoppedCase{PileCapStatus::BarsTooSmall, 1, "0.80 x 0.80", "0.400", "31.500",
-                                  kMsgPileBarsTooSmall},
-                      StoppedCase{PileCapStatus::NotDesigned, 7, "-", "-", "-", ""}));
+                      StoppedCase{"ThreePilesLoadCheck", PileCapStatus::LoadCheckFailed, 3, "-", "-", "31.500",
+                                  kMsgPileLoadCheck},
+                      StoppedCase{"FourPilesLoadCheck", PileCapStatus::LoadCheckFailed, 4, "0.80 x 0.80", "-",
+                                  "31.500", kMsgPileLoadCheck},
+                      StoppedCase{"FivePilesLoadCheck", PileCapStatus::LoadCheckFailed, 5, "0.80 x 0.80", "-",
+                                  "31.500", kMsgPileLoadCheck},
+                      StoppedCase{"OnePileBarsTooSmall", PileCapStatus::BarsTooSmall, 1, "0.80 x 0.80", "0.400",
+                                  "31.500", kMsgPileBarsTooSmall},
+                      StoppedCase{"SevenPilesNotDesigned", PileCapStatus::NotDesigned, 7, "-", "-", "-", ""}),
+    test::caseName);
 
 // The rule above is what the designs write: each count stopped at its load check shows
 // the size and thickness of its working result that are not 0, and "-" for those that are.
@@ -174,7 +181,7 @@ TEST_P(StoppedDesign, ShowsTheSizeAndThicknessItsLoadCheckLeft) {
     EXPECT_EQ(t.Size, sized ? formatFixed(w.CapWidth, 2) + " x " + formatFixed(w.CapLength, 2) : std::string("-"));
     EXPECT_EQ(t.T, w.T > 0 ? formatFixed(w.T, 3) : std::string("-"));
 }
-INSTANTIATE_TEST_SUITE_P(Counts, StoppedDesign, ::testing::Range(1, 6));
+INSTANTIATE_TEST_SUITE_P(Counts, StoppedDesign, ::testing::Range(1, 6), test::numbered("Piles"));
 
 TEST(PileViewerSteps, NextWrapsBackStopsAtTheFirst) {
     EXPECT_EQ(NextFooting(3, 3), 1);
@@ -202,7 +209,8 @@ INSTANTIATE_TEST_SUITE_P(Answers, SelectAnswer,
                                            AnswerCase{"", std::nullopt}, AnswerCase{"abc", std::nullopt},
                                            AnswerCase{"0", std::nullopt}, AnswerCase{"-2", std::nullopt},
                                            AnswerCase{"6", std::nullopt}, AnswerCase{"2.5", std::nullopt},
-                                           AnswerCase{"1e400", std::nullopt}));
+                                           AnswerCase{"1e400", std::nullopt}),
+                         test::nameFrom(&AnswerCase::answer, "Answer_"));
 
 // A run of 11 columns in 4 groups: columns i of group (i + 2) / 3, the group's cap named
 // after it.
@@ -297,6 +305,7 @@ TEST(PileCapTable, EveryFootingRowIsTheCapOfItsColumn) {
 }
 
 struct FigureCase {
+    const char* name;
     int piles;
     int16_t bars;
     PileCapStatus status;
@@ -324,16 +333,17 @@ TEST_P(FigureDispatch, ClearsTheBlueThenDrawsTheFigureOfTheCount) {
 }
 INSTANTIATE_TEST_SUITE_P(
     Counts, FigureDispatch,
-    ::testing::Values(FigureCase{1, 8, PileCapStatus::Designed, PileFigure::OnePile8Bars},
-                      FigureCase{1, 16, PileCapStatus::Designed, PileFigure::OnePile16Bars},
-                      FigureCase{1, 12, PileCapStatus::Designed, PileFigure::None},
-                      FigureCase{2, 12, PileCapStatus::Designed, PileFigure::TwoPile},
-                      FigureCase{3, 12, PileCapStatus::Designed, PileFigure::ThreePile},
-                      FigureCase{4, 12, PileCapStatus::Designed, PileFigure::FourPile},
-                      FigureCase{5, 12, PileCapStatus::Designed, PileFigure::FivePile},
-                      FigureCase{6, 12, PileCapStatus::Designed, PileFigure::None},
-                      FigureCase{2, 12, PileCapStatus::LoadCheckFailed, PileFigure::None},
-                      FigureCase{1, 0, PileCapStatus::BarsTooSmall, PileFigure::None}));
+    ::testing::Values(FigureCase{"OnePile8Bars", 1, 8, PileCapStatus::Designed, PileFigure::OnePile8Bars},
+                      FigureCase{"OnePile16Bars", 1, 16, PileCapStatus::Designed, PileFigure::OnePile16Bars},
+                      FigureCase{"OnePile12BarsNone", 1, 12, PileCapStatus::Designed, PileFigure::None},
+                      FigureCase{"TwoPiles", 2, 12, PileCapStatus::Designed, PileFigure::TwoPile},
+                      FigureCase{"ThreePiles", 3, 12, PileCapStatus::Designed, PileFigure::ThreePile},
+                      FigureCase{"FourPiles", 4, 12, PileCapStatus::Designed, PileFigure::FourPile},
+                      FigureCase{"FivePiles", 5, 12, PileCapStatus::Designed, PileFigure::FivePile},
+                      FigureCase{"SixPilesNone", 6, 12, PileCapStatus::Designed, PileFigure::None},
+                      FigureCase{"LoadCheckFailedNone", 2, 12, PileCapStatus::LoadCheckFailed, PileFigure::None},
+                      FigureCase{"BarsTooSmallNone", 1, 0, PileCapStatus::BarsTooSmall, PileFigure::None}),
+    test::caseName);
 
 }  // namespace
 }  // namespace dorvek

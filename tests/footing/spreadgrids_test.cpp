@@ -4,6 +4,7 @@
 #include "footing/spreaddesign.h"
 #include "footing/spreadgrids.h"
 #include "tests/footing/spread_frame.h"
+#include "tests/support/param_names.h"
 
 using namespace dorvek;
 using dorvek::test::HandWorkedFrame;
@@ -133,4 +134,10 @@ TEST_P(BarTexts, CountKindAndDiameter) {
 INSTANTIATE_TEST_SUITE_P(Table, BarTexts,
                          ::testing::Values(BarTextCase{17, kBarDB, 12, "17 - DB 12 mm"},
                                            BarTextCase{9, kBarRB, 6, "9 - RB 6 mm"}, BarTextCase{9, 0, 12, ""},
-                                           BarTextCase{9, 3, 12, ""}));
+                                           BarTextCase{9, 3, 12, ""}),
+                         [](const ::testing::TestParamInfo<BarTextCase>& i) {
+                             const uint8_t k = i.param.kind;
+                             const std::string kind =
+                                 k == kBarRB ? "RB" : k == kBarDB ? "DB" : "Kind" + std::to_string(k);
+                             return std::to_string(i.param.count) + "_" + kind + "_" + std::to_string(i.param.dia);
+                         });

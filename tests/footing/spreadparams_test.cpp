@@ -4,6 +4,7 @@
 
 #include "footing/spreadparams.h"
 #include "tests/footing/spread_frame.h"
+#include "tests/support/param_names.h"
 
 using namespace dorvek;
 using dorvek::test::HandWorkedFrame;
@@ -55,7 +56,8 @@ INSTANTIATE_TEST_SUITE_P(Table, WeightPercent,
                                            PercentCase{"0.4", false, 0}, PercentCase{"0", false, 0},
                                            PercentCase{"-5", false, 0}, PercentCase{"abc", false, 0},
                                            PercentCase{"32767", true, 32767}, PercentCase{"32768", false, 0},
-                                           PercentCase{"1e400", false, 0}));
+                                           PercentCase{"1e400", false, 0}),
+                         dorvek::test::nameFrom(&PercentCase::text, "Text_"));
 
 namespace {
 

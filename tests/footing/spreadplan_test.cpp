@@ -5,6 +5,7 @@
 #include "footing/spreaddesign.h"
 #include "plan/spreadplan.h"
 #include "tests/footing/spread_frame.h"
+#include "tests/support/param_names.h"
 
 using namespace dorvek;
 using dorvek::test::HandWorkedFrame;
@@ -62,7 +63,8 @@ TEST_P(FootingOnThePlan, MarkOutlineAndNameAtTheLowerRightCorner) {
     EXPECT_DOUBLE_EQ(texts[0].x2, 4);
     EXPECT_DOUBLE_EQ(texts[0].y2, 3);
 }
-INSTANTIATE_TEST_SUITE_P(BothModes, FootingOnThePlan, ::testing::Values(true, false));
+INSTANTIATE_TEST_SUITE_P(BothModes, FootingOnThePlan, ::testing::Values(true, false),
+                         dorvek::test::boolName("Grouped", "EveryColumn"));
 
 TEST(PlotGroundFooting, ColumnsOfOneGroupShowTheGroupsFooting) {
     Project p = HandWorkedFrame();

@@ -11,6 +11,7 @@
 #include "model/records.h"
 #include "model/results.h"
 #include "solver/constants.h"
+#include "tests/support/param_names.h"
 
 using namespace dorvek;
 
@@ -42,7 +43,10 @@ INSTANTIATE_TEST_SUITE_P(Table, RoundUpDepthCases,
                                            DepthCase{0.25f, 0.3f}, DepthCase{0.2f, 0.3f},
                                            // 0.3 in 32 bits is a little above 0.3
                                            DepthCase{0.3f, 0.4f}, DepthCase{0.2205448f, 0.3f},
-                                           DepthCase{0.1888118f, 0.2f}, DepthCase{0.0f, 0.1f}));
+                                           DepthCase{0.1888118f, 0.2f}, DepthCase{0.0f, 0.1f}),
+                         [](const ::testing::TestParamInfo<DepthCase>& i) {
+                             return test::numberName(i.param.d0) + "_to_" + test::numberName(i.param.d);
+                         });
 
 // A square footing of 1.8 m on a 0.2 m column, 3.57 t/sq.m, d 0.15 m, RB 12 both ways:
 // the one-footing designer's own worked footing (its material is the default one).
@@ -90,7 +94,10 @@ INSTANTIATE_TEST_SUITE_P(Table, BondStress,
                          ::testing::Values(BondCase{kBarRB, 12, 11.0f, true},   // 17.70
                                            BondCase{kBarRB, 25, 8.50f, false},
                                            BondCase{kBarDB, 12, 35.0f, true},   // 35.40
-                                           BondCase{kBarDB, 16, 26.55f, false}));
+                                           BondCase{kBarDB, 16, 26.55f, false}),
+                         [](const ::testing::TestParamInfo<BondCase>& i) {
+                             return (i.param.kind == kBarRB ? "RB" : "DB") + std::to_string(i.param.dia);
+                         });
 
 struct CountCase {
     double needed, perBar, bars;
@@ -103,7 +110,10 @@ INSTANTIATE_TEST_SUITE_P(Table, BarCounts,
                          ::testing::Values(CountCase{6 * kBar12, kBar12, 7},  // exactly six bar areas: seven bars
                                            CountCase{6.0, 1.0, 7},
                                            CountCase{5.999, 1.0, 6}, CountCase{6.786, 1.131, 7},
-                                           CountCase{0.0, 1.131, 1}, CountCase{12.0, 3.0, 5}));
+                                           CountCase{0.0, 1.131, 1}, CountCase{12.0, 3.0, 5}),
+                         [](const ::testing::TestParamInfo<CountCase>& i) {
+                             return test::numberName(i.param.needed) + "_by_" + test::numberName(i.param.perBar);
+                         });
 
 // Each check fails only strictly above its limit; the failures come in their order.
 TEST(FootingRules, ChecksPassAtEqualityAndFailInOrder) {

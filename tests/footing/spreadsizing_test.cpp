@@ -4,6 +4,7 @@
 #include "common/numtext.h"
 #include "footing/spreadsizing.h"
 #include "tests/footing/spread_frame.h"
+#include "tests/support/param_names.h"
 
 using namespace dorvek;
 using dorvek::test::SpreadFootingFrame;
@@ -22,7 +23,8 @@ INSTANTIATE_TEST_SUITE_P(Table, FootingSides,
                                            // tenth step goes up a full step
                                            SideCase{2.0f, 2.1f, 2.0f}, SideCase{1.5f, 1.6f, 1.5f},
                                            SideCase{2.236068f, 2.3f, 2.5f}, SideCase{0.45f, 0.5f, 0.5f},
-                                           SideCase{2.51f, 2.6f, 3.0f}));
+                                           SideCase{2.51f, 2.6f, 3.0f}),
+                         dorvek::test::nameFrom(&SideCase::B0, "B0_"));
 
 // 25 t and 20 t at 20 % and 6 t/sq.m.
 struct LoadCase {
@@ -45,7 +47,8 @@ TEST_P(SizingOfOneColumn, FromTheEstimatedDesignLoad) {
 }
 INSTANTIATE_TEST_SUITE_P(Table, SizingOfOneColumn,
                          ::testing::Values(LoadCase{25, "30.000", "5.00", "2.30", "2.50"},
-                                           LoadCase{20, "24.000", "4.00", "2.10", "2.00"}));
+                                           LoadCase{20, "24.000", "4.00", "2.10", "2.00"}),
+                         dorvek::test::nameFrom(&LoadCase::load, "Load"));
 
 // Sides 1.5, 1.5, 2.0, 2.5, 2.5 m in load order, the columns entered in another order.
 TEST(InitialDesign, FiveColumnsInThreeGroupsByLoad) {

@@ -20,6 +20,7 @@
 #include "footing/ui/frmFCapacityG1.h"
 #include "footing/ui/frmFootingGOall.h"
 #include "tests/footing/spread_frame.h"
+#include "tests/support/param_names.h"
 
 using namespace dorvek;
 using dorvek::test::HandWorkedFrame;
@@ -399,4 +400,5 @@ TEST_P(FootingTable, ShowsTheCommittedDesign) {
     EXPECT_TRUE(shown);
     EXPECT_TRUE(prompt.asked.empty());
 }
-INSTANTIATE_TEST_SUITE_P(BothModes, FootingTable, ::testing::Values(true, false));
+INSTANTIATE_TEST_SUITE_P(BothModes, FootingTable, ::testing::Values(true, false),
+                         dorvek::test::boolName("Grouped", "EveryColumn"));

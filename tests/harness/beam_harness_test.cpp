@@ -7,6 +7,7 @@
 
 #include "tests/harness/json_reader.h"
 #include "tests/support/scratch_dir.h"
+#include "tests/support/param_names.h"
 
 using namespace dorvek;
 
@@ -151,29 +152,38 @@ INSTANTIATE_TEST_SUITE_P(
 
 namespace {
 
-class BeamHarnessInputError : public BeamHarness, public ::testing::WithParamInterface<const char*> {};
+struct BadInput {
+    const char* name;
+    const char* input;
+};
+
+class BeamHarnessInputError : public BeamHarness, public ::testing::WithParamInterface<BadInput> {};
 
 }  // namespace
 
 TEST_P(BeamHarnessInputError, ExitsWith2AndPrintsNothing) {
-    const Output out = run(GetParam());
+    const Output out = run(GetParam().input);
     EXPECT_EQ(out.status, 2);
     EXPECT_EQ(out.text, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     BeamHarness, BeamHarnessInputError,
-    ::testing::Values("not json", "[]", "{}", R"({"spans": []})",
-                      R"({"spans": [{"L": 4}], "span": 1})",
-                      R"({"spans": [{"length": 4}]})",
-                      R"({"spans": [{"L": "4"}]})",
-                      R"({"spans": [{"L": 4, "point": [{"P": 1, "d": 1}, {"P": 1, "d": 1}, {"P": 1, "d": 1},
-                                                       {"P": 1, "d": 1}, {"P": 1, "d": 1}, {"P": 1, "d": 1}]}]})",
-                      R"({"spans": [{"L": 4, "uniform": [{"w": 1, "a": 0}]}]})",
-                      R"({"spans": [{"L": 4, "point": [{"P": 1e39, "d": 1}]}]})",
-                      R"({"spans": [{"L": 1}, {"L": 1}, {"L": 1}, {"L": 1}, {"L": 1}, {"L": 1}, {"L": 1},
+    ::testing::Values(BadInput{"NotJson", "not json"}, BadInput{"NotAnObject", "[]"}, BadInput{"NoSpans", "{}"},
+                      BadInput{"EmptySpans", R"({"spans": []})"},
+                      BadInput{"UnknownMember", R"({"spans": [{"L": 4}], "span": 1})"},
+                      BadInput{"UnknownSpanMember", R"({"spans": [{"length": 4}]})"},
+                      BadInput{"LengthNotANumber", R"({"spans": [{"L": "4"}]})"},
+                      BadInput{"SixPointLoads",
+                               R"({"spans": [{"L": 4, "point": [{"P": 1, "d": 1}, {"P": 1, "d": 1}, {"P": 1, "d": 1},
+                                                       {"P": 1, "d": 1}, {"P": 1, "d": 1}, {"P": 1, "d": 1}]}]})"},
+                      BadInput{"UniformLoadWithoutB", R"({"spans": [{"L": 4, "uniform": [{"w": 1, "a": 0}]}]})"},
+                      BadInput{"LoadBeyondASingle", R"({"spans": [{"L": 4, "point": [{"P": 1e39, "d": 1}]}]})"},
+                      BadInput{"TwentyOneSpans",
+                               R"({"spans": [{"L": 1}, {"L": 1}, {"L": 1}, {"L": 1}, {"L": 1}, {"L": 1}, {"L": 1},
                                     {"L": 1}, {"L": 1}, {"L": 1}, {"L": 1}, {"L": 1}, {"L": 1}, {"L": 1},
-                                    {"L": 1}, {"L": 1}, {"L": 1}, {"L": 1}, {"L": 1}, {"L": 1}, {"L": 1}]})"));
+                                    {"L": 1}, {"L": 1}, {"L": 1}, {"L": 1}, {"L": 1}, {"L": 1}, {"L": 1}]})"}),
+    test::caseName);
 
 TEST_F(BeamHarness, MissingFileOrArguments) {
     EXPECT_EQ(command("'" + (dir_ / "missing.json") + "'").status, 2);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/harness/json_reader.h"
+#include "tests/support/param_names.h"
 
 using namespace dorvek;
 
@@ -28,21 +29,34 @@ TEST(JsonReader, ReadsNestedValuesAndEscapes) {
 
 namespace {
 
-class JsonReaderRefuses : public ::testing::TestWithParam<const char*> {};
+struct NotJson {
+    const char* name;
+    const char* text;
+};
+
+class JsonReaderRefuses : public ::testing::TestWithParam<NotJson> {};
 
 }  // namespace
 
 TEST_P(JsonReaderRefuses, TextThatIsNotJson) {
     JsonValue v;
     std::string error;
-    EXPECT_FALSE(ParseJson(GetParam(), v, error));
+    EXPECT_FALSE(ParseJson(GetParam().text, v, error));
     EXPECT_FALSE(error.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(JsonReader, JsonReaderRefuses,
-                         ::testing::Values("", "{", "[1,]", "{\"a\" 1}", "{a: 1}", "01", "1.", "-", "1e",
-                                           "\"\\x\"", "\"open", "\"\\ud800\"", "tru", "[1] 2", "1e999",
-                                           "\"tab\there\""));
+                         ::testing::Values(NotJson{"Empty", ""}, NotJson{"UnclosedObject", "{"},
+                                           NotJson{"TrailingComma", "[1,]"}, NotJson{"NoColon", "{\"a\" 1}"},
+                                           NotJson{"UnquotedName", "{a: 1}"}, NotJson{"LeadingZero", "01"},
+                                           NotJson{"NoDigitAfterThePoint", "1."}, NotJson{"MinusAlone", "-"},
+                                           NotJson{"NoExponentDigits", "1e"}, NotJson{"UnknownEscape", "\"\\x\""},
+                                           NotJson{"UnclosedString", "\"open"},
+                                           NotJson{"LoneSurrogate", "\"\\ud800\""}, NotJson{"MisspeltTrue", "tru"},
+                                           NotJson{"TextAfterTheValue", "[1] 2"},
+                                           NotJson{"NumberBeyondADouble", "1e999"},
+                                           NotJson{"TabInAString", "\"tab\there\""}),
+                         dorvek::test::caseName);
 
 TEST(JsonReader, RefusesNestingBeyondItsDepth) {
     JsonValue v;

@@ -8,6 +8,7 @@
 
 #include "tests/harness/harness_runner.h"
 #include "tests/support/pdf_file.h"
+#include "tests/support/param_names.h"
 #include "tests/support/scratch_dir.h"
 
 namespace {
@@ -48,7 +49,10 @@ INSTANTIATE_TEST_SUITE_P(
                       SheetCase{"pile-heading-sheet", "1", false, "no sheet for the cap's piles"},
                       SheetCase{"pile-one-sheet", "1", false, "no sheet for the cap's piles"},
                       SheetCase{"pile-sheet", "3", false, "no cap of that number"},
-                      SheetCase{"pile-sheet", "0", false, "no cap of that number"}));
+                      SheetCase{"pile-sheet", "0", false, "no cap of that number"}),
+    [](const ::testing::TestParamInfo<SheetCase>& i) {
+        return dorvek::test::phraseName(i.param.sheet) + "_cap_" + dorvek::test::textName(i.param.cap);
+    });
 
 TEST(HarnessPileSheets, WantsTheCapNumber) {
     dorvek::test::ScratchDir dir;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "model/modelsize.h"
+#include "tests/support/param_names.h"
 
 using namespace dorvek;
 
@@ -38,7 +39,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TypedCount{"12", 12}, TypedCount{"12.5", 12}, TypedCount{"13.5", 14}, TypedCount{"0.5", 0},
                       TypedCount{"-2.5", -2}, TypedCount{"7 แผ่น", 7}, TypedCount{"", 0}, TypedCount{"abc", 0},
                       TypedCount{"-3", -3}, TypedCount{"32767.4", 32767}, TypedCount{"1e400", kInf},
-                      TypedCount{"-1e400", -kInf}, TypedCount{"  -1e999 nodes", -kInf}));
+                      TypedCount{"-1e400", -kInf}, TypedCount{"  -1e999 nodes", -kInf}),
+    test::nameFrom(&TypedCount::text, "Text_"));
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/files.h"
+#include "tests/support/param_names.h"
 #include "tests/support/scratch_dir.h"
 #include "model/paramfile.h"
 
@@ -86,6 +87,7 @@ TEST(ParameterFile, RoundTripKeepsAll37Bytes) {
 namespace {
 
 struct DftPathCase {
+    const char* name;
     const char* chosen;
     const char* path;
 };
@@ -98,11 +100,12 @@ class ParameterPath : public ::testing::TestWithParam<DftPathCase> {};
 TEST_P(ParameterPath, EndsInDftOnce) { EXPECT_EQ(ParameterFilePath(GetParam().chosen), GetParam().path); }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ParameterPath,
-                         ::testing::Values(DftPathCase{"/p/steel", "/p/steel.dft"},
-                                           DftPathCase{"/p/steel.dft", "/p/steel.dft"},
-                                           DftPathCase{"/p/STEEL.DFT", "/p/STEEL.DFT.dft"},
-                                           DftPathCase{"/p/steel.dft.dft", "/p/steel.dft.dft"},
-                                           DftPathCase{"/p/steel.hcd", "/p/steel.hcd.dft"}));
+                         ::testing::Values(DftPathCase{"NoExtensionGetsDft", "/p/steel", "/p/steel.dft"},
+                                           DftPathCase{"DftKept", "/p/steel.dft", "/p/steel.dft"},
+                                           DftPathCase{"CapitalDftGetsDft", "/p/STEEL.DFT", "/p/STEEL.DFT.dft"},
+                                           DftPathCase{"TwiceDftKept", "/p/steel.dft.dft", "/p/steel.dft.dft"},
+                                           DftPathCase{"HcdGetsDft", "/p/steel.hcd", "/p/steel.hcd.dft"}),
+                         test::caseName);
 
 TEST(ParameterFile, SteelAndSteelDftWriteTheSameFile) {
     ScratchDir dir;
@@ -126,7 +129,7 @@ TEST_P(ShortParameterFile, IsRefusedAndChangesNothing) {
     EXPECT_EQ(p, Marker());
 }
 
-INSTANTIATE_TEST_SUITE_P(Lengths, ShortParameterFile, ::testing::Values(0, 1, 22, 36));
+INSTANTIATE_TEST_SUITE_P(Lengths, ShortParameterFile, ::testing::Values(0, 1, 22, 36), test::numbered("Bytes"));
 
 TEST(ParameterFile, LongerFileReadsItsFirstRecord) {
     ScratchDir dir;

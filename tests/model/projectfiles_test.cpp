@@ -6,6 +6,7 @@
 
 #include "common/codepage.h"
 #include "tests/support/files.h"
+#include "tests/support/param_names.h"
 #include "tests/support/scratch_dir.h"
 #include "model/projectfiles.h"
 
@@ -264,6 +265,7 @@ TEST(ProjectFiles, BytesAfterTheCountedRecordsAreIgnored) {
 namespace {
 
 struct PathCase {
+    const char* name;
     const char* chosen;
     const char* base;
 };
@@ -277,15 +279,16 @@ TEST_P(ProjectPath, Normalises) { EXPECT_EQ(NormaliseProjectPath(GetParam().chos
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ProjectPath,
-    ::testing::Values(PathCase{"/data/floor1.hcd", "/data/floor1"},
-                      PathCase{"/data/floor1", "/data/floor1"},
+    ::testing::Values(PathCase{"HcdCut", "/data/floor1.hcd", "/data/floor1"},
+                      PathCase{"NoExtension", "/data/floor1", "/data/floor1"},
                       // Only ".hcd" exactly is cut: capitals stay part of the base.
-                      PathCase{"/data/FLOOR1.HCD", "/data/FLOOR1.HCD"},
-                      PathCase{"/data/floor1.Hcd", "/data/floor1.Hcd"},
-                      PathCase{"/data/a.hcd.hcd", "/data/a.hcd"},
-                      PathCase{"/data/plan.v2", "/data/plan.v2"},
-                      PathCase{"/ข้อมูล/ชั้น1.hcd", "/ข้อมูล/ชั้น1"},
-                      PathCase{"hcd", "hcd"}));
+                      PathCase{"CapitalHcdKept", "/data/FLOOR1.HCD", "/data/FLOOR1.HCD"},
+                      PathCase{"MixedCaseHcdKept", "/data/floor1.Hcd", "/data/floor1.Hcd"},
+                      PathCase{"LastHcdCut", "/data/a.hcd.hcd", "/data/a.hcd"},
+                      PathCase{"OtherExtensionKept", "/data/plan.v2", "/data/plan.v2"},
+                      PathCase{"ThaiNames", "/ข้อมูล/ชั้น1.hcd", "/ข้อมูล/ชั้น1"},
+                      PathCase{"NameHcdWithoutPoint", "hcd", "hcd"}),
+    test::caseName);
 
 TEST(ProjectFiles, EightNamesShareTheBase) {
     const ProjectFileNames n = MakeProjectFileNames("/data/floor1");

@@ -4,6 +4,7 @@
 #include "plan/layers.h"
 #include "tests/plan/layers_support.h"
 #include "tests/support/project_builder.h"
+#include "tests/support/param_names.h"
 
 using namespace dorvek;
 using namespace dorvek::test;
@@ -26,6 +27,7 @@ TEST(PlotNodes, SquareAndNumberOfEveryNodeInEightPointText) {
 }
 
 struct StatusCase {
+    const char* name;
     int status;
     std::vector<Primitive::Kind> kinds;
 };
@@ -56,9 +58,12 @@ TEST_P(PlotStatusNodesSymbol, SymbolOfTheStatus) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Statuses, PlotStatusNodesSymbol,
-                         ::testing::Values(StatusCase{0, {K::Box}}, StatusCase{1, {K::FilledBox}},
-                                           StatusCase{2, {K::Box, K::Line, K::Line, K::Line}},
-                                           StatusCase{3, {}}, StatusCase{255, {}}));
+                         ::testing::Values(StatusCase{"Crossing", kNodeCrossing, {K::Box}},
+                                           StatusCase{"Column", kNodeColumn, {K::FilledBox}},
+                                           StatusCase{"CrossingRests", kNodeCrossingRests,
+                                                      {K::Box, K::Line, K::Line, K::Line}},
+                                           StatusCase{"Unknown3", 3, {}}, StatusCase{"Unknown255", 255, {}}),
+                         caseName);
 
 TEST(PlotPointLoads, ThreePassesAndOnlyLoadedNodesLabelled) {
     Project p = test::ProjectBuilder::Plan({{2, 3}, {5, 1}, {1, 1}});
@@ -87,6 +92,7 @@ TEST(PlotPointLoads, ThreePassesAndOnlyLoadedNodesLabelled) {
 }
 
 struct SlabKindCase {
+    const char* name;
     int kind;
     std::vector<std::array<double, 4>> arrow;  // segments drawn with width 2
 };
@@ -120,10 +126,15 @@ TEST_P(PlotSlabsKind, OutlineArrowNumberAndLoad) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, PlotSlabsKind,
-                         ::testing::Values(SlabKindCase{0, {}},
-                                           SlabKindCase{1, {{1.5, 2.5, 2.5, 2.5}, {1.5, 2.5, 1.6, 2.6}, {2.5, 2.5, 2.4, 2.4}}},
-                                           SlabKindCase{2, {{2, 2, 2, 3}, {2, 3, 1.9, 2.9}, {2, 2, 2.1, 2.1}}},
-                                           SlabKindCase{3, {}}));
+                         ::testing::Values(SlabKindCase{"CastInPlace", kSlabCastInPlace, {}},
+                                           SlabKindCase{"PrecastAlongX", kSlabPrecastX,
+                                                        {{1.5, 2.5, 2.5, 2.5},
+                                                         {1.5, 2.5, 1.6, 2.6},
+                                                         {2.5, 2.5, 2.4, 2.4}}},
+                                           SlabKindCase{"PrecastAlongY", kSlabPrecastY,
+                                                        {{2, 2, 2, 3}, {2, 3, 1.9, 2.9}, {2, 2, 2.1, 2.1}}},
+                                           SlabKindCase{"Unknown3", 3, {}}),
+                         caseName);
 
 TEST(PlotSlabs, BadCornerInALaterSlabDrawsNothing) {
     Project p = test::ProjectBuilder::Plan({{0, 0}, {4, 0}, {4, 5}, {0, 5}}, 2);

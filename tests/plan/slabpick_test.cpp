@@ -8,6 +8,7 @@
 #include "common/scripted_prompt.h"
 #include "plan/slabpick.h"
 #include "tests/plan/layers_support.h"
+#include "tests/support/param_names.h"
 #include "tests/support/project_builder.h"
 
 using namespace dorvek;
@@ -44,6 +45,7 @@ struct Picking {
 }  // namespace
 
 struct SearchCase {
+    const char* name;
     float x, y;
     Corners found;
     double xl, yd, xr, yu;  // the outline
@@ -74,12 +76,13 @@ TEST_P(SlabCornerSearch, OutlinesThePanelAndProposesItsCorners) {
 
 INSTANTIATE_TEST_SUITE_P(
     PartGrid, SlabCornerSearch,
-    ::testing::Values(SearchCase{2, 2.5f, {1, 2, 5, 4}, 0, 0, 4, 5},
-                      SearchCase{6, 1, {2, 3, 6, 5}, 4, 0, 8, 5},
+    ::testing::Values(SearchCase{"LeftPanel", 2, 2.5f, {1, 2, 5, 4}, 0, 0, 4, 5},
+                      SearchCase{"RightPanel", 6, 1, {2, 3, 6, 5}, 4, 0, 8, 5},
                       // On a node column: both neighbours, the double panel.
-                      SearchCase{4, 2.5f, {1, 3, 6, 4}, 0, 0, 8, 5},
+                      SearchCase{"OnANodeColumn", 4, 2.5f, {1, 3, 6, 4}, 0, 0, 8, 5},
                       // Left of every node: the outline collapses onto x = 0.
-                      SearchCase{-2, 2.5f, {1, 1, 4, 4}, 0, 0, 0, 5}));
+                      SearchCase{"LeftOfEveryNode", -2, 2.5f, {1, 1, 4, 4}, 0, 0, 0, 5}),
+    caseName);
 
 TEST(SlabCornerSearchOnAnLShapedFloor, ACornerWithoutANodeIsZero) {
     // 5 (0,8)

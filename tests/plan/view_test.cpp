@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "plan/view.h"
+#include "tests/support/param_names.h"
 
 namespace dorvek {
 namespace {
@@ -55,7 +56,8 @@ INSTANTIATE_TEST_SUITE_P(Steps, ZoomInFromStartUp,
                                            ZoomStep{11, edges(5, 7, 7, 8.5f)},
                                            // The twelfth and every further step changes nothing.
                                            ZoomStep{12, edges(5, 7, 7, 8.5f)},
-                                           ZoomStep{20, edges(5, 7, 7, 8.5f)}));
+                                           ZoomStep{20, edges(5, 7, 7, 8.5f)}),
+                         test::nameFrom(&ZoomStep::steps, "Steps"));
 
 TEST(ViewZoom, TwelfthStepIsRefused) {
     WindowEdges w = StartUpViewState().ViewWindow;
@@ -143,6 +145,7 @@ TEST(ViewPan, VerticalGreaterValueMovesUp) {
 // The canvas shows metres at one scale both ways: the top follows the canvas's shape,
 // the other edges are the view window's.
 struct CanvasCase {
+    const char* name;
     int widthPx, heightPx;
     WindowEdges view, shown;
 };
@@ -158,16 +161,17 @@ INSTANTIATE_TEST_SUITE_P(
     Canvases, ShownWindowOn,
     ::testing::Values(
         // 4:3 canvas: the start-up window as the rule gives it.
-        CanvasCase{800, 600, edges(-6, 18, -4, 14), edges(-6, 18, -4, 14)},
+        CanvasCase{"FourThree", 800, 600, edges(-6, 18, -4, 14), edges(-6, 18, -4, 14)},
         // 698 x 500 window with the toolbar wrapped: 24 m across 676 px, 24 x 392 / 676 up.
-        CanvasCase{676, 392, edges(-6, 18, -4, 14), edges(-6, 18, -4, 9.9171598f)},
+        CanvasCase{"ToolbarWrapped", 676, 392, edges(-6, 18, -4, 14), edges(-6, 18, -4, 9.9171598f)},
         // A tall canvas shows more metres up than across.
-        CanvasCase{300, 600, edges(-6, 18, -4, 14), edges(-6, 18, -4, 44)},
+        CanvasCase{"Tall", 300, 600, edges(-6, 18, -4, 14), edges(-6, 18, -4, 44)},
         // Zoomed and panned away from the origin: the width is what counts.
-        CanvasCase{1000, 500, edges(5, 7, 7, 8.5f), edges(5, 7, 7, 8)},
+        CanvasCase{"AwayFromTheOrigin", 1000, 500, edges(5, 7, 7, 8.5f), edges(5, 7, 7, 8)},
         // A canvas without area keeps the view window.
-        CanvasCase{0, 500, edges(-6, 18, -4, 14), edges(-6, 18, -4, 14)},
-        CanvasCase{800, 0, edges(-6, 18, -4, 14), edges(-6, 18, -4, 14)}));
+        CanvasCase{"NoWidth", 0, 500, edges(-6, 18, -4, 14), edges(-6, 18, -4, 14)},
+        CanvasCase{"NoHeight", 800, 0, edges(-6, 18, -4, 14), edges(-6, 18, -4, 14)}),
+    test::caseName);
 
 }  // namespace
 }  // namespace dorvek

@@ -5,6 +5,7 @@
 #include "common/scripted_prompt.h"
 #include "results/beamtable.h"
 #include "tests/results/result_fixtures.h"
+#include "tests/support/param_names.h"
 
 namespace dorvek {
 namespace {
@@ -62,6 +63,7 @@ TEST(FillBeamResults, ThreeSpansWithBothOverhangsGiveFifteenRows) {
 }
 
 struct TypeCase {
+    const char* name;
     int spans;
     bool left, right;
     const char* text;
@@ -77,10 +79,12 @@ TEST_P(BeamTypeText, SpansAndOverhangs) {
     EXPECT_EQ(g.rows(), 3 * (GetParam().spans + GetParam().left + GetParam().right) + 1);
 }
 INSTANTIATE_TEST_SUITE_P(Cases, BeamTypeText,
-                         ::testing::Values(TypeCase{1, false, true, "คานช่วงเดียว ปลายยื่นขวา"},
-                                           TypeCase{1, true, false, "คานช่วงเดียว ปลายยื่นซ้าย"},
-                                           TypeCase{2, false, false, "คานต่อเนื่อง 2 ช่วง "},
-                                           TypeCase{4, true, false, "คานต่อเนื่อง 4 ช่วง ปลายยื่นซ้าย"}));
+                         ::testing::Values(TypeCase{"OneSpanRightOverhang", 1, false, true, "คานช่วงเดียว ปลายยื่นขวา"},
+                                           TypeCase{"OneSpanLeftOverhang", 1, true, false, "คานช่วงเดียว ปลายยื่นซ้าย"},
+                                           TypeCase{"TwoSpans", 2, false, false, "คานต่อเนื่อง 2 ช่วง "},
+                                           TypeCase{"FourSpansLeftOverhang", 4, true, false,
+                                                    "คานต่อเนื่อง 4 ช่วง ปลายยื่นซ้าย"}),
+                         test::caseName);
 
 // Whatever cannot be shown leaves grid and type text as they were: results cleared, a
 // run that failed before reaching the line, or a line whose tables end early.
@@ -158,7 +162,8 @@ INSTANTIATE_TEST_SUITE_P(
                       SelectCase{"0", std::nullopt, true}, SelectCase{"4", std::nullopt, true},
                       SelectCase{"-1", std::nullopt, true}, SelectCase{"abc", std::nullopt, true},
                       SelectCase{"2abc", std::nullopt, true}, SelectCase{"99999", std::nullopt, true},
-                      SelectCase{"", std::nullopt, false}, SelectCase{std::nullopt, std::nullopt, false}));
+                      SelectCase{"", std::nullopt, false}, SelectCase{std::nullopt, std::nullopt, false}),
+    test::nameFrom(&SelectCase::answer, "Answer_"));
 
 TEST(SelectBeam, FromTheLastLineOneIsProposed) {
     const Project p = ThreeBeamLines();

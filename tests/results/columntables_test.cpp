@@ -3,6 +3,7 @@
 
 #include "results/columntables.h"
 #include "tests/results/result_fixtures.h"
+#include "tests/support/param_names.h"
 
 namespace dorvek {
 namespace {
@@ -48,6 +49,7 @@ Project twoColumns(uint8_t kind) {
 }
 
 struct KindCase {
+    const char* name;
     uint8_t kind;
     Row mainHeader, mainRow, tieHeader, tieRow;
 };
@@ -62,14 +64,14 @@ TEST_P(ColumnKinds, DiameterColumnsFollowTheColumnBarKind) {
 INSTANTIATE_TEST_SUITE_P(
     Kinds, ColumnKinds,
     ::testing::Values(
-        KindCase{kBarRB,
+        KindCase{"RoundBars", kBarRB,
                  {"เสาที่", "จุดต่อที่", "หน้าตัด (m)", "น้ำหนักบรรทุก (T)", "As-req. (sq.cm)", "RB 12,Pg", "RB 15,Pg",
                   "RB 19,Pg", "RB 25,Pg"},
                  {"1", "3", "0.25 X 0.30", "12.346", "4.500", "8,0.02", "4,0.02", "6,0.04", "8,0.06"},
                  {"เสาที่", "จุดต่อที่", "RB 6,M-RB 12", "RB 9,M-RB 12", "RB 6,M-RB 15", "RB 9,M-RB 15", "RB 6,M-RB 19",
                   "RB 9,M-RB 19", "RB 6,M-RB 25", "RB 9,M-RB 25"},
                  {"1", "3", "0.100", "0.200", "0.200", "0.400", "0.400", "0.800", "0.600", "1.200"}},
-        KindCase{kBarDB,
+        KindCase{"DeformedBars", kBarDB,
                  {"เสาที่", "จุดต่อที่", "หน้าตัด (m)", "น้ำหนักบรรทุก (T)", "As-req. (sq.cm)", "DB 12,Pg", "DB 16,Pg",
                   "DB 20,Pg", "DB 25,Pg"},
                  {"1", "3", "0.25 X 0.30", "12.346", "4.500", "8,0.02", "5,0.03", "7,0.05", "8,0.06"},
@@ -77,11 +79,12 @@ INSTANTIATE_TEST_SUITE_P(
                   "RB 9,M-DB 20", "RB 6,M-DB 25", "RB 9,M-DB 25"},
                  {"1", "3", "0.100", "0.200", "0.300", "0.600", "0.500", "1.000", "0.600", "1.200"}},
         // Another kind keeps the 12 and 25 mm cells only, under empty headers.
-        KindCase{0,
+        KindCase{"OtherKind", 0,
                  {"เสาที่", "จุดต่อที่", "หน้าตัด (m)", "น้ำหนักบรรทุก (T)", "As-req. (sq.cm)", "", "", "", ""},
                  {"1", "3", "0.25 X 0.30", "12.346", "4.500", "8,0.02", "", "", "8,0.06"},
                  {"เสาที่", "จุดต่อที่", "", "", "", "", "", "", "", ""},
-                 {"1", "3", "0.100", "0.200", "", "", "", "", "0.600", "1.200"}}));
+                 {"1", "3", "0.100", "0.200", "", "", "", "", "0.600", "1.200"}}),
+    test::caseName);
 
 TEST(ColumnResultTables, WidthsAndCentredCells) {
     const ColumnResultGrids g = ColumnResultTables(twoColumns(kBarRB));

@@ -9,6 +9,7 @@
 #include "diagram_fixture.h"
 #include "results/beamdiagram.h"
 #include "results/ui/frmBeamAandD.h"
+#include "tests/support/param_names.h"
 
 using namespace dorvek;
 
@@ -98,7 +99,8 @@ INSTANTIATE_TEST_SUITE_P(
                       SelectCase{4, "2", "1", 2, false},  // from the last line the box offers the first
                       SelectCase{3, std::nullopt, "4", 1, true},  // cancelled
                       SelectCase{3, "", "4", 1, true}, SelectCase{3, "two", "4", 1, true},
-                      SelectCase{3, "2x", "4", 1, true}, SelectCase{3, "40000", "4", 1, true}));
+                      SelectCase{3, "2x", "4", 1, true}, SelectCase{3, "40000", "4", 1, true}),
+    test::nameFrom(&SelectCase::answer, "Answer_"));
 
 TEST_F(BeamWindow, PrintDoesNothing) {
     w.cmdNext->click();

@@ -5,6 +5,7 @@
 #include "common/codepage.h"
 #include "results/report_frame.h"
 #include "tests/results/report_test_util.h"
+#include "tests/support/param_names.h"
 
 namespace dorvek {
 namespace {
@@ -132,7 +133,8 @@ TEST_P(LeftMargin, FromTwoAndAHalfCentimetresByWholeBlanks) {
 }
 INSTANTIATE_TEST_SUITE_P(Cases, LeftMargin,
                          ::testing::Values(MarginCase{0, 0}, MarginCase{11, 11}, MarginCase{50, 50},
-                                           MarginCase{2.5, 2}, MarginCase{3.5, 4}, MarginCase{2.6, 3}));
+                                           MarginCase{2.5, 2}, MarginCase{3.5, 4}, MarginCase{2.6, 3}),
+                         nameFrom(&MarginCase::n, "Blanks"));
 
 }  // namespace
 }  // namespace dorvek

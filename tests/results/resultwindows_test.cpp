@@ -23,6 +23,7 @@
 #include "tests/app/dialogs_support.h"
 #include "tests/results/result_fixtures.h"
 #include "tests/support/next_dialog.h"
+#include "tests/support/param_names.h"
 
 namespace dorvek {
 namespace {
@@ -114,7 +115,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BeamSelectCase{"3.5", 2, {kMsgBadInput}}, BeamSelectCase{"0", 2, {kMsgBadInput}},
                       BeamSelectCase{"7", 2, {kMsgBadInput}}, BeamSelectCase{"สาม", 2, {kMsgBadInput}},
                       BeamSelectCase{"1e400", 2, {kMsgBadInput}},
-                      BeamSelectCase{std::nullopt, 2, {}}, BeamSelectCase{"", 2, {}}));
+                      BeamSelectCase{std::nullopt, 2, {}}, BeamSelectCase{"", 2, {}}),
+    test::nameFrom(&BeamSelectCase::answer, "Answer_"));
 
 // A run that failed after the table opened: Next names the new line in the caption and
 // the box, says to run first, and keeps the grid of the line shown before.

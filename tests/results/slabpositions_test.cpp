@@ -4,6 +4,7 @@
 
 #include "common/runerror.h"
 #include "results/slabpositions.h"
+#include "tests/support/param_names.h"
 
 namespace dorvek {
 namespace {
@@ -17,6 +18,7 @@ TEST(SlabPositions, BottomSteelsAreStoredLast) {
 }
 
 struct BarCase {
+    const char* name;
     int kind, diameter;
     float spacing;
     const char* text;
@@ -26,10 +28,12 @@ TEST_P(SlabBars, KindDiameterAndSpacingInThreeDecimals) {
     EXPECT_EQ(SlabBarText(GetParam().kind, GetParam().diameter, GetParam().spacing), GetParam().text);
 }
 INSTANTIATE_TEST_SUITE_P(Cases, SlabBars,
-                         ::testing::Values(BarCase{1, 9, 0.2f, "RB 9 @ 0.200"}, BarCase{2, 12, 0.3176f, "DB 12 @ 0.318"},
-                                           BarCase{1, 9, 0.0125f, "RB 9 @ 0.013"},
+                         ::testing::Values(BarCase{"RoundBars", 1, 9, 0.2f, "RB 9 @ 0.200"},
+                                           BarCase{"DeformedBarsSpacingRounded", 2, 12, 0.3176f, "DB 12 @ 0.318"},
+                                           BarCase{"SmallSpacing", 1, 9, 0.0125f, "RB 9 @ 0.013"},
                                            // A kind the parameters dialog never sets names no bar.
-                                           BarCase{0, 9, 0.25f, " 9 @ 0.250"}));
+                                           BarCase{"KindNeverSet", 0, 9, 0.25f, " 9 @ 0.250"}),
+                         test::caseName);
 
 }  // namespace
 }  // namespace dorvek

@@ -3,6 +3,7 @@
 
 #include "results/slabtable.h"
 #include "tests/results/result_fixtures.h"
+#include "tests/support/param_names.h"
 
 namespace dorvek {
 namespace {
@@ -43,6 +44,7 @@ TEST(SlabResultTables, PositionsOneToSixReadElementsOneFiveTwoThreeSixFour) {
 }
 
 struct KindCase {
+    const char* name;
     uint8_t kind;
     Row slabs;
 };
@@ -54,9 +56,12 @@ TEST_P(SlabKindRows, PrecastAndUnknownKindsShowNoResults) {
     EXPECT_EQ(RowTexts(g.Bars, 2), (Row{"2", "", "", "", "", "", ""}));
 }
 INSTANTIATE_TEST_SUITE_P(Kinds, SlabKindRows,
-                         ::testing::Values(KindCase{1, {"2", "พื้นสำเร็จรูป", "วางขนานแกน x", "", "", "", ""}},
-                                           KindCase{2, {"2", "พื้นสำเร็จรูป", "วางขนานแกน y", "", "", "", ""}},
-                                           KindCase{7, {"2", "", "", "", "", "", ""}}));
+                         ::testing::Values(KindCase{"PrecastAlongX", kSlabPrecastX,
+                                                    {"2", "พื้นสำเร็จรูป", "วางขนานแกน x", "", "", "", ""}},
+                                           KindCase{"PrecastAlongY", kSlabPrecastY,
+                                                    {"2", "พื้นสำเร็จรูป", "วางขนานแกน y", "", "", "", ""}},
+                                           KindCase{"UnknownKind7", 7, {"2", "", "", "", "", "", ""}}),
+                         test::caseName);
 
 TEST(SlabResultTables, NoSlabsLeaveTheHeaderRowOnly) {
     const SlabResultGrids g = SlabResultTables(SlabResultsProject({}));

@@ -11,6 +11,7 @@
 #include "results/stepsheet.h"
 #include "solver/run.h"
 #include "tests/results/result_fixtures.h"
+#include "tests/support/param_names.h"
 
 namespace dorvek {
 namespace {
@@ -228,7 +229,8 @@ INSTANTIATE_TEST_SUITE_P(
                       SelectCase{"1.5", 2, false}, SelectCase{"0", 1, false}, SelectCase{"-7", 1, false},
                       SelectCase{"9", 3, false}, SelectCase{"32767", 3, false}, SelectCase{"32768", 1, true},
                       SelectCase{"abc", 1, true}, SelectCase{"3x", 1, true}, SelectCase{"", 1, true},
-                      SelectCase{std::nullopt, 1, true}));
+                      SelectCase{std::nullopt, 1, true}),
+    test::nameFrom(&SelectCase::answer, "Answer_"));
 
 TEST(SelectSlab, FromTheLastSlabOneIsProposed) {
     const Project p = test::SlabResultsProject({kSlabPrecastX, kSlabPrecastY});

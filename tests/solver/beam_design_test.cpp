@@ -7,6 +7,7 @@
 
 #include "tests/support/analysis_tables.h"
 #include "tests/support/floors.h"
+#include "tests/support/param_names.h"
 #include "solver/beamdesign.h"
 #include "solver/stages.h"
 
@@ -40,7 +41,8 @@ TEST_P(MomentRule, Areas) {
 INSTANTIATE_TEST_SUITE_P(WorkedExample, MomentRule,
                          ::testing::Values(MomentCase{0.0f, 0, 0}, MomentCase{2.5f, 6.457, 0},
                                            MomentCase{-2.5f, 0, 6.457}, MomentCase{-3.5f, 1.319, 8.970},
-                                           MomentCase{3.5f, 8.970, 1.319}));
+                                           MomentCase{3.5f, 8.970, 1.319}),
+                         test::nameFrom(&MomentCase::m, "M_"));
 
 TEST(MomentRule, BalancedCapacityItselfIsSinglyReinforced) {
     const float mc = static_cast<float>(10.0 * 10.85f * 0.20f * 0.37f * 0.37f);

@@ -8,6 +8,7 @@
 #include "model/paramfile.h"
 #include "model/project.h"
 #include "tests/support/project_builder.h"
+#include "tests/support/param_names.h"
 #include "solver/run.h"
 #include "solver/ui/frmSolve.h"
 
@@ -66,6 +67,7 @@ TEST(frmSolve, FailedRunShowsOneMessageClosesAndLeavesResultsInvalid) {
 namespace {
 
 struct FootingCase {
+    const char* name;
     FootingType kind;
     bool designs;          // the footing windows design the footings
     const char* caption;   // of chkFooting
@@ -105,10 +107,14 @@ TEST_P(frmSolveAllFooting, FootingStepEndsTheRunNormallyEitherWay) {
 INSTANTIATE_TEST_SUITE_P(
     Kinds, frmSolveAllFooting,
     ::testing::Values(
-        FootingCase{FootingType::Spread, true, "      ออกแบบฐานรากวางบนดิน", true, true, kStatusRunWithFootingsDone},
-        FootingCase{FootingType::PileCap, true, "      ออกแบบฐานรากวางเสาเข็ม", true, true, kStatusRunWithFootingsDone},
-        FootingCase{FootingType::Spread, false, "      ออกแบบฐานรากวางบนดิน", true, false, kStatusFooting},
-        FootingCase{FootingType::None, true, "", false, false, kStatusFooting}));
+        FootingCase{"SpreadDesigned", FootingType::Spread, true, "      ออกแบบฐานรากวางบนดิน", true, true,
+                    kStatusRunWithFootingsDone},
+        FootingCase{"PileCapDesigned", FootingType::PileCap, true, "      ออกแบบฐานรากวางเสาเข็ม", true, true,
+                    kStatusRunWithFootingsDone},
+        FootingCase{"SpreadNotDesigned", FootingType::Spread, false, "      ออกแบบฐานรากวางบนดิน", true, false,
+                    kStatusFooting},
+        FootingCase{"NoFooting", FootingType::None, true, "", false, false, kStatusFooting}),
+    test::caseName);
 
 TEST(frmSolveAll, AnyExceptionOfTheRunEndsInTheRunsMessageAndTheWindowGoesOn) {
     Project p = OneBeamFloor();
