@@ -25,8 +25,8 @@
 #include "footing/ui/frmFootingGOall.h"
 #include "solver/run.h"
 #include "solver/ui/frmSolve.h"
-#include "tests/app/app_test_util.h"
 #include "tests/app/smallfloor_window.h"
+#include "tests/support/window_util.h"
 
 using namespace dorvek;
 

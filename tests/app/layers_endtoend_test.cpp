@@ -15,8 +15,8 @@
 #include "common/scripted_prompt.h"
 #include "plan/layers.h"
 #include "solver/run.h"
-#include "tests/app/app_test_util.h"
 #include "tests/app/smallfloor_window.h"
+#include "tests/support/window_util.h"
 
 using namespace dorvek;
 

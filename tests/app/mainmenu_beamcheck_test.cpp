@@ -11,8 +11,8 @@
 #include "editors/nodestatus.h"
 #include "editors/ui/frmBeamDataCheck.h"
 #include "editors/ui/frmNodeStatus.h"
-#include "tests/app/dialogs_support.h"
 #include "tests/app/mainwindow_fixture.h"
+#include "tests/support/dialogs_support.h"
 #include "tests/support/floors.h"
 
 using namespace dorvek;

@@ -11,8 +11,8 @@
 #include "results/ui/frmResColumns.h"
 #include "results/ui/frmResSlabs.h"
 #include "solver/run.h"
-#include "tests/app/dialogs_support.h"
 #include "tests/app/smallfloor_window.h"
+#include "tests/support/dialogs_support.h"
 
 namespace dorvek::test {
 namespace {

@@ -18,7 +18,7 @@
 #include "editors/nodestatus.h"
 #include "editors/ui/frmBeamDataCheck.h"
 #include "editors/ui/frmNodeStatus.h"
-#include "tests/app/dialogs_support.h"
+#include "tests/support/dialogs_support.h"
 #include "tests/support/floors.h"
 
 using namespace dorvek;

@@ -22,7 +22,7 @@
 #include "editors/ui/frmNodes.h"
 #include "editors/ui/frmSectionTypes.h"
 #include "editors/ui/frmSlabs.h"
-#include "tests/app/dialogs_support.h"
+#include "tests/support/dialogs_support.h"
 #include "tests/support/floors.h"
 
 using namespace dorvek;

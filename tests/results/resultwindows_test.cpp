@@ -19,11 +19,11 @@
 #include "results/ui/frmResColumns.h"
 #include "results/ui/frmResSlabs.h"
 #include "results/ui/frmStepDesign.h"
-#include "tests/app/app_test_util.h"
-#include "tests/app/dialogs_support.h"
 #include "tests/results/result_fixtures.h"
+#include "tests/support/dialogs_support.h"
 #include "tests/support/next_dialog.h"
 #include "tests/support/param_names.h"
+#include "tests/support/window_util.h"
 
 namespace dorvek {
 namespace {
