@@ -8,7 +8,7 @@
 #include "footing/footingdetail.h"
 #include "footing/footingviewer.h"
 #include "footing/singlefooting.h"
-#include "results/report_frame.h"
+#include "report/report_frame.h"
 
 namespace dorvek {
 

@@ -8,7 +8,7 @@
 
 #include "common/page_printer.h"
 #include "model/project.h"
-#include "results/printouts.h"
+#include "report/printouts.h"
 
 namespace dorvek {
 

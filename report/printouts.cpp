@@ -1,4 +1,4 @@
-#include "results/printouts.h"
+#include "report/printouts.h"
 
 #include <algorithm>
 #include <cctype>
@@ -7,30 +7,8 @@
 #include <string_view>
 
 #include "common/runerror.h"
-#include "results/beam_column_printouts.h"
-#include "results/input_printouts.h"
-#include "results/parameter_printout.h"
-#include "results/slab_printout.h"
 
 namespace dorvek {
-
-const std::vector<Printout>& ReportPrintouts() {
-    // In the order of ReportId.
-    static const std::vector<Printout> printouts = {
-        {"nodes", kTitlePrintNodes, false, PrintNode},
-        {"slabs", kTitlePrintSlabs, false, PrintSlab},
-        {"beams", kTitlePrintBeams, false, PrintBeam},
-        {"wall-loads", kTitlePrintLineLoads, false, PrintLL},
-        {"point-loads", kTitlePrintPointLoads, false, PrintPL},
-        {"parameters", kTitlePrintParameters, true, PrintParameter},
-        {"slab-results", kTitlePrintSlabResults, true, PrintResSlabs},
-        {"beam-results", kTitlePrintBeams, true, PrintResBeams},
-        {"column-results", kTitlePrintColumnResults, true, PrintResColumns},
-    };
-    return printouts;
-}
-
-const Printout& ReportPrintout(ReportId id) { return ReportPrintouts().at(static_cast<std::size_t>(id)); }
 
 PrintJobResult PrintJob(const Printout& printout, Project& p, const std::string& hcdFileName, PrintTarget& target) {
     using S = PrintJobResult::Status;
@@ -107,6 +85,8 @@ std::string FreePdfPath(const PrintTarget& target, const std::string& path) {
     return {};
 }
 
+}  // namespace
+
 void PrintEach(const std::vector<const Printout*>& printouts, Project& p, const std::string& hcdFileName,
                const std::string& projectFile, PrintTarget& target, Prompt& prompt) {
     const bool toPdf = !target.hasPrinter();
@@ -145,15 +125,6 @@ void PrintEach(const std::vector<const Printout*>& printouts, Project& p, const 
         for (const std::string& path : written) text += "\n" + path;
         prompt.message(text);
     }
-}
-
-}  // namespace
-
-void PrintFromMenu(const std::vector<ReportId>& reports, Project& p, const std::string& hcdFileName,
-                   const std::string& projectFile, PrintTarget& target, Prompt& prompt) {
-    std::vector<const Printout*> printouts;
-    for (ReportId id : reports) printouts.push_back(&ReportPrintout(id));
-    PrintEach(printouts, p, hcdFileName, projectFile, target, prompt);
 }
 
 void PrintPrintouts(const std::vector<const Printout*>& printouts, Project& p, const std::string& projectFile,

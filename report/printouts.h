@@ -1,13 +1,14 @@
 #pragma once
-// The printouts of the print menus and how one is printed: each is one print job of
-// its pages, sent to the default printer or, on a machine without one, written as a PDF
-// file in the user's documents folder.
+// A printout and how one is printed: each is one print job of its pages, sent to the
+// default printer or, on a machine without one, written as a PDF file in the user's
+// documents folder. The input and result reports list theirs in results/menu_printouts.h,
+// the footing sheets theirs beside them.
 #include <string>
 #include <vector>
 
 #include "common/print_target.h"
 #include "common/prompt.h"
-#include "results/report_frame.h"
+#include "report/report_frame.h"
 
 namespace dorvek {
 
@@ -20,15 +21,6 @@ struct Printout {
     bool needsResults;
     void (*print)(ReportContext&);
 };
-
-enum class ReportId {
-    Nodes, Slabs, Beams, LineLoads, PointLoads,
-    Parameters, SlabResults, BeamResults, ColumnResults,
-};
-
-const Printout& ReportPrintout(ReportId id);
-// The printouts of the input and result print menus, in menu order.
-const std::vector<Printout>& ReportPrintouts();
 
 inline constexpr const char* kMsgPrintFailed = "การพิมพ์มีข้อผิดพลาด กรุณาตรวจสอบเครื่องพิมพ์อีกครั้ง";
 inline constexpr const char* kMsgWrittenAsPdf = "ไม่พบเครื่องพิมพ์ บันทึกรายงานเป็นแฟ้ม PDF ที่";
@@ -58,19 +50,19 @@ PrintJobResult PrintJob(const Printout& printout, Project& p, const std::string&
 std::string PrintoutPdfPath(const std::string& folder, const Project& p, const std::string& projectFile,
                             const Printout& printout);
 
-// What the print menus do: each printout as a job of its own, in order, with
-// `hcdFileName` in the report headers. Without a printer each is written as a PDF in the
-// documents folder, which is made when it is missing, named after `projectFile` (the file
-// the model in hand was opened from or saved to; empty when it has none); a name already
-// taken gets "-2", "-3", ... before ".pdf", so no earlier file is written over. One plain
-// message then says where. A job that fails shows a critical message titled
-// "เกิดข้อผิดพลาด" and the ones after it are not started; a documents folder that cannot
-// be made is named in its message. Result printouts expect the menu's results guard to
-// have passed; without valid results they print nothing.
-void PrintFromMenu(const std::vector<ReportId>& reports, Project& p, const std::string& hcdFileName,
-                   const std::string& projectFile, PrintTarget& target, Prompt& prompt);
-// The same for the printouts of a window's print command, whose sheets print no file
-// name: `projectFile` only names the PDFs.
+// Each printout as a job of its own, in order, with `hcdFileName` in the report headers.
+// Without a printer each is written as a PDF in the documents folder, which is made when
+// it is missing, named after `projectFile` (the file the model in hand was opened from or
+// saved to; empty when it has none); a name already taken gets "-2", "-3", ... before
+// ".pdf", so no earlier file is written over. One plain message then says where. A job
+// that fails shows a critical message titled "เกิดข้อผิดพลาด" and the ones after it are not
+// started; a documents folder that cannot be made is named in its message. Result
+// printouts expect their caller's results guard to have passed; without valid results
+// they print nothing.
+void PrintEach(const std::vector<const Printout*>& printouts, Project& p, const std::string& hcdFileName,
+               const std::string& projectFile, PrintTarget& target, Prompt& prompt);
+// What a window's print command does: PrintEach for sheets that print no file name, so
+// `projectFile` only names the PDFs.
 void PrintPrintouts(const std::vector<const Printout*>& printouts, Project& p, const std::string& projectFile,
                     PrintTarget& target, Prompt& prompt);
 

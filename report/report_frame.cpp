@@ -1,4 +1,4 @@
-#include "results/report_frame.h"
+#include "report/report_frame.h"
 
 #include "common/checked.h"
 
