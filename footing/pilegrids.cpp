@@ -1,7 +1,7 @@
 #include "footing/pilegrids.h"
 
 #include "common/numtext.h"
-#include "footing/footinggrids.h"
+#include "footing/shared/footinggrids.h"
 #include "footing/pileviewer.h"
 
 namespace dorvek {

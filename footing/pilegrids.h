@@ -1,6 +1,6 @@
 #pragma once
 // The tables of the pile-count window, filled over the grid model (the parameters window
-// lists its column loads with ColumnLoadGrid, footing/footinggrids.h).
+// lists its column loads with ColumnLoadGrid, footing/shared/footinggrids.h).
 #include "common/grid.h"
 #include "footing/pilecount.h"
 #include "model/pilecaps.h"

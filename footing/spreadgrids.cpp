@@ -1,6 +1,6 @@
 #include "footing/spreadgrids.h"
 
-#include "footing/footinggrids.h"
+#include "footing/shared/footinggrids.h"
 
 #include <algorithm>
 #include <initializer_list>

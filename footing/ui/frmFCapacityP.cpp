@@ -13,7 +13,7 @@
 #include "common/ui/windowutil.h"
 #include "footing/pilecatalogue.h"
 #include "footing/pilecount.h"
-#include "footing/footinggrids.h"
+#include "footing/shared/footinggrids.h"
 #include "footing/pileparams.h"
 #include "footing/ui/axissignview.h"
 #include "footing/ui/footingcontrols.h"

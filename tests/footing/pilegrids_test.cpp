@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "footing/footinggrids.h"
+#include "footing/shared/footinggrids.h"
 #include "footing/pilegrids.h"
 
 namespace dorvek {

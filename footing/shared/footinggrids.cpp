@@ -1,4 +1,4 @@
-#include "footing/footinggrids.h"
+#include "footing/shared/footinggrids.h"
 
 #include "common/numtext.h"
 
