@@ -10,6 +10,7 @@
 #include "footing/pilecatalogue.h"
 #include "footing/pilerun.h"
 #include "footing/pileviewer.h"
+#include "footing/shared/footingrules.h"
 #include "solver/constants.h"
 #include "solver/materials.h"
 
@@ -66,11 +67,6 @@ std::optional<PileAloneAccepted> CheckPileAlone(const PileAloneEntry& e) {
     if (!(m.w > 0) || !(m.fcu > 0) || !(fy > 0) || !(m.CF > 0) || !(m.SF > 0)) return std::nullopt;
     a.Material = m;
     return a;
-}
-
-float CapEstimatedLoad(float P) {
-    const float weight = toSingle(0.2 * P);
-    return toSingle(static_cast<double>(weight) + P);
 }
 
 int16_t SmallestPileCount(float estLoad, float safeLoad) {

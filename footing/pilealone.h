@@ -76,9 +76,6 @@ struct PileAloneAccepted {
 // and SF above 0; a bar kind and a diameter. Nothing when any fails.
 std::optional<PileAloneAccepted> CheckPileAlone(const PileAloneEntry& e);
 
-// The load with the weight of its cap (or spread footing) estimated at 20 % of it: 0.2 P + P,
-// each stored as a 32-bit real (t).
-float CapEstimatedLoad(float P);
 // floor(Pd / safe load) + 1: an exact quotient still adds a pile. A count beyond 16 bits
 // gives 32767 (more than five).
 int16_t SmallestPileCount(float estLoad, float safeLoad);

@@ -8,7 +8,7 @@
 #include "common/numtext.h"
 #include "common/runerror.h"
 #include "footing/footingsheets.h"
-#include "footing/pilealone.h"
+#include "footing/shared/footingrules.h"
 #include "footing/spreadparams.h"
 
 namespace dorvek {

@@ -10,6 +10,7 @@
 #include "footing/pilefigures.h"
 #include "footing/pilerun.h"
 #include "footing/pileviewer.h"
+#include "footing/shared/footingrules.h"
 #include "common/recording_surface.h"
 
 namespace dorvek {
