@@ -100,12 +100,6 @@ void PrintFootingHeading(PagePrinter& out, const FootingHeading& h) {
                      {{"วิศวกร : " + h.engineer}, h.version, {h.footing}}, PrintSpacing);
 }
 
-void FillFootingSheetNames(FootingSettings& s) {
-    if (s.FootingProject.empty()) s.FootingProject = "Project01";
-    if (s.FootingEngineer.empty()) s.FootingEngineer = "Noname";
-    if (s.FootingName.empty()) s.FootingName = "F1";
-}
-
 void PrintFootingSheetHeader(PagePrinter& out, const FootingSettings& s, const std::string& date) {
     PrintFootingHeading(out, {s.FootingProject, s.FootingEngineer, kFootingSheetVersion, "ฐานราก : " + s.FootingName,
                               date});

@@ -33,8 +33,6 @@ struct FootingHeading {
 // footing from 14 cm, a second rule. Leaves cm, 16-pt regular "AngsanaUPC" at the start
 // of the line under the rule.
 void PrintFootingHeading(PagePrinter& out, const FootingHeading& h);
-// The sheet names a designer offers where none is kept: "Project01", "Noname" and "F1".
-void FillFootingSheetNames(FootingSettings& s);
 // The heading block of a footing calculation sheet from the footing sheet settings
 // ("Version  1.5", "ฐานราก : " and the footing name).
 void PrintFootingSheetHeader(PagePrinter& out, const FootingSettings& s, const std::string& date);

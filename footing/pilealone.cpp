@@ -6,11 +6,11 @@
 #include "common/numtext.h"
 #include "common/runerror.h"
 #include "common/trap.h"
-#include "footing/footingsheets.h"
 #include "footing/pilecatalogue.h"
 #include "footing/pilerun.h"
 #include "footing/pileviewer.h"
 #include "footing/shared/footingrules.h"
+#include "footing/shared/footingtexts.h"
 #include "solver/constants.h"
 #include "solver/materials.h"
 

@@ -7,8 +7,8 @@
 #include "common/checked.h"
 #include "common/numtext.h"
 #include "common/runerror.h"
-#include "footing/footingsheets.h"
 #include "footing/shared/footingrules.h"
+#include "footing/shared/footingtexts.h"
 #include "footing/spreadparams.h"
 
 namespace dorvek {
