@@ -6,6 +6,7 @@
 #include "common/numtext.h"
 #include "common/runerror.h"
 #include "footing/pilecatalogue.h"
+#include "footing/shared/footingtexts.h"
 #include "model/records.h"
 
 namespace dorvek {
@@ -17,19 +18,6 @@ const std::vector<int16_t>& PileBarDiameters(uint8_t barType) {
     return barType == kBarRB ? rb : barType == kBarDB ? db : none;
 }
 
-namespace {
-
-// A typed number, or nothing when it is beyond the range of a double or of a 32-bit real.
-std::optional<float> ReadReal(const std::string& text) {
-    try {
-        return toSingle(readLeadingNumber(text));
-    } catch (const RunError&) {
-        return std::nullopt;
-    }
-}
-
-}  // namespace
-
 int16_t PercentOfFraction(float fraction) { return toInt16(static_cast<double>(fraction) * 100.0); }
 
 float FractionOfPercent(int16_t percent) { return toSingle(percent / 100.0); }
@@ -40,12 +28,6 @@ std::optional<int16_t> ReadWholePercent(const std::string& text) {
     } catch (const RunError&) {
         return std::nullopt;
     }
-}
-
-std::optional<float> ReadPositiveReal(const std::string& text) {
-    const std::optional<float> v = ReadReal(text);
-    if (v && *v > 0) return v;
-    return std::nullopt;
 }
 
 std::optional<PileChoice> CheckPileChoice(const PileChoiceEntry& e) {

@@ -23,10 +23,6 @@ float FractionOfPercent(int16_t percent);
 // beyond 16 bits.
 std::optional<int16_t> ReadWholePercent(const std::string& text);
 
-// A typed real by its leading number, kept as a 32-bit real, when it is above 0; nothing
-// when it is not, or when the value leaves the 32-bit range.
-std::optional<float> ReadPositiveReal(const std::string& text);
-
 // The pile frames of a window: a catalogue row with its safe-load box, or the typed pile.
 struct PileChoiceEntry {
     bool Manual = false;        // the typed-pile frame is shown

@@ -3,7 +3,7 @@
 #include "common/checked.h"
 #include "common/numtext.h"
 #include "common/runerror.h"
-#include "footing/pileparams.h"
+#include "footing/shared/footingtexts.h"
 
 namespace dorvek {
 

@@ -28,7 +28,7 @@ float WeightFractionOf(int16_t percent);
 // 12, 13.5 gives 14). False when it is not above 0 or does not fit 16 bits.
 bool ReadWeightPercent(const std::string& text, int16_t& percent);
 
-// ReadPositiveReal of the pile parameters as a flag: false, with `out` unchanged, when it
+// ReadPositiveReal (footing/shared/footingtexts.h) as a flag: false, with `out` unchanged, when it
 // gives nothing.
 bool ReadPositiveReal(const std::string& text, float& out);
 
