@@ -229,9 +229,4 @@ std::string FootingBarNote(double count, uint8_t kind, int16_t diaMm) {
     return formatPattern(count, "") + " - " + (kind == kBarRB ? "RB " : "DB ") + numberText(diaMm) + " mm";
 }
 
-std::string FootingBarText(uint8_t kind, int16_t diaMm) {
-    if (kind != kBarRB && kind != kBarDB) return std::string();
-    return (kind == kBarRB ? "RB-" : "DB-") + numberText(diaMm) + " mm";
-}
-
 }  // namespace dorvek

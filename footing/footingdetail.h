@@ -95,8 +95,4 @@ void DrawFootingDetail(Surface& s, const FootingDetailStyle& style, const Footin
 // ("12 - DB 16 mm"); empty for any other kind.
 std::string FootingBarNote(double count, uint8_t kind, int16_t diaMm);
 
-// A direction's bar text in the result frames and on the calculation sheet: "RB-" or
-// "DB-", the diameter and " mm" ("RB-12 mm"); empty for any other kind.
-std::string FootingBarText(uint8_t kind, int16_t diaMm);
-
 }  // namespace dorvek

@@ -7,6 +7,7 @@
 #include "common/runerror.h"
 #include "footing/footingdetail.h"
 #include "footing/footingviewer.h"
+#include "footing/shared/footingtexts.h"
 #include "footing/singlefooting.h"
 #include "report/report_frame.h"
 

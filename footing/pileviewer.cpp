@@ -5,7 +5,7 @@
 #include "common/numtext.h"
 #include "common/runerror.h"
 #include "footing/piledesign.h"
-#include "footing/spreadgrids.h"
+#include "footing/shared/footingtexts.h"
 
 namespace dorvek {
 

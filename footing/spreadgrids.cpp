@@ -1,6 +1,7 @@
 #include "footing/spreadgrids.h"
 
 #include "footing/shared/footinggrids.h"
+#include "footing/shared/footingtexts.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -87,11 +88,6 @@ Grid FootingResultsGrid(const SpreadFootingDesign& d) {
         }
     }
     return g;
-}
-
-std::string FootingBarText(int16_t count, uint8_t kind, int16_t diaMm) {
-    if (kind != kBarRB && kind != kBarDB) return std::string();
-    return numberText(count) + (kind == kBarRB ? " - RB " : " - DB ") + numberText(diaMm) + " mm";
 }
 
 }  // namespace dorvek

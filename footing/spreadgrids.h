@@ -22,7 +22,4 @@ Grid SizingGroupGrid(const SpreadFootingSizing& s);
 // each with its group's footing) or per footing (column order).
 Grid FootingResultsGrid(const SpreadFootingDesign& d);
 
-// The bar text of a results row: "17 - DB 12 mm"; empty for a kind other than RB or DB.
-std::string FootingBarText(int16_t count, uint8_t kind, int16_t diaMm);
-
 }  // namespace dorvek

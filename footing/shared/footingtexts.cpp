@@ -3,6 +3,7 @@
 #include "common/checked.h"
 #include "common/numtext.h"
 #include "common/runerror.h"
+#include "model/records.h"
 
 namespace dorvek {
 
@@ -29,6 +30,16 @@ std::optional<float> ReadPositiveReal(const std::string& text) {
     const std::optional<float> v = ReadReal(text);
     if (v && *v > 0) return v;
     return std::nullopt;
+}
+
+std::string FootingBarText(uint8_t kind, int16_t diaMm) {
+    if (kind != kBarRB && kind != kBarDB) return std::string();
+    return (kind == kBarRB ? "RB-" : "DB-") + numberText(diaMm) + " mm";
+}
+
+std::string FootingBarText(int16_t count, uint8_t kind, int16_t diaMm) {
+    if (kind != kBarRB && kind != kBarDB) return std::string();
+    return numberText(count) + (kind == kBarRB ? " - RB " : " - DB ") + numberText(diaMm) + " mm";
 }
 
 }  // namespace dorvek

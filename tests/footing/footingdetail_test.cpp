@@ -9,6 +9,7 @@
 #include "common/recording_surface.h"
 #include "footing/footingdetail.h"
 #include "footing/footingviewer.h"
+#include "footing/shared/footingtexts.h"
 #include "footing/singlefooting.h"
 #include "tests/footing/footing_metrics.h"
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "footing/spreaddesign.h"
+#include "footing/shared/footingtexts.h"
 #include "footing/spreadgrids.h"
 #include "tests/footing/spread_frame.h"
 
