@@ -1,7 +1,7 @@
 #pragma once
 // The detail viewer of the frame's spread footings without its window: which footings it
-// steps through, the texts of its result frame, the Select answer and the drawing.
-#include <optional>
+// steps through, the texts of its result frame and the drawing. It steps and selects as
+// the pile-cap viewer does (footing/shared/viewerstepping.h).
 #include <string>
 
 #include "common/surface.h"
@@ -15,18 +15,6 @@ namespace dorvek {
 bool HasFootingDetails(const Project& p);
 // The footings the viewer steps through: the committed design's groups or columns.
 int ViewerFootingCount(const Project& p);
-
-// Back stays at the first footing; Next wraps from the last to the first.
-int PreviousFooting(int current);
-int NextFooting(int current, int count);
-
-// Select's input box: its prompt, title and proposed entry (the next footing, 1 after
-// the last).
-std::string SelectFootingPrompt(int count);
-inline constexpr const char* kTitleSelectFooting = "เลือกแสดงฐานรากที่";
-std::string SelectFootingDefault(int current, int count);
-// Select's answer: a whole number 1..count, else nothing.
-std::optional<int> ReadSelectedFooting(const std::string& answer, int count);
 
 // The texts of the result frame of footing n (ResultGF).
 struct FootingViewerTexts {

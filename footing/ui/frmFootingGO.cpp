@@ -8,6 +8,7 @@
 #include "common/ui/windowutil.h"
 #include "footing/footingsheets.h"
 #include "footing/footingviewer.h"
+#include "footing/shared/viewerstepping.h"
 #include "footing/ui/footingcontrols.h"
 
 namespace dorvek {

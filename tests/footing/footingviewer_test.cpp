@@ -11,6 +11,7 @@
 #include "common/scripted_prompt.h"
 #include "footing/footingsheets.h"
 #include "footing/footingviewer.h"
+#include "footing/shared/viewerstepping.h"
 #include "footing/singlefooting.h"
 #include "footing/spreaddesign.h"
 #include "footing/spreadgrids.h"

@@ -11,6 +11,7 @@
 #include "footing/pilefigures.h"
 #include "footing/pilegrids.h"
 #include "footing/pileviewer.h"
+#include "footing/shared/viewerstepping.h"
 #include "tests/footing/pile_fixture.h"
 
 namespace dorvek {
