@@ -9,6 +9,7 @@
 #include "footing/footingviewer.h"
 #include "footing/shared/footingtexts.h"
 #include "footing/singlefooting.h"
+#include "footing/spreadfigures.h"
 #include "report/report_frame.h"
 
 namespace dorvek {

@@ -18,29 +18,4 @@ FootingViewerTexts ResultGF(const Project& p, int n) {
     return t;
 }
 
-FootingDetail ViewerFootingDetail(const Project& p, int n) {
-    const GroundFootingResult& r = p.SpreadFootings.GroundFootingResults[n];
-    FootingDetail f;
-    f.SideX = f.SideY = r.B;
-    f.ColumnX = r.C1;
-    f.ColumnY = r.C2;
-    f.Thickness = r.T;
-    f.Cover = r.Cover;
-    f.BarsX = r.nX;
-    f.BarsY = r.nY;
-    f.LongBarType = r.LongBarType;
-    f.LongBarDia = r.LongBarDia;
-    f.ShortBarType = r.ShortBarType;
-    f.ShortBarDia = r.ShortBarDia;
-    return f;
-}
-
-void GraphicGF(Surface& s, const Project& p, int n) {
-    const FootingDetail f = ViewerFootingDetail(p, n);
-    s.setPageScale(PageUnit::Twips);
-    s.setBackground(kFootingDetailBackground);
-    s.clear();
-    DrawFootingDetail(s, ViewerDetailStyle(), f);
-}
-
 }  // namespace dorvek

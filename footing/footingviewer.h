@@ -1,11 +1,10 @@
 #pragma once
 // The detail viewer of the frame's spread footings without its window: which footings it
-// steps through, the texts of its result frame and the drawing. It steps and selects as
-// the pile-cap viewer does (footing/shared/viewerstepping.h).
+// steps through and the texts of its result frame. It steps and selects as the pile-cap
+// viewer does (footing/shared/viewerstepping.h); its drawing is GraphicGF
+// (footing/spreadfigures.h).
 #include <string>
 
-#include "common/surface.h"
-#include "footing/footingdetail.h"
 #include "footing/singlefooting.h"
 #include "model/project.h"
 
@@ -23,11 +22,5 @@ struct FootingViewerTexts {
     FootingStressTexts Rows;
 };
 FootingViewerTexts ResultGF(const Project& p, int n);
-
-// The figure's values of footing n.
-FootingDetail ViewerFootingDetail(const Project& p, int n);
-// The drawing of footing n on the viewer's surface (twips, the window's blue): clears it
-// and draws the footing (GraphicGF).
-void GraphicGF(Surface& s, const Project& p, int n);
 
 }  // namespace dorvek

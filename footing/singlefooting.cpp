@@ -277,28 +277,4 @@ SingleFootingTexts SingleFootingResultTexts(const SingleFootingResult& r) {
     return t;
 }
 
-FootingDetail SingleFootingDetail(const SingleFootingResult& r) {
-    FootingDetail f;
-    f.SideX = r.SideX;
-    f.SideY = r.SideY;
-    f.ColumnX = r.ColumnSideX;
-    f.ColumnY = r.ColumnSideY;
-    f.Thickness = r.Thickness;
-    f.Cover = r.Cover;
-    f.BarsX = r.nX;
-    f.BarsY = r.nY;
-    f.LongBarType = r.LongBarType;
-    f.LongBarDia = r.LongBarDia;
-    f.ShortBarType = r.ShortBarType;
-    f.ShortBarDia = r.ShortBarDia;
-    return f;
-}
-
-void GraphicGN(Surface& s, const SingleFootingResult& r) {
-    s.setPageScale(PageUnit::Twips);
-    s.setBackground(kFootingDetailBackground);
-    s.clear();
-    DrawFootingDetail(s, DesignerDetailStyle(r.Rectangular), SingleFootingDetail(r));
-}
-
 }  // namespace dorvek

@@ -1,17 +1,16 @@
 #pragma once
 // The one-footing designer without its window: what it shows when it opens, Compute with
 // its checks, the material constants of its own material, the interactive design of one
-// square or rectangular footing (sides and depth asked in input boxes), the texts of its
-// result page and its drawing. Everything it keeps lives in Project::SingleFooting and
-// the shared footing settings, so it outlives the window for the program run.
+// square or rectangular footing (sides and depth asked in input boxes) and the texts of its
+// result page; its drawing is GraphicGN (footing/spreadfigures.h). Everything it keeps
+// lives in Project::SingleFooting and the shared footing settings, so it outlives the
+// window for the program run.
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "common/prompt.h"
 #include "common/numtext.h"
-#include "common/surface.h"
-#include "footing/footingdetail.h"
 #include "footing/spreadrules.h"
 #include "model/project.h"
 #include "solver/constants.h"
@@ -132,12 +131,6 @@ struct SingleFootingTexts {
     FootingStressTexts Rows;
 };
 SingleFootingTexts SingleFootingResultTexts(const SingleFootingResult& r);
-
-// The figure's values of a designed footing.
-FootingDetail SingleFootingDetail(const SingleFootingResult& r);
-// The designer's drawing on its window's surface (twips, the window's blue): clears it and
-// draws the kept design.
-void GraphicGN(Surface& s, const SingleFootingResult& r);
 
 // Texts of the design's boxes and warnings.
 inline constexpr const char* kTitleSide = "ขนาดหน้าตัดฐานราก";

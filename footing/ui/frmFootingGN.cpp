@@ -13,6 +13,7 @@
 #include "common/ui/windowutil.h"
 #include "footing/footingsheets.h"
 #include "footing/singlefooting.h"
+#include "footing/spreadfigures.h"
 #include "footing/spreadparams.h"
 #include "footing/spreadsketch.h"
 #include "footing/ui/footingcontrols.h"

@@ -9,6 +9,7 @@
 #include "footing/footingsheets.h"
 #include "footing/footingviewer.h"
 #include "footing/shared/viewerstepping.h"
+#include "footing/spreadfigures.h"
 #include "footing/ui/footingcontrols.h"
 
 namespace dorvek {

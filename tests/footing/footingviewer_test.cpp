@@ -14,6 +14,7 @@
 #include "footing/shared/viewerstepping.h"
 #include "footing/singlefooting.h"
 #include "footing/spreaddesign.h"
+#include "footing/spreadfigures.h"
 #include "footing/spreadgrids.h"
 #include "footing/spreadparams.h"
 #include "plan/spreadplan.h"

@@ -8,6 +8,7 @@
 #include "common/scripted_prompt.h"
 #include "footing/spreaddesign.h"
 #include "footing/singlefooting.h"
+#include "footing/spreadfigures.h"
 #include "model/paramfile.h"
 #include "tests/footing/spread_frame.h"
 
