@@ -6,9 +6,9 @@
 #include "common/numtext.h"
 #include "common/runerror.h"
 #include "footing/footingdetail.h"
-#include "footing/footingviewer.h"
+#include "footing/spread/footingviewer.h"
 #include "footing/shared/footingtexts.h"
-#include "footing/singlefooting.h"
+#include "footing/spread/singlefooting.h"
 #include "footing/spreadfigures.h"
 #include "report/report_frame.h"
 

@@ -13,8 +13,8 @@
 #include "common/ui/qtsurface.h"
 #include "common/ui/windowutil.h"
 #include "footing/ui/footingcontrols.h"
-#include "footing/spreadgrids.h"
-#include "footing/spreadparams.h"
+#include "footing/spread/spreadgrids.h"
+#include "footing/spread/spreadparams.h"
 #include "footing/spreadsketch.h"
 
 namespace dorvek {

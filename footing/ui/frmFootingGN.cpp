@@ -12,9 +12,9 @@
 #include "common/ui/tabcontrol.h"
 #include "common/ui/windowutil.h"
 #include "footing/footingsheets.h"
-#include "footing/singlefooting.h"
+#include "footing/spread/singlefooting.h"
 #include "footing/spreadfigures.h"
-#include "footing/spreadparams.h"
+#include "footing/spread/spreadparams.h"
 #include "footing/spreadsketch.h"
 #include "footing/ui/footingcontrols.h"
 

@@ -7,7 +7,7 @@
 #include "common/ui/qtsurface.h"
 #include "common/ui/windowutil.h"
 #include "footing/footingsheets.h"
-#include "footing/footingviewer.h"
+#include "footing/spread/footingviewer.h"
 #include "footing/shared/viewerstepping.h"
 #include "footing/spreadfigures.h"
 #include "footing/ui/footingcontrols.h"

@@ -6,8 +6,8 @@
 
 #include "common/numtext.h"
 #include "common/scripted_prompt.h"
-#include "footing/spreaddesign.h"
-#include "footing/singlefooting.h"
+#include "footing/spread/spreaddesign.h"
+#include "footing/spread/singlefooting.h"
 #include "footing/spreadfigures.h"
 #include "model/paramfile.h"
 #include "tests/footing/spread_frame.h"

@@ -1,4 +1,4 @@
-#include "footing/spreadgrids.h"
+#include "footing/spread/spreadgrids.h"
 
 #include "footing/shared/footinggrids.h"
 #include "footing/shared/footingtexts.h"

@@ -1,4 +1,4 @@
-#include "footing/spreaddesign.h"
+#include "footing/spread/spreaddesign.h"
 
 #include <algorithm>
 #include <limits>

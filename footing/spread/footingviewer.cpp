@@ -1,4 +1,4 @@
-#include "footing/footingviewer.h"
+#include "footing/spread/footingviewer.h"
 
 #include "common/numtext.h"
 

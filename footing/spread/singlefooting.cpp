@@ -1,4 +1,4 @@
-#include "footing/singlefooting.h"
+#include "footing/spread/singlefooting.h"
 
 #include <cfloat>
 #include <cmath>
@@ -9,7 +9,7 @@
 #include "common/runerror.h"
 #include "footing/shared/footingrules.h"
 #include "footing/shared/footingtexts.h"
-#include "footing/spreadparams.h"
+#include "footing/spread/spreadparams.h"
 
 namespace dorvek {
 

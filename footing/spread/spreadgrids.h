@@ -4,7 +4,7 @@
 #include <string>
 
 #include "common/grid.h"
-#include "footing/spreadsizing.h"
+#include "footing/spread/spreadsizing.h"
 #include "model/project.h"
 
 namespace dorvek {

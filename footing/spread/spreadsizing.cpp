@@ -1,4 +1,4 @@
-#include "footing/spreadsizing.h"
+#include "footing/spread/spreadsizing.h"
 
 #include <algorithm>
 #include <bit>

@@ -11,7 +11,7 @@
 
 #include "common/prompt.h"
 #include "common/numtext.h"
-#include "footing/spreadrules.h"
+#include "footing/spread/spreadrules.h"
 #include "model/project.h"
 #include "solver/constants.h"
 

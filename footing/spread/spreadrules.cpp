@@ -1,4 +1,4 @@
-#include "footing/spreadrules.h"
+#include "footing/spread/spreadrules.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "footing/spreadparams.h"
+#include "footing/spread/spreadparams.h"
 
 #include "common/checked.h"
 #include "common/numtext.h"

@@ -5,7 +5,7 @@
 // (footing/spreadfigures.h).
 #include <string>
 
-#include "footing/singlefooting.h"
+#include "footing/spread/singlefooting.h"
 #include "model/project.h"
 
 namespace dorvek {

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "common/prompt.h"
-#include "footing/spreadrules.h"
-#include "footing/spreadsizing.h"
+#include "footing/spread/spreadrules.h"
+#include "footing/spread/spreadsizing.h"
 #include "model/project.h"
 
 namespace dorvek {
