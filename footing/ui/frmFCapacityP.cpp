@@ -11,10 +11,10 @@
 #include "common/numtext.h"
 #include "common/ui/gridview.h"
 #include "common/ui/windowutil.h"
-#include "footing/pilecatalogue.h"
-#include "footing/pilecount.h"
+#include "footing/pile/pilecatalogue.h"
+#include "footing/pile/pilecount.h"
 #include "footing/shared/footinggrids.h"
-#include "footing/pileparams.h"
+#include "footing/pile/pileparams.h"
 #include "footing/ui/axissignview.h"
 #include "footing/ui/footingcontrols.h"
 

@@ -6,7 +6,7 @@
 #include <QDialog>
 
 #include "common/prompt.h"
-#include "footing/pilealone.h"
+#include "footing/pile/pilealone.h"
 #include "footing/pilefigures.h"
 #include "footing/ui/pilechoiceframes.h"
 #include "model/project.h"

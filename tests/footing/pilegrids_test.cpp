@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "footing/shared/footinggrids.h"
-#include "footing/pilegrids.h"
+#include "footing/pile/pilegrids.h"
 
 namespace dorvek {
 namespace {

@@ -1,10 +1,10 @@
-#include "footing/pileviewer.h"
+#include "footing/pile/pileviewer.h"
 
 #include <cmath>
 
 #include "common/numtext.h"
 #include "common/runerror.h"
-#include "footing/piledesign.h"
+#include "footing/pile/piledesign.h"
 #include "footing/shared/footingtexts.h"
 
 namespace dorvek {

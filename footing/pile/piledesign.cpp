@@ -1,4 +1,4 @@
-#include "footing/piledesign.h"
+#include "footing/pile/piledesign.h"
 
 #include <algorithm>
 #include <cmath>

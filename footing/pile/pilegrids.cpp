@@ -1,8 +1,8 @@
-#include "footing/pilegrids.h"
+#include "footing/pile/pilegrids.h"
 
 #include "common/numtext.h"
 #include "footing/shared/footinggrids.h"
-#include "footing/pileviewer.h"
+#include "footing/pile/pileviewer.h"
 
 namespace dorvek {
 

@@ -1,4 +1,4 @@
-#include "footing/pilealone.h"
+#include "footing/pile/pilealone.h"
 
 #include <cmath>
 
@@ -6,9 +6,9 @@
 #include "common/numtext.h"
 #include "common/runerror.h"
 #include "common/trap.h"
-#include "footing/pilecatalogue.h"
-#include "footing/pilerun.h"
-#include "footing/pileviewer.h"
+#include "footing/pile/pilecatalogue.h"
+#include "footing/pile/pilerun.h"
+#include "footing/pile/pileviewer.h"
 #include "footing/shared/footingrules.h"
 #include "footing/shared/footingtexts.h"
 #include "solver/constants.h"

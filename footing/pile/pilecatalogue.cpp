@@ -1,4 +1,4 @@
-#include "footing/pilecatalogue.h"
+#include "footing/pile/pilecatalogue.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "footing/pilechain.h"
+#include "footing/pile/pilechain.h"
 
 #include <optional>
 

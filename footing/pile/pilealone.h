@@ -8,8 +8,8 @@
 #include <string>
 
 #include "common/prompt.h"
-#include "footing/piledesign.h"
-#include "footing/pileparams.h"
+#include "footing/pile/piledesign.h"
+#include "footing/pile/pileparams.h"
 #include "model/footingdata.h"
 
 namespace dorvek {

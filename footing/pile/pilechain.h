@@ -2,7 +2,7 @@
 // The pile-cap branch of the frame's footing step: the parameters window and the
 // pile-count window, one at a time, until a design or an exit.
 #include "common/prompt.h"
-#include "footing/pilecount.h"
+#include "footing/pile/pilecount.h"
 #include "model/project.h"
 
 namespace dorvek {

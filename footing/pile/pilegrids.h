@@ -2,7 +2,7 @@
 // The tables of the pile-count window, filled over the grid model (the parameters window
 // lists its column loads with ColumnLoadGrid, footing/shared/footinggrids.h).
 #include "common/grid.h"
-#include "footing/pilecount.h"
+#include "footing/pile/pilecount.h"
 #include "model/pilecaps.h"
 #include "model/results.h"
 

@@ -1,4 +1,4 @@
-#include "footing/pilerun.h"
+#include "footing/pile/pilerun.h"
 
 #include <algorithm>
 #include <optional>

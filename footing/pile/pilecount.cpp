@@ -1,4 +1,4 @@
-#include "footing/pilecount.h"
+#include "footing/pile/pilecount.h"
 
 #include <algorithm>
 #include <cmath>

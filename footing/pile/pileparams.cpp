@@ -1,11 +1,11 @@
-#include "footing/pileparams.h"
+#include "footing/pile/pileparams.h"
 
 #include <cmath>
 
 #include "common/checked.h"
 #include "common/numtext.h"
 #include "common/runerror.h"
-#include "footing/pilecatalogue.h"
+#include "footing/pile/pilecatalogue.h"
 #include "footing/shared/footingtexts.h"
 #include "model/records.h"
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "common/prompt.h"
-#include "footing/piledesign.h"
-#include "footing/pilecount.h"
+#include "footing/pile/piledesign.h"
+#include "footing/pile/pilecount.h"
 #include "model/project.h"
 
 namespace dorvek {
