@@ -5,11 +5,11 @@
 
 #include "common/numtext.h"
 #include "common/runerror.h"
-#include "footing/footingdetail.h"
+#include "footing/drawings/footingdetail.h"
 #include "footing/spread/footingviewer.h"
 #include "footing/shared/footingtexts.h"
 #include "footing/spread/singlefooting.h"
-#include "footing/spreadfigures.h"
+#include "footing/drawings/spreadfigures.h"
 #include "report/report_frame.h"
 
 namespace dorvek {

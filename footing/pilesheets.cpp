@@ -5,8 +5,8 @@
 #include <tuple>
 #include <vector>
 
-#include "footing/onepilefigure.h"
-#include "footing/pilecapdraw.h"
+#include "footing/drawings/onepilefigure.h"
+#include "footing/drawings/pilecapdraw.h"
 
 namespace dorvek {
 

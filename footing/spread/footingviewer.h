@@ -2,7 +2,7 @@
 // The detail viewer of the frame's spread footings without its window: which footings it
 // steps through and the texts of its result frame. It steps and selects as the pile-cap
 // viewer does (footing/shared/viewerstepping.h); its drawing is GraphicGF
-// (footing/spreadfigures.h).
+// (footing/drawings/spreadfigures.h).
 #include <string>
 
 #include "footing/spread/singlefooting.h"

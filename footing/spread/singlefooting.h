@@ -2,7 +2,7 @@
 // The one-footing designer without its window: what it shows when it opens, Compute with
 // its checks, the material constants of its own material, the interactive design of one
 // square or rectangular footing (sides and depth asked in input boxes) and the texts of its
-// result page; its drawing is GraphicGN (footing/spreadfigures.h). Everything it keeps
+// result page; its drawing is GraphicGN (footing/drawings/spreadfigures.h). Everything it keeps
 // lives in Project::SingleFooting and the shared footing settings, so it outlives the
 // window for the program run.
 #include <cstdint>

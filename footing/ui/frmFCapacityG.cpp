@@ -15,7 +15,7 @@
 #include "footing/ui/footingcontrols.h"
 #include "footing/spread/spreadgrids.h"
 #include "footing/spread/spreadparams.h"
-#include "footing/spreadsketch.h"
+#include "footing/drawings/spreadsketch.h"
 
 namespace dorvek {
 

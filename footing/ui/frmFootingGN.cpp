@@ -13,9 +13,9 @@
 #include "common/ui/windowutil.h"
 #include "footing/footingsheets.h"
 #include "footing/spread/singlefooting.h"
-#include "footing/spreadfigures.h"
+#include "footing/drawings/spreadfigures.h"
 #include "footing/spread/spreadparams.h"
-#include "footing/spreadsketch.h"
+#include "footing/drawings/spreadsketch.h"
 #include "footing/ui/footingcontrols.h"
 
 namespace dorvek {

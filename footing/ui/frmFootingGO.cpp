@@ -9,7 +9,7 @@
 #include "footing/footingsheets.h"
 #include "footing/spread/footingviewer.h"
 #include "footing/shared/viewerstepping.h"
-#include "footing/spreadfigures.h"
+#include "footing/drawings/spreadfigures.h"
 #include "footing/ui/footingcontrols.h"
 
 namespace dorvek {

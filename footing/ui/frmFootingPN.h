@@ -7,7 +7,7 @@
 
 #include "common/prompt.h"
 #include "footing/pile/pilealone.h"
-#include "footing/pilefigures.h"
+#include "footing/drawings/pilefigures.h"
 #include "footing/ui/pilechoiceframes.h"
 #include "model/project.h"
 

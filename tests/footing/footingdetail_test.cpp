@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "common/recording_surface.h"
-#include "footing/footingdetail.h"
+#include "footing/drawings/footingdetail.h"
 #include "footing/spread/footingviewer.h"
 #include "footing/shared/footingtexts.h"
 #include "footing/spread/singlefooting.h"

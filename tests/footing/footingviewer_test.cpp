@@ -14,7 +14,7 @@
 #include "footing/shared/viewerstepping.h"
 #include "footing/spread/singlefooting.h"
 #include "footing/spread/spreaddesign.h"
-#include "footing/spreadfigures.h"
+#include "footing/drawings/spreadfigures.h"
 #include "footing/spread/spreadgrids.h"
 #include "footing/spread/spreadparams.h"
 #include "plan/spreadplan.h"

@@ -7,7 +7,7 @@
 
 #include "common/scripted_prompt.h"
 #include "footing/pile/pilealone.h"
-#include "footing/pilefigures.h"
+#include "footing/drawings/pilefigures.h"
 #include "footing/pile/pilerun.h"
 #include "footing/pile/pileviewer.h"
 #include "footing/shared/footingrules.h"

@@ -14,7 +14,7 @@
 #include "common/ui/qtsurface.h"
 #include "common/ui/windowutil.h"
 #include "footing/pile/pilecount.h"
-#include "footing/pilefigures.h"
+#include "footing/drawings/pilefigures.h"
 #include "footing/pile/pilerun.h"
 #include "footing/pile/pileviewer.h"
 #include "footing/ui/frmFootingPN.h"

@@ -8,7 +8,7 @@
 #include "common/scripted_prompt.h"
 #include "footing/spread/spreaddesign.h"
 #include "footing/spread/singlefooting.h"
-#include "footing/spreadfigures.h"
+#include "footing/drawings/spreadfigures.h"
 #include "model/paramfile.h"
 #include "tests/footing/spread_frame.h"
 

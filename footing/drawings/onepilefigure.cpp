@@ -1,4 +1,4 @@
-#include "footing/onepilefigure.h"
+#include "footing/drawings/onepilefigure.h"
 
 #include <string>
 #include <utility>
@@ -6,7 +6,7 @@
 
 #include "common/checked.h"
 #include "common/numtext.h"
-#include "footing/pilefigures.h"
+#include "footing/drawings/pilefigures.h"
 
 namespace dorvek {
 

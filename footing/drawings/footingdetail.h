@@ -11,7 +11,7 @@
 #include <string>
 
 #include "common/surface.h"
-#include "footing/footingdrawlayout.h"
+#include "footing/drawings/footingdrawlayout.h"
 #include "model/displayformats.h"
 
 namespace dorvek {

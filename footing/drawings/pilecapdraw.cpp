@@ -1,4 +1,4 @@
-#include "footing/pilecapdraw.h"
+#include "footing/drawings/pilecapdraw.h"
 
 #include <algorithm>
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "common/surface.h"
-#include "footing/footingdetail.h"
-#include "footing/footingdrawlayout.h"
+#include "footing/drawings/footingdetail.h"
+#include "footing/drawings/footingdrawlayout.h"
 #include "model/pilecaps.h"
 
 namespace dorvek::pilecap {

@@ -1,4 +1,4 @@
-#include "footing/spreadfigures.h"
+#include "footing/drawings/spreadfigures.h"
 
 namespace dorvek {
 

@@ -1,11 +1,11 @@
-#include "footing/pilefigures.h"
+#include "footing/drawings/pilefigures.h"
 
 #include <cmath>
 #include <string>
 
 #include "common/checked.h"
 #include "common/numtext.h"
-#include "footing/pilecapdraw.h"
+#include "footing/drawings/pilecapdraw.h"
 
 namespace dorvek {
 

@@ -1,4 +1,4 @@
-#include "footing/footingdetail.h"
+#include "footing/drawings/footingdetail.h"
 
 #include <numbers>
 

@@ -4,7 +4,7 @@
 // one by the cap's pile count. A figure reads nothing but the record: its sizes, bars
 // and the settings it was designed with; its labels are texts on the surface.
 #include "common/surface.h"
-#include "footing/footingdetail.h"
+#include "footing/drawings/footingdetail.h"
 #include "model/displayformats.h"
 #include "model/pilecaps.h"
 

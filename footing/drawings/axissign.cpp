@@ -1,4 +1,4 @@
-#include "footing/axissign.h"
+#include "footing/drawings/axissign.h"
 
 namespace dorvek {
 

@@ -1,9 +1,9 @@
 #pragma once
 // The spread-footing figures of the footing windows: footing n of the committed design in
 // the viewer and the kept design of the one-footing designer, each the detail figure
-// (footing/footingdetail.h) in its window's style, on the windows' blue.
+// (footing/drawings/footingdetail.h) in its window's style, on the windows' blue.
 #include "common/surface.h"
-#include "footing/footingdetail.h"
+#include "footing/drawings/footingdetail.h"
 #include "model/project.h"
 
 namespace dorvek {

@@ -6,7 +6,7 @@
 // whatever the cap's size; everything but the column boxes stands at fixed offsets from
 // the plans' centres.
 #include "common/surface.h"
-#include "footing/pilecapdraw.h"
+#include "footing/drawings/pilecapdraw.h"
 
 namespace dorvek {
 

@@ -1,8 +1,8 @@
-#include "footing/spreadsketch.h"
+#include "footing/drawings/spreadsketch.h"
 
 #include <algorithm>
 
-#include "footing/axissign.h"
+#include "footing/drawings/axissign.h"
 
 namespace dorvek {
 
