@@ -11,7 +11,7 @@
 #include "common/ui/qtsurface.h"
 #include "common/ui/tabcontrol.h"
 #include "common/ui/windowutil.h"
-#include "footing/footingsheets.h"
+#include "footing/sheets/footingsheets.h"
 #include "footing/spread/singlefooting.h"
 #include "footing/drawings/spreadfigures.h"
 #include "footing/spread/spreadparams.h"

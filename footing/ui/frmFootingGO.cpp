@@ -6,7 +6,7 @@
 
 #include "common/ui/qtsurface.h"
 #include "common/ui/windowutil.h"
-#include "footing/footingsheets.h"
+#include "footing/sheets/footingsheets.h"
 #include "footing/spread/footingviewer.h"
 #include "footing/shared/viewerstepping.h"
 #include "footing/drawings/spreadfigures.h"

@@ -6,7 +6,7 @@
 #include "common/codepage.h"
 #include "common/recording_print_target.h"
 #include "common/scripted_prompt.h"
-#include "footing/footingsheets.h"
+#include "footing/sheets/footingsheets.h"
 #include "footing/spread/singlefooting.h"
 #include "footing/spread/spreaddesign.h"
 #include "model/paramfile.h"

@@ -9,7 +9,7 @@
 #include "common/numtext.h"
 #include "common/recording_surface.h"
 #include "common/scripted_prompt.h"
-#include "footing/footingsheets.h"
+#include "footing/sheets/footingsheets.h"
 #include "footing/spread/footingviewer.h"
 #include "footing/shared/viewerstepping.h"
 #include "footing/spread/singlefooting.h"

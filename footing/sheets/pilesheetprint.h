@@ -6,7 +6,7 @@
 #include <string>
 
 #include "common/print_target.h"
-#include "footing/pilesheets.h"
+#include "footing/sheets/pilesheets.h"
 #include "model/project.h"
 
 namespace dorvek {

@@ -1,4 +1,4 @@
-#include "footing/footingsheets.h"
+#include "footing/sheets/footingsheets.h"
 
 #include <cstdio>
 #include <ctime>

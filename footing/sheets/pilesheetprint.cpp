@@ -1,8 +1,8 @@
-#include "footing/pilesheetprint.h"
+#include "footing/sheets/pilesheetprint.h"
 
 #include "common/page_printer.h"
 #include "common/runerror.h"
-#include "footing/footingsheets.h"
+#include "footing/sheets/footingsheets.h"
 
 namespace dorvek {
 
