@@ -1,8 +1,8 @@
 #include "footing/pile/pilegrids.h"
 
 #include "common/numtext.h"
-#include "footing/shared/footinggrids.h"
 #include "footing/pile/pileviewer.h"
+#include "footing/shared/footinggrids.h"
 
 namespace dorvek {
 

@@ -6,10 +6,10 @@
 #include "common/numtext.h"
 #include "common/runerror.h"
 #include "footing/drawings/footingdetail.h"
-#include "footing/spread/footingviewer.h"
-#include "footing/shared/footingtexts.h"
-#include "footing/spread/singlefooting.h"
 #include "footing/drawings/spreadfigures.h"
+#include "footing/shared/footingtexts.h"
+#include "footing/spread/footingviewer.h"
+#include "footing/spread/singlefooting.h"
 #include "report/report_frame.h"
 
 namespace dorvek {

@@ -12,10 +12,10 @@
 #include "common/ui/gridview.h"
 #include "common/ui/qtsurface.h"
 #include "common/ui/windowutil.h"
-#include "footing/ui/footingcontrols.h"
+#include "footing/drawings/spreadsketch.h"
 #include "footing/spread/spreadgrids.h"
 #include "footing/spread/spreadparams.h"
-#include "footing/drawings/spreadsketch.h"
+#include "footing/ui/footingcontrols.h"
 
 namespace dorvek {
 

@@ -13,8 +13,8 @@
 #include "common/ui/windowutil.h"
 #include "footing/pile/pilecatalogue.h"
 #include "footing/pile/pilecount.h"
-#include "footing/shared/footinggrids.h"
 #include "footing/pile/pileparams.h"
+#include "footing/shared/footinggrids.h"
 #include "footing/ui/axissignview.h"
 #include "footing/ui/footingcontrols.h"
 

@@ -8,8 +8,8 @@
 
 #include "common/recording_surface.h"
 #include "footing/drawings/footingdetail.h"
-#include "footing/spread/footingviewer.h"
 #include "footing/shared/footingtexts.h"
+#include "footing/spread/footingviewer.h"
 #include "footing/spread/singlefooting.h"
 #include "tests/footing/footing_metrics.h"
 

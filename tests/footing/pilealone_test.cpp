@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "common/scripted_prompt.h"
-#include "footing/pile/pilealone.h"
 #include "footing/drawings/pilefigures.h"
+#include "footing/pile/pilealone.h"
 #include "footing/pile/pilerun.h"
 #include "footing/pile/pileviewer.h"
 #include "footing/shared/footingrules.h"

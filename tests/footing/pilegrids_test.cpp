@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "footing/shared/footinggrids.h"
 #include "footing/pile/pilegrids.h"
+#include "footing/shared/footinggrids.h"
 
 namespace dorvek {
 namespace {

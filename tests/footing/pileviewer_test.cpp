@@ -7,8 +7,8 @@
 
 #include "common/numtext.h"
 #include "common/recording_surface.h"
-#include "footing/pile/piledesign.h"
 #include "footing/drawings/pilefigures.h"
+#include "footing/pile/piledesign.h"
 #include "footing/pile/pilegrids.h"
 #include "footing/pile/pileviewer.h"
 #include "footing/shared/viewerstepping.h"

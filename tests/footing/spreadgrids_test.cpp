@@ -1,8 +1,8 @@
 // The grids of the spread-footing windows, filled without windows.
 #include <gtest/gtest.h>
 
-#include "footing/spread/spreaddesign.h"
 #include "footing/shared/footingtexts.h"
+#include "footing/spread/spreaddesign.h"
 #include "footing/spread/spreadgrids.h"
 #include "tests/footing/spread_frame.h"
 
