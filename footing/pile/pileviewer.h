@@ -54,7 +54,7 @@ int PileViewerCapCount(const Project& p);
 // The viewer's cap k of the published run, 1..PileViewerCapCount.
 const PileFootingResult& PileViewerCap(const Project& p, int k);
 
-// Stepping and Select: the footing viewer's (footing/shared/viewerstepping.h).
+// Stepping and Select: both viewers' (footing/shared/viewerstepping.h).
 // A typed answer that is a number and nothing else (blanks around it allowed): its value;
 // nothing for an empty text, another text or a number beyond the range of a double.
 std::optional<double> ReadTypedNumber(const std::string& answer);
