@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "common/recording_surface.h"
-#include "footing/spreaddesign.h"
+#include "footing/spread/spreaddesign.h"
 #include "plan/spreadplan.h"
 #include "tests/footing/spread_frame.h"
 #include "tests/support/param_names.h"
