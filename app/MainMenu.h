@@ -23,7 +23,7 @@
 #include "model/projectfiles.h"
 #include "plan/slabpick.h"
 #include "plan/view.h"
-#include "results/printouts.h"
+#include "results/menu_printouts.h"
 #include "results/ui/frmStepDesign.h"
 
 class QDialog;

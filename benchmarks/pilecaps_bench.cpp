@@ -3,8 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include "common/prompt.h"
-#include "footing/pilecatalogue.h"
-#include "footing/pilerun.h"
+#include "footing/pile/pilecatalogue.h"
+#include "footing/pile/pilerun.h"
 #include "model/paramfile.h"
 #include "solver/constants.h"
 

@@ -1,7 +1,7 @@
 // Sizing, grouping and design of the spread footings of 30,000 columns, in both modes.
 #include <benchmark/benchmark.h>
 
-#include "footing/spreaddesign.h"
+#include "footing/spread/spreaddesign.h"
 #include "model/paramfile.h"
 #include "solver/constants.h"
 

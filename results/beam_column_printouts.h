@@ -1,7 +1,7 @@
 #pragma once
 // The printed beam and column parts of the results: the beam lines as entered, and the
 // column design of the last run in a main-bar table and a tie table.
-#include "results/report_frame.h"
+#include "report/report_frame.h"
 
 namespace dorvek {
 

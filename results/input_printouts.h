@@ -1,7 +1,7 @@
 #pragma once
 // The printed input tables: nodes, slabs, beam lines, wall loads and point loads with the
 // node records, as the model holds them (no run needed), 24 rows to a page.
-#include "results/report_frame.h"
+#include "report/report_frame.h"
 
 namespace dorvek {
 

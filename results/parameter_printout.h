@@ -1,7 +1,7 @@
 #pragma once
 // The printed design constants of the last run: fc', fc and n, fy, fs, k, j and R of
 // round and deformed bars side by side, and the allowable shear stresses; one page.
-#include "results/report_frame.h"
+#include "report/report_frame.h"
 
 namespace dorvek {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The printed slab results of the last run: type, continuity, spans, thickness and cover;
 // the six steel areas; the six bar spacings; then the legend of the steel positions.
-#include "results/report_frame.h"
+#include "report/report_frame.h"
 
 namespace dorvek {
 

@@ -4,7 +4,7 @@
 
 #include "common/ui/qtsurface.h"
 #include "common/ui/windowutil.h"
-#include "footing/axissign.h"
+#include "footing/drawings/axissign.h"
 #include "footing/ui/footingcontrols.h"
 
 namespace dorvek {

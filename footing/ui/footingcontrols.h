@@ -11,7 +11,7 @@
 
 #include "common/surface.h"
 #include "common/ui/qtsurface.h"
-#include "footing/footingdetail.h"
+#include "footing/drawings/footingdetail.h"
 
 #include "common/ui/windowutil.h"
 

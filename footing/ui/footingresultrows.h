@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <memory>
 
-#include "footing/singlefooting.h"
+#include "footing/spread/singlefooting.h"
 
 namespace dorvek {
 

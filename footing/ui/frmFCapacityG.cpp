@@ -12,10 +12,10 @@
 #include "common/ui/gridview.h"
 #include "common/ui/qtsurface.h"
 #include "common/ui/windowutil.h"
+#include "footing/drawings/spreadsketch.h"
+#include "footing/spread/spreadgrids.h"
+#include "footing/spread/spreadparams.h"
 #include "footing/ui/footingcontrols.h"
-#include "footing/spreadgrids.h"
-#include "footing/spreadparams.h"
-#include "footing/spreadsketch.h"
 
 namespace dorvek {
 

@@ -7,7 +7,7 @@
 
 #include "common/grid.h"
 #include "common/prompt.h"
-#include "footing/spreadsizing.h"
+#include "footing/spread/spreadsizing.h"
 #include "model/project.h"
 
 class QComboBox;

@@ -8,8 +8,8 @@
 #include "common/ui/gridview.h"
 #include "common/ui/windowutil.h"
 #include "footing/ui/footingcontrols.h"
-#include "footing/spreaddesign.h"
-#include "footing/spreadgrids.h"
+#include "footing/spread/spreaddesign.h"
+#include "footing/spread/spreadgrids.h"
 
 namespace dorvek {
 

@@ -7,8 +7,8 @@
 
 #include "common/ui/gridview.h"
 #include "common/ui/windowutil.h"
-#include "footing/pilegrids.h"
-#include "footing/pilerun.h"
+#include "footing/pile/pilegrids.h"
+#include "footing/pile/pilerun.h"
 #include "footing/ui/footingcontrols.h"
 
 namespace dorvek {

@@ -6,7 +6,7 @@
 
 #include "common/grid.h"
 #include "common/prompt.h"
-#include "footing/pilechain.h"
+#include "footing/pile/pilechain.h"
 #include "model/project.h"
 
 class QPushButton;

@@ -11,10 +11,11 @@
 #include "common/ui/qtsurface.h"
 #include "common/ui/tabcontrol.h"
 #include "common/ui/windowutil.h"
-#include "footing/footingsheets.h"
-#include "footing/singlefooting.h"
-#include "footing/spreadparams.h"
-#include "footing/spreadsketch.h"
+#include "footing/drawings/spreadfigures.h"
+#include "footing/drawings/spreadsketch.h"
+#include "footing/sheets/footingsheets.h"
+#include "footing/spread/singlefooting.h"
+#include "footing/spread/spreadparams.h"
 #include "footing/ui/footingcontrols.h"
 
 namespace dorvek {

@@ -6,8 +6,10 @@
 
 #include "common/ui/qtsurface.h"
 #include "common/ui/windowutil.h"
-#include "footing/footingsheets.h"
-#include "footing/footingviewer.h"
+#include "footing/drawings/spreadfigures.h"
+#include "footing/shared/viewerstepping.h"
+#include "footing/sheets/footingsheets.h"
+#include "footing/spread/footingviewer.h"
 #include "footing/ui/footingcontrols.h"
 
 namespace dorvek {

@@ -5,7 +5,7 @@
 
 #include "common/ui/gridview.h"
 #include "common/ui/windowutil.h"
-#include "footing/spreadgrids.h"
+#include "footing/spread/spreadgrids.h"
 
 namespace dorvek {
 

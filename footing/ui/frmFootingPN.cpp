@@ -19,8 +19,8 @@
 #include "common/ui/tabcontrol.h"
 #include "common/ui/windowutil.h"
 #include "editors/parameters.h"
-#include "footing/pileparams.h"
-#include "footing/pileviewer.h"
+#include "footing/pile/pileparams.h"
+#include "footing/pile/pileviewer.h"
 #include "footing/ui/footingcontrols.h"
 #include "footing/ui/pileresultpanel.h"
 

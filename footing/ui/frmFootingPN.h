@@ -6,8 +6,8 @@
 #include <QDialog>
 
 #include "common/prompt.h"
-#include "footing/pilealone.h"
-#include "footing/pilefigures.h"
+#include "footing/drawings/pilefigures.h"
+#include "footing/pile/pilealone.h"
 #include "footing/ui/pilechoiceframes.h"
 #include "model/project.h"
 

@@ -5,7 +5,8 @@
 #include "common/numtext.h"
 #include "common/ui/qtsurface.h"
 #include "common/ui/windowutil.h"
-#include "footing/pileviewer.h"
+#include "footing/pile/pileviewer.h"
+#include "footing/shared/viewerstepping.h"
 #include "footing/ui/footingcontrols.h"
 #include "footing/ui/pileresultpanel.h"
 

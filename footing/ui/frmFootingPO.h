@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "common/prompt.h"
-#include "footing/pilefigures.h"
+#include "footing/drawings/pilefigures.h"
 #include "model/project.h"
 
 class QPushButton;

@@ -5,7 +5,7 @@
 
 #include "common/ui/gridview.h"
 #include "common/ui/windowutil.h"
-#include "footing/pilegrids.h"
+#include "footing/pile/pilegrids.h"
 #include "footing/ui/axissignview.h"
 #include "footing/ui/footingcontrols.h"
 

@@ -1,4 +1,4 @@
-#include "footing/pilechain.h"
+#include "footing/pile/pilechain.h"
 #include "footing/ui/frmFCapacityP.h"
 #include "footing/ui/frmFCapacityP1.h"
 #include "footing/ui/footingstep.h"

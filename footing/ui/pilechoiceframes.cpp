@@ -8,8 +8,8 @@
 #include <QPushButton>
 
 #include "common/numtext.h"
-#include "footing/pilecatalogue.h"
-#include "footing/pileparams.h"
+#include "footing/pile/pilecatalogue.h"
+#include "footing/pile/pileparams.h"
 #include "footing/ui/footingcontrols.h"
 
 namespace dorvek {

@@ -6,7 +6,7 @@
 // on it at top 7800.
 #include <QGroupBox>
 
-#include "footing/pileviewer.h"
+#include "footing/pile/pileviewer.h"
 
 class QLabel;
 

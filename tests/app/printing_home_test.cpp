@@ -21,7 +21,7 @@
 
 #include "common/codepage.h"
 #include "footing/ui/frmFootingGN.h"
-#include "results/printouts.h"
+#include "report/printouts.h"
 #include "tests/app/smallfloor_window.h"
 #include "tests/support/pdf_file.h"
 

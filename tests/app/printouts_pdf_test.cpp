@@ -10,7 +10,7 @@
 #include "common/ui/qtprint.h"
 #include "model/paramfile.h"
 #include "model/projectfiles.h"
-#include "results/printouts.h"
+#include "results/menu_printouts.h"
 #include "solver/run.h"
 #include "tests/support/pdf_file.h"
 #include "tests/support/scratch_dir.h"

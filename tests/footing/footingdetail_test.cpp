@@ -7,9 +7,10 @@
 #include <vector>
 
 #include "common/recording_surface.h"
-#include "footing/footingdetail.h"
-#include "footing/footingviewer.h"
-#include "footing/singlefooting.h"
+#include "footing/drawings/footingdetail.h"
+#include "footing/shared/footingtexts.h"
+#include "footing/spread/footingviewer.h"
+#include "footing/spread/singlefooting.h"
 #include "tests/footing/footing_metrics.h"
 
 using namespace dorvek;

@@ -16,7 +16,7 @@
 #include "common/ui/qtsurface.h"
 #include "common/ui/tabcontrol.h"
 #include "tests/support/drawing_golden.h"
-#include "footing/spreaddesign.h"
+#include "footing/spread/spreaddesign.h"
 #include "footing/ui/footingstep.h"
 #include "footing/ui/frmFCapacityG.h"
 #include "footing/ui/frmFCapacityG1.h"

@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "common/scripted_prompt.h"
-#include "footing/pilecatalogue.h"
-#include "footing/pilecount.h"
-#include "footing/pilerun.h"
-#include "footing/piledesign.h"
+#include "footing/pile/pilecatalogue.h"
+#include "footing/pile/pilecount.h"
+#include "footing/pile/pilerun.h"
+#include "footing/pile/piledesign.h"
 #include "model/paramfile.h"
 #include "model/records.h"
 #include "solver/constants.h"

@@ -6,10 +6,11 @@
 #include <vector>
 
 #include "common/scripted_prompt.h"
-#include "footing/pilealone.h"
-#include "footing/pilefigures.h"
-#include "footing/pilerun.h"
-#include "footing/pileviewer.h"
+#include "footing/drawings/pilefigures.h"
+#include "footing/pile/pilealone.h"
+#include "footing/pile/pilerun.h"
+#include "footing/pile/pileviewer.h"
+#include "footing/shared/footingrules.h"
 #include "common/recording_surface.h"
 #include "tests/support/param_names.h"
 

@@ -15,7 +15,7 @@
 #include "common/ui/qtsurface.h"
 #include "common/ui/tabcontrol.h"
 #include "common/ui/windowutil.h"
-#include "footing/pilerun.h"
+#include "footing/pile/pilerun.h"
 #include "footing/ui/frmFootingPN.h"
 #include "footing/ui/pileresultpanel.h"
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "common/runerror.h"
-#include "footing/pilecatalogue.h"
+#include "footing/pile/pilecatalogue.h"
 
 namespace dorvek {
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "common/scripted_prompt.h"
-#include "footing/pilechain.h"
+#include "footing/pile/pilechain.h"
 
 namespace dorvek {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "footing/pilecount.h"
+#include "footing/pile/pilecount.h"
 
 namespace dorvek {
 namespace {

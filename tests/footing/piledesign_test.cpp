@@ -6,7 +6,7 @@
 #include <string>
 
 #include "common/runerror.h"
-#include "footing/pilecount.h"
+#include "footing/pile/pilecount.h"
 #include "tests/footing/pile_fixture.h"
 #include "tests/support/param_names.h"
 

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "common/recording_surface.h"
-#include "footing/onepilefigure.h"
-#include "footing/pilefigures.h"
+#include "footing/drawings/onepilefigure.h"
+#include "footing/drawings/pilefigures.h"
 #include "model/records.h"
 #include "tests/footing/footing_metrics.h"
 #include "tests/footing/pilefigure_golden.h"

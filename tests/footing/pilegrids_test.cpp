@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "footing/footinggrids.h"
-#include "footing/pilegrids.h"
+#include "footing/pile/pilegrids.h"
+#include "footing/shared/footinggrids.h"
 
 namespace dorvek {
 namespace {

@@ -1,8 +1,8 @@
 // The checks of the pile-cap parameters window's Next and its percentage.
 #include <gtest/gtest.h>
 
-#include "footing/pilecatalogue.h"
-#include "footing/pileparams.h"
+#include "footing/pile/pilecatalogue.h"
+#include "footing/pile/pileparams.h"
 #include "model/records.h"
 
 namespace dorvek {

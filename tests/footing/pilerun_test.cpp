@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "common/scripted_prompt.h"
-#include "footing/pilerun.h"
+#include "footing/pile/pilerun.h"
 #include "tests/footing/pile_fixture.h"
 
 namespace dorvek {

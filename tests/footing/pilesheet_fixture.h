@@ -11,7 +11,7 @@
 #include "common/codepage.h"
 #include "model/project.h"
 #include "common/recording_surface.h"
-#include "footing/pilesheets.h"
+#include "footing/sheets/pilesheets.h"
 #include "tests/support/drawing_golden.h"
 
 namespace dorvek::test {

@@ -1,4 +1,4 @@
-#include "footing/pilesheetprint.h"
+#include "footing/sheets/pilesheetprint.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 
 #include "common/codepage.h"
 #include "common/ui/qtprint.h"
-#include "footing/pilesheetprint.h"
+#include "footing/sheets/pilesheetprint.h"
 #include "footing/ui/pilewindowmeasure.h"
 #include "tests/footing/pilesheet_fixture.h"
 #include "tests/support/pdf_file.h"

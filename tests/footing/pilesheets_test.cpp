@@ -1,4 +1,4 @@
-#include "footing/pilesheets.h"
+#include "footing/sheets/pilesheets.h"
 
 #include <gtest/gtest.h>
 

@@ -7,10 +7,11 @@
 
 #include "common/numtext.h"
 #include "common/recording_surface.h"
-#include "footing/piledesign.h"
-#include "footing/pilefigures.h"
-#include "footing/pilegrids.h"
-#include "footing/pileviewer.h"
+#include "footing/drawings/pilefigures.h"
+#include "footing/pile/piledesign.h"
+#include "footing/pile/pilegrids.h"
+#include "footing/pile/pileviewer.h"
+#include "footing/shared/viewerstepping.h"
 #include "tests/footing/pile_fixture.h"
 #include "tests/support/param_names.h"
 

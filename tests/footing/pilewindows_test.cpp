@@ -16,8 +16,8 @@
 
 #include "common/scripted_prompt.h"
 #include "common/ui/gridview.h"
-#include "footing/pilechain.h"
-#include "footing/pilerun.h"
+#include "footing/pile/pilechain.h"
+#include "footing/pile/pilerun.h"
 #include "footing/ui/frmFCapacityP.h"
 #include "footing/ui/frmFCapacityP1.h"
 #include "footing/ui/footingstep.h"

@@ -6,8 +6,9 @@
 
 #include "common/numtext.h"
 #include "common/scripted_prompt.h"
-#include "footing/spreaddesign.h"
-#include "footing/singlefooting.h"
+#include "footing/drawings/spreadfigures.h"
+#include "footing/spread/singlefooting.h"
+#include "footing/spread/spreaddesign.h"
 #include "model/paramfile.h"
 #include "tests/footing/spread_frame.h"
 

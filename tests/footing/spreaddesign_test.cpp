@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "common/numtext.h"
-#include "footing/spreaddesign.h"
+#include "footing/spread/spreaddesign.h"
 #include "tests/footing/spread_frame.h"
 
 using namespace dorvek;

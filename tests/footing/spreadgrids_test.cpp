@@ -1,8 +1,9 @@
 // The grids of the spread-footing windows, filled without windows.
 #include <gtest/gtest.h>
 
-#include "footing/spreaddesign.h"
-#include "footing/spreadgrids.h"
+#include "footing/shared/footingtexts.h"
+#include "footing/spread/spreaddesign.h"
+#include "footing/spread/spreadgrids.h"
 #include "tests/footing/spread_frame.h"
 #include "tests/support/param_names.h"
 

@@ -2,7 +2,7 @@
 // and Next, which checks everything before it stores anything.
 #include <gtest/gtest.h>
 
-#include "footing/spreadparams.h"
+#include "footing/spread/spreadparams.h"
 #include "tests/footing/spread_frame.h"
 #include "tests/support/param_names.h"
 

@@ -6,7 +6,7 @@
 
 #include "common/numtext.h"
 #include "common/runerror.h"
-#include "footing/spreadrules.h"
+#include "footing/spread/spreadrules.h"
 #include "model/paramfile.h"
 #include "model/records.h"
 #include "model/results.h"

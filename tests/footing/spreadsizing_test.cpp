@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "common/numtext.h"
-#include "footing/spreadsizing.h"
+#include "footing/spread/spreadsizing.h"
 #include "tests/footing/spread_frame.h"
 #include "tests/support/param_names.h"
 

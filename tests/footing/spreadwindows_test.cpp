@@ -14,7 +14,7 @@
 
 #include "common/scripted_prompt.h"
 #include "common/ui/gridview.h"
-#include "footing/spreaddesign.h"
+#include "footing/spread/spreaddesign.h"
 #include "footing/ui/footingstep.h"
 #include "footing/ui/frmFCapacityG.h"
 #include "footing/ui/frmFCapacityG1.h"

@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "common/ui/qtprint.h"
-#include "footing/footingsheets.h"
-#include "footing/pilesheetprint.h"
+#include "footing/sheets/footingsheets.h"
+#include "footing/sheets/pilesheetprint.h"
 #include "footing/ui/pilewindowmeasure.h"
 
 namespace dorvek {

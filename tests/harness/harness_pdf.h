@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "results/printouts.h"
+#include "results/menu_printouts.h"
 #include "tests/harness/harness_sections.h"
 
 namespace dorvek {

@@ -6,8 +6,8 @@
 #include "common/numtext.h"
 #include "common/runerror.h"
 #include "common/scripted_prompt.h"
-#include "footing/pilealone.h"
-#include "footing/pilecatalogue.h"
+#include "footing/pile/pilealone.h"
+#include "footing/pile/pilecatalogue.h"
 #include "tests/harness/pile_caps_section.h"
 
 namespace dorvek {

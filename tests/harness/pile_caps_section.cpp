@@ -6,10 +6,10 @@
 #include "common/numtext.h"
 #include "common/runerror.h"
 #include "common/scripted_prompt.h"
-#include "footing/pilecatalogue.h"
-#include "footing/pilechain.h"
-#include "footing/pileparams.h"
-#include "footing/pilerun.h"
+#include "footing/pile/pilecatalogue.h"
+#include "footing/pile/pilechain.h"
+#include "footing/pile/pileparams.h"
+#include "footing/pile/pilerun.h"
 
 namespace dorvek {
 

@@ -8,7 +8,7 @@
 
 #include "common/scripted_prompt.h"
 #include "common/numtext.h"
-#include "footing/pilecatalogue.h"
+#include "footing/pile/pilecatalogue.h"
 #include "model/records.h"
 
 #include "tests/harness/harness_sections.h"

@@ -34,8 +34,8 @@
 #include <QJsonObject>
 #include <string>
 
-#include "footing/pilechain.h"
-#include "footing/piledesign.h"
+#include "footing/pile/pilechain.h"
+#include "footing/pile/piledesign.h"
 #include "tests/harness/harness_runner.h"
 
 namespace {

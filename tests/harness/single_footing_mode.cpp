@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "common/scripted_prompt.h"
-#include "footing/singlefooting.h"
+#include "footing/spread/singlefooting.h"
 
 namespace dorvek {
 

@@ -4,8 +4,8 @@
 
 #include "common/numtext.h"
 #include "common/prompt.h"
-#include "footing/spreaddesign.h"
-#include "footing/spreadparams.h"
+#include "footing/spread/spreaddesign.h"
+#include "footing/spread/spreadparams.h"
 
 namespace dorvek {
 

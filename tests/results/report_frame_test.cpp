@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/codepage.h"
-#include "results/report_frame.h"
+#include "report/report_frame.h"
 #include "tests/results/report_test_util.h"
 #include "tests/support/param_names.h"
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "common/recording_print_target.h"
-#include "results/printouts.h"
+#include "results/menu_printouts.h"
 
 namespace dorvek::test {
 

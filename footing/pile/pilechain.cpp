@@ -1,0 +1,37 @@
+#include "footing/pile/pilechain.h"
+
+#include <optional>
+
+#include "common/runerror.h"
+
+namespace dorvek {
+
+PileCountTables CountPiles(const Project& p) {
+    return InitialDesign(p.Results.ColumnLoads, p.Results.ColumnCount, p.Footing.PileCapWeightFraction,
+                         p.Footing.PileSafeLoad);
+}
+
+void RunPileCapStep(Project& p, Prompt& prompt, PileCapWindows& windows) {
+    p.PileCaps = PileCapRun{};
+    for (;;) {
+        if (!windows.showParameters()) return;
+        PileCountTables counts;
+        try {
+            counts = CountPiles(p);
+        } catch (const RunError&) {  // a load beyond the range of a 32-bit real
+            prompt.message(kMsgBadInput, kTitleError, MsgIcon::Critical);
+            continue;
+        }
+        if (const std::optional<ColumnWithoutPiles> none = FirstColumnWithoutPiles(p.Results.ColumnLoads, counts)) {
+            prompt.message(ColumnWithoutPilesText(*none), kTitleError, MsgIcon::Critical);
+            continue;
+        }
+        if (counts.TooMany()) {
+            prompt.message(kMsgTooManyPiles, kTitleError, MsgIcon::Critical);
+            continue;
+        }
+        if (windows.showCount(counts) != PileCapWindows::CountOutcome::Back) return;
+    }
+}
+
+}  // namespace dorvek
