@@ -8,7 +8,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <cstdlib>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -24,6 +23,7 @@
 #include "editors/ui/frmSlabs.h"
 #include "tests/support/dialogs_support.h"
 #include "tests/support/floors.h"
+#include "tests/support/screenshots.h"
 
 using namespace dorvek;
 using namespace dorvek::test;
@@ -115,7 +115,7 @@ TEST_P(EditorWindow, CarriesThePatternsControlsAndTexts) {
         QApplication::sendEvent(w.get(), &resized);
         EXPECT_EQ(w->pos(), QPoint(3, 4));
     }
-    screenshot(*w, c.name);
+    test::SaveScreenshot(*w, c.name);
 }
 
 TEST_P(EditorWindow, ClickTypeAndAcceptThroughTheDoor) {
@@ -235,7 +235,7 @@ TEST_P(EditorKeyboard, TheEntryBoxFollowsTheCurrentCell) {
     EXPECT_EQ(entry->selectedText(), entry->text());  // typing replaces it
     EXPECT_TRUE(w->isVisible());
     EXPECT_TRUE(prompt.asked.empty());
-    screenshot(*w, (std::string(GetParam().name) + "_keyboard").c_str());
+    test::SaveScreenshot(*w, std::string(GetParam().name) + "_keyboard");
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, EditorKeyboard, ::testing::ValuesIn(keyboardCases()),
