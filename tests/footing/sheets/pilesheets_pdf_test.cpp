@@ -7,7 +7,7 @@
 #include "common/ui/qtprint.h"
 #include "footing/sheets/pilesheetprint.h"
 #include "footing/ui/pilewindowmeasure.h"
-#include "tests/footing/pilesheet_fixture.h"
+#include "tests/footing/sheets/pilesheet_fixture.h"
 #include "tests/support/pdf_file.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/support/screenshots.h"

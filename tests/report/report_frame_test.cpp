@@ -4,7 +4,7 @@
 
 #include "common/codepage.h"
 #include "report/report_frame.h"
-#include "tests/results/report_test_util.h"
+#include "tests/report/printed_pages.h"
 #include "tests/support/param_names.h"
 
 namespace dorvek {
