@@ -23,6 +23,7 @@
 #include "editors/ui/frmSlabs.h"
 #include "tests/support/dialogs_support.h"
 #include "tests/support/floors.h"
+#include "tests/support/param_names.h"
 #include "tests/support/screenshots.h"
 
 using namespace dorvek;
@@ -180,7 +181,7 @@ TEST_P(EditorWindow, ChoosingCellsWithoutAChangeLeavesTheResults) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, EditorWindow, ::testing::ValuesIn(kWindows),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         dorvek::test::caseName);
 
 // The entry box edits the grid's current cell however it was chosen: an arrow key in the
 // grid loads the new cell into the box, Tab from the grid reaches the box with its text
@@ -239,7 +240,7 @@ TEST_P(EditorKeyboard, TheEntryBoxFollowsTheCurrentCell) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, EditorKeyboard, ::testing::ValuesIn(keyboardCases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         dorvek::test::caseName);
 
 // A rebuild of the grid (the slab editor's at every activation, also coming back from
 // its own message box; the status editor's after a change of the model elsewhere) keeps
@@ -307,7 +308,7 @@ TEST_P(EditorRebuild, KeepsTheCellTheEntryBoxEdits) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, EditorRebuild, ::testing::ValuesIn(kRebuilds),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         dorvek::test::caseName);
 
 // The second try: a thickness beyond every number is refused and its cell shows
 // the thickness it had again; the message closed, one Backspace corrects that same cell.
