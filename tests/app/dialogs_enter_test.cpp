@@ -16,7 +16,7 @@
 #include "model/paramfile.h"
 #include "model/projectfiles.h"
 #include "solver/ui/frmSolve.h"
-#include "tests/app/dialogs_support.h"
+#include "tests/support/dialogs_support.h"
 
 using namespace dorvek;
 

@@ -4,7 +4,7 @@
 
 #include "app/frmScale.h"
 #include "common/scripted_prompt.h"
-#include "tests/app/dialogs_support.h"
+#include "tests/support/dialogs_support.h"
 #include "tests/support/param_names.h"
 
 using namespace dorvek;

@@ -6,7 +6,7 @@
 #include "app/frmAboutDorvek.h"
 #include "app/frmGrid.h"
 #include "common/scripted_prompt.h"
-#include "tests/app/dialogs_support.h"
+#include "tests/support/dialogs_support.h"
 
 using namespace dorvek;
 

@@ -3,7 +3,7 @@
 
 #include "app/frmHeading.h"
 #include "common/codepage.h"
-#include "tests/app/dialogs_support.h"
+#include "tests/support/dialogs_support.h"
 
 using namespace dorvek;
 

@@ -1,7 +1,7 @@
 // The small floor of examples/ from Process item 3 to the footing plan: the run with
 // footings on soil opens the parameters and sizing windows in turn, Design commits the
 // footings, plan view 9 draws them and the results table lists them; New takes them away.
-// DORVEK_FOOTING_SHOTS=<folder> saves the windows and the footing plan as PNGs to look at.
+// DORVEK_SCREENSHOTS=<folder> saves the windows and the footing plan as PNGs to look at.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -11,7 +11,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -25,14 +24,13 @@
 #include "footing/ui/frmFootingGOall.h"
 #include "solver/run.h"
 #include "solver/ui/frmSolve.h"
-#include "tests/app/app_test_util.h"
 #include "tests/app/smallfloor_window.h"
+#include "tests/support/screenshots.h"
+#include "tests/support/window_util.h"
 
 using namespace dorvek;
 
 namespace {
-
-using test::Shot;
 
 // Whether a pixel within two pixels of the world point is black.
 bool BlackNear(MainMenu& w, double x, double y) {
@@ -53,10 +51,10 @@ protected:
         test::onNextDialog([grouped](QDialog& d) {
             auto& solve = dynamic_cast<frmSolveAll&>(d);
             test::onNextDialog([grouped](QDialog& g) {
-                Shot(g, "smallfloor_frmFCapacityG");
+                test::SaveScreenshot(g, "smallfloor_frmFCapacityG");
                 test::onNextDialog([grouped](QDialog& g1) {
                     auto& sizing = dynamic_cast<frmFCapacityG1&>(g1);
-                    Shot(sizing, "smallfloor_frmFCapacityG1");
+                    test::SaveScreenshot(sizing, "smallfloor_frmFCapacityG1");
                     if (!grouped) sizing.optDesign2->click();
                     sizing.cmdDesign->click();
                 });
@@ -65,7 +63,7 @@ protected:
             solve.cmdStart_Click();
             EXPECT_TRUE(solve.chkFooting->isChecked());
             EXPECT_EQ(solve.stbSolve->currentMessage().toStdString(), kStatusRunWithFootingsDone);
-            Shot(solve, "smallfloor_frmSolveAll");
+            test::SaveScreenshot(solve, "smallfloor_frmSolveAll");
             solve.cmdOK_Click();
         });
         window.menuItem(QStringLiteral("mnuProcess"), 3)->trigger();
@@ -87,7 +85,7 @@ protected:
                 s.texts.push_back(viewer.fmeResult->title().toStdString());
                 for (const QLabel* l : viewer.findChildren<QLabel*>()) s.texts.push_back(l->text().toStdString());
                 s.pictures.push_back(viewer.picture->surface().image().copy());
-                Shot(viewer, shots + "_F" + std::to_string(n));
+                test::SaveScreenshot(viewer, shots + "_F" + std::to_string(n));
             }
             viewer.cmdExit->click();
         });
@@ -128,7 +126,7 @@ TEST_F(SmallFloorFootings, FromProcessItemThreeToTheFootingPlan) {
     showView(9);
     EXPECT_EQ(window.view().PlanView, PlanViewKind::Footing);
     test::processEventsFor(20);
-    Shot(window, "smallfloor_view9");
+    test::SaveScreenshot(window, "smallfloor_view9");
     for (const auto& [x, y] : edges) EXPECT_TRUE(BlackNear(window, x, y)) << x << ", " << y;
 
     // Results item 6 and the toolbar's "ResFooting": the table of the design.
@@ -136,7 +134,7 @@ TEST_F(SmallFloorFootings, FromProcessItemThreeToTheFootingPlan) {
     for (int i = 0; i < 2; ++i) {
         test::onNextDialog([&](QDialog& d) {
             auto& table = dynamic_cast<frmFootingGOall&>(d);
-            Shot(table, "smallfloor_frmFootingGOall");
+            test::SaveScreenshot(table, "smallfloor_frmFootingGOall");
             EXPECT_EQ(table.grdFG->grid()->rows(), 7);
             EXPECT_EQ(table.grdFG->grid()->text(1, 0), "F1");
             ++tables;
@@ -180,9 +178,9 @@ TEST_F(SmallFloorFootings, EveryFootingThenARunLeftByExitKeepsIt) {
     EXPECT_FALSE(project.SpreadFootings.Grouped);
     showView(9);
     test::processEventsFor(20);
-    Shot(window, "smallfloor_view9_every");
+    test::SaveScreenshot(window, "smallfloor_view9_every");
     test::onNextDialog([&](QDialog& d) {
-        Shot(d, "smallfloor_frmFootingGOall_every");
+        test::SaveScreenshot(d, "smallfloor_frmFootingGOall_every");
         EXPECT_EQ(dynamic_cast<frmFootingGOall&>(d).grdFG->grid()->text(6, 0), "F6");
     });
     window.menuItem(QStringLiteral("mnuResult"), 6)->trigger();

@@ -15,8 +15,9 @@
 #include "common/scripted_prompt.h"
 #include "plan/layers.h"
 #include "solver/run.h"
-#include "tests/app/app_test_util.h"
 #include "tests/app/smallfloor_window.h"
+#include "tests/support/screenshots.h"
+#include "tests/support/window_util.h"
 
 using namespace dorvek;
 
@@ -53,16 +54,14 @@ int pixelsOf(MainMenu& w, int colour) {
 
 // The whole window, and the floor enlarged twice for reading the plan texts.
 void saveShot(MainMenu& w, const std::string& name) {
-    const char* folder = std::getenv("DORVEK_SCREENSHOTS");
-    if (!folder || !*folder) return;
+    if (test::ScreenshotFolder().empty()) return;
     test::processEventsFor(20);
-    const std::string base = std::string(folder) + "/" + name;
-    w.grab().save(QString::fromStdString(base + ".png"));
+    test::SaveScreenshot(w, name);
     PainterSurface& s = w.canvas->surface();
     const QPointF a = s.toDevice(-2, 6.6), b = s.toDevice(10.4, -0.6);
     const QImage floor = w.canvas->surface().image().copy(QRectF(a, b).toRect());
-    floor.scaled(floor.size() * 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-        .save(QString::fromStdString(base + "_floor.png"));
+    test::SaveScreenshot(floor.scaled(floor.size() * 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation),
+                         name + "_floor");
 }
 
 using test::SmallFloorWindow;

@@ -11,9 +11,10 @@
 #include "editors/nodestatus.h"
 #include "editors/ui/frmBeamDataCheck.h"
 #include "editors/ui/frmNodeStatus.h"
-#include "tests/app/dialogs_support.h"
 #include "tests/app/mainwindow_fixture.h"
+#include "tests/support/dialogs_support.h"
 #include "tests/support/floors.h"
+#include "tests/support/screenshots.h"
 
 using namespace dorvek;
 using namespace dorvek::test;
@@ -96,7 +97,7 @@ TEST_F(StatusEditorFromTheMainWindow, AssistantHandsOverToTheViewAndBack) {
         // Line 1 along y = 0 filled light red on the plan, line 2 along y = 5 not.
         highlighted = planAt(5, 0.05);
         other = planAt(5, 5.05);
-        screenshot(window, "MainMenu-PlotBeamCheck");
+        test::SaveScreenshot(window, "MainMenu-PlotBeamCheck");
         onNextDialog([&](QDialog& editor) {
             editorCaption = editor.windowTitle();
             editorModal = editor.isModal();

@@ -15,8 +15,8 @@
 #include "editors/ui/frmSlabs.h"
 #include "editors/ui/tableeditorwindow.h"
 #include "model/projectfiles.h"
-#include "tests/app/dialogs_support.h"
 #include "tests/app/mainwindow_fixture.h"
+#include "tests/support/dialogs_support.h"
 #include "tests/support/files.h"
 #include "tests/support/floors.h"
 

@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "solver/stages.h"
-#include "tests/app/dialogs_support.h"
 #include "tests/app/mainwindow_fixture.h"
+#include "tests/support/dialogs_support.h"
 
 using namespace dorvek;
 

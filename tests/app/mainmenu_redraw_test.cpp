@@ -8,7 +8,7 @@
 
 #include "app/MainMenu.h"
 #include "common/scripted_prompt.h"
-#include "tests/app/app_test_util.h"
+#include "tests/support/window_util.h"
 
 using namespace dorvek;
 

@@ -11,8 +11,9 @@
 #include "results/ui/frmResColumns.h"
 #include "results/ui/frmResSlabs.h"
 #include "solver/run.h"
-#include "tests/app/dialogs_support.h"
 #include "tests/app/smallfloor_window.h"
+#include "tests/support/dialogs_support.h"
+#include "tests/support/screenshots.h"
 
 namespace dorvek::test {
 namespace {
@@ -42,10 +43,10 @@ TEST_F(SmallFloorResults, ResultsItemThreeShowsTheSlabTableWhoseSheetOutlivesIt)
         auto& table = dynamic_cast<frmResSlabs&>(d);
         modal = table.isModal();
         rows = table.grdResSlabs1->grid()->rows();
-        screenshot(table, "smallfloor_frmResSlabs");
+        test::SaveScreenshot(table, "smallfloor_frmResSlabs");
         table.cmdStep->click();
         processEventsFor(20);
-        screenshot(*window.stepSheet().window(), "smallfloor_frmStepDesign_S1");
+        test::SaveScreenshot(*window.stepSheet().window(), "smallfloor_frmStepDesign_S1");
     });
     window.menuItem(QStringLiteral("mnuResult"), 3)->trigger();
     EXPECT_TRUE(modal);
@@ -81,14 +82,14 @@ TEST_F(SmallFloorResults, BeamAndColumnTablesOfTheSmallFloor) {
     onNextDialog([&](QDialog& d) {
         auto& beams = dynamic_cast<frmResBeams&>(d);
         EXPECT_EQ(beams.windowTitle().toStdString(), "ผลลัพธ์ของคานหมายเลข 1");
-        screenshot(beams, "smallfloor_frmResBeams");
+        test::SaveScreenshot(beams, "smallfloor_frmResBeams");
     });
     window.menuItem(QStringLiteral("mnuResult"), 4)->trigger();
     int columns = 0;
     onNextDialog([&](QDialog& d) {
         auto& table = dynamic_cast<frmResColumns&>(d);
         columns = table.grdResColumns1->grid()->rows() - 1;
-        screenshot(table, "smallfloor_frmResColumns");
+        test::SaveScreenshot(table, "smallfloor_frmResColumns");
     });
     window.tbrMain_ButtonClick(QStringLiteral("ResColumns"));
     EXPECT_EQ(columns, 6);

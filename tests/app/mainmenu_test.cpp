@@ -18,8 +18,8 @@
 #include "common/numtext.h"
 #include "common/scripted_prompt.h"
 #include "model/paramfile.h"
-#include "tests/app/dialogs_support.h"
 #include "tests/app/mainwindow_fixture.h"
+#include "tests/support/dialogs_support.h"
 
 using namespace dorvek;
 

@@ -6,7 +6,7 @@
 #include "app/MainMenu.h"
 #include "common/codepage.h"
 #include "common/scripted_prompt.h"
-#include "tests/app/app_test_util.h"
+#include "tests/support/window_util.h"
 
 namespace dorvek::test {
 

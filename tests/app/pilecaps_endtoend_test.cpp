@@ -1,7 +1,7 @@
 // The small floor of examples/ designed on piles from Process item 5: the run with footings
 // on piles opens the parameters and pile-count windows in turn, Design publishes the caps
 // and the solver window ticks its footing step; New takes the caps away.
-// DORVEK_FOOTING_SHOTS=<folder> saves the windows as PNGs to look at.
+// DORVEK_SCREENSHOTS=<folder> saves the windows as PNGs to look at.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -21,6 +21,7 @@
 #include "solver/run.h"
 #include "solver/ui/frmSolve.h"
 #include "tests/app/smallfloor_window.h"
+#include "tests/support/screenshots.h"
 
 using namespace dorvek;
 
@@ -51,10 +52,10 @@ TEST_F(SmallFloorPileCaps, FromProcessItemFiveTheFootingStepIsTicked) {
         auto& solve = dynamic_cast<frmSolveAll&>(d);
         test::onNextDialog([&](QDialog& params) {
             seen.push_back("parameters");
-            test::Shot(params, "smallfloor_frmFCapacityP");
+            test::SaveScreenshot(params, "smallfloor_frmFCapacityP");
             test::onNextDialog([&](QDialog& count) {
                 seen.push_back("count");
-                test::Shot(count, "smallfloor_frmFCapacityP1");
+                test::SaveScreenshot(count, "smallfloor_frmFCapacityP1");
                 dynamic_cast<frmFCapacityP1&>(count).cmdDesign->click();
             });
             dynamic_cast<frmFCapacityP&>(params).CmdOK->click();
@@ -62,7 +63,7 @@ TEST_F(SmallFloorPileCaps, FromProcessItemFiveTheFootingStepIsTicked) {
         solve.cmdStart_Click();
         EXPECT_TRUE(solve.chkFooting->isChecked());
         EXPECT_EQ(solve.stbSolve->currentMessage().toStdString(), kStatusRunWithFootingsDone);
-        test::Shot(solve, "smallfloor_frmSolveAll_piles");
+        test::SaveScreenshot(solve, "smallfloor_frmSolveAll_piles");
         solve.cmdOK_Click();
     });
     window.menuItem(QStringLiteral("mnuProcess"), 5)->trigger();
@@ -113,7 +114,7 @@ TEST_F(SmallFloorWithCaps, TheCapsInTheViewerTheTableAndOnThePlan) {
         auto& viewer = dynamic_cast<frmFootingPO&>(d);
         seen.push_back(viewer.panel->title().toStdString());
         EXPECT_EQ(viewer.FootingTotal, 2);
-        test::Shot(viewer, "smallfloor_frmFootingPO");
+        test::SaveScreenshot(viewer, "smallfloor_frmFootingPO");
         viewer.cmdNext->click();
         seen.push_back(viewer.panel->title().toStdString());
         viewer.cmdExit->click();
@@ -122,13 +123,13 @@ TEST_F(SmallFloorWithCaps, TheCapsInTheViewerTheTableAndOnThePlan) {
     test::onNextDialog([&](QDialog& d) {
         auto& table = dynamic_cast<frmFootingPOall&>(d);
         seen.push_back(table.grid.text(6, 0));
-        test::Shot(table, "smallfloor_frmFootingPOall");
+        test::SaveScreenshot(table, "smallfloor_frmFootingPOall");
     });
     window.button(QStringLiteral("ResFooting"))->trigger();
     EXPECT_EQ(seen, (std::vector<std::string>{"F1", "F2", "F2"}));
 
     showView(9);
-    test::Shot(window, "smallfloor_pilecap_plan");
+    test::SaveScreenshot(window, "smallfloor_pilecap_plan");
     EXPECT_EQ(window.view().PlanView, PlanViewKind::Footing);
     EXPECT_TRUE(prompt.messages().empty());
 }

@@ -23,6 +23,7 @@
 #include "footing/ui/frmFootingGN.h"
 #include "report/printouts.h"
 #include "tests/app/smallfloor_window.h"
+#include "tests/support/param_names.h"
 #include "tests/support/pdf_file.h"
 
 namespace dorvek::test {
@@ -192,7 +193,7 @@ INSTANTIATE_TEST_SUITE_P(
                         return h;
                     },
                     true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    dorvek::test::caseName);
 
 }  // namespace
 }  // namespace dorvek::test

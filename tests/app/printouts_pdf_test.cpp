@@ -4,9 +4,6 @@
 // there for a person to look at.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-
 #include "common/ui/qtprint.h"
 #include "model/paramfile.h"
 #include "model/projectfiles.h"
@@ -14,11 +11,10 @@
 #include "solver/run.h"
 #include "tests/support/pdf_file.h"
 #include "tests/support/scratch_dir.h"
+#include "tests/support/screenshots.h"
 
 namespace dorvek {
 namespace {
-
-namespace fs = std::filesystem;
 
 // Prints into <dir>/<prefix><name>.pdf; returns the pages the printout reported.
 int printToPdf(const test::ScratchDir& dir, const std::string& prefix, const Printout& printout, Project& p,
@@ -29,8 +25,7 @@ int printToPdf(const test::ScratchDir& dir, const std::string& prefix, const Pri
     const PrintJobResult result = PrintJob(printout, p, hcd, target);
     EXPECT_EQ(result.status, PrintJobResult::Printed) << printout.name;
     EXPECT_EQ(test::pdfPages(test::fileText(file)), result.pages) << printout.name;
-    if (const char* keep = std::getenv("DORVEK_SCREENSHOTS"))
-        fs::copy_file(file, fs::path(keep) / fs::path(file).filename(), fs::copy_options::overwrite_existing);
+    test::KeepPrinted(file);
     return result.pages;
 }
 

@@ -5,8 +5,8 @@
 
 #include "beamcalc/ui/loaddialog.h"
 #include "common/scripted_prompt.h"
-#include "tests/app/dialogs_support.h"
 #include "tests/beamcalc/beam_builder.h"
+#include "tests/support/dialogs_support.h"
 
 using namespace dorvek;
 using namespace dorvek::beam;

@@ -6,7 +6,7 @@
 #include "beamcalc/ui/frmGrid.h"
 #include "beamcalc/ui/frmHelp.h"
 #include "common/scripted_prompt.h"
-#include "tests/app/dialogs_support.h"
+#include "tests/support/dialogs_support.h"
 
 using namespace dorvek;
 using namespace dorvek::beam;

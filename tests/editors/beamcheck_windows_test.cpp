@@ -18,8 +18,9 @@
 #include "editors/nodestatus.h"
 #include "editors/ui/frmBeamDataCheck.h"
 #include "editors/ui/frmNodeStatus.h"
-#include "tests/app/dialogs_support.h"
+#include "tests/support/dialogs_support.h"
 #include "tests/support/floors.h"
+#include "tests/support/screenshots.h"
 
 using namespace dorvek;
 using namespace dorvek::test;
@@ -48,7 +49,7 @@ protected:
 TEST_F(StatusEditorWindow, ControlsWhereTheyStandWithTheHelpPanel) {
     frmNodeStatus w(p, prompt);
     showDialog(w);
-    screenshot(w, "frmNodeStatus");
+    test::SaveScreenshot(w, "frmNodeStatus");
     EXPECT_EQ(w.windowTitle(), q("สถานะของจุดตัดคาน"));
     EXPECT_EQ(w.size(), twipsRect(0, 0, 8205, 6375).size());
     EXPECT_FALSE(w.isModal());
@@ -200,7 +201,7 @@ protected:
 TEST_F(BeamCheckWindow, OpensOnTheFirstLineOfTheFloor) {
     auto v = open();
     ASSERT_TRUE(v->loaded());
-    screenshot(*v, "frmBeamDataCheck");
+    test::SaveScreenshot(*v, "frmBeamDataCheck");
     EXPECT_EQ(v->windowTitle(), q("ตรวจสอบ B1 ขนาดหน้าตัด 0.20 x 0.40 m"));
     EXPECT_FALSE(p.ResultsValid);  // the beam lines were made anew
     EXPECT_EQ(plotted, (std::vector<int16_t>{1}));
@@ -287,7 +288,7 @@ TEST_F(BeamCheckWindow, TheRedHintIsShownWhole) {
     EXPECT_EQ(v->lblHint->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     EXPECT_TRUE(v->lblHint->wordWrap());
     EXPECT_GE(v->lblHint->height(), v->lblHint->heightForWidth(v->lblHint->width()));
-    screenshot(*v, "frmBeamDataCheck-fewsupports");
+    test::SaveScreenshot(*v, "frmBeamDataCheck-fewsupports");
 }
 
 // Line 7 carries line 8 at node 13 (status 2); line 4 carries line 7 at node 12 (status

@@ -8,7 +8,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <cstdlib>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -22,8 +21,10 @@
 #include "editors/ui/frmNodes.h"
 #include "editors/ui/frmSectionTypes.h"
 #include "editors/ui/frmSlabs.h"
-#include "tests/app/dialogs_support.h"
+#include "tests/support/dialogs_support.h"
 #include "tests/support/floors.h"
+#include "tests/support/param_names.h"
+#include "tests/support/screenshots.h"
 
 using namespace dorvek;
 using namespace dorvek::test;
@@ -115,7 +116,7 @@ TEST_P(EditorWindow, CarriesThePatternsControlsAndTexts) {
         QApplication::sendEvent(w.get(), &resized);
         EXPECT_EQ(w->pos(), QPoint(3, 4));
     }
-    screenshot(*w, c.name);
+    test::SaveScreenshot(*w, c.name);
 }
 
 TEST_P(EditorWindow, ClickTypeAndAcceptThroughTheDoor) {
@@ -180,7 +181,7 @@ TEST_P(EditorWindow, ChoosingCellsWithoutAChangeLeavesTheResults) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, EditorWindow, ::testing::ValuesIn(kWindows),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         dorvek::test::caseName);
 
 // The entry box edits the grid's current cell however it was chosen: an arrow key in the
 // grid loads the new cell into the box, Tab from the grid reaches the box with its text
@@ -235,11 +236,11 @@ TEST_P(EditorKeyboard, TheEntryBoxFollowsTheCurrentCell) {
     EXPECT_EQ(entry->selectedText(), entry->text());  // typing replaces it
     EXPECT_TRUE(w->isVisible());
     EXPECT_TRUE(prompt.asked.empty());
-    screenshot(*w, (std::string(GetParam().name) + "_keyboard").c_str());
+    test::SaveScreenshot(*w, std::string(GetParam().name) + "_keyboard");
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, EditorKeyboard, ::testing::ValuesIn(keyboardCases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         dorvek::test::caseName);
 
 // A rebuild of the grid (the slab editor's at every activation, also coming back from
 // its own message box; the status editor's after a change of the model elsewhere) keeps
@@ -307,7 +308,7 @@ TEST_P(EditorRebuild, KeepsTheCellTheEntryBoxEdits) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, EditorRebuild, ::testing::ValuesIn(kRebuilds),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         dorvek::test::caseName);
 
 // The second try: a thickness beyond every number is refused and its cell shows
 // the thickness it had again; the message closed, one Backspace corrects that same cell.

@@ -6,7 +6,7 @@
 #include "editors/ui/frmParaShow.h"
 #include "model/paramfile.h"
 #include "solver/stages.h"
-#include "tests/app/dialogs_support.h"
+#include "tests/support/dialogs_support.h"
 
 namespace dorvek {
 namespace {

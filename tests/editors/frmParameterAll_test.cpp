@@ -9,7 +9,7 @@
 #include "common/ui/tabcontrol.h"
 #include "editors/ui/frmParameterAll.h"
 #include "model/paramfile.h"
-#include "tests/app/dialogs_support.h"
+#include "tests/support/dialogs_support.h"
 
 namespace dorvek {
 namespace {

@@ -148,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "ขอโทษครับ ความยาวคานช่วงที่ 1 ต้องไม่น้อยกว่า 0.01 m นะครับ"},
         Refusal{"NoLoad", R"({"spans": [{"L": 4}, {"L": 3, "point": [{"P": 0, "d": 1}]}]})", 3,
                 "ช่วยสละเวลาป้อนข้อมูลน้ำหนักก่อนนะครับ"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    dorvek::test::caseName);
 
 namespace {
 
@@ -183,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
                                R"({"spans": [{"L": 1}, {"L": 1}, {"L": 1}, {"L": 1}, {"L": 1}, {"L": 1}, {"L": 1},
                                     {"L": 1}, {"L": 1}, {"L": 1}, {"L": 1}, {"L": 1}, {"L": 1}, {"L": 1},
                                     {"L": 1}, {"L": 1}, {"L": 1}, {"L": 1}, {"L": 1}, {"L": 1}, {"L": 1}]})"}),
-    test::caseName);
+    dorvek::test::caseName);
 
 TEST_F(BeamHarness, MissingFileOrArguments) {
     EXPECT_EQ(command("'" + (dir_ / "missing.json") + "'").status, 2);

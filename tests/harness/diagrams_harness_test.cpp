@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <algorithm>
 #include <cmath>
@@ -17,6 +16,7 @@
 
 #include "solver/stages.h"
 #include "tests/harness/diagrams_section.h"
+#include "tests/harness/harness_json.h"
 #include "tests/harness/harness_runner.h"
 #include "tests/harness/result_json.h"
 #include "tests/support/analysis_tables.h"
@@ -26,13 +26,6 @@
 using namespace dorvek;
 
 namespace {
-
-QJsonObject parseJson(const std::string& text) {
-    QJsonParseError err;
-    const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(text), &err);
-    EXPECT_EQ(err.error, QJsonParseError::NoError) << err.errorString().toStdString();
-    return doc.object();
-}
 
 double at(const QJsonArray& a, int i) { return a[i].toDouble(); }
 
@@ -81,7 +74,7 @@ TEST(BeamDiagramsHarness, TheSmallFloorsPartsEndOnTheStoredEndValues) {
     const test::HarnessOutput run =
         test::RunDesignHarness("'" + base + ".hcd' '" + base + ".dft' --diagrams");
     ASSERT_EQ(run.status, 0);
-    const QJsonObject out = parseJson(run.text);
+    const QJsonObject out = test::ParseHarnessJson(run.text);
     const QJsonArray diagrams = out["BeamDiagrams"].toArray(), results = out["BeamAnalysisResults"].toArray();
     std::vector<LineScale> scales;
     for (const auto& r : results) scales.push_back(ScaleOf(r.toObject()));
@@ -122,9 +115,9 @@ TEST(BeamDiagramsHarness, GeneratedLinesFollowTheThreeMomentSolution) {
     Writer w;
     std::string error;
     ASSERT_TRUE(DiagramsSection(p, true, {}, w, error)) << error;
-    const QJsonArray diagrams = parseJson("{\"Start\": 0" + w.out + "}")["BeamDiagrams"].toArray();
+    const QJsonArray diagrams = test::ParseHarnessJson("{\"Start\": 0" + w.out + "}")["BeamDiagrams"].toArray();
 
-    const QJsonArray results = parseJson(ResultsJson(p))["BeamAnalysisResults"].toArray();
+    const QJsonArray results = test::ParseHarnessJson(ResultsJson(p))["BeamAnalysisResults"].toArray();
     // The scales of the analysis's own check: all the line's load, and that load over the
     // line's length.
     std::vector<test::Reference> refs;

@@ -2,11 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <string>
 
 #include "common/prompt.h"
+#include "tests/harness/harness_json.h"
 #include "tests/harness/harness_runner.h"
 
 namespace {
@@ -18,7 +18,7 @@ struct Output {
 
 Output Alone(const std::string& args) {
     const dorvek::test::HarnessOutput run = dorvek::test::RunDesignHarness("--pile-cap-alone " + args);
-    return Output{run.status, QJsonDocument::fromJson(QByteArray::fromStdString(run.text)).object()};
+    return Output{run.status, dorvek::test::ParseHarnessJson(run)};
 }
 
 TEST(PileCapAloneMode, DefaultsDesignTheSmallestCount) {

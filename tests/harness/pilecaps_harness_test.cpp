@@ -30,12 +30,12 @@
 #include <gtest/gtest.h>
 
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <string>
 
 #include "footing/pile/pilechain.h"
 #include "footing/pile/piledesign.h"
+#include "tests/harness/harness_json.h"
 #include "tests/harness/harness_runner.h"
 
 namespace {
@@ -50,7 +50,7 @@ struct Output {
 Output PileCapsRun(const std::string& args) {
     const dorvek::test::HarnessOutput run =
         dorvek::test::RunDesignHarness("'" + kFloor + ".hcd' '" + kFloor + ".dft' --pile-caps " + args);
-    return Output{run.status, QJsonDocument::fromJson(QByteArray::fromStdString(run.text)).object()};
+    return Output{run.status, dorvek::test::ParseHarnessJson(run)};
 }
 
 QJsonObject Cap(const Output& o, int i) {

@@ -2,10 +2,10 @@
 // its grouped pile-cap design: cap 1 on two piles, cap 2 on three (pilecaps_harness_test.cpp).
 #include <gtest/gtest.h>
 
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <string>
 
+#include "tests/harness/harness_json.h"
 #include "tests/harness/harness_runner.h"
 #include "tests/support/pdf_file.h"
 #include "tests/support/param_names.h"
@@ -19,7 +19,7 @@ QJsonObject PrintSheet(const std::string& sheet, const std::string& file, const 
     const dorvek::test::HarnessOutput run = dorvek::test::RunDesignHarness(
         "'" + kFloor + ".hcd' '" + kFloor + ".dft' --pile-caps --pdf " + sheet + " '" + file + "' " + cap);
     EXPECT_EQ(run.status, 0) << sheet << " " << cap;
-    return QJsonDocument::fromJson(QByteArray::fromStdString(run.text)).object()["pdf"].toObject();
+    return dorvek::test::ParseHarnessJson(run.text)["pdf"].toObject();
 }
 
 struct SheetCase {

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <string>
 
+#include "tests/harness/harness_json.h"
 #include "tests/harness/harness_runner.h"
 
 namespace {
@@ -16,7 +16,7 @@ QJsonObject harness(const std::string& options, int& status) {
     const dorvek::test::HarnessOutput out =
         dorvek::test::RunDesignHarness("'" + base + ".hcd' '" + base + ".dft' " + options);
     status = out.status;
-    return QJsonDocument::fromJson(QByteArray::fromStdString(out.text)).object();
+    return dorvek::test::ParseHarnessJson(out);
 }
 
 std::string text(const QJsonValue& v) { return v.toString().toStdString(); }

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <filesystem>
 #include <string>
 
+#include "tests/harness/harness_json.h"
 #include "tests/harness/harness_runner.h"
 
 using namespace dorvek;
@@ -22,7 +22,7 @@ struct HarnessRun {
 
 HarnessRun Harness(const std::string& hcd, const std::string& options) {
     const test::HarnessOutput out = test::RunDesignHarness("'" + hcd + "' " + options);
-    return {out.status, QJsonDocument::fromJson(QByteArray::fromStdString(out.text)).object(), out.text};
+    return {out.status, test::ParseHarnessJson(out), out.text};
 }
 
 double Num(const QJsonValue& v) { return v.toDouble(); }

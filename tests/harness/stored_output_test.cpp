@@ -18,6 +18,7 @@
 #include "tests/harness/harness_runner.h"
 #include "tests/support/files.h"
 #include "tests/support/floors.h"
+#include "tests/support/param_names.h"
 
 using namespace dorvek;
 
@@ -63,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
                               "tests/data/harness/gridfloor11cantilevers.json"},
                     StoredRun{"randomgrid", "tests/data/harness/randomgrid.hcd", "",
                               "tests/data/harness/randomgrid.json"}),
-    [](const testing::TestParamInfo<StoredRun>& info) { return std::string(info.param.name); });
+    dorvek::test::caseName);
 
 namespace {
 

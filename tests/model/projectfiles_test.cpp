@@ -288,7 +288,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PathCase{"OtherExtensionKept", "/data/plan.v2", "/data/plan.v2"},
                       PathCase{"ThaiNames", "/ข้อมูล/ชั้น1.hcd", "/ข้อมูล/ชั้น1"},
                       PathCase{"NameHcdWithoutPoint", "hcd", "hcd"}),
-    test::caseName);
+    dorvek::test::caseName);
 
 TEST(ProjectFiles, EightNamesShareTheBase) {
     const ProjectFileNames n = MakeProjectFileNames("/data/floor1");
@@ -377,7 +377,7 @@ INSTANTIATE_TEST_SUITE_P(
                   [](const std::string& b) { fs::remove(b + ".tcd"); fs::create_directory(b + ".tcd"); }},
         BrokenSet{"LastMemberIsAFolder",
                   [](const std::string& b) { fs::remove(b + ".pld"); fs::create_directory(b + ".pld"); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    dorvek::test::caseName);
 
 // ---- Open: what a set may lack -----------------------------------------------------------
 

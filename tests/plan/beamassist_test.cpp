@@ -8,6 +8,7 @@
 #include "common/scripted_prompt.h"
 #include "plan/beamassist.h"
 #include "tests/plan/layers_support.h"
+#include "tests/support/param_names.h"
 #include "tests/support/project_builder.h"
 
 using namespace dorvek;
@@ -79,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
         CandidateCase{"ThreeInAColumn", {{0, 5}, {0, 0}, {0, 2.5f}}, {{2, 1}}},
         // A node without a position is on no line.
         CandidateCase{"NodeWithoutPosition", {{0, 0}, {NAN, 0}, {0, 5}}, {{1, 3}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    dorvek::test::caseName);
 
 TEST(CheckBeamConnectContinue, WritesEveryLineAtOnceAndLeavesTheRest) {
     Project p = grid(10);

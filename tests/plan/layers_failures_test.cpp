@@ -7,6 +7,7 @@
 
 #include "plan/layers.h"
 #include "tests/plan/layers_support.h"
+#include "tests/support/param_names.h"
 #include "tests/support/project_builder.h"
 
 using namespace dorvek;
@@ -77,7 +78,7 @@ const FaultCase kFaults[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Faults, LayerFault, ::testing::ValuesIn(kFaults),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         dorvek::test::caseName);
 
 }  // namespace
 

@@ -8,7 +8,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <cstdlib>
 #include <map>
 
 #include "common/scripted_prompt.h"
@@ -19,17 +18,17 @@
 #include "results/ui/frmResColumns.h"
 #include "results/ui/frmResSlabs.h"
 #include "results/ui/frmStepDesign.h"
-#include "tests/app/app_test_util.h"
-#include "tests/app/dialogs_support.h"
 #include "tests/results/result_fixtures.h"
+#include "tests/support/dialogs_support.h"
 #include "tests/support/next_dialog.h"
 #include "tests/support/param_names.h"
+#include "tests/support/screenshots.h"
+#include "tests/support/window_util.h"
 
 namespace dorvek {
 namespace {
 
 using test::RowTexts;
-using test::screenshot;
 using test::SlabResultsProject;
 using test::ThreeBeamLines;
 using Row = std::vector<std::string>;
@@ -62,7 +61,7 @@ TEST(frmResSlabs, ShowsTheThreeGridsAndTheKeyAtTheirPlaces) {
     EXPECT_EQ(w.cmdStep->text().toStdString(), "ขั้นตอน...");
     EXPECT_EQ(w.cmdNext->text().toStdString(), "ออก");
     w.show();
-    screenshot(w, "frmResSlabs");
+    test::SaveScreenshot(w, "frmResSlabs");
     w.cmdNext->click();
     EXPECT_FALSE(w.isVisible());
 }
@@ -82,7 +81,7 @@ TEST(frmResBeams, OpensOnTheFirstLineAndStepsThroughThem) {
     EXPECT_EQ(text(w.lblBeamType), "คานต่อเนื่อง 3 ช่วง ปลายยื่นทั้งสองด้าน");
     EXPECT_EQ(w.grdResBeams->grid()->rows(), 16);
     w.show();
-    screenshot(w, "frmResBeams");
+    test::SaveScreenshot(w, "frmResBeams");
     w.cmdNext->click();
     w.cmdNext->click();
     EXPECT_EQ(w.currentBeam(), 1);
@@ -276,7 +275,7 @@ TEST(StepDesignSheet, UsableWhileTheSlabTableIsModalAndOpenAfterIt) {
         ownerBlocked = watch.blocked(&owner);
         sheetBlocked = watch.blocked(sheet.window());
         sheet.window()->cmdNext->click();
-        screenshot(*sheet.window(), "frmStepDesign_over_modal_table");
+        test::SaveScreenshot(*sheet.window(), "frmStepDesign_over_modal_table");
     });
     table.exec();
     EXPECT_TRUE(ownerBlocked);

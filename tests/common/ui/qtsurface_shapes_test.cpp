@@ -12,8 +12,8 @@
 #include "common/scripted_prompt.h"
 #include "common/ui/qtsurface.h"
 #include "plan/redraw.h"
+#include "tests/common/ui/image_test_util.h"
 #include "tests/support/floors.h"
-#include "tests/app/image_test_util.h"
 
 using namespace dorvek;
 

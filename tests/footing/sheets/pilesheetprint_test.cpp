@@ -5,7 +5,7 @@
 #include "common/codepage.h"
 #include "common/recording_print_target.h"
 #include "common/runerror.h"
-#include "tests/footing/pilesheet_fixture.h"
+#include "tests/footing/sheets/pilesheet_fixture.h"
 #include "tests/support/param_names.h"
 
 namespace dorvek {

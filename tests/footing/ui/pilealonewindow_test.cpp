@@ -1,4 +1,4 @@
-// The one-cap designer's window driven as a user would. DORVEK_FOOTING_SHOTS=<folder>
+// The one-cap designer's window driven as a user would. DORVEK_SCREENSHOTS=<folder>
 // saves its pages as PNGs to look at.
 #include <gtest/gtest.h>
 
@@ -18,6 +18,7 @@
 #include "footing/pile/pilerun.h"
 #include "footing/ui/frmFootingPN.h"
 #include "footing/ui/pileresultpanel.h"
+#include "tests/support/screenshots.h"
 
 namespace dorvek {
 namespace {
@@ -30,11 +31,6 @@ std::vector<std::string> items(const QComboBox* c) {
     std::vector<std::string> out;
     for (int i = 0; i < c->count(); ++i) out.push_back(c->itemText(i).toStdString());
     return out;
-}
-
-void Screenshot(QWidget& w, const char* name) {
-    if (const char* dir = std::getenv("DORVEK_FOOTING_SHOTS"))
-        w.grab().save(QString::fromUtf8(dir) + QStringLiteral("/") + QString::fromUtf8(name) + QStringLiteral(".png"));
 }
 
 class Designer : public ::testing::Test {
@@ -63,7 +59,7 @@ protected:
 
 TEST_F(Designer, FirstOpeningInAProcess) {
     open();
-    Screenshot(w, "frmFootingPN_input");
+    test::SaveScreenshot(w, "frmFootingPN_input");
     EXPECT_EQ(w.windowTitle().toStdString(), "ออกแบบฐานรากวางบนเสาเข็ม");
     EXPECT_FALSE(w.fmeMainF->isHidden());
     EXPECT_TRUE(w.fmeResult->isHidden());
@@ -101,7 +97,7 @@ TEST_F(Designer, FirstOpeningInAProcess) {
     EXPECT_TRUE(areaIsBlue());
     for (int tab : {1, 2, 3}) {
         w.SSTab1->setTab(tab);
-        Screenshot(w, ("frmFootingPN_tab" + std::to_string(tab)).c_str());
+        test::SaveScreenshot(w, "frmFootingPN_tab" + std::to_string(tab));
     }
 }
 
@@ -111,7 +107,7 @@ TEST_F(Designer, DefaultComputationDesignsFivePilesAndBackReturns) {
     ASSERT_EQ(prompt.asked.size(), 3u);
     EXPECT_EQ(prompt.asked[0].title, "จำนวนเสาเข็มน้อยสุดเท่ากับ 4");
     EXPECT_EQ(prompt.asked[0].defaultText, "4");
-    Screenshot(w, "frmFootingPN_result");
+    test::SaveScreenshot(w, "frmFootingPN_result");
     EXPECT_TRUE(w.fmeMainF->isHidden());
     PilePanel& r = *w.fmeResult;
     EXPECT_FALSE(r.isHidden());
@@ -213,14 +209,14 @@ TEST_F(Designer, CapsThatCannotHoldTheirColumnOrCoverAreRefusedUntilCorrected) {
     compute({std::string("3")});
     EXPECT_EQ(prompt.messages(), std::vector<std::string>{PileCapFailureText("F1", kPileCapColumnNotHeld)});
     EXPECT_FALSE(w.fmeMainF->isHidden());
-    Screenshot(w, "frmFootingPN_refused");
+    test::SaveScreenshot(w, "frmFootingPN_refused");
 
     w.txtDimColX->setText(QStringLiteral("0.60"));
     prompt.asked.clear();
     compute({std::string("3")});
     EXPECT_TRUE(prompt.messages().empty());
     ASSERT_FALSE(w.fmeResult->isHidden());
-    Screenshot(w, "frmFootingPN_threepiles");
+    test::SaveScreenshot(w, "frmFootingPN_threepiles");
     EXPECT_EQ(S(w.fmeResult->lblNoP), "3");
     EXPECT_EQ(w.Figure, PileFigure::ThreePile);
 }
@@ -240,7 +236,7 @@ TEST_F(Designer, AClearedMaterialBoxGetsTheInputMessage) {
 TEST_F(Designer, TheTypedPileTakesTheCatalogueFramesPlaceOnThePileTab) {
     open();
     w.cmdManual->click();
-    Screenshot(w, "frmFootingPN_typedpile");
+    test::SaveScreenshot(w, "frmFootingPN_typedpile");
     EXPECT_EQ(w.SSTab1->Tab(), 1);
     EXPECT_TRUE(w.fmePileDB->isHidden());
     EXPECT_FALSE(w.fmePileMN->isHidden());

@@ -3,21 +3,17 @@
 // keeps the files there for a person to look at.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-
 #include "common/codepage.h"
 #include "common/ui/qtprint.h"
 #include "footing/sheets/pilesheetprint.h"
 #include "footing/ui/pilewindowmeasure.h"
-#include "tests/footing/pilesheet_fixture.h"
+#include "tests/footing/sheets/pilesheet_fixture.h"
 #include "tests/support/pdf_file.h"
 #include "tests/support/scratch_dir.h"
+#include "tests/support/screenshots.h"
 
 namespace dorvek {
 namespace {
-
-namespace fs = std::filesystem;
 
 // Cap k on k piles (cap 1 with 8 bars, cap 6 with 16), columns of three shapes.
 Project SmallCaps() {
@@ -41,8 +37,7 @@ void PrintToPdf(const test::ScratchDir& dir, const std::string& name, const Proj
     target.setPdfPath(file);
     EXPECT_EQ(print(target, p, k, {"05-03-2024", PileWindowTextMeasure()}), PileSheetStatus::Printed) << name;
     EXPECT_EQ(test::pdfPages(test::fileText(file)), 1) << name;
-    if (const char* keep = std::getenv("DORVEK_SCREENSHOTS"))
-        fs::copy_file(file, fs::path(keep) / fs::path(file).filename(), fs::copy_options::overwrite_existing);
+    test::KeepPrinted(file);
 }
 
 TEST(PileSheetsAsPdf, EachSheetOnOnePage) {

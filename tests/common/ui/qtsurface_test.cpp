@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "common/ui/qtsurface.h"
-#include "tests/app/image_test_util.h"
+#include "tests/common/ui/image_test_util.h"
 
 using namespace dorvek;
 

@@ -1,12 +1,11 @@
 // The footing detail viewer and the one-footing designer as windows, through the
-// scripted prompt. DORVEK_FOOTING_SHOTS names a folder for pictures of them.
+// scripted prompt. DORVEK_SCREENSHOTS names a folder for pictures of them.
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <cstdlib>
 
 #include <gtest/gtest.h>
 
@@ -24,6 +23,7 @@
 #include "footing/ui/frmFootingGO.h"
 #include "model/paramfile.h"
 #include "tests/footing/spread_frame.h"
+#include "tests/support/screenshots.h"
 
 using namespace dorvek;
 using dorvek::test::SpreadFootingFrame;
@@ -33,12 +33,6 @@ namespace {
 std::string text(const QLineEdit* t) { return t->text().toStdString(); }
 std::string text(const QLabel* t) { return t->text().toStdString(); }
 std::string text(const QComboBox* c) { return c->currentText().toStdString(); }
-
-void Screenshot(QWidget& w, const std::string& name) {
-    if (const char* dir = std::getenv("DORVEK_FOOTING_SHOTS"))
-        w.grab().save(QString::fromUtf8(dir) + QStringLiteral("/") + QString::fromStdString(name) +
-                      QStringLiteral(".png"));
-}
 
 // A committed design of the frame: three columns, square, wide and tall, one footing each.
 Project DesignedFrame(bool grouped) {
@@ -92,15 +86,15 @@ TEST(frmFootingGO, StepsThroughTheFootingsAndDrawsEach) {
     // The window's blue, and the white plan outline at (7700, 800)-(10700, 3800).
     EXPECT_EQ(PixelAt(w, 6000, 200), QColor(128, 128, 255));
     EXPECT_EQ(PixelAt(w, 9000, 800), QColor(Qt::white));
-    Screenshot(w, "frmFootingGO-square");
+    test::SaveScreenshot(w, "frmFootingGO-square");
     w.cmdBack->click();
     EXPECT_EQ(w.CurrentFooting, 1);
     w.cmdNext->click();
     EXPECT_EQ(w.CurrentFooting, 2);
     EXPECT_EQ(w.fmeResult->title().toStdString(), "F2");
-    Screenshot(w, "frmFootingGO-wide");
+    test::SaveScreenshot(w, "frmFootingGO-wide");
     w.cmdNext->click();
-    Screenshot(w, "frmFootingGO-tall");
+    test::SaveScreenshot(w, "frmFootingGO-tall");
     EXPECT_EQ(PixelAt(w, 9200, 1900), QColor(Qt::white));  // the tall column's top
     w.cmdNext->click();
     EXPECT_EQ(w.CurrentFooting, 1);
@@ -156,7 +150,7 @@ ViewerShown ViewerAsShown(Project& p, const std::string& shots) {
         v.labels.push_back(w.fmeResult->title().toStdString());
         for (const QLabel* l : w.findChildren<QLabel*>()) v.labels.push_back(text(l));
         v.pictures.push_back(w.picture->surface().image().copy());
-        Screenshot(w, shots + "-F" + std::to_string(n));
+        test::SaveScreenshot(w, shots + "-F" + std::to_string(n));
     }
     return v;
 }
@@ -239,7 +233,7 @@ TEST(frmFootingGN, FirstOpening) {
     EXPECT_FALSE(w.fmeResult->isVisible());
     for (int tab = 0; tab < 4; ++tab) {
         w.SSTab1->setTab(tab);
-        Screenshot(w, "frmFootingGN-input" + std::to_string(tab + 1));
+        test::SaveScreenshot(w, "frmFootingGN-input" + std::to_string(tab + 1));
     }
 }
 
@@ -265,7 +259,7 @@ TEST(frmFootingGN, ComputeShowsTheResultPageAndTheDrawing) {
         EXPECT_EQ(text(w.rows->Y->lblAmount), "12");
         const QImage& image = w.picture->surface().image();
         EXPECT_EQ(image.pixelColor(9000 / 15, 800 / 15), QColor(Qt::white));
-        Screenshot(w, "frmFootingGN-result");
+        test::SaveScreenshot(w, "frmFootingGN-result");
         w.cmdBack->click();
         EXPECT_TRUE(w.fmeMainF->isVisible());
         EXPECT_EQ(image.pixelColor(9000 / 15, 800 / 15), QColor(Qt::white));  // the drawing stays

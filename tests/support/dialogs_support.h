@@ -12,8 +12,6 @@
 #include <QMouseEvent>
 #include <QResizeEvent>
 
-#include <cstdlib>
-
 #include <gtest/gtest.h>
 
 namespace dorvek::test {
@@ -81,12 +79,6 @@ inline void expectCentredOnResize(QDialog& dlg) {
 inline void click(QWidget& dlg, const char* button) {
     QAbstractButton* b = control<QAbstractButton>(dlg, button);
     if (b) mouseClick(b, b->rect().center());
-}
-
-// Saved for a person to look at when DORVEK_SCREENSHOTS names a folder.
-inline void screenshot(QWidget& w, const char* name) {
-    if (const char* dir = std::getenv("DORVEK_SCREENSHOTS"))
-        w.grab().save(QString::fromUtf8(dir) + QLatin1Char('/') + QString::fromLatin1(name) + QStringLiteral(".png"));
 }
 
 }  // namespace dorvek::test

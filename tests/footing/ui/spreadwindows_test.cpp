@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <cstdlib>
 #include <deque>
 #include <functional>
 
@@ -21,6 +20,7 @@
 #include "footing/ui/frmFootingGOall.h"
 #include "tests/footing/spread_frame.h"
 #include "tests/support/param_names.h"
+#include "tests/support/screenshots.h"
 
 using namespace dorvek;
 using dorvek::test::HandWorkedFrame;
@@ -72,12 +72,6 @@ std::vector<std::string> items(QComboBox* c) {
 
 const std::string kParams = "dorvek::frmFCapacityG", kSizing = "dorvek::frmFCapacityG1";
 
-// Saves a picture of the window when DORVEK_FOOTING_SHOTS names a folder.
-void Screenshot(QWidget& w, const char* name) {
-    if (const char* dir = std::getenv("DORVEK_FOOTING_SHOTS"))
-        w.grab().save(QString::fromUtf8(dir) + QStringLiteral("/") + QString::fromUtf8(name) + QStringLiteral(".png"));
-}
-
 }  // namespace
 
 // ---- the parameters window ----
@@ -89,7 +83,7 @@ TEST(frmFCapacityG, LoadsDefaultsBarsFromTheColumnBarsAndTheColumnLoads) {
     ScriptedPrompt prompt;
     frmFCapacityG w(p, prompt);
     w.show();
-    Screenshot(w, "frmFCapacityG");
+    test::SaveScreenshot(w, "frmFCapacityG");
     EXPECT_EQ(w.windowTitle().toStdString(), "พารามิเตอร์สำหรับออกแบบฐานรากวางบนดิน");
     EXPECT_EQ(text(w.txtqa), "6.00");
     EXPECT_EQ(text(w.txtCover), "0.075");
@@ -176,7 +170,7 @@ TEST(frmFCapacityG1, SizesGroupsAndOffersGroupedDesign) {
     ScriptedPrompt prompt;
     frmFCapacityG1 w(p, prompt);
     w.show();
-    Screenshot(w, "frmFCapacityG1");
+    test::SaveScreenshot(w, "frmFCapacityG1");
     EXPECT_EQ(w.windowTitle().toStdString(), "เลือกออกแบบฐานรากวางบนดิน ทุกต้น หรือ จัดกลุ่มออกแบบ");
     EXPECT_TRUE(w.optDesign1->isChecked());
     EXPECT_TRUE(p.GroupedFootingDesign);
@@ -389,7 +383,7 @@ TEST_P(FootingTable, ShowsTheCommittedDesign) {
         shown = true;
         auto& w = as<frmFootingGOall>(d);
         w.show();
-        Screenshot(w, GetParam() ? "frmFootingGOall_grouped" : "frmFootingGOall_every");
+        test::SaveScreenshot(w, GetParam() ? "frmFootingGOall_grouped" : "frmFootingGOall_every");
         EXPECT_EQ(w.windowTitle().toStdString(), "ผลลัพธ์ฐานรากวางบนดิน");
         EXPECT_EQ(w.cmdExit->text().toStdString(), "&ออก");
         EXPECT_EQ(w.grdFG->grid()->text(1, 0), "F1");

@@ -1,5 +1,5 @@
 // The pile-cap viewer and results table windows over a published run of the frame,
-// driven as a user would. DORVEK_FOOTING_SHOTS=<folder> saves them as PNGs to look at.
+// driven as a user would. DORVEK_SCREENSHOTS=<folder> saves them as PNGs to look at.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -20,16 +20,12 @@
 #include "model/paramfile.h"
 #include "solver/constants.h"
 #include "tests/footing/pile_fixture.h"
+#include "tests/support/screenshots.h"
 
 namespace dorvek {
 namespace {
 
 std::string S(const QLabel* l) { return l->text().toStdString(); }
-
-void Screenshot(QWidget& w, const char* name) {
-    if (const char* dir = std::getenv("DORVEK_FOOTING_SHOTS"))
-        w.grab().save(QString::fromUtf8(dir) + QStringLiteral("/") + QString::fromUtf8(name) + QStringLiteral(".png"));
-}
 
 // Caps on one, two and three piles, one per column.
 Project ThreeCaps() { return test::PileCapFrame(3, test::kI40Piles); }
@@ -60,7 +56,7 @@ TEST_F(Viewer, OpensOnTheFirstCapOfThePublishedRun) {
     ASSERT_EQ(p.PileCaps.PileFootingResults[2].PileCount, 2);
     ASSERT_EQ(p.PileCaps.PileFootingResults[3].PileCount, 3);
     frmFootingPO& w = open();
-    Screenshot(w, "frmFootingPO_onepile");
+    test::SaveScreenshot(w, "frmFootingPO_onepile");
     EXPECT_EQ(w.windowTitle().toStdString(), "แบบรายละเอียดของฐานรากวางบนเสาเข็ม");
     EXPECT_EQ(w.CurrentFooting, 1);
     EXPECT_EQ(w.FootingTotal, 3);
@@ -85,7 +81,7 @@ TEST_F(Viewer, OpensOnTheFirstCapOfThePublishedRun) {
 TEST_F(Viewer, TwoPilesShowTheCrackControlRowThreePilesDoNot) {
     frmFootingPO& w = open();
     w.cmdNext->click();
-    Screenshot(w, "frmFootingPO_twopile");
+    test::SaveScreenshot(w, "frmFootingPO_twopile");
     PilePanel& panel = *w.panel;
     EXPECT_EQ(panel.title().toStdString(), "F2");
     EXPECT_TRUE(panel.fmeOnePile->isHidden());
@@ -161,7 +157,7 @@ TEST_F(Viewer, ACapNotDesignedShowsItsMessageInRedAndNoFigure) {
     PileFootingResult& r = p.PileCaps.PileFootingResults[3];
     r.Status = PileCapStatus::LoadCheckFailed;
     w.cmdNext->click();
-    Screenshot(w, "frmFootingPO_failed");
+    test::SaveScreenshot(w, "frmFootingPO_failed");
     PilePanel& panel = *w.panel;
     EXPECT_TRUE(panel.fmeOnePile->isHidden());
     EXPECT_TRUE(panel.fmeNotOnePile->isHidden());
@@ -213,7 +209,7 @@ TEST(PileCapTableWindow, ListsEveryColumnOfThePublishedRunOnce) {
     Project p = ThreeCaps();
     frmFootingPOall w(p);
     w.show();
-    Screenshot(w, "frmFootingPOall");
+    test::SaveScreenshot(w, "frmFootingPOall");
     EXPECT_EQ(w.windowTitle().toStdString(), "ผลลัพธ์ฐานรากวางบนเสาเข็ม");
     EXPECT_EQ(w.grdFP->grid(), &w.grid);
     ASSERT_EQ(w.grid.rows(), 4);

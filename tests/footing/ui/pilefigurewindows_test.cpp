@@ -1,5 +1,5 @@
 // The pile-cap figures in the viewer and in the one-cap designer, and what they show of a
-// cap whose shared settings changed after its design. DORVEK_FOOTING_SHOTS=<folder> saves
+// cap whose shared settings changed after its design. DORVEK_SCREENSHOTS=<folder> saves
 // the windows as PNGs to look at.
 #include <gtest/gtest.h>
 
@@ -24,15 +24,10 @@
 #include "tests/footing/footing_metrics.h"
 #include "tests/footing/pile_fixture.h"
 #include "tests/support/param_names.h"
+#include "tests/support/screenshots.h"
 
 namespace dorvek {
 namespace {
-
-void Screenshot(QWidget& w, const std::string& name) {
-    if (const char* dir = std::getenv("DORVEK_FOOTING_SHOTS"))
-        w.grab().save(QString::fromUtf8(dir) + QStringLiteral("/") + QString::fromStdString(name) +
-                      QStringLiteral(".png"));
-}
 
 // Caps on one to five piles, one per column.
 Project FiveCaps(const PileCapSettings& s) { return test::PileCapFrame(5, s); }
@@ -73,7 +68,7 @@ TEST(PileFigureViewer, ShowsTheFigureOfEachCap) {
         EXPECT_FALSE(DrawingAreaIsBlue(w.picture->surface().image(), 5655)) << k;
         EXPECT_EQ(p.Formats.FmtDim, "0.00") << k;
         EXPECT_EQ(p.Formats.FmtSF, k == 3 ? "0.00" : "0.0") << k;
-        Screenshot(w, "frmFootingPO_figure" + std::to_string(k));
+        test::SaveScreenshot(w, "frmFootingPO_figure" + std::to_string(k));
     }
 }
 
@@ -128,7 +123,7 @@ TEST_P(PileFigureDesigner, DrawsTheCapJustDesigned) {
     EXPECT_EQ(w.Figure, GetParam().figure);
     EXPECT_FALSE(DrawingAreaIsBlue(w.picture->surface().image(), 6375));
     EXPECT_EQ(p.Formats.FmtDim, "0.00");
-    Screenshot(w, std::string("frmFootingPN_figure") + GetParam().count);
+    test::SaveScreenshot(w, std::string("frmFootingPN_figure") + GetParam().count);
     w.hide();
 }
 

@@ -9,13 +9,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <fstream>
 
 #include "common/ui/qtprompt.h"
 #include "tests/support/next_dialog.h"
 #include "tests/support/param_names.h"
 #include "tests/support/scratch_dir.h"
+#include "tests/support/screenshots.h"
 
 using namespace dorvek;
 
@@ -103,8 +103,7 @@ TEST_P(QuestionButtons, CarryTheWordsTheTextNames) {
         for (QAbstractButton* b : d.findChildren<QAbstractButton*>())
             if (b->isVisible() && !b->text().isEmpty())
                 fit = fit && b->width() >= b->fontMetrics().horizontalAdvance(b->text());
-        if (const char* dir = std::getenv("DORVEK_SCREENSHOTS"))
-            d.grab().save(QString::fromUtf8(dir) + "/question_" + c.name + ".png");
+        test::SaveScreenshot(d, std::string("question_") + c.name);
         QAbstractButton* b = buttonWithText(d, q(c.press));
         ASSERT_NE(b, nullptr) << c.press;
         b->click();
@@ -175,7 +174,7 @@ TEST_P(FileDialogOffers, TheFolderAlwaysAndTheNameWhenItFitsTheFilter) {
         fileName = f.labelText(QFileDialog::FileName);
         fileType = f.labelText(QFileDialog::FileType);
         for (QAbstractButton* b : f.findChild<QDialogButtonBox*>()->buttons()) buttons << b->text();
-        if (const char* shot = std::getenv("DORVEK_SCREENSHOTS")) d.grab().save(QString(shot) + "/filedialog.png");
+        test::SaveScreenshot(d, "filedialog");
     });
     EXPECT_EQ(prompt.fileDialog(GetParam().save, "Data File (*.hcd)|*.hcd", dir / GetParam().initial), std::nullopt);
     EXPECT_EQ(offered, q(GetParam().offered));

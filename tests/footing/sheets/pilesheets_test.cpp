@@ -7,7 +7,7 @@
 #include <set>
 #include <tuple>
 
-#include "tests/footing/pilesheet_fixture.h"
+#include "tests/footing/sheets/pilesheet_fixture.h"
 
 namespace dorvek {
 namespace {

@@ -1,10 +1,9 @@
 #pragma once
-// Helpers of the window tests: a program folder with Default.dft, screenshots on request,
-// and waiting for the event loop without the Qt test library.
+// Helpers of the window tests: a program folder with Default.dft, and waiting for the
+// event loop without the Qt test library.
 #include <QEventLoop>
 #include <QTimer>
 #include <QWidget>
-#include <cstdlib>
 #include <stdexcept>
 #include <string>
 
@@ -24,13 +23,6 @@ public:
             throw std::runtime_error("Default.dft");
     }
 };
-
-// With DORVEK_FOOTING_SHOTS=<folder> set, saves the widget there as <name>.png to look at.
-inline void Shot(QWidget& w, const std::string& name) {
-    const char* folder = std::getenv("DORVEK_FOOTING_SHOTS");
-    if (!folder || !*folder) return;
-    w.grab().save(QString::fromStdString(std::string(folder) + "/" + name + ".png"));
-}
 
 // Runs the event loop for `ms` milliseconds.
 inline void processEventsFor(int ms) {

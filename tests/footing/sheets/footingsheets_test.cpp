@@ -11,7 +11,7 @@
 #include "footing/spread/spreaddesign.h"
 #include "model/paramfile.h"
 #include "tests/footing/spread_frame.h"
-#include "tests/results/report_test_util.h"
+#include "tests/report/printed_pages.h"
 
 using namespace dorvek;
 using dorvek::test::Page;

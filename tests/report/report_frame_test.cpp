@@ -4,7 +4,7 @@
 
 #include "common/codepage.h"
 #include "report/report_frame.h"
-#include "tests/results/report_test_util.h"
+#include "tests/report/printed_pages.h"
 #include "tests/support/param_names.h"
 
 namespace dorvek {
@@ -27,7 +27,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // The file name is not taken to be five characters at least.
                       FileNameCase{"short", "C:\\a\\b.h", "b.h"}, FileNameCase{"noFolder", "b1.hcd", "b1.hcd"},
                       FileNameCase{"neverSaved", "", ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    dorvek::test::caseName);
 
 class Frame : public ::testing::Test {
 protected:

@@ -4,7 +4,6 @@
 // there for a person to look at.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -13,6 +12,7 @@
 #include "common/ui/qtprint.h"
 #include "tests/support/pdf_file.h"
 #include "tests/support/scratch_dir.h"
+#include "tests/support/screenshots.h"
 
 namespace dorvek {
 namespace {
@@ -75,8 +75,7 @@ TEST_F(NoPrinter, TwoPagesWrittenAsPdf) {
     EXPECT_EQ(pdf.rfind("%PDF-", 0), 0u);
     EXPECT_EQ(pdfPages(pdf), 2);
     EXPECT_FALSE(fs::exists(path + ".part"));
-    if (const char* keep = std::getenv("DORVEK_SCREENSHOTS"))
-        fs::copy_file(path, fs::path(keep) / "print_sample.pdf", fs::copy_options::overwrite_existing);
+    test::KeepPrinted(path, "print_sample.pdf");
 }
 
 TEST_F(NoPrinter, PrintableAreaInCentimetresAndTwips) {

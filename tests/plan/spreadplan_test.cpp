@@ -2,19 +2,20 @@
 #include <gtest/gtest.h>
 
 #include "common/recording_surface.h"
-#include "footing/spread/spreaddesign.h"
 #include "plan/spreadplan.h"
-#include "tests/footing/spread_frame.h"
 #include "tests/support/param_names.h"
+#include "tests/support/project_builder.h"
 
 using namespace dorvek;
-using dorvek::test::HandWorkedFrame;
 
 namespace {
 
+// Two nodes 4 m apart along X, as the columns of the hand-worked footing frame stand.
+Project TwoNodes() { return test::ProjectBuilder::Plan({{0, 0}, {4, 0}}); }
+
 // One footing of 2.0 m at node 1, placed at (3, 4).
 Project OneFootingAt34(bool grouped) {
-    Project p = HandWorkedFrame();
+    Project p = TwoNodes();
     p.Nodes[1] = {3.0f, 4.0f};
     SpreadFootingDesign& d = p.SpreadFootings;
     d.Grouped = grouped;
@@ -67,9 +68,23 @@ INSTANTIATE_TEST_SUITE_P(BothModes, FootingOnThePlan, ::testing::Values(true, fa
                          dorvek::test::boolName("Grouped", "EveryColumn"));
 
 TEST(PlotGroundFooting, ColumnsOfOneGroupShowTheGroupsFooting) {
-    Project p = HandWorkedFrame();
-    SpreadDesignOutcome o = DesignSpreadFootings(p, InitialDesign(p), true);
-    CommitSpreadFootings(p, std::move(o.Design));
+    // The grouped design of the hand-worked frame as the footing step commits it: both
+    // columns in group F1 of 2.5 m, one footing record for the group and the second
+    // record empty. Drawn from the footing records, the plan would show one footing.
+    Project p = TwoNodes();
+    SpreadFootingDesign& d = p.SpreadFootings;
+    d.Grouped = true;
+    d.ColumnCount = 2;
+    d.FootingGroupCount = 1;
+    d.GroundFootingColumns.reset(2);
+    d.GroundFootingResults.reset(2);
+    for (int i = 1; i <= 2; ++i) {
+        d.GroundFootingColumns[i].Node = static_cast<int16_t>(i);
+        d.GroundFootingColumns[i].Side = 2.5f;
+        d.GroundFootingColumns[i].TypeName = "F1";
+    }
+    d.GroundFootingResults[1].B = 2.5f;
+    d.GroundFootingResults[1].Name = "F1";
     RecordingSurface s;
     s.setWorld(-6, 14, 18, -4);
     PlotGroundFooting(p, s);
@@ -82,7 +97,7 @@ TEST(PlotGroundFooting, ColumnsOfOneGroupShowTheGroupsFooting) {
 
 TEST(PlotGroundFooting, NothingWithoutADesignAndNoRowOffTheNodeTable) {
     RecordingSurface s;
-    PlotGroundFooting(HandWorkedFrame(), s);
+    PlotGroundFooting(TwoNodes(), s);
     EXPECT_TRUE(s.primitives().empty());
 
     // The node table has shrunk since the design: that row is skipped, the others drawn.

@@ -11,7 +11,7 @@
 #include "footing/drawings/pilefigures.h"
 #include "model/records.h"
 #include "tests/footing/footing_metrics.h"
-#include "tests/footing/pilefigure_golden.h"
+#include "tests/footing/drawings/pilefigure_golden.h"
 
 namespace dorvek {
 namespace {
