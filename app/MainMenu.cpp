@@ -1,16 +1,20 @@
 #include "app/MainMenu.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QScrollBar>
 #include <QShowEvent>
+#include <QStatusBar>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -18,15 +22,20 @@
 #include <cmath>
 
 #include "app/frmAboutDorvek.h"
+#include "app/wraptoolbar.h"
 #include "common/ui/handcursor.h"
 #include "app/toolbaricons.h"
 #include "editors/ui/frmBeamDataCheck.h"
+#include "editors/ui/frmBeams.h"
 #include "editors/ui/frmNodeStatus.h"
 #include "editors/ui/frmSlabs.h"
 #include "plan/beamassist.h"
 #include "common/numtext.h"
+#include "common/print_target.h"
+#include "common/prompt.h"
 #include "common/trap.h"
 #include "common/ui/qtprint.h"
+#include "common/ui/qtsurface.h"
 #include "common/ui/windowutil.h"
 #include "footing/ui/footingstep.h"
 #include "footing/ui/frmFootingPN.h"
@@ -36,6 +45,8 @@
 #include "results/ui/frmResBeams.h"
 #include "results/ui/frmResSlabs.h"
 #include "results/ui/frmBeamAandD.h"
+#include "results/ui/frmStepDesign.h"
+#include "results/menu_printouts.h"
 #include "solver/ui/frmSolve.h"
 
 namespace dorvek {
@@ -57,7 +68,7 @@ MainMenu::MainMenu(Project& project, Prompt& prompt, QWidget* parent, const QStr
       prompt_(prompt),
       programFolder_(programFolder),
       commands_(MainCommands()),
-      stepSheet_(project, prompt) {
+      stepSheet_(std::make_unique<StepDesignSheet>(project, prompt)) {
     if (programFolder_.isEmpty()) programFolder_ = QCoreApplication::applicationDirPath();
     buildCanvas();
     buildMenus();
@@ -77,6 +88,9 @@ MainMenu::MainMenu(Project& project, Prompt& prompt, QWidget* parent, const QStr
     const int h = screen ? std::min(900, screen->availableGeometry().height() * 6 / 7) : 600;
     resize(h * 4 / 3, h);
 }
+
+// Out of line, where the step sheet and the print target are complete types.
+MainMenu::~MainMenu() = default;
 
 // ---- Start-up, redraw, resize, pointer, closing ----
 
@@ -375,6 +389,8 @@ void MainMenu::setCommandAction(CommandId id, Command::Action action) {
         if (c.id == id) c.action = action;
 }
 
+void MainMenu::setPrintTarget(std::unique_ptr<PrintTarget> target) { printTarget_ = std::move(target); }
+
 PrintTarget& MainMenu::printTarget() {
     if (!printTarget_) printTarget_ = std::make_unique<QtPrintTarget>();
     return *printTarget_;
@@ -468,11 +484,11 @@ bool MainMenu::raiseIfOpen(QWidget* window) {
 void MainMenu::ShowSlabResults(bool modeless) {
     if (raiseIfOpen(resSlabs_)) return;
     if (modeless) {
-        resSlabs_ = new frmResSlabs(project_, stepSheet_, this);
+        resSlabs_ = new frmResSlabs(project_, *stepSheet_, this);
         showModeless(resSlabs_);
         return;
     }
-    frmResSlabs w(project_, stepSheet_, this);
+    frmResSlabs w(project_, *stepSheet_, this);
     // Modal to the main window only: the design sheet it opens has no owner and stays usable.
     w.setWindowModality(Qt::WindowModal);
     showModal(w);

@@ -1,36 +1,38 @@
 #pragma once
 // MainMenu, the DORVEK-RC main window: the plan canvas, the menus and toolbar built from
 // the command table, the file commands and the view commands.
-#include <QActionGroup>
 #include <QCursor>
-#include <QLabel>
 #include <QMainWindow>
 #include <QMap>
 #include <QPointer>
-#include <QScrollBar>
-#include <QStatusBar>
 #include <QVector>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/commands.h"
-#include "app/wraptoolbar.h"
-#include "common/prompt.h"
-#include "common/ui/qtsurface.h"
 #include "model/project.h"
-#include "editors/ui/frmBeams.h"
 #include "model/projectfiles.h"
 #include "plan/slabpick.h"
 #include "plan/view.h"
-#include "results/menu_printouts.h"
-#include "results/ui/frmStepDesign.h"
 
+class QActionGroup;
 class QDialog;
+class QLabel;
 class QMenu;
+class QScrollBar;
+class QStatusBar;
 class QWindow;
 
 namespace dorvek {
+
+class PrintTarget;
+class Prompt;
+class StepDesignSheet;
+class SurfaceCanvas;
+class WrappingToolBar;
+enum class BeamAssistant;
+enum class ReportId;
 
 inline constexpr const char* kCaptionStart = "DORVEK-RC เวอร์ชัน 0.9";
 inline constexpr const char* kCaptionFilePrefix = "DORVEK-RC version 0.9 : ";
@@ -49,6 +51,7 @@ class MainMenu : public QMainWindow {
 public:
     // `programFolder`: where Default.dft is read from; the program's own folder when empty.
     MainMenu(Project& project, Prompt& prompt, QWidget* parent = nullptr, const QString& programFolder = QString());
+    ~MainMenu() override;
 
     Project& project() { return project_; }
     Prompt& prompt() { return prompt_; }
@@ -133,13 +136,13 @@ public:
     // Where printouts go: the default printer, or PDF files without one (tests put a
     // recording target here).
     PrintTarget& printTarget();
-    void setPrintTarget(std::unique_ptr<PrintTarget> target) { printTarget_ = std::move(target); }
+    void setPrintTarget(std::unique_ptr<PrintTarget> target);
     // The slab and beam results tables, modal or modeless; while one is open modeless,
     // asking for it again only brings it to the front.
     void ShowSlabResults(bool modeless);
     void ShowBeamResults(bool modeless);
     // The program's step-by-step slab sheet, which the slab results table shows.
-    StepDesignSheet& stepSheet() { return stepSheet_; }
+    StepDesignSheet& stepSheet() { return *stepSheet_; }
 
     // Closes every other window of the program and this one, without a question: the
     // program ends.
@@ -221,7 +224,7 @@ private:
     QPointer<QWidget> resSlabs_;
     QPointer<QWidget> resBeams_;
     // Its slab number lives as long as the program.
-    StepDesignSheet stepSheet_;
+    std::unique_ptr<StepDesignSheet> stepSheet_;
 };
 
 }  // namespace dorvek

@@ -17,6 +17,7 @@
 #include "footing/ui/frmFootingGOall.h"
 #include "footing/ui/frmFootingPO.h"
 #include "footing/ui/frmFootingPOall.h"
+#include "results/menu_printouts.h"
 #include "results/ui/frmResColumns.h"
 #include "solver/ui/frmSolve.h"
 

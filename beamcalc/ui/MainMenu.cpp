@@ -23,6 +23,7 @@
 #include "beamcalc/ui/loaddialog.h"
 #include "beamcalc/ui/toolbaricons.h"
 #include "common/numtext.h"
+#include "common/ui/qtsurface.h"
 
 namespace dorvek::beam {
 

@@ -15,9 +15,12 @@
 #include "beamcalc/beammodel.h"
 #include "beamcalc/drawframe.h"
 #include "common/prompt.h"
-#include "common/ui/qtsurface.h"
 
 class QDialog;
+
+namespace dorvek {
+class SurfaceCanvas;
+}
 
 namespace dorvek::beam {
 

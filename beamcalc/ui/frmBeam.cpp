@@ -7,6 +7,7 @@
 #include "beamcalc/beampreview.h"
 #include "beamcalc/beamshape.h"
 #include "beamcalc/drawframe.h"
+#include "common/ui/qtsurface.h"
 #include "common/ui/windowutil.h"
 
 namespace dorvek::beam {

@@ -10,7 +10,10 @@
 
 #include "beamcalc/beammodel.h"
 #include "common/prompt.h"
-#include "common/ui/qtsurface.h"
+
+namespace dorvek {
+class SurfaceCanvas;
+}
 
 namespace dorvek::beam {
 

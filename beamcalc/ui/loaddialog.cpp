@@ -2,6 +2,7 @@
 
 #include <QResizeEvent>
 
+#include "common/ui/qtsurface.h"
 #include "common/ui/windowutil.h"
 
 namespace dorvek::beam {

@@ -14,7 +14,10 @@
 
 #include "beamcalc/loadforms.h"
 #include "common/prompt.h"
-#include "common/ui/qtsurface.h"
+
+namespace dorvek {
+class SurfaceCanvas;
+}
 
 namespace dorvek::beam {
 

@@ -7,6 +7,7 @@
 #include "common/numtext.h"
 #include "common/trap.h"
 #include "common/ui/handcursor.h"
+#include "common/ui/qtsurface.h"
 #include "common/ui/windowutil.h"
 #include "editors/nodestatus.h"
 

@@ -10,11 +10,12 @@
 #include <functional>
 
 #include "common/prompt.h"
-#include "common/ui/qtsurface.h"
 #include "editors/beamcheck.h"
 #include "model/project.h"
 
 namespace dorvek {
+
+class SurfaceCanvas;
 
 inline constexpr const char* kCaptionBeamCheckClose = "ออก";
 inline constexpr const char* kCaptionBeamCheckEdit = "แก้ไข";

@@ -5,6 +5,7 @@
 
 #include "common/checked.h"
 #include "common/numtext.h"
+#include "common/ui/qtsurface.h"
 #include "common/ui/windowutil.h"
 #include "model/ui/modelchanges.h"
 #include "results/beamdiagram.h"

@@ -8,10 +8,11 @@
 #include <QWidget>
 
 #include "common/prompt.h"
-#include "common/ui/qtsurface.h"
 #include "model/project.h"
 
 namespace dorvek {
+
+class SurfaceCanvas;
 
 class frmBeamAandD : public QWidget {
     Q_OBJECT

@@ -17,6 +17,7 @@
 #include "app/MainMenu.h"
 #include "common/scripted_prompt.h"
 #include "common/ui/gridview.h"
+#include "common/ui/qtsurface.h"
 #include "footing/ui/frmFCapacityG.h"
 #include "footing/ui/frmFCapacityG1.h"
 #include "footing/ui/frmFootingGN.h"

@@ -13,6 +13,7 @@
 
 #include "app/MainMenu.h"
 #include "common/scripted_prompt.h"
+#include "common/ui/qtsurface.h"
 #include "plan/layers.h"
 #include "solver/run.h"
 #include "tests/app/smallfloor_window.h"

@@ -8,6 +8,7 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 
+#include "common/ui/qtsurface.h"
 #include "editors/nodestatus.h"
 #include "editors/ui/frmBeamDataCheck.h"
 #include "editors/ui/frmNodeStatus.h"

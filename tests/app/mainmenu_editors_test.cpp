@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "common/ui/qtsurface.h"
 #include "editors/ui/frmBeams.h"
 #include "editors/ui/frmSlabs.h"
 #include "editors/ui/tableeditorwindow.h"

@@ -10,6 +10,7 @@
 #include "results/ui/frmResBeams.h"
 #include "results/ui/frmResColumns.h"
 #include "results/ui/frmResSlabs.h"
+#include "results/ui/frmStepDesign.h"
 #include "solver/run.h"
 #include "tests/app/smallfloor_window.h"
 #include "tests/support/dialogs_support.h"

@@ -1,10 +1,12 @@
 // The main window driven through scripted message boxes and file dialogs: start-up,
 // guards, plan views, New, Open, Save, parameter files, zoom and pan, resizing, the
 // pointer, closing, and when the plan is redrawn.
+#include <QActionGroup>
 #include <QApplication>
 #include <QDialog>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -17,6 +19,7 @@
 #include "common/codepage.h"
 #include "common/numtext.h"
 #include "common/scripted_prompt.h"
+#include "common/ui/qtsurface.h"
 #include "model/paramfile.h"
 #include "tests/app/mainwindow_fixture.h"
 #include "tests/support/dialogs_support.h"

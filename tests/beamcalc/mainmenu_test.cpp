@@ -17,6 +17,7 @@
 #include "beamcalc/ui/frmGrid.h"
 #include "beamcalc/ui/loaddialog.h"
 #include "common/scripted_prompt.h"
+#include "common/ui/qtsurface.h"
 #include "tests/beamcalc/beam_builder.h"
 #include "tests/support/param_names.h"
 #include "tests/support/scratch_dir.h"

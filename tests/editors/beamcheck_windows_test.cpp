@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "common/scripted_prompt.h"
+#include "common/ui/qtsurface.h"
 #include "common/ui/windowutil.h"
 #include "editors/beameditor.h"
 #include "editors/nodestatus.h"

@@ -5,6 +5,7 @@
 #include <QApplication>
 
 #include "common/scripted_prompt.h"
+#include "common/ui/qtsurface.h"
 #include "common/ui/windowutil.h"
 #include "diagram_fixture.h"
 #include "results/beamdiagram.h"
