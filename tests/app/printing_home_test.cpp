@@ -192,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(
                         return h;
                     },
                     true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace dorvek::test

@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
                    row(kMsgSlabLoads, 1)},
         AcceptCase{"CornersBeforeTheRest", [](Project& p) { p.Slabs[2].SlabKind = 7; p.Slabs[2].NodeI = 0; },
                    row(kMsgSlabCorners, 2)}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& row) { return row.param.name; });
 
 // ---- beam lines ----
 
@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
         AcceptCase{"StoredSectionZeroIsRaisedToOne", [](Project& p) { p.Beams[2].SecType[1] = -3; }, ""},
         AcceptCase{"SectionBeyondTheTypes", [](Project& p) { p.Beams[2].SecType[1] = 3; },
                    row(kMsgBeamSectionType, 2)}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& row) { return row.param.name; });
 
 TEST(BeamChecks, ASectionZeroTypedAfterOpeningFails) {
     Project p = beamFloor();
@@ -162,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  row(kMsgBeamSectionCover, 2)},
                       AcceptCase{"BottomCoverAboveDepth", beamType(0.5f, 0.3f, 0.03f, 0.35f),
                                  row(kMsgBeamSectionCover, 2)}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& row) { return row.param.name; });
 
 auto columnType(float a, float b, float cover) {
     return [=](Project& p) { p.ColumnSectionTypes[1] = ColumnSectionType{a, b, 0, 0, 0, cover}; };
@@ -182,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  row(kMsgColumnSectionSizes, 1)},
                       AcceptCase{"CoverEqualToB", columnType(0.3f, 0.2f, 0.2f), row(kMsgColumnSectionCover, 1)},
                       AcceptCase{"CoverAboveA", columnType(0.1f, 0.3f, 0.15f), row(kMsgColumnSectionCover, 1)}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& row) { return row.param.name; });
 
 // ---- wall loads ----
 
@@ -218,7 +218,7 @@ INSTANTIATE_TEST_SUITE_P(
         AcceptCase{"SameNode", wall2(4, 4, 0.3f), row(kMsgWallSameNode, 2)},
         AcceptCase{"Diagonal", wall2(1, 5, 0.3f), row(kMsgWallStraight, 2)},
         AcceptCase{"NoLoad", wall2(4, 6, 0), row(kMsgWallNoLoad, 2)}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& row) { return row.param.name; });
 
 // ---- column nodes ----
 
@@ -248,7 +248,7 @@ INSTANTIATE_TEST_SUITE_P(
         AcceptCase{"SectionLeftOnACrossing", record(5, kNodeCrossing, 1), row(kMsgColumnSectionOnCrossing, 5)},
         AcceptCase{"SectionOnCrossingStatusTwo", record(5, kNodeCrossingRests, 2),
                    row(kMsgColumnSectionOnCrossingRests, 5)}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& row) { return row.param.name; });
 
 // The column-node editor takes 0, 1 and 2 (the crossing status the status editor sets):
 // its refusals say so and name their cause, at the accept and at a typed number that

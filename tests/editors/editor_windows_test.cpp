@@ -180,7 +180,7 @@ TEST_P(EditorWindow, ChoosingCellsWithoutAChangeLeavesTheResults) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, EditorWindow, ::testing::ValuesIn(kWindows),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // The entry box edits the grid's current cell however it was chosen: an arrow key in the
 // grid loads the new cell into the box, Tab from the grid reaches the box with its text
@@ -239,7 +239,7 @@ TEST_P(EditorKeyboard, TheEntryBoxFollowsTheCurrentCell) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, EditorKeyboard, ::testing::ValuesIn(keyboardCases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // A rebuild of the grid (the slab editor's at every activation, also coming back from
 // its own message box; the status editor's after a change of the model elsewhere) keeps
@@ -307,7 +307,7 @@ TEST_P(EditorRebuild, KeepsTheCellTheEntryBoxEdits) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, EditorRebuild, ::testing::ValuesIn(kRebuilds),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // The second try: a thickness beyond every number is refused and its cell shows
 // the thickness it had again; the message closed, one Backspace corrects that same cell.

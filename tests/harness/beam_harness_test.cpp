@@ -148,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "ขอโทษครับ ความยาวคานช่วงที่ 1 ต้องไม่น้อยกว่า 0.01 m นะครับ"},
         Refusal{"NoLoad", R"({"spans": [{"L": 4}, {"L": 3, "point": [{"P": 0, "d": 1}]}]})", 3,
                 "ช่วยสละเวลาป้อนข้อมูลน้ำหนักก่อนนะครับ"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 namespace {
 

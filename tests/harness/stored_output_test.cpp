@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
                               "tests/data/harness/gridfloor11cantilevers.json"},
                     StoredRun{"randomgrid", "tests/data/harness/randomgrid.hcd", "",
                               "tests/data/harness/randomgrid.json"}),
-    [](const testing::TestParamInfo<StoredRun>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<StoredRun>& row) { return std::string(row.param.name); });
 
 namespace {
 
@@ -124,4 +124,4 @@ TEST_P(StoredFloors, AreWhatTheGeneratorsMake) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Floors, StoredFloors, testing::Values("gridfloor9", "gridfloor11cantilevers", "randomgrid"),
-                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+                         [](const testing::TestParamInfo<const char*>& row) { return std::string(row.param); });

@@ -377,7 +377,7 @@ INSTANTIATE_TEST_SUITE_P(
                   [](const std::string& b) { fs::remove(b + ".tcd"); fs::create_directory(b + ".tcd"); }},
         BrokenSet{"LastMemberIsAFolder",
                   [](const std::string& b) { fs::remove(b + ".pld"); fs::create_directory(b + ".pld"); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 // ---- Open: what a set may lack -----------------------------------------------------------
 

@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
         CandidateCase{"ThreeInAColumn", {{0, 5}, {0, 0}, {0, 2.5f}}, {{2, 1}}},
         // A node without a position is on no line.
         CandidateCase{"NodeWithoutPosition", {{0, 0}, {NAN, 0}, {0, 5}}, {{1, 3}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(CheckBeamConnectContinue, WritesEveryLineAtOnceAndLeavesTheRest) {
     Project p = grid(10);

@@ -27,7 +27,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // The file name is not taken to be five characters at least.
                       FileNameCase{"short", "C:\\a\\b.h", "b.h"}, FileNameCase{"noFolder", "b1.hcd", "b1.hcd"},
                       FileNameCase{"neverSaved", "", ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 class Frame : public ::testing::Test {
 protected:
