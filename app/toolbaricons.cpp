@@ -462,13 +462,13 @@ const std::map<QString, Painter>& painters() {
              p.setBrush(QColor(kBlue.red(), kBlue.green(), kBlue.blue(), 70));
              p.drawPolygon(QPolygonF({QPointF(3, 12), QPointF(3, 8.5), QPointF(12, 8.5), QPointF(12, 15.5),
                                       QPointF(21, 15.5), QPointF(21, 12)}));
-             QPainterPath m;
-             m.moveTo(3, 18);
-             m.quadTo(12, 28, 21, 18);
-             m.closeSubpath();
+             QPainterPath moment;
+             moment.moveTo(3, 18);
+             moment.quadTo(12, 28, 21, 18);
+             moment.closeSubpath();
              p.setPen(QPen(kRed, 1.0));
              p.setBrush(QColor(kRed.red(), kRed.green(), kRed.blue(), 70));
-             p.drawPath(m);
+             p.drawPath(moment);
              p.setBrush(Qt::NoBrush);
              p.setPen(QPen(kInk, 0.8));
              p.drawLine(QPointF(3, 12), QPointF(21, 12));

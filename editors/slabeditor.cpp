@@ -26,8 +26,8 @@ TableEditorSetup SlabEditorSetup() {
         ByteColumn("ชนิด", 800, [slab](Project& p, int i) -> uint8_t& { return slab(p, i).SlabKind; }),
     };
     s.Check = [](const Project& p, int i) -> std::optional<std::string> {
-        const SlabRecord& slab = p.Slabs[i];
-        switch (CheckSlabCorners(p, slab)) {
+        const SlabRecord& record = p.Slabs[i];
+        switch (CheckSlabCorners(p, record)) {
             case SlabCornerFault::None: break;
             case SlabCornerFault::IJ: return kMsgSlabIJ;
             case SlabCornerFault::KL: return kMsgSlabKL;
@@ -37,9 +37,9 @@ TableEditorSetup SlabEditorSetup() {
             case SlabCornerFault::Extents: return kMsgSlabCorners;
         }
         auto load = [](float w) { return std::isfinite(w) && w >= 0; };
-        if (!load(slab.AddDeadLoad) || !load(slab.LiveLoad)) return kMsgSlabLoads;
-        if (!SlabThicknessInRange(slab.Thickness)) return kMsgSlabThickness;
-        if (slab.SlabKind > kSlabPrecastY) return kMsgSlabKind;
+        if (!load(record.AddDeadLoad) || !load(record.LiveLoad)) return kMsgSlabLoads;
+        if (!SlabThicknessInRange(record.Thickness)) return kMsgSlabThickness;
+        if (record.SlabKind > kSlabPrecastY) return kMsgSlabKind;
         return std::nullopt;
     };
     return s;

@@ -129,8 +129,8 @@ PileAloneOutcome ComputePileCap(const PileAloneEntry& e, PileCapDesigner& d, Foo
     PileFootingResult r;
     try {
         r = FootingDesign(*a, *out.Constants, count, s.FootingName, prompt);
-    } catch (const RunError& e) {  // the cap named, with the rule that refused it
-        prompt.message(PileCapFailureText(e), kTitleError, MsgIcon::Critical);
+    } catch (const RunError& failure) {  // the cap named, with the rule that refused it
+        prompt.message(PileCapFailureText(failure), kTitleError, MsgIcon::Critical);
         return out;
     } catch (...) {  // memory: nothing may escape into the window
         prompt.message(kMsgBadInput, kTitleError, MsgIcon::Critical);

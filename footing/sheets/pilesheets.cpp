@@ -273,9 +273,9 @@ void PrintedOnePilePlans(Surface& s, const PileFootingResult& r, int bars) {
     // The screen figure's plans are centred on (8150, 2300) and (10250, 2300).
     constexpr double lx = -3320, rx = -3200, dy = 2860;
     OnePilePlans p = ScreenOnePilePlans(pilecap::ColumnCase(r));
-    auto moved = [](WorldPoint c, double dx, double dy) { return WorldPoint{c.x + dx, c.y + dy}; };
-    auto movedBox = [](const pilecap::PlanBox& b, double dx, double dy) {
-        return pilecap::PlanBox{b.x1 + dx, b.y1 + dy, b.x2 + dx, b.y2 + dy};
+    auto moved = [](WorldPoint c, double byX, double byY) { return WorldPoint{c.x + byX, c.y + byY}; };
+    auto movedBox = [](const pilecap::PlanBox& b, double byX, double byY) {
+        return pilecap::PlanBox{b.x1 + byX, b.y1 + byY, b.x2 + byX, b.y2 + byY};
     };
     p.CapCentre = moved(p.CapCentre, lx, dy);
     p.SteelCentre = moved(p.SteelCentre, rx, dy);

@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EditorCommand{"BeamChoice", 2, "BeamSect", "ขนาดหน้าตัดคาน"},
                       EditorCommand{"mnuInput", 9, "LineLoads", "น้ำหนักบรรทุกตามแนวคาน"},
                       EditorCommand{"mnuInput", 10, "PointLoads", "น้ำหนักกระทำที่จุดต่อ"}),
-    [](const auto& info) { return std::string(info.param.key); });
+    [](const auto& row) { return std::string(row.param.key); });
 
 TEST_F(MainWindowEditors, SlabPickingRunsOnThePlanAndEndsInTheEditor) {
     openSmallFloor();

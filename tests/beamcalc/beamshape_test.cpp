@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadLength{"TenthOfAMicron", kNoOverhang, lengths({{1, 1e-7}, {2, 4}}), 1, 10},
         BadLength{"TooShortForAFloat", kNoOverhang, lengths({{1, 1e-60}, {2, 4}}), 1, 10},
         BadLength{"ShortOverhangBeforeALongSpan", kLeftOverhang, lengths({{0, 0.005}, {1, 4}, {2, 20000}}), 0, 10}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(StoreBeamShape, TakesTenKilometresAndLeavesUnusedSpansAlone) {
     Varibles v;

@@ -293,7 +293,7 @@ TEST_P(MomentPlateau, MarksAsManySamplesAsTheRuleSays) {
 INSTANTIATE_TEST_SUITE_P(MomentDiagram, MomentPlateau,
                          ::testing::Values(PlateauCase{"OneSpan", twoPointLoadsOnOneSpan, 1, true},
                                            PlateauCase{"MiddleOfThree", twoPointLoadsInTheMiddleOfThree, 2, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // A span whose largest moment is at its right end gets neither label nor dimension.
 TEST(MomentDiagram, AMaximumAtASupportIsNotMarked) {

@@ -129,7 +129,7 @@ TEST_P(LoadDialogClosed, PutsBackWhatTheSpanHad) {
 }
 
 INSTANTIATE_TEST_SUITE_P(LoadDialogs, LoadDialogClosed, ::testing::Values(true, false),
-                         [](const auto& info) { return std::string(info.param ? "TitleBar" : "Escape"); });
+                         [](const auto& row) { return std::string(row.param ? "TitleBar" : "Escape"); });
 
 // The uniform-load boxes select their text when the focus arrives; the point-load
 // boxes at every click, and not when the focus arrives by key.

@@ -173,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(
         RowsCase{"LoadJustBeyondTheLargestTaken", 1, {{"1.0001e20", "0", "0"}}, {11}},
         RowsCase{"LargestLoadTaken", 1, {{"1e20", "0", "0"}}, {}},
         RowsCase{"TooLargeHidesItsDistance", 1, {{"1e21", "7", "0"}, {"1", "1", "0"}}, {11, 8}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 // The message of a load too large names its row; a negative load still gets message 2.
 TEST(LoadForms, ALoadTooLargeForTheCalculationIsRefusedByItsRow) {
@@ -230,7 +230,7 @@ INSTANTIATE_TEST_SUITE_P(UniformLoadForm, UniformRowsProposed,
                                            ProposedRows{"SpanOfOneSample", 0.01f, 2},
                                            ProposedRows{"SpanOfFewSamples", 0.013f, 1},
                                            ProposedRows{"OffTheThousandths", 2.0005f, 2}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // A row proposed after one that ends before the span's end starts where it ends.
 TEST(UniformLoadForm, AProposedRowFollowsOnWhereThereIsRoomElseSharesTheRest) {
@@ -341,7 +341,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RowsCase{"LoadBeyondTheCalculation", 1, {{"1e40", "3"}}, {11}},
                       RowsCase{"LargestLoadTaken", 1, {{"1e20", "3"}}, {}},
                       RowsCase{"TooLargeHidesItsPlace", 1, {{"1e39", "0"}}, {11}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(PointLoadForm, OkCommitsAndCancelRemovesEveryPointLoadOfTheSpan) {
     Varibles v = twoSpansWithOverhangs();

@@ -350,4 +350,4 @@ INSTANTIATE_TEST_SUITE_P(
                       LongBeamCase{"LoadNextToTheSupportOfALongSpan", loadNextToTheSupportOfALongSpan},
                       LongBeamCase{"OneSampleBetweenTenKilometres", oneSampleBetweenTenKilometres},
                       LongBeamCase{"AlternatingLongSpansWithPartialLoads", alternatingLongSpansWithPartialLoads}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });

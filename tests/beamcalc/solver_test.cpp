@@ -210,7 +210,7 @@ INSTANTIATE_TEST_SUITE_P(SpanSamples, SpanOffTheSampleGrid,
                                            OffTheSampleGrid{"WholeCentimetres", 2.01f, 202},
                                            OffTheSampleGrid{"ShorterThanTwoSamples", 0.016f, 3},
                                            OffTheSampleGrid{"Longer", 7.3351f, 735}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // An overhang's last sample is the moment at its support: the cantilever moment Msup.
 struct OverhangOffTheGrid {
@@ -237,7 +237,7 @@ INSTANTIATE_TEST_SUITE_P(SpanSamples, OverhangOffTheSampleGrid,
                                            OverhangOffTheGrid{"LeftRoundsShort", true, 1.004f},
                                            OverhangOffTheGrid{"RightRoundsPast", false, 1.006f},
                                            OverhangOffTheGrid{"RightRoundsShort", false, 1.004f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 struct BoundarySample {
     const char* name;
@@ -272,7 +272,7 @@ INSTANTIATE_TEST_SUITE_P(
         BoundarySample{"UniformEndAfter", true, 0.5f, 1.125f, 288, 2.244375},
         BoundarySample{"PointBefore", false, 8, 2.125f, 211, 7.9125},
         BoundarySample{"PointAt", false, 8, 2.125f, 212, 7.99}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 struct NoLoadCase {
     const char* name;
@@ -322,7 +322,7 @@ INSTANTIATE_TEST_SUITE_P(
                    }},
         // A uniform load that starts at the span's right end has no length.
         NoLoadCase{"UniformLoadOfNoLength", [](Varibles& v) { AddUniform(v, 1, 5, 4, 0); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(BeamSolution, LoadsBeyondTheNumberRangeLeaveNoResult) {
     Varibles v = MakeBeam({4, 4});
@@ -390,7 +390,7 @@ TEST_P(LargestLoadsTaken, AreCarriedThroughTheCalculation) {
 INSTANTIATE_TEST_SUITE_P(BeamSolution, LargestLoadsTaken,
                          ::testing::Values(ExtremeBeam{"TwentySpansOfTenKilometres", twentySpansOfTenKilometres},
                                            ExtremeBeam{"ShortAndLongSpans", shortAndLongSpans}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(FindMaximumValue, ExtremesKeepTheirSignAndTheFirstOfEqualsWins) {
     Varibles v = MakeBeam({4, 4, 4});

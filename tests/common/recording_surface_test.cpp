@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
         ShapeCase{"Line", Primitive::Line, [](Surface& s) { s.line(1, 2, 3, 4, Palette::LightMagenta); }},
         ShapeCase{"HatchedBox", Primitive::HatchedBox,
                   [](Surface& s) { s.hatchedBox(1, 2, 3, 4, Palette::LightMagenta, HatchStyle::Cross); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(RecordingSurface, PointsAndArcAnglesAsGiven) {
     RecordingSurface s = page();
@@ -169,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
                       AnchorCase{"LeftBaseline", {HAlign::Left, VAlign::Baseline}, false, 100, 50 - 12.8},
                       AnchorCase{"RightBaselineYUp", {HAlign::Right, VAlign::Baseline}, true, 68, 50 + 12.8},
                       AnchorCase{"CentreTopYUp", {HAlign::Centre, VAlign::Top}, true, 84, 50}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(RecordingSurface, RoundMetricsCountCodePageCharacters) {
     RecordingSurface s(800, 600);

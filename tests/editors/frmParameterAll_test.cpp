@@ -228,9 +228,9 @@ TEST_P(ChoosingTheChosenKind, ChangesNothing) {
     for (int t = 0; t < 4; ++t)
         if (tabs->page(t)->isAncestorOf(control<QRadioButton>(dlg, c.button))) tabs->setTab(t);
     if (c.pick >= 0) control<QComboBox>(dlg, "cboSlabMainMin")->setCurrentIndex(c.pick);
-    const QStringList before = choices(dlg);
+    const QStringList offered = choices(dlg);
     click(dlg, c.button);
-    EXPECT_EQ(choices(dlg), before);
+    EXPECT_EQ(choices(dlg), offered);
     click(dlg, "cmdOK");
     ASSERT_EQ(dlg.result(), QDialog::Accepted);
     EXPECT_EQ(p.Parameters.SlabMainType, c.slabKind);

@@ -125,4 +125,4 @@ TEST_P(StoredFloors, AreWhatTheGeneratorsMake) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Floors, StoredFloors, testing::Values("gridfloor9", "gridfloor11cantilevers", "randomgrid"),
-                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+                         [](const testing::TestParamInfo<const char*>& row) { return std::string(row.param); });

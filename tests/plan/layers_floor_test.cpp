@@ -39,7 +39,7 @@ TEST_P(SmallFloorFiles, StoredSetIsTheFloor) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Places, SmallFloorFiles, ::testing::Values("/", "/../../examples/"),
-                         [](const auto& info) { return info.index == 0 ? "TestData" : "Examples"; });
+                         [](const auto& row) { return row.index == 0 ? "TestData" : "Examples"; });
 
 TEST(SmallFloor, EveryViewDrawsWithoutAFault) {
     Project p = test::SmallFloor();

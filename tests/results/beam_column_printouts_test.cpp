@@ -148,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A kind no dialog sets: the sizes that do not depend on it, and no column headings.
         KindCase{"otherKind", 0, concat<Cell>({barEntry(11.0, "4", "0.01"), barEntry(16.1, "9", "0.06")}),
                  {{"0.110", 3.7}, {"0.170", 5.65}, {"0.160", 15.4}, {"0.220", 17.35}}, {}, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 struct ColumnPagesCase {
     const char* name;
@@ -189,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A short page: the tie table starts on the next page rather than under the last row.
         ColumnPagesCase{"twentyOnAShortPage", 20, 600, {rows(1, 20), rows(1, 10), rows(11, 20)},
                         {true, false, false}, {false, true, true}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 // An editor closed by its frame keeps its edits and the results: a section type that no
 // longer fits its table prints no section, and the printout goes on.

@@ -99,7 +99,7 @@ TEST_P(BeamDiagramUnreadable, GetsTheNoticeAndNothingIsReadPastTheLine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tables, BeamDiagramUnreadable, ::testing::ValuesIn(kBroken),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(BeamDiagramRedraw, AnUnloadedLineLiesOnTheBaselinesWithZeroLabels) {
     test::FixtureLine l = test::HandWorkedSpan();

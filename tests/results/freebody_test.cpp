@@ -143,6 +143,6 @@ TEST_P(FreeBody, ScalesAndWhatTheyPlace) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, FreeBody, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

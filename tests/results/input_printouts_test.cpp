@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
         RowCase{"pointLoads",
                 ReportId::PointLoads,
                 {{" 1 ", marginCm(5, 16)}, {"2.5", 6}, {"7", 8.5}, {"2.500", 11}, {"1", 13.5}, {"2", 15.5}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(InputHeadings, NodeHeadingsAreSeparatedByTenBlanks) {
     Project p = inputModel(0);
@@ -145,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
         BreakCase{"LineLoads24", ReportId::LineLoads, "ข้อมูลน้ำหนักผนังตามแนวคาน", "หมายเลข", 24, {rows(1, 24), {}}},
         BreakCase{"PointLoads49", ReportId::PointLoads, "ข้อมูลน้ำหนักกระทำที่จุดต่อ", "หมายเลขจุดต่อ", 49,
                   {rows(1, 24), rows(25, 48), {49}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(InputPrintouts, LoadPatternIsSetForTheOtherWindows) {
     Project p = inputModel(1);

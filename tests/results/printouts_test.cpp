@@ -112,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  "ไม่พบเครื่องพิมพ์ และไม่สามารถสร้างโฟลเดอร์สำหรับบันทึกรายงานเป็นแฟ้ม PDF ได้ "
                                  "กรุณาตรวจสอบโฟลเดอร์\n/home/user/Documents"},
                       FolderCase{"noneKnown", "", "การจัดการไฟล์มีข้อผิดพลาด กรุณาตรวจสอบอีกครั้ง"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 // The folder is wanted only for a file: with a printer, or with nothing to print, it is
 // not looked at.
@@ -173,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "การพิมพ์มีข้อผิดพลาด กรุณาตรวจสอบเครื่องพิมพ์อีกครั้ง", State::Aborted},
         FailureCase{"pdfFailsAtTheEnd", false, false, false, true, "การจัดการไฟล์มีข้อผิดพลาด กรุณาตรวจสอบอีกครั้ง",
                     State::Aborted}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 // A count beyond its table (a model no editor makes) abandons the job with the message
 // of incomplete data rather than reading outside the table.
@@ -239,7 +239,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PdfNameCase{"longThaiName", "", repeated("ก", 80), repeated("ก", 76) + "-slab-results.pdf"},
                       PdfNameCase{"cutAtALetter", "", "x" + repeated("ก", 79),
                                   "x" + repeated("ก", 76) + "-slab-results.pdf"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace dorvek

@@ -169,7 +169,7 @@ TEST_P(ShearMomentParts, PlacedAsWorkedByHand) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, ShearMomentParts, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // The one-segment span at its peak: column 176 (2.0057 m) and column 175 both stand at
 // 4.000 t-m to the pixel, 40 px above the baseline, where the label's floor puts MMax.

@@ -195,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(
         SlabPagesCase{"twentyFiveSlabs", 25,
                       {rows(1, 24), concat<int>({{25}, rows(1, 23)}), concat<int>({{24, 25}, rows(1, 22)}), rows(23, 25)}, 1,
                       12}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 // Text half as tall again as the recording surface's own: seven slabs' tables then reach
 // below 23.5 cm, and the legend goes to a page of its own under the header and title.

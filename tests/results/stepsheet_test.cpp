@@ -186,7 +186,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FailureCase{"BarKindOutsideRbAndDb", [](Project& p) { p.Parameters.SlabMainType = 3; }},
                       FailureCase{"ThicknessEqualToTheCover", [](Project& p) { p.Parameters.Cover = 0.12f; }},
                       FailureCase{"NegativeLoad", [](Project& p) { p.Results.SlabResults[1].Load = -0.5f; }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(ActivatedStepSheet, BringsTheSlabNumberIntoTheSlabs) {
     const Project p = test::SlabResultsProject({kSlabPrecastX, kSlabPrecastY, kSlabPrecastX});

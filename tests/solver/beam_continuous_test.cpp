@@ -112,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
                        {0, -0.75, -3.09375, -1.25}, {-0.75, -3.09375, -1.25, 0},
                        {0, 3.28125, 2.25 + 1.84375 / 3, 2.0}, {-1.5, -4.21875, -(2.25 - 1.84375 / 3), 0.5},
                        {4.78125, 2.25 + 1.84375 / 3 + 4.21875, 2.0 + 2.25 - 1.84375 / 3}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(Continuous, ZeroLengthSpanFailsTheRun) {
     ProjectBuilder f;

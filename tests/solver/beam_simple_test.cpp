@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
                        {1, 2, 0.5f, 0.5f}, {1, 2, 0, 3, 0},
                        {-1, 4.125f, 0}, {-6, -0.875f, 0}, {0, -6.5f, 0}, {-6.5f, 0, 0},
                        {10.125f, 0.875f}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 // Two nodes at one position cut a segment of zero length: their loads count, the
 // segment's own load does not.

@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Thrower{"LengthError", [] { throw std::length_error("vector"); }},
                     Thrower{"OtherStdException", [] { throw std::runtime_error("other"); }},
                     Thrower{"NotAnException", [] { throw 42; }}),
-    [](const testing::TestParamInfo<Thrower>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<Thrower>& row) { return std::string(row.param.name); });
 
 // -- parameters and sections the run takes --
 
@@ -134,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"SlabThicknessBeyondTenMetres", [](Project& p) { p.Slabs[3].Thickness = 10.5f; }},
         BadInput{"SlabThicknessNotANumber", [](Project& p) { p.Slabs[1].Thickness = kNaN; }},
         BadInput{"PrecastSlabThicknessNegative", [](Project& p) { p.Slabs[2].Thickness = -0.05f; }}),
-    [](const testing::TestParamInfo<BadInput>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<BadInput>& row) { return std::string(row.param.name); });
 
 // The deformed bars' yield matters only where a member takes deformed bars.
 TEST(RunRefusesUnsoundInput, DeformedBarsNobodyTakes) {
@@ -193,16 +193,16 @@ TEST_P(CheckedResults, UnsoundFiguresAreRefused) {
 
 INSTANTIATE_TEST_SUITE_P(
     Entries, CheckedResults,
-    testing::Values(BadResult{"SlabSteelNegative", [](DesignTables& t) { t.SlabResults[1].As[3] = -0.5f; }},
-                    BadResult{"SlabSpacingZero", [](DesignTables& t) { t.SlabResults[4].Spacing[6] = 0; }},
-                    BadResult{"BeamSteelNotANumber", [](DesignTables& t) { t.BeamDesignResults[1].AsTopMid[1] = kNaN; }},
+    testing::Values(BadResult{"SlabSteelNegative", [](DesignTables& r) { r.SlabResults[1].As[3] = -0.5f; }},
+                    BadResult{"SlabSpacingZero", [](DesignTables& r) { r.SlabResults[4].Spacing[6] = 0; }},
+                    BadResult{"BeamSteelNotANumber", [](DesignTables& r) { r.BeamDesignResults[1].AsTopMid[1] = kNaN; }},
                     BadResult{"OverhangStirrupsZero",
-                              [](DesignTables& t) { t.BeamDesignResults[1].StirRight12[3] = 0; }},
-                    BadResult{"ColumnSteelNegative", [](DesignTables& t) { t.ColumnResults[2].AsReq = -9; }},
-                    BadResult{"ColumnRatioNegative", [](DesignTables& t) { t.ColumnResults[3].Pg[1] = -0.01f; }},
+                              [](DesignTables& r) { r.BeamDesignResults[1].StirRight12[3] = 0; }},
+                    BadResult{"ColumnSteelNegative", [](DesignTables& r) { r.ColumnResults[2].AsReq = -9; }},
+                    BadResult{"ColumnRatioNegative", [](DesignTables& r) { r.ColumnResults[3].Pg[1] = -0.01f; }},
                     BadResult{"ColumnTiesInfinite",
-                              [](DesignTables& t) { t.ColumnResults[1].TieSpacing[12] = kInf; }}),
-    [](const testing::TestParamInfo<BadResult>& info) { return std::string(info.param.name); });
+                              [](DesignTables& r) { r.ColumnResults[1].TieSpacing[12] = kInf; }}),
+    [](const testing::TestParamInfo<BadResult>& row) { return std::string(row.param.name); });
 
 // -- large floors and long spans --
 

@@ -170,13 +170,13 @@ inline Reference solve(const GeneratedLine& g) {
 
     // Moments along each span by statics from its left support.
     ref.momentAt = [g, sup, m, spanShear](int i, double xi) {
-        auto x = [&](int k) { return double(g.xs[k]); };
-        const double l0 = x(sup[i]);
+        auto pos = [&](int k) { return double(g.xs[k]); };
+        const double l0 = pos(sup[i]);
         double v = m[i] + spanShear[i] * xi;
         for (int k = sup[i] + 1; k < sup[i + 1]; ++k)
-            if (x(k) - l0 < xi) v -= g.loads[k] * (xi - (x(k) - l0));
+            if (pos(k) - l0 < xi) v -= g.loads[k] * (xi - (pos(k) - l0));
         for (int k = sup[i]; k < sup[i + 1]; ++k) {
-            const double s0 = x(k) - l0, s1 = x(k + 1) - l0;
+            const double s0 = pos(k) - l0, s1 = pos(k + 1) - l0;
             if (xi >= s1)
                 v -= g.seg[k] * (s1 - s0) * (xi - (s0 + s1) / 2);
             else if (xi > s0)
@@ -185,22 +185,22 @@ inline Reference solve(const GeneratedLine& g) {
         return v;
     };
     ref.leftOverhangAt = [g, sup](double a) {
-        auto x = [&](int k) { return double(g.xs[k]) - double(g.xs.front()); };
+        auto pos = [&](int k) { return double(g.xs[k]) - double(g.xs.front()); };
         double v = 0;
         for (int k = 0; k < sup.front(); ++k) {
-            if (x(k) < a) v -= g.loads[k] * (a - x(k));
-            const double s0 = x(k), s1 = std::min(x(k + 1), a);
+            if (pos(k) < a) v -= g.loads[k] * (a - pos(k));
+            const double s0 = pos(k), s1 = std::min(pos(k + 1), a);
             if (s1 > s0) v -= g.seg[k] * (s1 - s0) * (a - (s0 + s1) / 2);
         }
         return v;
     };
     ref.rightOverhangAt = [g, sup](double a) {
         const double s = double(g.xs[sup.back()]);
-        auto x = [&](int k) { return double(g.xs[k]) - s; };
+        auto pos = [&](int k) { return double(g.xs[k]) - s; };
         double v = 0;
         for (int k = static_cast<int>(g.xs.size()) - 1; k > sup.back(); --k) {
-            if (x(k) > a) v -= g.loads[k] * (x(k) - a);
-            const double s0 = std::max(x(k - 1), a), s1 = x(k);
+            if (pos(k) > a) v -= g.loads[k] * (pos(k) - a);
+            const double s0 = std::max(pos(k - 1), a), s1 = pos(k);
             if (s1 > s0) v -= g.seg[k - 1] * (s1 - s0) * ((s0 + s1) / 2 - a);
         }
         return v;

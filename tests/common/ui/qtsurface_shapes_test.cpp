@@ -69,11 +69,11 @@ INSTANTIATE_TEST_SUITE_P(
                                          ArcCase{"first quarter", 0, kPi / 2, true, false, false, true},
                                          ArcCase{"lower half", kPi, 2 * kPi, false, true, true, true}),
                        ::testing::Bool()),
-    [](const auto& info) {
-        std::string n = std::get<0>(info.param).name;
+    [](const auto& row) {
+        std::string n = std::get<0>(row.param).name;
         for (char& ch : n)
             if (ch == ' ') ch = '_';
-        return n + (std::get<1>(info.param) ? "_YUp" : "_YDown");
+        return n + (std::get<1>(row.param) ? "_YUp" : "_YDown");
     });
 
 TEST(ImageSurfaceArc, QuarterLiesOnTheCircle) {

@@ -84,7 +84,7 @@ TEST_P(PileCatalogueRow, MatchesThePublishedTable) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllRows, PileCatalogueRow, ::testing::ValuesIn(kRows),
-                         [](const auto& info) { return "Row" + std::to_string(info.param.row); });
+                         [](const auto& row) { return "Row" + std::to_string(row.param.row); });
 
 TEST(PileCatalogue, RowsOutsideOneToFiftyThreeAreRefused) {
     for (int row : {0, -1, 54, 32767}) {

@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
                       NoPileCase{"NegativeBeforeTooMany", -100, 1, 2, kMsgPileLoadNotAboveZero},
                       // Neither column gets a pile: the first is named.
                       NoPileCase{"SafeLoadOf1e30", 125, 1e30f, 1, kMsgPileSafeLoadGivesNoPile}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(NoPiles, TheMessageNamesTheColumnItsNodeAndTheCause) {
     EXPECT_EQ(ColumnWithoutPilesText({3, 12, kMsgPileLoadNotAboveZero}),

@@ -191,7 +191,7 @@ TEST_P(PileCapsByHand, MatchTheWorking) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Caps, PileCapsByHand, ::testing::ValuesIn(kHandCaps),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // ---- edge cases of the designs ----
 
@@ -396,7 +396,7 @@ TEST_P(PileCapRefusals, RefuseWithTheirCauseOrDesignASoundCap) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Fuzzed, PileCapRefusals, ::testing::ValuesIn(kRefusals),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // A group's cap is designed on its smallest column and must hold its largest.
 TEST(PileCapRefusals, AGroupsCapHoldsItsLargestColumn) {

@@ -201,7 +201,7 @@ INSTANTIATE_TEST_SUITE_P(
                      ColumnWithoutPilesText({1, 1, kMsgPileLoadNotAboveZero})},
         FrameRefusal{"SafeLoadGivingNoPile", {{20, 0.3f, 0.3f}}, false, 0.075f, 1e30f,
                      ColumnWithoutPilesText({1, 1, kMsgPileSafeLoadGivesNoPile})}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(PileRun, AFailedCapIsNamedWithItsGroupsName) {
     EXPECT_EQ(PileCapFailureText("F3", kPileCapCoverNotHeld),

@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
                               [](Project& p) { p.PileCaps.PileFootingResults[1].Bars = 12; }},
                       Refusal{"SixPiles", 2, Status::NoDrawing,
                               [](Project& p) { p.PileCaps.PileFootingResults[2].PileCount = 6; }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(PrintPileSheet, APrinterThatFailsLeavesTheJobAborted) {
     const Project p = RunOfCaps();

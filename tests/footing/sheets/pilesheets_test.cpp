@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(Sheets, SheetGolden,
                                            GoldenCase{"threepiles.txt", 3, 0, 0.30f, 0.30f},
                                            GoldenCase{"fourpiles.txt", 4, 0, 0.40f, 0.30f},
                                            GoldenCase{"fivepiles.txt", 5, 0, 0.30f, 0.40f}),
-                         [](const auto& info) { return std::string(info.param.golden).substr(0, std::string(info.param.golden).find('.')); });
+                         [](const auto& row) { return std::string(row.param.golden).substr(0, std::string(row.param.golden).find('.')); });
 
 TEST(HeadingThreePileDrawing, DrawsTheThreePilesInTheHeadingsType) {
     RecordingSurface page = SheetPage();
@@ -125,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(Families, SheetColumnCases, ::testing::Values(
     ColumnCase{"FivePilesSquare", 5, 0, kSq, kSq, {5580, 6200, 6300, 6920}, 5940, 6940, 6350, 6560},
     ColumnCase{"FivePilesTall", 5, 0, kSq, kBig, {5580, 6080, 6300, 7040}, 5940, 7090, 6350, 6560},
     ColumnCase{"FivePilesWide", 5, 0, kBig, kSq, {5460, 6200, 6420, 6920}, 5940, 6970, 6470, 6560}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 // clang-format on
 
 // ---- What the sheets print of the cap -----------------------------------------------

@@ -267,8 +267,8 @@ INSTANTIATE_TEST_SUITE_P(
                             s.AllowableBearingSingle = 9;
                             s.PileCapCover = 0.2f;
                         }})),
-    [](const ::testing::TestParamInfo<std::tuple<bool, LaterChange>>& info) {
-        return std::string(std::get<0>(info.param) ? "Grouped_" : "Every_") + std::get<1>(info.param).name;
+    [](const ::testing::TestParamInfo<std::tuple<bool, LaterChange>>& row) {
+        return std::string(std::get<0>(row.param) ? "Grouped_" : "Every_") + std::get<1>(row.param).name;
     });
 
 TEST(CommittedFooting, EachFootingKeepsItsBearingCoverAndAllowableShears) {

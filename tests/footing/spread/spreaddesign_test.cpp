@@ -180,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"NoKindOfYBars", false, {{25, 0.3f, 0.3f}}, [](Project& p) { p.Footing.FootShortBarType = 0; }},
         ErrorCase{"ColumnOfNoSectionTable", false, {{25, 0.3f, 0.3f}},
                   [](Project& p) { p.NodeRecords[1].ColSecType = 9; }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(SpreadDesign, CommitMakesTheDesignTheProjectsAndSetsTheFlag) {
     Project p = HandWorkedFrame();

@@ -117,4 +117,4 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"NoYDiameter", [](SpreadParameterEntry& e, Project&) { e.shortDia = 0; }},
         RefusalCase{"ColumnWithoutLoad",
                     [](SpreadParameterEntry&, Project& p) { p.Results.ColumnLoads[2].Load = 0; }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });

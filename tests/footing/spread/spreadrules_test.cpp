@@ -201,4 +201,4 @@ INSTANTIATE_TEST_SUITE_P(
                       FailureCase{"ZeroDiameter", kBarDB, 0, 6.97f, RunErrorKind::DivisionByZero},
                       // b² − 4ac < 0: no punching depth exists
                       FailureCase{"NegativePunchingDiscriminant", kBarDB, 12, -2.0f, RunErrorKind::InvalidCall}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
