@@ -86,7 +86,7 @@ void PlotPlan(const Project& p, Surface& s, Prompt& prompt) {
 }
 
 void PlotReaction(const Project& p, Surface& s) {
-    const DesignTables& r = p.Results;
+    const DesignTables& r = p.results();
     const int count = std::min<int>(r.ColumnCount, r.ColumnLoads.count());
     s.setDrawWidth(1);
     for (int i = 1; i <= count; ++i) {

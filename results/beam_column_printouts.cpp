@@ -29,7 +29,7 @@ public:
         p_.Formats.FmtInputPrint = "0.000";
         p_.Formats.FmtColCount = "0";
         p_.Formats.FmtPg = "0.00";
-        const int count = p_.Results.ColumnCount;
+        const int count = p_.results().ColumnCount;
 
         mainHeadings();
         for (int i = 1; i <= count; ++i) {
@@ -91,8 +91,8 @@ private:
     }
 
     void mainRow(int i) {
-        const ColumnLoad& load = p_.Results.ColumnLoads[i];
-        const ColumnDesignResult& c = p_.Results.ColumnResults[i];
+        const ColumnLoad& load = p_.results().ColumnLoads[i];
+        const ColumnDesignResult& c = p_.results().ColumnResults[i];
         SLeft(out_, 1);
         out_.number(static_cast<float>(i));
         out_.setX(4.5);
@@ -121,7 +121,7 @@ private:
     }
 
     void tieRow(int i) {
-        const ColumnDesignResult& c = p_.Results.ColumnResults[i];
+        const ColumnDesignResult& c = p_.results().ColumnResults[i];
         SLeft(out_, 1);
         out_.number(static_cast<float>(i));
         // 6 mm then 9 mm ties with each main-bar size.

@@ -63,7 +63,7 @@ std::string BeamMainBarText(const Project& p) {
 }
 
 bool FillBeamResults(const Project& p, int beam, Grid& grid, std::string& typeText) {
-    const DesignTables& t = p.Results;
+    const DesignTables& t = p.results();
     if (!p.ResultsValid || beam < 1 || beam > p.Heading.BeamCount) return false;
     if (beam > t.BeamAnalysisResults.count() || beam > t.BeamDesignResults.count()) return false;
     const BeamAnalysisResult& a = t.BeamAnalysisResults[beam];

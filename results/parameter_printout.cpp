@@ -20,7 +20,7 @@ void PrintParameter(ReportContext& r) {
     PagePrinter& out = r.printer;
     Project& p = r.project;
     const ParameterBlock& in = p.Parameters;
-    const DesignParameters& d = p.Results.Design;
+    const DesignParameters& d = p.results().Design;
     StartReportPage(r, kTitlePrintParameters);
     p.Formats.FmtParamPrint = "0.000";
     const std::string& fmt = p.Formats.FmtParamPrint;

@@ -65,7 +65,7 @@ public:
 private:
     void row(SlabTable table, int i) {
         const int kind = p_.Slabs[i].SlabKind;
-        const SlabResult& s = p_.Results.SlabResults[i];
+        const SlabResult& s = p_.results().SlabResults[i];
         out_.setFontSize(kRowPoints);
         SLeft(out_, 3);
         out_.number(static_cast<float>(i));

@@ -82,7 +82,7 @@ StepSheet runFirst() { return {SheetState::RunFirst, {{{}, 0, kMsgRunFirst, fals
 }  // namespace
 
 StepSheet SlabStepSheet(const Project& p, int slab) {
-    const DesignTables& t = p.Results;
+    const DesignTables& t = p.results();
     if (!p.ResultsValid || slab < 1 || slab > p.Heading.SlabCount || slab > p.Slabs.count() ||
         slab > t.SlabResults.count())
         return runFirst();

@@ -342,12 +342,12 @@ void DesignSlab(const SlabRecord& s, const SlabCorners& c, const SideOverlaps& o
 
 void SlabSolve(Project& p) {
     const int count = std::max<int>(p.Heading.SlabCount, 0);
-    p.Results.SlabResults.reset(count);
+    p.results().SlabResults.reset(count);
     const Table<SlabCorners> corners = CheckedSlabCorners(p);
     const Table<SideOverlaps> overlaps = SummedSideOverlaps(corners);
     for (int i = 1; i <= count; ++i) {
         const SlabRecord& s = p.Slabs[i];
-        SlabResult& r = p.Results.SlabResults[i];
+        SlabResult& r = p.results().SlabResults[i];
         // The thickness grows from the stored one towards 10 m; from outside 0..10 m it
         // would never reach a sound depth.
         if (!SlabThicknessInRange(s.Thickness))
@@ -357,7 +357,7 @@ void SlabSolve(Project& p) {
             r.Load = toSingle(static_cast<double>(s.LiveLoad) + s.AddDeadLoad + ConcreteSelfWeight(1, s.Thickness));
             continue;
         }
-        DesignSlab(s, corners[i], overlaps[i], p.Parameters, p.Results.Design, r);
+        DesignSlab(s, corners[i], overlaps[i], p.Parameters, p.results().Design, r);
     }
 }
 

@@ -44,7 +44,7 @@ void CheckRunInput(const Project& p) {
 }
 
 void CheckDesignResults(const Project& p) {
-    const DesignTables& t = p.Results;
+    const DesignTables& t = p.results();
     for (int i = 1; i <= p.Heading.SlabCount; ++i) {
         if (p.Slabs[i].SlabKind != kSlabCastInPlace) continue;
         const SlabResult& r = t.SlabResults[i];

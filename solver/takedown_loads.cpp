@@ -148,7 +148,7 @@ void FindNodesOfLine(Project& p, int line, const PlanNodeIndex& index) {
     else
         index.nodesOnColumn(A.X, A.Y, B.Y, inner);
 
-    BeamLine& l = p.Results.BeamLines[line];
+    BeamLine& l = p.results().BeamLines[line];
     l.NodeCount = addInt16(static_cast<long long>(inner.size()), 2);
     l.NodeNo.reset(l.NodeCount);
     l.Coords.reset(l.NodeCount);
@@ -160,7 +160,7 @@ void FindNodesOfLine(Project& p, int line, const PlanNodeIndex& index) {
 }
 
 void FindNodeEachSpan(Project& p) {
-    p.Results.BeamLines.reset(p.Heading.BeamCount);
+    p.results().BeamLines.reset(p.Heading.BeamCount);
     const PlanNodeIndex index(p);
     for (int i = 1; i <= p.Heading.BeamCount; ++i) FindNodesOfLine(p, i, index);
 }
@@ -238,7 +238,7 @@ void FindSlabLoad(const Project& p, TakedownPieces& pieces) {
         const NodeCoord &I = node(s.NodeI), &J = node(s.NodeJ), &K = node(s.NodeK), &L = node(s.NodeL);
         const float lx = toSingle(std::fabs(static_cast<double>(J.X) - I.X));
         const float ly = toSingle(std::fabs(static_cast<double>(L.Y) - I.Y));
-        const SlabEdgeLoads e = SlabEdgeLoad(p.Results.SlabResults[i].Load, lx, ly, s.SlabKind);
+        const SlabEdgeLoads e = SlabEdgeLoad(p.results().SlabResults[i].Load, lx, ly, s.SlabKind);
         // Each edge from its first corner to its second: top, bottom, left, right.
         auto edge = [&](int from, const NodeCoord& P, int to, const NodeCoord& Q, bool isVertical) {
             if (isVertical)
@@ -273,7 +273,7 @@ void FindTotalLoad(Project& p, const TakedownPieces& pieces) {
     const PieceIndex horizontal(pieces.HorizontalEdgeSegments, pieces.HorizontalEdgeCount, nodes);
     const PieceIndex vertical(pieces.VerticalEdgeSegments, pieces.VerticalEdgeCount, nodes);
     for (int i = 1; i <= p.Heading.BeamCount; ++i) {
-        BeamLine& l = p.Results.BeamLines[i];
+        BeamLine& l = p.results().BeamLines[i];
         l.SegLoad.reset(l.SegmentCount);
         const BeamSectionType& t = BeamLineSection(p, i);
         const float self = toSingle(ConcreteSelfWeight(t.Width, t.Depth));

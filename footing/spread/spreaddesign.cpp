@@ -65,7 +65,7 @@ std::string FootingName(int number) { return "F" + numberText(number); }
 }  // namespace
 
 FootingMaterial LoadMaterialConstants(const Project& p) {
-    const DesignParameters& d = p.Results.Design;
+    const DesignParameters& d = p.results().Design;
     FootingMaterial m;
     m.fc = d.fc;
     m.n = d.n;
@@ -122,7 +122,7 @@ int16_t SolveFGall(const Project& p, const FootingMaterial& m, const SpreadFooti
                    SpreadFootingDesign& out, std::vector<FootingWarning>& warnings) {
     for (int i = 1; i <= out.ColumnCount; ++i) {
         GroundFootingResult& r = out.GroundFootingResults[i];
-        const ColumnLoad& col = p.Results.ColumnLoads[i];
+        const ColumnLoad& col = p.results().ColumnLoads[i];
         r.Name = FootingName(i);
         r.Node = col.Node;
         const ColumnSectionType& sec = ColumnSection(p, col.Node);

@@ -153,7 +153,7 @@ void frmFCapacityP::showEvent(QShowEvent* e) {
 void frmFCapacityP::Form_Activate() {
     move(twipsToPixels(1800), twipsToPixels(2000));
     InitialLoad();
-    loadGrid = ColumnLoadGrid(project_.Results.ColumnLoads, project_.Results.ColumnCount, capWeights_, designLoads_);
+    loadGrid = ColumnLoadGrid(project_.results().ColumnLoads, project_.results().ColumnCount, capWeights_, designLoads_);
     grdGroundFooting->showGrid(loadGrid);
     lblSectionP->setText(q(formatFixed(PileRow(project_.Footing.PileTypeIndex).Size, 2)));
     lblPerPF->setText(q(numberText(capWeightPercent_)));
@@ -161,7 +161,7 @@ void frmFCapacityP::Form_Activate() {
 }
 
 void frmFCapacityP::InitialLoad() {
-    EstimateCapLoads(project_.Results.ColumnLoads, project_.Results.ColumnCount,
+    EstimateCapLoads(project_.results().ColumnLoads, project_.results().ColumnCount,
                      project_.Footing.PileCapWeightFraction, capWeights_, designLoads_);
 }
 

@@ -21,8 +21,8 @@ frmFCapacityP1::frmFCapacityP1(Project& project, Prompt& prompt, const PileCount
     build();
     // Opening: the tables, and grouped design preselected every time.
     move(twipsToPixels(1800), twipsToPixels(2000));
-    const int columns = project_.Results.ColumnCount;
-    allGrid = PileAllGrid(project_.Results.ColumnLoads, columns, counts_);
+    const int columns = project_.results().ColumnCount;
+    allGrid = PileAllGrid(project_.results().ColumnLoads, columns, counts_);
     groupGrid = PileGroupGrid(columns, counts_);
     grdPileAll->showGrid(allGrid);
     grdPileGroup->showGrid(groupGrid);
