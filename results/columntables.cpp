@@ -34,7 +34,7 @@ std::string sectionText(const Project& p, int16_t node) {
 
 ColumnResultGrids ColumnResultTables(const Project& p) {
     const int rows = columnRows(p);
-    const ColumnBarSizes sizes = ColumnBarSizesOf(p.Parameters.ColMainType);
+    const ColumnBarSizes sizes = ColumnBarSizesOf(p.model().Parameters.ColMainType);
     // Headers name the sizes of RB and DB only.
     auto named = [&sizes](const std::string& text) { return sizes.known ? text : std::string(); };
     std::vector<GridColumn> mainBars{

@@ -50,7 +50,7 @@ FreeBodyDiagram BuildFreeBody(const Project& p, int line, const DiagramBand& ban
     for (int i = 1; i <= count; ++i) {
         FreeBodyNode n;
         n.number = ln.nodeNo(i);
-        const float own = Finite(p.NodeRecords[n.number].PointLoad);
+        const float own = Finite(p.model().NodeRecords[n.number].PointLoad);
         const int16_t status = bl.NodeStatus[i];
         n.reaction = status == kStatusColumn || status == kStatusRests;
         n.loaded = status == kStatusCarries || (status == kStatusFree && own != 0);
