@@ -109,7 +109,7 @@ void HandOver(Project& p, TransferPlan& plan, int i) {
 }  // namespace
 
 void BeamAnalysis(Project& p, const StatusFn& status) {
-    const int beams = p.Heading.BeamCount;
+    const int beams = p.model().Heading.BeamCount;
     auto& results = p.results().BeamAnalysisResults;
     auto& supports = p.results().BeamReactions;
 

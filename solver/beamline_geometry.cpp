@@ -23,7 +23,7 @@ LineReader::LineReader(const Project& p, int line)
 }
 
 float LineReader::nodeLoad(int pos) const {
-    return toSingle(double(bl_.NodeLoad[pos]) + double(p_.NodeRecords[bl_.NodeNo[pos]].PointLoad));
+    return toSingle(double(bl_.NodeLoad[pos]) + double(p_.model().NodeRecords[bl_.NodeNo[pos]].PointLoad));
 }
 
 int LineReader::findForward(int from, int16_t node) const {

@@ -39,11 +39,11 @@ const BarSize* BarSizes() {
 }  // namespace
 
 void FindLoadColumn(Project& p) {
-    const int nodes = p.Heading.NodeCount;
-    const int beams = p.Heading.BeamCount;
+    const int nodes = p.model().Heading.NodeCount;
+    const int beams = p.model().Heading.BeamCount;
     int count = 0;
     for (int n = 1; n <= nodes; ++n)
-        if (p.NodeRecords[n].Status == kNodeColumn) ++count;
+        if (p.model().NodeRecords[n].Status == kNodeColumn) ++count;
     p.results().ColumnCount = toInt16(count);
     auto& loads = p.results().ColumnLoads;
     loads.reset(count);
@@ -52,7 +52,7 @@ void FindLoadColumn(Project& p) {
     std::vector<int> columnOf(static_cast<std::size_t>(nodes) + 1, 0);
     int c = 0;
     for (int n = 1; n <= nodes; ++n)
-        if (p.NodeRecords[n].Status == kNodeColumn) {
+        if (p.model().NodeRecords[n].Status == kNodeColumn) {
             ++c;
             loads[c].Node = static_cast<int16_t>(n);
             columnOf[n] = c;
@@ -71,7 +71,7 @@ void FindLoadColumn(Project& p) {
     for (int n = 1; n <= nodes; ++n)
         if (columnOf[n] != 0) {
             ColumnLoad& col = loads[columnOf[n]];
-            col.Load = toSingle(double(p.NodeRecords[n].PointLoad) + col.Load);
+            col.Load = toSingle(double(p.model().NodeRecords[n].PointLoad) + col.Load);
         }
 }
 
@@ -85,10 +85,10 @@ void ColumnSolve(Project& p) {
         results[c].P = toSingle(double(p.results().ColumnLoads[c].Load) * 1000.0);
     }
 
-    const double fcu = p.Parameters.fcu;
+    const double fcu = p.model().Parameters.fcu;
     for (int c = 1; c <= count; ++c) {
         ColumnDesignResult& col = results[c];
-        const int kind = p.Parameters.ColMainType;
+        const int kind = p.model().Parameters.ColMainType;
         const float fsc = BarConstantsOfKind(p.results().Design, kind, "column").fsColumn;
 
         const ColumnSectionType& sec = NodeColumnSection(p, col.Node);

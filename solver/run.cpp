@@ -18,7 +18,7 @@ void TickStage(const RunObserver& o, RunStage s) {
 
 // The beam stage: fresh beam tables, takedown, analysis, design.
 void BeamsSolve(Project& p, const RunObserver& o) {
-    const int beams = p.Heading.BeamCount;
+    const int beams = p.model().Heading.BeamCount;
     p.results().BeamLines.reset(beams);
     p.results().BeamAnalysisResults.reset(beams);
     p.results().BeamDesignResults.reset(beams);
@@ -53,15 +53,15 @@ namespace {
 
 bool ReplaceResults(Project& p, const RunObserver& o, std::string* error) {
     // A run that fails part way must never leave half-built tables marked valid.
-    p.ResultsValid = false;
+    p.results().ResultsValid = false;
     try {
         RunDesignStages(p, o);
         if (o.footingStep) {
             ShowStatus(o, kStatusFooting);
-            p.FootingDoneFlag = false;
+            p.results().FootingDoneFlag = false;
             o.footingStep();
             // Without designed footings the status keeps its text; the run still ends well.
-            if (p.FootingDoneFlag) {
+            if (p.results().FootingDoneFlag) {
                 TickStage(o, RunStage::Footing);
                 ShowStatus(o, kStatusRunWithFootingsDone);
             }
@@ -77,7 +77,7 @@ bool ReplaceResults(Project& p, const RunObserver& o, std::string* error) {
         if (error) *error = "unknown failure";
         return false;
     }
-    p.ResultsValid = true;
+    p.results().ResultsValid = true;
     return true;
 }
 

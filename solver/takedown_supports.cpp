@@ -35,7 +35,7 @@ int16_t CrossingStatus(bool lineVertical, bool innerPosition, bool crossingEnds,
 }
 
 LineCrossingIndex::LineCrossingIndex(const Project& p) {
-    const int nodes = std::max<int>(p.Heading.NodeCount, 0);
+    const int nodes = std::max<int>(p.model().Heading.NodeCount, 0);
     const auto& lines = p.results().BeamLines;
     start_.assign(static_cast<std::size_t>(nodes) + 2, 0);
     auto nodeAt = [&](const BeamLine& l, int q) {
@@ -43,14 +43,14 @@ LineCrossingIndex::LineCrossingIndex(const Project& p) {
         if (n < 0 || n > nodes) raiseSubscript(n, 0, nodes);
         return n;
     };
-    for (int j = 1; j <= p.Heading.BeamCount; ++j) {
+    for (int j = 1; j <= p.model().Heading.BeamCount; ++j) {
         const BeamLine& l = lines[j];
         for (int q = 1; q <= l.NodeCount; ++q) ++start_[static_cast<std::size_t>(nodeAt(l, q)) + 1];
     }
     for (std::size_t n = 1; n < start_.size(); ++n) start_[n] += start_[n - 1];
     std::vector<int> next(start_.begin(), start_.end() - 1);
     at_.resize(static_cast<std::size_t>(start_.back()));
-    for (int j = 1; j <= p.Heading.BeamCount; ++j) {
+    for (int j = 1; j <= p.model().Heading.BeamCount; ++j) {
         const BeamLine& l = lines[j];
         for (int q = 1; q <= l.NodeCount; ++q)
             at_[static_cast<std::size_t>(next[static_cast<std::size_t>(nodeAt(l, q))]++)] = {j, q};
@@ -77,7 +77,7 @@ void FindNodeStatusOfLine(Project& p, int line, const LineCrossingIndex& index) 
         return;  // slanting: every node stays free
     for (int pos = 1; pos <= l.NodeCount; ++pos) {
         const int n = l.NodeNo[pos];
-        const NodeRecord& r = p.NodeRecords[n];
+        const NodeRecord& r = p.model().NodeRecords[n];
         if (r.Status == kNodeColumn) {
             l.NodeStatus[pos] = kStatusColumn;
             l.NodeLoad[pos] = r.PointLoad;
@@ -95,7 +95,7 @@ void FindNodeStatusOfLine(Project& p, int line, const LineCrossingIndex& index) 
 
 void FindNodeStatusEachSpan(Project& p) {
     const LineCrossingIndex index(p);
-    for (int i = 1; i <= p.Heading.BeamCount; ++i) FindNodeStatusOfLine(p, i, index);
+    for (int i = 1; i <= p.model().Heading.BeamCount; ++i) FindNodeStatusOfLine(p, i, index);
 }
 
 // -- spans and overhangs --
@@ -118,13 +118,13 @@ void FindSpansOfLine(const BeamLine& l, BeamAnalysisResult& r) {
 }
 
 void FindSpansEachBeam(Project& p) {
-    p.results().BeamAnalysisResults.reset(p.Heading.BeamCount);
-    for (int i = 1; i <= p.Heading.BeamCount; ++i)
+    p.results().BeamAnalysisResults.reset(p.model().Heading.BeamCount);
+    for (int i = 1; i <= p.model().Heading.BeamCount; ++i)
         FindSpansOfLine(p.results().BeamLines[i], p.results().BeamAnalysisResults[i]);
 }
 
 void FindDataforBeam(Project& p) {
-    const int beams = p.Heading.BeamCount;
+    const int beams = p.model().Heading.BeamCount;
     p.results().BeamAnalysisResults.reset(beams);
     p.results().BeamDesignResults.reset(beams);
     for (int i = 1; i <= beams; ++i) {
@@ -146,7 +146,7 @@ void FindDataforBeam(Project& p) {
 // -- supports --
 
 void FindNameandStatusReaction(Project& p) {
-    const int beams = p.Heading.BeamCount;
+    const int beams = p.model().Heading.BeamCount;
     p.results().BeamReactions.reset(beams);
     for (int i = 1; i <= beams; ++i) {
         const BeamLine& l = p.results().BeamLines[i];

@@ -7,12 +7,12 @@
 namespace dorvek {
 
 PileCountTables CountPiles(const Project& p) {
-    return InitialDesign(p.results().ColumnLoads, p.results().ColumnCount, p.Footing.PileCapWeightFraction,
-                         p.Footing.PileSafeLoad);
+    return InitialDesign(p.results().ColumnLoads, p.results().ColumnCount, p.session().Footing.PileCapWeightFraction,
+                         p.session().Footing.PileSafeLoad);
 }
 
 void RunPileCapStep(Project& p, Prompt& prompt, PileCapWindows& windows) {
-    p.PileCaps = PileCapRun{};
+    p.results().PileCaps = PileCapRun{};
     for (;;) {
         if (!windows.showParameters()) return;
         PileCountTables counts;

@@ -86,7 +86,7 @@ PileCapSettings PileCapSettingsOf(const FootingSettings& s) {
 }
 
 void ColumnSidesAt(const Project& p, int node, float& a, float& b) {
-    const ColumnSectionType& t = p.ColumnSectionTypes[p.NodeRecords[node].ColSecType];
+    const ColumnSectionType& t = p.model().ColumnSectionTypes[p.model().NodeRecords[node].ColSecType];
     a = t.SideA;
     b = t.SideB;
 }
@@ -169,7 +169,7 @@ bool RunPileCapDesign(Project& p, const PileCountTables& counts, bool grouped,
         run.PileFootingColumns = counts.PileFootingColumns;
         run.PileFootingResults.reset(run.ColumnCount);
         const PileCapJob job{p, counts, settings,
-                             SolveParameter(p.Parameters.fcu, p.results().Design, settings.BarType,
+                             SolveParameter(p.model().Parameters.fcu, p.results().Design, settings.BarType,
                                             settings.BarDia)};
         if (grouped) {
             SolveFPGroup(job, run, prompt);
@@ -177,12 +177,12 @@ bool RunPileCapDesign(Project& p, const PileCountTables& counts, bool grouped,
         } else {
             SolveFPAll(job, run, prompt);
         }
-        p.PileCaps = std::move(run);
+        p.results().PileCaps = std::move(run);
     } catch (const RunError& e) {
         prompt.message(PileCapFailureText(e), kTitleError, MsgIcon::Critical);
         return false;
     }
-    p.FootingDoneFlag = true;
+    p.results().FootingDoneFlag = true;
     return true;
 }
 

@@ -63,7 +63,7 @@ bool AcceptSpreadParameters(Project& p, const SpreadParameterEntry& e) {
     if (p.results().ColumnCount > loads.count()) return false;
     for (int i = 1; i <= p.results().ColumnCount; ++i)
         if (!(loads[i].Load > 0)) return false;
-    FootingSettings& s = p.Footing;
+    FootingSettings& s = p.session().Footing;
     s.AllowableBearing = bearing;
     s.FootingCover = cover;
     s.FootingWeightFraction = WeightFractionOf(percent);

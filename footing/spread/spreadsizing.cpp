@@ -64,10 +64,10 @@ std::vector<int> StableOrderByLoad(const Table<float>& loads, int n) {
 
 SpreadFootingSizing InitialDesign(const Project& p) {
     const int n = p.results().ColumnCount;
-    const float qa = p.Footing.AllowableBearing;
+    const float qa = p.session().Footing.AllowableBearing;
     SpreadFootingSizing s;
     s.ColumnCount = static_cast<int16_t>(n);
-    SpreadFootingLoads loads = InitialLoad(p, p.Footing.FootingWeightFraction);
+    SpreadFootingLoads loads = InitialLoad(p, p.session().Footing.FootingWeightFraction);
     s.FootWeight = std::move(loads.FootWeight);
     s.FootLoad = std::move(loads.FootLoad);
     s.FootArea.reset(n);

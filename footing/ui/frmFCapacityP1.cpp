@@ -75,12 +75,12 @@ void frmFCapacityP1::build() {
 }
 
 void frmFCapacityP1::optDesign_Click(int index) {
-    if (index == 1) project_.GroupedFootingDesign = true;
-    if (index == 2) project_.GroupedFootingDesign = false;
+    if (index == 1) project_.session().GroupedFootingDesign = true;
+    if (index == 2) project_.session().GroupedFootingDesign = false;
 }
 
 void frmFCapacityP1::cmdDesign_Click() {
-    if (!RunPileCapDesign(project_, counts_, project_.GroupedFootingDesign, PileCapSettingsOf(project_.Footing),
+    if (!RunPileCapDesign(project_, counts_, project_.session().GroupedFootingDesign, PileCapSettingsOf(project_.session().Footing),
                           prompt_))
         return;  // the message is shown; the window stays open
     outcome_ = PileCapWindows::CountOutcome::Designed;
