@@ -16,9 +16,9 @@ using test::GridFloor;
 // The beam stage as the run does it, after the design constants and the slabs.
 void beamStage(Project& p) {
     const int beams = p.Heading.BeamCount;
-    p.Results.BeamLines.reset(beams);
-    p.Results.BeamAnalysisResults.reset(beams);
-    p.Results.BeamDesignResults.reset(beams);
+    p.results().BeamLines.reset(beams);
+    p.results().BeamAnalysisResults.reset(beams);
+    p.results().BeamDesignResults.reset(beams);
     BeamTakedown(p);
     BeamAnalysis(p, {});
     BeamDesign(p);
@@ -30,15 +30,15 @@ Project WithGridFloorConstants(test::ProjectBuilder& f) {
     const Project grid = GridFloor(3);
     f.parameters = grid.Parameters;
     Project p = f.build();
-    p.Results.SlabResults.reset(0);
-    p.Results.Design = grid.Results.Design;
+    p.results().SlabResults.reset(0);
+    p.results().Design = grid.results().Design;
     return p;
 }
 
 void counters(benchmark::State& state, const Project& p) {
     state.counters["nodes"] = p.Heading.NodeCount;
     state.counters["lines"] = p.Heading.BeamCount;
-    state.counters["columns"] = p.Results.ColumnCount;
+    state.counters["columns"] = p.results().ColumnCount;
 }
 
 // Beam analysis, beam design and column design from the tables of the takedown.
@@ -51,7 +51,7 @@ void BM_BeamAnalysisToColumns(benchmark::State& state) {
         BeamAnalysis(p, {});
         BeamDesign(p);
         ColumnSolve(p);
-        benchmark::DoNotOptimize(p.Results.ColumnResults[1].AsReq);
+        benchmark::DoNotOptimize(p.results().ColumnResults[1].AsReq);
     }
     counters(state, p);
 }
@@ -62,7 +62,7 @@ void BM_TakedownToColumns(benchmark::State& state) {
     for (auto _ : state) {
         beamStage(p);
         ColumnSolve(p);
-        benchmark::DoNotOptimize(p.Results.ColumnResults[1].AsReq);
+        benchmark::DoNotOptimize(p.results().ColumnResults[1].AsReq);
     }
     counters(state, p);
 }
@@ -72,7 +72,7 @@ void BM_WholeDesign(benchmark::State& state) {
     Project p = GridFloor(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         RunDesignStages(p, {});
-        benchmark::DoNotOptimize(p.Results.ColumnResults[1].AsReq);
+        benchmark::DoNotOptimize(p.results().ColumnResults[1].AsReq);
     }
     counters(state, p);
 }
@@ -92,7 +92,7 @@ void BM_OneLongLine(benchmark::State& state) {
     beamStage(p);
     for (auto _ : state) {
         BeamAnalysis(p, {});
-        benchmark::DoNotOptimize(p.Results.BeamReactions[1].Reaction[1]);
+        benchmark::DoNotOptimize(p.results().BeamReactions[1].Reaction[1]);
     }
     state.counters["supports"] = n;
 }
@@ -112,7 +112,7 @@ void BM_KilometreSpans(benchmark::State& state) {
     beamStage(p);
     for (auto _ : state) {
         BeamAnalysis(p, {});
-        benchmark::DoNotOptimize(p.Results.BeamAnalysisResults[1].MMax[1]);
+        benchmark::DoNotOptimize(p.results().BeamAnalysisResults[1].MMax[1]);
     }
     state.counters["samples"] = 2.0 * 100 * span;
 }
@@ -123,7 +123,7 @@ void BM_RegularFloorDesign(benchmark::State& state) {
     Project p = test::RegularFloor(static_cast<int>(state.range(0))).build();
     for (auto _ : state) {
         RunDesignStages(p, {});
-        benchmark::DoNotOptimize(p.Results.ColumnResults[1].AsReq);
+        benchmark::DoNotOptimize(p.results().ColumnResults[1].AsReq);
     }
     counters(state, p);
     state.counters["slabs"] = p.Heading.SlabCount;

@@ -31,7 +31,7 @@ constexpr int kColumns = 30000;
 Project ManyColumns() {
     Project p;
     p.Parameters = DefaultParameters();
-    ComputeDesignConstants(p.Parameters, p.Results.Design);
+    ComputeDesignConstants(p.Parameters, p.results().Design);
     p.NodeRecords.reset(kColumns);
     p.ColumnSectionTypes.reset(3);
     const float sides[][2] = {{0.30f, 0.30f}, {0.25f, 0.40f}, {0.40f, 0.40f}};
@@ -39,12 +39,12 @@ Project ManyColumns() {
         p.ColumnSectionTypes[t].SideA = sides[t - 1][0];
         p.ColumnSectionTypes[t].SideB = sides[t - 1][1];
     }
-    p.Results.ColumnCount = kColumns;
-    p.Results.ColumnLoads.reset(kColumns);
+    p.results().ColumnCount = kColumns;
+    p.results().ColumnLoads.reset(kColumns);
     for (int i = 1; i <= kColumns; ++i) {
         p.NodeRecords[i].ColSecType = static_cast<int16_t>(1 + i % 3);
         const float load = 2.0f + static_cast<float>((i * 7919) % 10800) / 100.0f;
-        p.Results.ColumnLoads[i] = {static_cast<int16_t>(i), load};
+        p.results().ColumnLoads[i] = {static_cast<int16_t>(i), load};
     }
     return p;
 }
@@ -56,7 +56,7 @@ void PileCapsDesign(benchmark::State& state) {
     SilentPrompt prompt;
     for (auto _ : state) {
         const PileCountTables counts =
-            InitialDesign(p.Results.ColumnLoads, p.Results.ColumnCount, 0.2f, s.PileSafeLoad);
+            InitialDesign(p.results().ColumnLoads, p.results().ColumnCount, 0.2f, s.PileSafeLoad);
         if (!RunPileCapDesign(p, counts, grouped, s, prompt)) state.SkipWithError("run failed");
         benchmark::DoNotOptimize(p.PileCaps);
     }

@@ -18,10 +18,10 @@ Project resultsOf(int slabs, int columns) {
     p.Parameters.ColMainType = kBarRB;
     p.Heading.SlabCount = static_cast<int16_t>(slabs);
     p.Slabs.reset(slabs);
-    p.Results.SlabResults.reset(slabs);
+    p.results().SlabResults.reset(slabs);
     for (int i = 1; i <= slabs; ++i) {
         p.Slabs[i].SlabKind = i % 11 == 0 ? kSlabPrecastX : kSlabCastInPlace;
-        SlabResult& r = p.Results.SlabResults[i];
+        SlabResult& r = p.results().SlabResults[i];
         r.LengthX = 3.5f + 0.25f * static_cast<float>(i % 5);
         r.LengthY = 4.0f + 0.5f * static_cast<float>(i % 3);
         r.Thickness = 0.1f + 0.01f * static_cast<float>(i % 4);
@@ -39,7 +39,7 @@ Project resultsOf(int slabs, int columns) {
     p.ColumnSectionTypes.reset(2);
     p.ColumnSectionTypes[1] = {0.25f, 0.25f, 0, 0, 0, 0.03f};
     p.ColumnSectionTypes[2] = {0.3f, 0.4f, 0, 0, 0, 0.03f};
-    DesignTables& t = p.Results;
+    DesignTables& t = p.results();
     t.ColumnCount = static_cast<int16_t>(columns);
     t.ColumnLoads.reset(columns);
     t.ColumnResults.reset(columns);

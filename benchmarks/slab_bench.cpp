@@ -46,7 +46,7 @@ void BM_SlabSolve(benchmark::State& state) {
     Project p = gridFloor(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         SlabSolve(p);
-        benchmark::DoNotOptimize(p.Results.SlabResults[1].As[1]);
+        benchmark::DoNotOptimize(p.results().SlabResults[1].As[1]);
     }
     state.SetItemsProcessed(state.iterations() * p.Heading.SlabCount);
 }

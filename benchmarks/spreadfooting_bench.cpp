@@ -16,18 +16,18 @@ Project columnFrame(int columns) {
     p.Heading.ColSecTypeCount = 12;
     AllocateModelTables(p);
     p.Parameters = DefaultParameters();
-    ComputeDesignConstants(p.Parameters, p.Results.Design);
+    ComputeDesignConstants(p.Parameters, p.results().Design);
     for (int t = 1; t <= 12; ++t) {
         p.ColumnSectionTypes[t].SideA = 0.2f + 0.025f * static_cast<float>(t - 1) * (t % 2 ? 1.0f : 0.9f);
         p.ColumnSectionTypes[t].SideB = 0.2f + 0.0375f * static_cast<float>(t - 1);
     }
-    p.Results.ColumnCount = static_cast<int16_t>(columns);
-    p.Results.ColumnLoads.reset(columns);
+    p.results().ColumnCount = static_cast<int16_t>(columns);
+    p.results().ColumnLoads.reset(columns);
     uint32_t seed = 12345;
     for (int i = 1; i <= columns; ++i) {
         seed = seed * 1664525u + 1013904223u;
         const float load = 5.0f + static_cast<float>(seed >> 8) / static_cast<float>(1u << 24) * 75.0f;
-        p.Results.ColumnLoads[i] = {static_cast<int16_t>(i), load};
+        p.results().ColumnLoads[i] = {static_cast<int16_t>(i), load};
         p.NodeRecords[i].Status = kNodeColumn;
         p.NodeRecords[i].ColSecType = static_cast<int16_t>(1 + (i * 7) % 12);
     }

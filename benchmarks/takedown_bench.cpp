@@ -13,7 +13,7 @@ void BM_BeamTakedown(benchmark::State& state) {
     Project p = test::RandomGridFloor(nx, ny, 7).build();
     for (auto _ : state) {
         BeamTakedown(p);
-        benchmark::DoNotOptimize(p.Results.BeamReactions);
+        benchmark::DoNotOptimize(p.results().BeamReactions);
     }
     state.counters["nodes"] = p.Heading.NodeCount;
     state.counters["lines"] = p.Heading.BeamCount;

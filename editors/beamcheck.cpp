@@ -38,7 +38,7 @@ void restingArrow(Surface& s, double x, double top, Colour c) {
 }  // namespace
 
 BeamCheckFrame FindBeamFrame(const Project& p, int line) {
-    const BeamLine& l = p.Results.BeamLines[line];
+    const BeamLine& l = p.results().BeamLines[line];
     BeamCheckFrame f;
     const NodeCoord F = p.Nodes[l.NodeNo[1]], G = p.Nodes[l.NodeNo[l.NodeCount]];
     f.Vertical = F.X == G.X && F.Y != G.Y;
@@ -62,7 +62,7 @@ float PositionAlong(const BeamLine& l, const BeamCheckFrame& f, int pos) {
 }
 
 BeamCheckPlot PlotBeam(const Project& p, Surface& s, int line) {
-    const BeamLine& l = p.Results.BeamLines[line];
+    const BeamLine& l = p.results().BeamLines[line];
     const BeamCheckFrame f = FindBeamFrame(p, line);
     const double top = f.BeamTopY();
     s.clear();
@@ -110,7 +110,7 @@ std::string BeamCheckCaption(const Project& p, int line) {
 }
 
 int NodeAtPointer(const Project& p, int line, double x, double y, double tolerance) {
-    const BeamLine& l = p.Results.BeamLines[line];
+    const BeamLine& l = p.results().BeamLines[line];
     const BeamCheckFrame f = FindBeamFrame(p, line);
     if (!(std::fabs(y - f.BeamTopY()) <= tolerance)) return 0;
     auto on = [&](int pos) { return std::fabs(x - PositionAlong(l, f, pos)) <= tolerance; };
@@ -121,7 +121,7 @@ int NodeAtPointer(const Project& p, int line, double x, double y, double toleran
 }
 
 BeamCheckPlot AskSupportAt(Project& p, Prompt& prompt, Surface& s, int line, int pos) {
-    BeamLine& l = p.Results.BeamLines[line];
+    BeamLine& l = p.results().BeamLines[line];
     const BeamCheckFrame f = FindBeamFrame(p, line);
     s.setDrawWidth(2);
     if (l.NodeStatus[pos] == kStatusCarries)

@@ -6,7 +6,7 @@ namespace dorvek {
 
 std::vector<ShownConstant> DesignConstantsDisplay(Project& p) {
     const ParameterBlock& in = p.Parameters;
-    const DesignParameters& d = p.Results.Design;
+    const DesignParameters& d = p.results().Design;
     using F = DisplayFormats;
     const struct {
         const char* control;

@@ -54,8 +54,8 @@ std::optional<std::string> BeamLinesFault(const Project& p) {
 
 void RebuildBeamLines(Project& p) {
     try {
-        p.Results.BeamLines.reset(p.Heading.BeamCount);
-        p.Results.BeamAnalysisResults.reset(p.Heading.BeamCount);
+        p.results().BeamLines.reset(p.Heading.BeamCount);
+        p.results().BeamAnalysisResults.reset(p.Heading.BeamCount);
         FindNodeEachSpan(p);
         FindNodeStatusEachSpan(p);
         FindSpansEachBeam(p);
@@ -79,7 +79,7 @@ bool RebuildCheckedBeamLines(Project& p, Prompt& prompt) {
 bool AcceptNodeStatus(Project& p, Prompt& prompt) {
     if (!RebuildCheckedBeamLines(p, prompt)) return false;
     for (int i = 1; i <= p.Heading.BeamCount; ++i) {
-        if (SupportCount(p.Results.BeamLines[i]) < 2) {
+        if (SupportCount(p.results().BeamLines[i]) < 2) {
             prompt.message(kMsgFewSupports + numberText(i), kTitleError, MsgIcon::Critical);
             return false;
         }

@@ -44,40 +44,40 @@ namespace {
 
 // Every model table with the heading count that sizes it.
 template <class F>
-void ForEachModelTable(Project& p, F&& f) {
-    const HeadingBlock& h = p.Heading;
-    f(p.Nodes, h.NodeCount);
-    f(p.Slabs, h.SlabCount);
-    f(p.Beams, h.BeamCount);
-    f(p.BeamSectionTypes, h.BeamSecTypeCount);
-    f(p.ColumnSectionTypes, h.ColSecTypeCount);
-    f(p.LineLoads, h.LineLoadCount);
-    f(p.NodeRecords, h.NodeRecordCount);
+void ForEachModelTable(Model& m, F&& f) {
+    const HeadingBlock& h = m.Heading;
+    f(m.Nodes, h.NodeCount);
+    f(m.Slabs, h.SlabCount);
+    f(m.Beams, h.BeamCount);
+    f(m.BeamSectionTypes, h.BeamSecTypeCount);
+    f(m.ColumnSectionTypes, h.ColSecTypeCount);
+    f(m.LineLoads, h.LineLoadCount);
+    f(m.NodeRecords, h.NodeRecordCount);
 }
 
 }  // namespace
 
-void ReplaceModel(Project& p, Project&& from) {
-    p.Heading = std::move(from.Heading);
-    p.Nodes = std::move(from.Nodes);
-    p.Slabs = std::move(from.Slabs);
-    p.Beams = std::move(from.Beams);
-    p.BeamSectionTypes = std::move(from.BeamSectionTypes);
-    p.ColumnSectionTypes = std::move(from.ColumnSectionTypes);
-    p.LineLoads = std::move(from.LineLoads);
-    p.NodeRecords = std::move(from.NodeRecords);
+void ReplaceModel(Model& m, Model&& from) {
+    m.Heading = std::move(from.Heading);
+    m.Nodes = std::move(from.Nodes);
+    m.Slabs = std::move(from.Slabs);
+    m.Beams = std::move(from.Beams);
+    m.BeamSectionTypes = std::move(from.BeamSectionTypes);
+    m.ColumnSectionTypes = std::move(from.ColumnSectionTypes);
+    m.LineLoads = std::move(from.LineLoads);
+    m.NodeRecords = std::move(from.NodeRecords);
 }
 
-void AllocateModelTables(Project& p) {
-    ForEachModelTable(p, [](auto& table, int count) { table.reset(count); });
+void AllocateModelTables(Model& m) {
+    ForEachModelTable(m, [](auto& table, int count) { table.reset(count); });
 }
 
-void ResizeModelTables(Project& p) {
-    ForEachModelTable(p, [](auto& table, int count) { table.resize(count); });
+void ResizeModelTables(Model& m) {
+    ForEachModelTable(m, [](auto& table, int count) { table.resize(count); });
 }
 
-void SetDefaultData(Project& p) {
-    HeadingBlock& h = p.Heading;
+void SetDefaultData(Model& m) {
+    HeadingBlock& h = m.Heading;
     h.ProjectName = fixedText("Project01", kProjectNameLength);
     h.EngineerName = fixedText("Noname", kEngineerNameLength);
     h.FloorName = fixedText("1st Floor Plan", kFloorNameLength);
@@ -88,7 +88,7 @@ void SetDefaultData(Project& p) {
     h.ColSecTypeCount = 1;
     h.LineLoadCount = 10;
     h.NodeRecordCount = h.NodeCount;
-    AllocateModelTables(p);
+    AllocateModelTables(m);
 }
 
 }  // namespace dorvek

@@ -4,6 +4,7 @@
 // travel with them.
 #include <cstdint>
 #include <functional>
+#include <type_traits>
 #include <vector>
 
 #include "common/table.h"
@@ -40,7 +41,9 @@ private:
 // Which footings the run with footings designs and the footing commands show.
 enum class FootingType : uint8_t { None = 0, Spread = 1, PileCap = 2 };
 
-struct Project {
+// What the eight project files and the parameter file hold: the heading, every table of
+// the plan and the design parameters.
+struct Model {
     HeadingBlock Heading;
     Table<NodeCoord> Nodes;
     Table<SlabRecord> Slabs;
@@ -50,34 +53,66 @@ struct Project {
     Table<WallLineLoad> LineLoads;
     Table<NodeRecord> NodeRecords;
     ParameterBlock Parameters;
+};
 
-    DesignTables Results;
-
+// What the last run left: its tables (DesignTables) and flags, and each committed footing
+// design with what it was made with.
+struct RunResults : DesignTables {
     bool ResultsValid = false;
-    FootingType FootingKind = FootingType::None;
     // Set when the frame's footings have been designed; cleared by a run with footings
     // before its footing step, and by New and Open.
     bool FootingDoneFlag = false;
+    // Apart from the run's tables: a run without footings leaves it, edits keep it.
+    SpreadFootingDesign SpreadFootings;
+    // The last completed pile-cap run; none before one, after New or Open, and while a
+    // pile-cap footing step is under way.
+    PileCapRun PileCaps;
+};
+
+// What the windows keep for the program's run that is neither model nor result.
+struct Session {
+    FootingType FootingKind = FootingType::None;
     // The design mode the footing windows offer: one footing per group (true) or per
     // column. Each sizing window sets it when it opens; what a design used is kept with
     // the design itself.
     bool GroupedFootingDesign = false;
     FootingSettings Footing;
-    // Apart from Results: a run without footings leaves it, edits keep it.
-    SpreadFootingDesign SpreadFootings;
-    // The last completed pile-cap run; none before one, after New or Open, and while a
-    // pile-cap footing step is under way.
-    PileCapRun PileCaps;
     // The one-footing designer's values; New and Open leave them.
     SingleFootingState SingleFooting;
+    // Process-wide display patterns; no change of theirs is a model change.
+    DisplayFormats Formats;
+};
+
+struct Project;
+void MarkModelChanged(Project& p);
+
+// The program's one project: the model, the results of the last run, the session and who
+// is told of model changes.
+struct Project : Model, RunResults, Session {
+    // The model is read here; every change goes through change().
+    const Model& model() const { return *this; }
+    RunResults& results() { return *this; }
+    const RunResults& results() const { return *this; }
+    Session& session() { return *this; }
+    const Session& session() const { return *this; }
+
+    // The one door for model changes: runs edit(Model&), then clears ResultsValid, since
+    // results no longer match the model, and tells the listeners. An edit that returns
+    // bool marks the change only when it returns true (it changed nothing otherwise).
+    template <class Edit>
+    void change(Edit&& edit) {
+        Model& m = *this;
+        if constexpr (std::is_same_v<std::invoke_result_t<Edit&, Model&>, bool>) {
+            if (!edit(m)) return;
+        } else {
+            edit(m);
+        }
+        MarkModelChanged(*this);
+    }
 
     // Who is told of model changes: not part of the model, so a window that only shows
     // the project may listen.
     mutable ChangeListeners Listeners;
-
-    // Process-wide display patterns; not part of the model, and no change of theirs is a
-    // model change.
-    DisplayFormats Formats;
 };
 
 // The one door for model changes: every change of the model's contents or sizes (an
@@ -92,17 +127,17 @@ void ClearFootingDesigns(Project& p);
 // SetDefaultData: the default project. Replaces the model (not Parameters, Results or
 // the flags) by 50 nodes, 10 slabs, 10 beam lines, 1 beam and 1 column section type,
 // 10 wall loads and 50 node records, all zero.
-void SetDefaultData(Project& p);
+void SetDefaultData(Model& m);
 
-// The model of `p` (heading and every table) replaced by that of `from`; Parameters,
-// results, flags, settings and listeners stay (what Open takes of a project set).
-void ReplaceModel(Project& p, Project&& from);
+// The heading and every table of `m` replaced by those of `from`; Parameters stay (what
+// Open takes of a project set).
+void ReplaceModel(Model& m, Model&& from);
 
-// Sizes every model table fresh (zero-filled) from the counts of p.Heading.
+// Sizes every model table fresh (zero-filled) from the counts of m.Heading.
 // Raises RunError when a count cannot size a table (negative).
-void AllocateModelTables(Project& p);
-// Resizes every model table to the counts of p.Heading keeping the records that still fit
+void AllocateModelTables(Model& m);
+// Resizes every model table to the counts of m.Heading keeping the records that still fit
 // (new ones zero): what accepting new model sizes does.
-void ResizeModelTables(Project& p);
+void ResizeModelTables(Model& m);
 
 }  // namespace dorvek

@@ -24,8 +24,8 @@ struct Entry {
 class NodePoints {
 public:
     explicit NodePoints(const Project& p) {
-        for (int i = 1; i <= p.Heading.NodeCount; ++i) {
-            const NodeCoord& c = p.Nodes[i];
+        for (int i = 1; i <= p.model().Heading.NodeCount; ++i) {
+            const NodeCoord& c = p.model().Nodes[i];
             if (!std::isnan(c.X) && !std::isnan(c.Y)) byXY_.push_back({c.X, c.Y, static_cast<int16_t>(i)});
         }
         std::sort(byXY_.begin(), byXY_.end(), [](const Entry& a, const Entry& b) {
@@ -74,16 +74,17 @@ void band(const Project& p, Surface& s, int16_t first, int16_t end) {
 }
 
 bool enoughLines(const Project& p, Prompt& prompt, std::size_t needed) {
-    if (needed <= static_cast<std::size_t>(std::max<int>(p.Heading.BeamCount, 0))) return true;
+    if (needed <= static_cast<std::size_t>(std::max<int>(p.model().Heading.BeamCount, 0))) return true;
     prompt.message(TooFewBeamLinesMessage(static_cast<int>(needed)));
     return false;
 }
 
 void writeLine(Project& p, int line, int16_t first, int16_t end) {
-    p.Beams[line].Node[0] = first;
-    p.Beams[line].Node[1] = end;
     // The line is in the model now, whether or not the editor it leads to is accepted.
-    MarkModelChanged(p);
+    p.change([&](Model& m) {
+        m.Beams[line].Node[0] = first;
+        m.Beams[line].Node[1] = end;
+    });
 }
 
 }  // namespace

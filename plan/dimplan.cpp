@@ -17,7 +17,7 @@ namespace {
 
 // The x (or y) coordinates of nodes 1..NodeCount in ascending order.
 std::vector<double> sortedCoordinates(const Project& p, bool alongX) {
-    const int n = p.Heading.NodeCount;
+    const int n = p.model().Heading.NodeCount;
     if (n < 1) raiseRunError(RunErrorKind::SubscriptOutOfRange, "the plan has no nodes");
     std::vector<double> v;
     v.reserve(static_cast<std::size_t>(n));
@@ -76,8 +76,8 @@ void PlotPlan(const Project& p, Surface& s, Prompt& prompt) {
         const std::vector<BeamEndNodes> ends = allBeamEnds(p);
         for (std::size_t k = 1; k < ends.size(); ++k)
             beamBand(s, nodeAt(p, ends[k].FirstNode), nodeAt(p, ends[k].LastNode), Palette::Green);
-        for (int i = 1; i <= p.Heading.NodeCount; ++i)
-            if (p.NodeRecords[i].Status == kNodeColumn) filledNodeSquare(s, nodeAt(p, i), Palette::Blue);
+        for (int i = 1; i <= p.model().Heading.NodeCount; ++i)
+            if (p.model().NodeRecords[i].Status == kNodeColumn) filledNodeSquare(s, nodeAt(p, i), Palette::Blue);
         const std::vector<double> xs = sortedCoordinates(p, true);
         const std::vector<double> ys = sortedCoordinates(p, false);
         chainAlongX(s, xs, ys.back() + 1);
@@ -86,14 +86,14 @@ void PlotPlan(const Project& p, Surface& s, Prompt& prompt) {
 }
 
 void PlotReaction(const Project& p, Surface& s) {
-    const DesignTables& r = p.Results;
+    const DesignTables& r = p.results();
     const int count = std::min<int>(r.ColumnCount, r.ColumnLoads.count());
     s.setDrawWidth(1);
     for (int i = 1; i <= count; ++i) {
         const ColumnLoad& column = r.ColumnLoads[i];
         // The node table may have shrunk since the run: such a column is not drawn.
         if (column.Node < 1 || !nodeExists(p, column.Node)) continue;
-        const NodeCoord c = p.Nodes[column.Node];
+        const NodeCoord c = p.model().Nodes[column.Node];
         filledNodeSquare(s, c, Palette::Blue);
         s.setTextColour(Palette::Blue);
         s.setFontSize(kTextPoints);
@@ -110,14 +110,14 @@ void PlotBeamCheck(const Project& p, Surface& s, Prompt& prompt, int16_t CheckBe
     s.clear();
     PlotNodes(p, s, prompt);
     // Only beam lines whose record and end nodes can be read are drawn.
-    const int count = std::min<int>(p.Heading.BeamCount, p.Beams.count());
+    const int count = std::min<int>(p.model().Heading.BeamCount, p.model().Beams.count());
     struct Line {
         int k;
         BeamEndNodes ends;
     };
     std::vector<Line> drawn;
     for (int k = 1; k <= count; ++k) {
-        const int sections = p.Beams[k].SectionCount;
+        const int sections = p.model().Beams[k].SectionCount;
         if (sections < 0 || sections > 5) continue;
         const BeamEndNodes ends = beamEnds(p, k);
         if (!nodeExists(p, ends.FirstNode) || !nodeExists(p, ends.LastNode)) continue;
@@ -126,12 +126,12 @@ void PlotBeamCheck(const Project& p, Surface& s, Prompt& prompt, int16_t CheckBe
     s.setDrawWidth(1);
     for (const Line& l : drawn) {
         const bool shown = l.k == CheckBeamNo;
-        beamBand(s, p.Nodes[l.ends.FirstNode], p.Nodes[l.ends.LastNode], shown ? Palette::LightRed : Palette::Green,
+        beamBand(s, p.model().Nodes[l.ends.FirstNode], p.model().Nodes[l.ends.LastNode], shown ? Palette::LightRed : Palette::Green,
                  shown);
     }
     s.setTextColour(Palette::Green);
     for (const Line& l : drawn)
-        beamLabel(s, l.k, p.Beams[l.k].SecType[1], p.Nodes[l.ends.FirstNode], p.Nodes[l.ends.LastNode]);
+        beamLabel(s, l.k, p.model().Beams[l.k].SecType[1], p.model().Nodes[l.ends.FirstNode], p.model().Nodes[l.ends.LastNode]);
     PlotStatusNodes(p, s, prompt);
 }
 

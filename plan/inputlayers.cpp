@@ -19,7 +19,7 @@ void PlotNodes(const Project& p, Surface& s, Prompt& prompt) {
     trapped(prompt, kMsgPlotNodes, [&] {
         s.setDrawWidth(1);
         s.setFontSize(kTextPoints);
-        for (int i = 1; i <= p.Heading.NodeCount; ++i) {
+        for (int i = 1; i <= p.model().Heading.NodeCount; ++i) {
             const NodeCoord c = nodeAt(p, i);
             nodeSquare(s, c, Palette::Blue);
             s.setTextColour(Palette::Blue);
@@ -31,28 +31,28 @@ void PlotNodes(const Project& p, Surface& s, Prompt& prompt) {
 void PlotStatusNodes(const Project& p, Surface& s, Prompt& prompt) {
     trapped(prompt, kMsgPlotStatusNodes, [&] {
         s.setDrawWidth(1);
-        for (int i = 1; i <= p.Heading.NodeCount; ++i)
-            statusSymbol(s, nodeAt(p, i), p.NodeRecords[i].Status);
+        for (int i = 1; i <= p.model().Heading.NodeCount; ++i)
+            statusSymbol(s, nodeAt(p, i), p.model().NodeRecords[i].Status);
     });
 }
 
 void PlotPointLoads(const Project& p, Surface& s, Prompt& prompt) {
     trapped(prompt, kMsgPlotPointLoads, [&] {
-        const int n = p.Heading.NodeCount;
+        const int n = p.model().Heading.NodeCount;
         s.setDrawWidth(1);
         s.setFontSize(kTextPoints);
         for (int i = 1; i <= n; ++i) {
             const NodeCoord c = nodeAt(p, i);
             nodeSquare(s, c, Palette::Blue);
-            if (p.NodeRecords[i].PointLoad != 0) {
+            if (p.model().NodeRecords[i].PointLoad != 0) {
                 s.setTextColour(Palette::Blue);
                 textAt(s, c.X + 0.2, c.Y - 0.1, "N" + numberText(i));
             }
         }
-        for (int i = 1; i <= n; ++i) statusSymbol(s, nodeAt(p, i), p.NodeRecords[i].Status);
+        for (int i = 1; i <= n; ++i) statusSymbol(s, nodeAt(p, i), p.model().NodeRecords[i].Status);
         s.setTextColour(Palette::LightRed);
         for (int i = 1; i <= n; ++i) {
-            const float load = p.NodeRecords[i].PointLoad;
+            const float load = p.model().NodeRecords[i].PointLoad;
             if (load == 0) continue;
             const NodeCoord c = nodeAt(p, i);
             const std::string v = formatFixed(load, 3);
@@ -67,10 +67,10 @@ void PlotSlabs(const Project& p, Surface& s, Prompt& prompt) {
             NodeCoord i, j, k, l;
         };
         // Every corner is looked up first: a bad node stops the layer before it draws.
-        const int count = std::max<int>(p.Heading.SlabCount, 0);
+        const int count = std::max<int>(p.model().Heading.SlabCount, 0);
         std::vector<Corners> corners(static_cast<std::size_t>(count));
         for (int n = 1; n <= count; ++n) {
-            const SlabRecord& r = p.Slabs[n];
+            const SlabRecord& r = p.model().Slabs[n];
             corners[static_cast<std::size_t>(n - 1)] =
                 Corners{nodeAt(p, r.NodeI), nodeAt(p, r.NodeJ), nodeAt(p, r.NodeK), nodeAt(p, r.NodeL)};
         }
@@ -78,7 +78,7 @@ void PlotSlabs(const Project& p, Surface& s, Prompt& prompt) {
         s.setFontSize(kTextPoints);
         const double hM = s.textHeight("M");
         for (int n = 1; n <= count; ++n) {
-            const SlabRecord& r = p.Slabs[n];
+            const SlabRecord& r = p.model().Slabs[n];
             const Corners& c = corners[static_cast<std::size_t>(n - 1)];
             s.line(c.i.X, c.i.Y, c.j.X, c.j.Y, Palette::LightRed);
             s.line(c.j.X, c.j.Y, c.k.X, c.k.Y, Palette::LightRed);
@@ -121,7 +121,7 @@ void PlotBeams(const Project& p, Surface& s, Prompt& prompt) {
         s.setTextColour(Palette::Green);
         for (int k = 1; k <= count; ++k) {
             const BeamEndNodes& e = ends[static_cast<std::size_t>(k)];
-            beamLabel(s, k, p.Beams[k].SecType[1], nodeAt(p, e.FirstNode), nodeAt(p, e.LastNode));
+            beamLabel(s, k, p.model().Beams[k].SecType[1], nodeAt(p, e.FirstNode), nodeAt(p, e.LastNode));
         }
     });
 }
@@ -147,7 +147,7 @@ std::vector<int> wallLoadRanks(const Project& p, int count) {
     std::vector<float> distinct;
     distinct.reserve(static_cast<std::size_t>(count));
     for (int i = 1; i <= count; ++i) {
-        const float v = p.LineLoads[i].Load;
+        const float v = p.model().LineLoads[i].Load;
         if (std::isnan(v)) raiseRunError(RunErrorKind::BadData, "wall load is not a number");
         distinct.push_back(v);
     }
@@ -155,7 +155,7 @@ std::vector<int> wallLoadRanks(const Project& p, int count) {
     distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
     std::vector<int> ranks(static_cast<std::size_t>(count) + 1, 0);
     for (int i = 1; i <= count; ++i) {
-        const auto at = std::lower_bound(distinct.begin(), distinct.end(), p.LineLoads[i].Load,
+        const auto at = std::lower_bound(distinct.begin(), distinct.end(), p.model().LineLoads[i].Load,
                                          std::greater<float>());
         ranks[static_cast<std::size_t>(i)] = static_cast<int>(at - distinct.begin()) + 1;
     }
@@ -171,11 +171,11 @@ const RankColours& coloursOfRank(int rank) {
 void PlotLineLoads(const Project& p, Surface& s, Prompt& prompt) {
     trapped(prompt, kMsgPlotLineLoads, [&] {
         // No wall loads is a valid model: no bands, and the beam outlines still follow.
-        const int count = std::max<int>(p.Heading.LineLoadCount, 0);
+        const int count = std::max<int>(p.model().Heading.LineLoadCount, 0);
         const std::vector<int> ranks = wallLoadRanks(p, count);
         s.setDrawWidth(1);
         for (int i = 1; i <= count; ++i) {
-            const WallLineLoad& w = p.LineLoads[i];
+            const WallLineLoad& w = p.model().LineLoads[i];
             const NodeCoord f = nodeAt(p, w.FirstNode), e = nodeAt(p, w.EndNode);
             const double x1 = e.X - 0.1, y1 = e.Y + 0.1, x2 = f.X + 0.1, y2 = f.Y - 0.1;
             s.filledBox(x1, y1, x2, y2, coloursOfRank(ranks[static_cast<std::size_t>(i)]).band);
@@ -185,7 +185,7 @@ void PlotLineLoads(const Project& p, Surface& s, Prompt& prompt) {
             s.setDrawWidth(1);
         }
         for (int i = 1; i <= count; ++i) {
-            const WallLineLoad& w = p.LineLoads[i];
+            const WallLineLoad& w = p.model().LineLoads[i];
             const NodeCoord f = nodeAt(p, w.FirstNode), e = nodeAt(p, w.EndNode);
             s.setTextColour(coloursOfRank(ranks[static_cast<std::size_t>(i)]).text);
             const std::string name = "L" + numberText(i);

@@ -85,14 +85,14 @@ void PileFiveGr(Surface& s, const NodeCoord& c, float L, float S) {
 }
 
 void PlotPileFooting(const Project& p, Surface& s) {
-    const PileCapRun& run = p.PileCaps;
+    const PileCapRun& run = p.results().PileCaps;
     if (!run.exists()) return;
     for (int i = 1; i <= run.rowsShown(); ++i) {
         const PileCapRow row = run.row(i);
         // The node table may have changed since the run.
         if (!row.Cap || row.Node < 1 || !plan::nodeExists(p, row.Node)) continue;
         const PileFootingResult& r = *row.Cap;
-        const NodeCoord c = p.Nodes[row.Node];
+        const NodeCoord c = p.model().Nodes[row.Node];
         s.setDrawWidth(2);
         s.box(c.X - plan::kHalfSquare, c.Y + plan::kHalfSquare, c.X + plan::kHalfSquare, c.Y - plan::kHalfSquare,
               Palette::Blue);

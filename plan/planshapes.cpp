@@ -42,10 +42,10 @@ void statusSymbol(Surface& s, const NodeCoord& c, int status) {
     }
 }
 
-BeamEndNodes beamEnds(const Project& p, int k) { return BeamLineEnds(p.Beams[k]); }
+BeamEndNodes beamEnds(const Project& p, int k) { return BeamLineEnds(p.model().Beams[k]); }
 
 std::vector<BeamEndNodes> allBeamEnds(const Project& p) {
-    const int count = std::max<int>(p.Heading.BeamCount, 0);
+    const int count = std::max<int>(p.model().Heading.BeamCount, 0);
     std::vector<BeamEndNodes> ends(static_cast<std::size_t>(count) + 1);
     for (int k = 1; k <= count; ++k) ends[static_cast<std::size_t>(k)] = beamEnds(p, k);
     return ends;

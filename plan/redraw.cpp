@@ -71,8 +71,8 @@ void DrawPlanLayers(const Project& p, PlanViewKind planView, Surface& s, Prompt&
             case PlanViewKind::Reaction: PlotReaction(p, s); break;
             case PlanViewKind::Footing:
                 // The footings of the run's kind over the grid.
-                if (p.FootingKind == FootingType::PileCap) PlotPileFooting(p, s);
-                if (p.FootingKind == FootingType::Spread) PlotGroundFooting(p, s);
+                if (p.session().FootingKind == FootingType::PileCap) PlotPileFooting(p, s);
+                if (p.session().FootingKind == FootingType::Spread) PlotGroundFooting(p, s);
                 break;
             default: break;
         }

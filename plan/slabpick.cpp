@@ -20,8 +20,8 @@ constexpr Colour kMarkColour = Palette::Red;
 template <class Of, class Take>
 void nearest(const Project& p, double at, bool below, Of of, Take take, float& found) {
     double best = kReach;
-    for (int i = 1; i <= p.Heading.NodeCount; ++i) {
-        const NodeCoord& c = p.Nodes[i];
+    for (int i = 1; i <= p.model().Heading.NodeCount; ++i) {
+        const NodeCoord& c = p.model().Nodes[i];
         if (!take(c)) continue;
         const float v = of(c);
         const double d = below ? at - v : v - at;
@@ -38,12 +38,13 @@ void endPicking(PlanViewState& v, SlabPicker& pick) {
 }
 
 void writeCorners(Project& p, int slab, const std::array<int16_t, 4>& c) {
-    SlabRecord& s = p.Slabs[slab];
-    s.NodeI = c[0];
-    s.NodeJ = c[1];
-    s.NodeK = c[2];
-    s.NodeL = c[3];
-    MarkModelChanged(p);
+    p.change([&](Model& m) {
+        SlabRecord& s = m.Slabs[slab];
+        s.NodeI = c[0];
+        s.NodeJ = c[1];
+        s.NodeK = c[2];
+        s.NodeL = c[3];
+    });
 }
 
 }  // namespace
@@ -71,8 +72,8 @@ void CheckSlabCoor(const Project& p, SlabPicker& pick, Surface& s, float x, floa
 
     // A corner without a node shows as 0, not as a corner of the slab before.
     pick.PickNodeI = pick.PickNodeJ = pick.PickNodeK = pick.PickNodeL = 0;
-    for (int i = 1; i <= p.Heading.NodeCount; ++i) {
-        const NodeCoord& c = p.Nodes[i];
+    for (int i = 1; i <= p.model().Heading.NodeCount; ++i) {
+        const NodeCoord& c = p.model().Nodes[i];
         const auto n = static_cast<int16_t>(i);
         if (c.X == XL && c.Y == YD) pick.PickNodeI = n;
         if (c.X == XR && c.Y == YD) pick.PickNodeJ = n;
@@ -88,7 +89,7 @@ bool SlabPickMouseDown(Project& p, PlanViewState& v, SlabPicker& pick, Prompt& p
         return false;
     }
     // Never beyond the slab table, also when it shrank since picking started.
-    const int last = std::min<int>(v.SlabPickCount, p.Heading.SlabCount);
+    const int last = std::min<int>(v.SlabPickCount, p.model().Heading.SlabCount);
     const int k = pick.SlabPickIndex + 1;
     if (k > last) {
         endPicking(v, pick);

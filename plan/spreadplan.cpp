@@ -8,7 +8,7 @@
 namespace dorvek {
 
 void PlotGroundFooting(const Project& p, Surface& s) {
-    const SpreadFootingDesign& d = p.SpreadFootings;
+    const SpreadFootingDesign& d = p.results().SpreadFootings;
     if (!d.exists()) return;
     const int rows = std::min({static_cast<int>(d.ColumnCount), d.GroundFootingColumns.count(),
                                d.GroundFootingResults.count()});
@@ -25,7 +25,7 @@ void PlotGroundFooting(const Project& p, Surface& s) {
         }
         // The node table may have shrunk since the design.
         if (node < 1 || !plan::nodeExists(p, node)) continue;
-        const NodeCoord c = p.Nodes[node];
+        const NodeCoord c = p.model().Nodes[node];
         const double h = side / 2.0;
         plan::filledNodeSquare(s, c, Palette::Blue);
         s.box(c.X - h, c.Y + h, c.X + h, c.Y - h, Palette::Black);

@@ -12,7 +12,7 @@ namespace dorvek {
 
 PrintJobResult PrintJob(const Printout& printout, Project& p, const std::string& hcdFileName, PrintTarget& target) {
     using S = PrintJobResult::Status;
-    if (printout.needsResults && !p.ResultsValid) return {S::NoResults, 0};
+    if (printout.needsResults && !p.results().ResultsValid) return {S::NoResults, 0};
     if (!target.begin(printout.jobName)) return {S::CannotBegin, 0};
     PagePrinter printer(target);
     ReportContext r{printer, p, hcdFileName};
@@ -45,7 +45,7 @@ std::string PrintoutPdfPath(const std::string& folder, const Project& p, const s
         if (ext == ".hcd") base.resize(base.size() - 4);
     }
     if (base.empty()) {
-        base = p.Heading.ProjectName;
+        base = p.model().Heading.ProjectName;
         const auto last = base.find_last_not_of(' ');
         base.resize(last == std::string::npos ? 0 : last + 1);
         base.erase(0, std::min(base.find_first_not_of(' '), base.size()));
@@ -95,7 +95,7 @@ void PrintEach(const std::vector<const Printout*>& printouts, Project& p, const 
     std::vector<std::string> written;
     for (const Printout* each : printouts) {
         const Printout& printout = *each;
-        if (toPdf && !(printout.needsResults && !p.ResultsValid)) {
+        if (toPdf && !(printout.needsResults && !p.results().ResultsValid)) {
             if (!folderReady) {
                 folder = target.documentsFolder();
                 if (!folder.empty() && !target.makeFolder(folder)) {

@@ -44,7 +44,7 @@ std::string HeaderFileName(std::string_view hcdFileName) {
 
 void PrintPageHeader(ReportContext& r) {
     PagePrinter& out = r.printer;
-    const HeadingBlock& h = r.project.Heading;
+    const HeadingBlock& h = r.project.model().Heading;
     out.setPageScale(PageUnit::Centimetres);
     out.setFontName(kReportFace);
     out.setFontSize(kTitlePoints);

@@ -22,14 +22,14 @@ constexpr int kTieBreakSum = 30;
 class ColumnResultsPrinter {
 public:
     explicit ColumnResultsPrinter(ReportContext& r)
-        : r_(r), out_(r.printer), p_(r.project), sizes_(ColumnBarSizesOf(p_.Parameters.ColMainType)) {}
+        : r_(r), out_(r.printer), p_(r.project), sizes_(ColumnBarSizesOf(p_.model().Parameters.ColMainType)) {}
 
     void print() {
         StartReportPage(r_, kTitlePrintColumnResults);
-        p_.Formats.FmtInputPrint = "0.000";
-        p_.Formats.FmtColCount = "0";
-        p_.Formats.FmtPg = "0.00";
-        const int count = p_.Results.ColumnCount;
+        p_.session().Formats.FmtInputPrint = "0.000";
+        p_.session().Formats.FmtColCount = "0";
+        p_.session().Formats.FmtPg = "0.00";
+        const int count = p_.results().ColumnCount;
 
         mainHeadings();
         for (int i = 1; i <= count; ++i) {
@@ -91,8 +91,8 @@ private:
     }
 
     void mainRow(int i) {
-        const ColumnLoad& load = p_.Results.ColumnLoads[i];
-        const ColumnDesignResult& c = p_.Results.ColumnResults[i];
+        const ColumnLoad& load = p_.results().ColumnLoads[i];
+        const ColumnDesignResult& c = p_.results().ColumnResults[i];
         SLeft(out_, 1);
         out_.number(static_cast<float>(i));
         out_.setX(4.5);
@@ -105,23 +105,23 @@ private:
             out_.formatted(section->SideB, "0.00");
         }
         out_.setX(7.75);
-        out_.formatted(load.Load, p_.Formats.FmtInputPrint);
+        out_.formatted(load.Load, p_.session().Formats.FmtInputPrint);
         out_.setX(9.5);
-        out_.formatted(c.AsReq, p_.Formats.FmtInputPrint);
+        out_.formatted(c.AsReq, p_.session().Formats.FmtInputPrint);
         const double x[4] = {11.0, 12.7, 14.4, 16.1};
         for (int k = 0; k < 4; ++k) {
             if (!sizes_.known && (k == 1 || k == 2)) continue;
             const int e = sizes_.element[k];
             out_.setX(x[k]);
-            out_.formatted(c.BarCount[e], p_.Formats.FmtColCount);
+            out_.formatted(c.BarCount[e], p_.session().Formats.FmtColCount);
             out_.print(", ");
-            out_.formatted(c.Pg[e], p_.Formats.FmtPg);
+            out_.formatted(c.Pg[e], p_.session().Formats.FmtPg);
         }
         out_.endLine();
     }
 
     void tieRow(int i) {
-        const ColumnDesignResult& c = p_.Results.ColumnResults[i];
+        const ColumnDesignResult& c = p_.results().ColumnResults[i];
         SLeft(out_, 1);
         out_.number(static_cast<float>(i));
         // 6 mm then 9 mm ties with each main-bar size.
@@ -130,9 +130,9 @@ private:
             if (!sizes_.known && (k == 1 || k == 2)) continue;
             const int e = sizes_.element[k];
             out_.setX(x[2 * k]);
-            out_.formatted(c.TieSpacing[e], p_.Formats.FmtInputPrint);
+            out_.formatted(c.TieSpacing[e], p_.session().Formats.FmtInputPrint);
             out_.setX(x[2 * k + 1]);
-            out_.formatted(c.TieSpacing[e + 6], p_.Formats.FmtInputPrint);
+            out_.formatted(c.TieSpacing[e + 6], p_.session().Formats.FmtInputPrint);
         }
         out_.endLine();
     }

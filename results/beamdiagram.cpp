@@ -118,7 +118,7 @@ int RedrawBeamDiagrams(Surface& s, const Project& p, int currentBeam, int width,
     s.setFontSize(kLabelPoints);
     const DiagramBand b = BandOf(width, height);
 
-    const int count = p.Heading.BeamCount;
+    const int count = p.model().Heading.BeamCount;
     if (count < 1) {
         DrawBandLabels(s, b);
         return 1;
@@ -127,7 +127,7 @@ int RedrawBeamDiagrams(Surface& s, const Project& p, int currentBeam, int width,
     // Everything is read before anything is drawn: a line the tables cannot show gets
     // the notice alone.
     std::optional<BeamDiagrams> d;
-    if (p.ResultsValid) {
+    if (p.results().ResultsValid) {
         try {
             d = BuildBeamDiagrams(p, line, b);
         } catch (const std::exception&) {

@@ -22,10 +22,10 @@ bool reach(int last, const Tables&... tables) {
 // "0.20 x 0.40": the line's first section type; empty when the line or the type lies
 // outside its table.
 std::string sectionText(const Project& p, int beam) {
-    if (beam > p.Beams.count()) return {};
-    const int16_t type = p.Beams[beam].SecType[1];
-    if (type < 0 || type > p.BeamSectionTypes.count()) return {};
-    const BeamSectionType& s = p.BeamSectionTypes[type];
+    if (beam > p.model().Beams.count()) return {};
+    const int16_t type = p.model().Beams[beam].SecType[1];
+    if (type < 0 || type > p.model().BeamSectionTypes.count()) return {};
+    const BeamSectionType& s = p.model().BeamSectionTypes[type];
     return formatFixed(s.Width, 2) + " x " + formatFixed(s.Depth, 2);
 }
 
@@ -56,15 +56,15 @@ Grid BeamResultsGrid() {
 std::string BeamResultsCaption(int beam) { return "ผลลัพธ์ของคานหมายเลข " + numberText(beam); }
 
 std::string BeamMainBarText(const Project& p) {
-    const uint8_t kind = p.Parameters.BeamMainType;
+    const uint8_t kind = p.model().Parameters.BeamMainType;
     if (kind == kBarRB) return "เหล็กเสริมหลักใช้ชนิด RB";
     if (kind == kBarDB) return "เหล็กเสริมหลักใช้ชนิด DB";
     return "Main Beam";
 }
 
 bool FillBeamResults(const Project& p, int beam, Grid& grid, std::string& typeText) {
-    const DesignTables& t = p.Results;
-    if (!p.ResultsValid || beam < 1 || beam > p.Heading.BeamCount) return false;
+    const DesignTables& t = p.results();
+    if (!p.results().ResultsValid || beam < 1 || beam > p.model().Heading.BeamCount) return false;
     if (beam > t.BeamAnalysisResults.count() || beam > t.BeamDesignResults.count()) return false;
     const BeamAnalysisResult& a = t.BeamAnalysisResults[beam];
     const BeamDesignResult& d = t.BeamDesignResults[beam];
@@ -99,10 +99,10 @@ bool FillBeamResults(const Project& p, int beam, Grid& grid, std::string& typeTe
     return true;
 }
 
-int16_t NextBeam(const Project& p, int16_t current) { return FollowingRecord(current, p.Heading.BeamCount); }
+int16_t NextBeam(const Project& p, int16_t current) { return FollowingRecord(current, p.model().Heading.BeamCount); }
 
 std::optional<int16_t> SelectBeam(const Project& p, Prompt& prompt, int16_t current) {
-    const int count = p.Heading.BeamCount;
+    const int count = p.model().Heading.BeamCount;
     const std::optional<std::string> answer = prompt.input(
         kSelectBeamPrompt + numberText(count), kSelectBeamTitle, numberText(FollowingRecord(current, count)));
     // Cancel and an empty answer keep the line shown without a word.

@@ -9,10 +9,10 @@ ColumnBarSizes ColumnBarSizesOf(int kind) {
 }
 
 const ColumnSectionType* ColumnSectionAt(const Project& p, int node) {
-    if (node < 0 || node > p.NodeRecords.count()) return nullptr;
-    const int type = p.NodeRecords[node].ColSecType;
-    if (type < 0 || type > p.ColumnSectionTypes.count()) return nullptr;
-    return &p.ColumnSectionTypes[type];
+    if (node < 0 || node > p.model().NodeRecords.count()) return nullptr;
+    const int type = p.model().NodeRecords[node].ColSecType;
+    if (type < 0 || type > p.model().ColumnSectionTypes.count()) return nullptr;
+    return &p.model().ColumnSectionTypes[type];
 }
 
 }  // namespace dorvek

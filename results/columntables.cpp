@@ -13,7 +13,7 @@ namespace {
 
 // Rows 1..count of the column tables; none past what either table holds.
 int columnRows(const Project& p) {
-    const DesignTables& r = p.Results;
+    const DesignTables& r = p.results();
     return std::max(0, std::min<int>({r.ColumnCount, r.ColumnLoads.count(), r.ColumnResults.count()}));
 }
 
@@ -34,7 +34,7 @@ std::string sectionText(const Project& p, int16_t node) {
 
 ColumnResultGrids ColumnResultTables(const Project& p) {
     const int rows = columnRows(p);
-    const ColumnBarSizes sizes = ColumnBarSizesOf(p.Parameters.ColMainType);
+    const ColumnBarSizes sizes = ColumnBarSizesOf(p.model().Parameters.ColMainType);
     // Headers name the sizes of RB and DB only.
     auto named = [&sizes](const std::string& text) { return sizes.known ? text : std::string(); };
     std::vector<GridColumn> mainBars{
@@ -52,8 +52,8 @@ ColumnResultGrids ColumnResultTables(const Project& p) {
     Grid& t = out.Ties;
 
     for (int i = 1; i <= rows; ++i) {
-        const ColumnLoad& load = p.Results.ColumnLoads[i];
-        const ColumnDesignResult& r = p.Results.ColumnResults[i];
+        const ColumnLoad& load = p.results().ColumnLoads[i];
+        const ColumnDesignResult& r = p.results().ColumnResults[i];
         const std::string number = numberText(i), node = numberText(r.Node);
         m.setText(i, 0, number);
         m.setText(i, 1, node);
@@ -79,8 +79,8 @@ Grid ColumnReactionGrid(const Project& p) {
     Grid g = columnGrid({{1000, "เสาต้นที่"}, {1400, "หมายเลขจุดต่อ"}, {1400, "แรงปฏิกิริยา (T)"}}, rows);
     for (int i = 1; i <= rows; ++i) {
         g.setText(i, 0, numberText(i));
-        g.setText(i, 1, numberText(p.Results.ColumnResults[i].Node));
-        g.setText(i, 2, formatFixed(p.Results.ColumnLoads[i].Load, 3));
+        g.setText(i, 1, numberText(p.results().ColumnResults[i].Node));
+        g.setText(i, 2, formatFixed(p.results().ColumnLoads[i].Load, 3));
     }
     return g;
 }

@@ -34,7 +34,7 @@ void Tick(Surface& s, double x, double y) { s.line(x, y - 5, x, y + 5, Palette::
 FreeBodyDiagram BuildFreeBody(const Project& p, int line, const DiagramBand& band) {
     const LineReader ln(p, line);
     const BeamLine& bl = ln.line();
-    const BeamAnalysisResult& r = p.Results.BeamAnalysisResults[line];
+    const BeamAnalysisResult& r = p.results().BeamAnalysisResults[line];
     const int count = ln.nodeCount();
     if (bl.SegmentCount != count - 1)
         raiseRunError(RunErrorKind::BadData, "beam line " + std::to_string(line) + ": the segments and the nodes disagree");
@@ -50,7 +50,7 @@ FreeBodyDiagram BuildFreeBody(const Project& p, int line, const DiagramBand& ban
     for (int i = 1; i <= count; ++i) {
         FreeBodyNode n;
         n.number = ln.nodeNo(i);
-        const float own = Finite(p.NodeRecords[n.number].PointLoad);
+        const float own = Finite(p.model().NodeRecords[n.number].PointLoad);
         const int16_t status = bl.NodeStatus[i];
         n.reaction = status == kStatusColumn || status == kStatusRests;
         n.loaded = status == kStatusCarries || (status == kStatusFree && own != 0);

@@ -55,10 +55,10 @@ std::string whole(long long value) { return numberText(value); }
 
 void PrintNode(ReportContext& r) {
     const Project& p = r.project;
-    const std::string& coordinate = p.Formats.FmtInput;
+    const std::string& coordinate = p.session().Formats.FmtInput;
     const std::vector<HeadingItem> headings = {{"จุดต่อที่"}, {"พิกัด X (m)", 10}, {"พิกัด Y (m)", 10}};
-    printInputTable(r, {kTitlePrintNodes, 8, headings, 8, headings, 11, p.Heading.NodeCount, [&](int i) {
-                            const NodeCoord& n = p.Nodes[i];
+    printInputTable(r, {kTitlePrintNodes, 8, headings, 8, headings, 11, p.model().Heading.NodeCount, [&](int i) {
+                            const NodeCoord& n = p.model().Nodes[i];
                             return std::vector<Cell>{{7.35, formatPatternSingle(n.X, coordinate)},
                                                      {10.55, formatPatternSingle(n.Y, coordinate)}};
                         }});
@@ -66,13 +66,13 @@ void PrintNode(ReportContext& r) {
 
 void PrintSlab(ReportContext& r) {
     Project& p = r.project;
-    p.Formats.FmtInputPrint = "0.000";
-    const std::string& load = p.Formats.FmtInputPrint;
+    p.session().Formats.FmtInputPrint = "0.000";
+    const std::string& load = p.session().Formats.FmtInputPrint;
     const std::vector<HeadingItem> headings = {
         {"แผ่นพื้นที่"}, {"จุดต่อ I", 2}, {"จุดต่อ J", 2}, {"จุดต่อ K", 2}, {"จุดต่อ L", 2},
         {"นน.คงที่เพิ่มเติม", 3}, {"นน.จร", 3}, {"ความหนา", 3}};
-    printInputTable(r, {kTitlePrintSlabs, 0, headings, 3, headings, 3, p.Heading.SlabCount, [&](int i) {
-                            const SlabRecord& s = p.Slabs[i];
+    printInputTable(r, {kTitlePrintSlabs, 0, headings, 3, headings, 3, p.model().Heading.SlabCount, [&](int i) {
+                            const SlabRecord& s = p.model().Slabs[i];
                             return std::vector<Cell>{{5, whole(s.NodeI)},
                                                      {6.5, whole(s.NodeJ)},
                                                      {8, whole(s.NodeK)},
@@ -89,8 +89,8 @@ void PrintBeam(ReportContext& r) {
                         {{"หมายเลขคาน"}, {"จำนวนหน้าตัด", 2}, {"จุดต่อแรก", 3}, {"หน้าตัดที่", 2}, {"จุดต่อปลาย", 3}},
                         0,
                         {{"หมายเลขคาน"}, {"จำนวนหน้าตัด", 2}, {"จุดต่อแรก", 2}, {"หน้าตัดที่", 2}, {"จุดต่อปลาย", 2}},
-                        5, p.Heading.BeamCount, [&](int i) {
-                            const BeamRecord& b = p.Beams[i];
+                        5, p.model().Heading.BeamCount, [&](int i) {
+                            const BeamRecord& b = p.model().Beams[i];
                             return std::vector<Cell>{{6, whole(b.SectionCount)},
                                                      {8.5, whole(b.Node[0])},
                                                      {10.5, whole(b.SecType[1])},
@@ -100,28 +100,28 @@ void PrintBeam(ReportContext& r) {
 
 void PrintLL(ReportContext& r) {
     Project& p = r.project;
-    p.Formats.FmtInputPrint = "0.000";
+    p.session().Formats.FmtInputPrint = "0.000";
     const std::vector<HeadingItem> headings = {
         {"หมายเลข"}, {"จุดต่อแรก", 5}, {"จุดต่อปลาย", 5}, {"น้ำหนัก (T/m)", 5}};
-    printInputTable(r, {kTitlePrintLineLoads, 0, headings, 0, headings, 4, p.Heading.LineLoadCount, [&](int i) {
-                            const WallLineLoad& w = p.LineLoads[i];
+    printInputTable(r, {kTitlePrintLineLoads, 0, headings, 0, headings, 4, p.model().Heading.LineLoadCount, [&](int i) {
+                            const WallLineLoad& w = p.model().LineLoads[i];
                             return std::vector<Cell>{{5.5, whole(w.FirstNode)},
                                                      {8, whole(w.EndNode)},
-                                                     {10.5, formatPatternSingle(w.Load, p.Formats.FmtInputPrint)}};
+                                                     {10.5, formatPatternSingle(w.Load, p.session().Formats.FmtInputPrint)}};
                         }});
 }
 
 void PrintPL(ReportContext& r) {
     Project& p = r.project;
-    p.Formats.FmtInputPrint = "0.000";
-    const std::string& coordinate = p.Formats.FmtInput;
+    p.session().Formats.FmtInputPrint = "0.000";
+    const std::string& coordinate = p.session().Formats.FmtInput;
     const std::vector<HeadingItem> headings = {{"หมายเลขจุดต่อ"}, {"พิกัด X (m)", 3}, {"พิกัด Y (m)", 5},
                                                {"น้ำหนัก (T)", 5},  {"สถานะ", 4},       {"หน้าตัดเสาที่", 3}};
-    printInputTable(r, {kTitlePrintPointLoads, 0, headings, 0, headings, 5, p.Heading.NodeRecordCount, [&](int i) {
-                            const NodeRecord& n = p.NodeRecords[i];
+    printInputTable(r, {kTitlePrintPointLoads, 0, headings, 0, headings, 5, p.model().Heading.NodeRecordCount, [&](int i) {
+                            const NodeRecord& n = p.model().NodeRecords[i];
                             return std::vector<Cell>{{6, formatPatternSingle(n.X, coordinate)},
                                                      {8.5, formatPatternSingle(n.Y, coordinate)},
-                                                     {11, formatPatternSingle(n.PointLoad, p.Formats.FmtInputPrint)},
+                                                     {11, formatPatternSingle(n.PointLoad, p.session().Formats.FmtInputPrint)},
                                                      {13.5, whole(n.Status)},
                                                      {15.5, whole(n.ColSecType)}};
                         }});

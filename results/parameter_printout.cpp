@@ -19,11 +19,11 @@ void textAt(PagePrinter& out, double x, const char* text) {
 void PrintParameter(ReportContext& r) {
     PagePrinter& out = r.printer;
     Project& p = r.project;
-    const ParameterBlock& in = p.Parameters;
-    const DesignParameters& d = p.Results.Design;
+    const ParameterBlock& in = p.model().Parameters;
+    const DesignParameters& d = p.results().Design;
     StartReportPage(r, kTitlePrintParameters);
-    p.Formats.FmtParamPrint = "0.000";
-    const std::string& fmt = p.Formats.FmtParamPrint;
+    p.session().Formats.FmtParamPrint = "0.000";
+    const std::string& fmt = p.session().Formats.FmtParamPrint;
 
     // fc', fc and n in one column.
     const struct {

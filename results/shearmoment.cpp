@@ -128,7 +128,7 @@ DiagramBand BandOf(int width, int height) {
 }
 
 ShearMomentDiagrams BuildShearMoment(const Project& p, int line, const DiagramBand& band) {
-    const BeamAnalysisResult& r = p.Results.BeamAnalysisResults[line];
+    const BeamAnalysisResult& r = p.results().BeamAnalysisResults[line];
     const int last = r.SpanCount + 1;
     ShearMomentDiagrams d;
     float total = 0;

@@ -41,14 +41,14 @@ public:
     explicit SlabResultsPrinter(ReportContext& r) : r_(r), out_(r.printer), p_(r.project) {}
 
     void print() {
-        p_.Formats.FmtSlabGeom = "0.00";
-        p_.Formats.FmtCover = "0.000";
-        p_.Formats.FmtAs = "0.000";
-        p_.Formats.FmtSpacing = "0.000";
+        p_.session().Formats.FmtSlabGeom = "0.00";
+        p_.session().Formats.FmtCover = "0.000";
+        p_.session().Formats.FmtAs = "0.000";
+        p_.session().Formats.FmtSpacing = "0.000";
         StartReportPage(r_, kTitlePrintSlabResults);
         for (SlabTable table : {SlabTable::General, SlabTable::Areas, SlabTable::Spacings}) {
             printHeadings(out_, table, false);
-            for (int i = 1; i <= p_.Heading.SlabCount; ++i) {
+            for (int i = 1; i <= p_.model().Heading.SlabCount; ++i) {
                 row(table, i);
                 if (++rows_ == kSlabRowsPerPage) {
                     rows_ = 0;
@@ -64,8 +64,8 @@ public:
 
 private:
     void row(SlabTable table, int i) {
-        const int kind = p_.Slabs[i].SlabKind;
-        const SlabResult& s = p_.Results.SlabResults[i];
+        const int kind = p_.model().Slabs[i].SlabKind;
+        const SlabResult& s = p_.results().SlabResults[i];
         out_.setFontSize(kRowPoints);
         SLeft(out_, 3);
         out_.number(static_cast<float>(i));
@@ -73,10 +73,10 @@ private:
             if (kind == kSlabCastInPlace) {
                 textAt(4.0, s.SpanType);
                 textAt(5.65, s.EdgeCase);
-                valueAt(9.0, s.LengthX, p_.Formats.FmtSlabGeom);
-                valueAt(11.5, s.LengthY, p_.Formats.FmtSlabGeom);
-                valueAt(13.75, s.Thickness, p_.Formats.FmtSlabGeom);
-                valueAt(16.5, p_.Parameters.Cover, p_.Formats.FmtCover);
+                valueAt(9.0, s.LengthX, p_.session().Formats.FmtSlabGeom);
+                valueAt(11.5, s.LengthY, p_.session().Formats.FmtSlabGeom);
+                valueAt(13.75, s.Thickness, p_.session().Formats.FmtSlabGeom);
+                valueAt(16.5, p_.model().Parameters.Cover, p_.session().Formats.FmtCover);
             } else if (const char* direction = PrecastDirectionText(kind)) {
                 textAt(4.0, kPrecastSlabText);
                 textAt(5.65, direction);
@@ -85,10 +85,10 @@ private:
             for (int position = 1; position <= 6; ++position) {
                 const int element = SlabPositionElement(position);
                 if (table == SlabTable::Areas)
-                    valueAt(kAreaX[position - 1], s.As[element], p_.Formats.FmtAs);
+                    valueAt(kAreaX[position - 1], s.As[element], p_.session().Formats.FmtAs);
                 else
-                    textAt(kSpacingX[position - 1], SlabBarText(p_.Parameters.SlabMainType,
-                                                                p_.Parameters.SlabMainDia, s.Spacing[element]));
+                    textAt(kSpacingX[position - 1], SlabBarText(p_.model().Parameters.SlabMainType,
+                                                                p_.model().Parameters.SlabMainDia, s.Spacing[element]));
             }
         }
         out_.endLine();

@@ -21,7 +21,7 @@ Grid slabGrid(const std::vector<GridColumn>& columns, int rows) {
 
 
 SlabResultGrids SlabResultTables(const Project& p) {
-    const int rows = std::max(0, std::min<int>({p.Heading.SlabCount, p.Slabs.count(), p.Results.SlabResults.count()}));
+    const int rows = std::max(0, std::min<int>({p.model().Heading.SlabCount, p.model().Slabs.count(), p.results().SlabResults.count()}));
     SlabResultGrids out;
     out.Slabs = slabGrid({{1000, kSlabNumber}, {1000, "ชนิด"}, {2100, "ความต่อเนื่อง"}, {1300, "ระยะด้าน X (m)"},
                           {1300, "ระยะด้าน Y (m)"}, {1250, "ความหนา (m)"}, {1750, "ระยะหุ้มเหล็กเสริม (m)"}},
@@ -33,11 +33,11 @@ SlabResultGrids SlabResultTables(const Project& p) {
                          {1450, "Use ST #4"}, {1450, "Use ST #5"}, {1450, "Use ST #6"}},
                         rows);
 
-    const ParameterBlock& par = p.Parameters;
+    const ParameterBlock& par = p.model().Parameters;
     const std::string cover = formatFixed(par.Cover, 3);
     for (int i = 1; i <= rows; ++i) {
-        const uint8_t kind = p.Slabs[i].SlabKind;
-        const SlabResult& r = p.Results.SlabResults[i];
+        const uint8_t kind = p.model().Slabs[i].SlabKind;
+        const SlabResult& r = p.results().SlabResults[i];
         const std::string number = numberText(i);
         for (Grid* g : {&out.Slabs, &out.Steel, &out.Bars}) g->setText(i, 0, number);
         if (const char* direction = PrecastDirectionText(kind)) {

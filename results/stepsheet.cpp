@@ -29,7 +29,7 @@ void designLines(const Project& p, const SlabResult& r, const SlabRecord& slab, 
     auto C = [&v](int n) { return v.C[SlabPositionElement(n)]; };
 
     const float t = r.Thickness;
-    const double cover = p.Parameters.Cover;
+    const double cover = p.model().Parameters.Cover;
     const std::string w = f0(1000.0 * static_cast<double>(r.Load));  // kg/sq.m
     const std::string S = f2(v.S);
 
@@ -67,7 +67,7 @@ void designLines(const Project& p, const SlabResult& r, const SlabRecord& slab, 
     line("ขนาดหน้าตัดเหล็ก ");
     const std::string asMin = f2(v.AsMin);
     line(std::string("[As  =  M/(fs*j*d)), แต่ต้องไม่น้อยกว่า ") +
-         (p.Parameters.SlabMainType == kBarRB ? "0.0025bt = 0.0025*100*" : "0.0020bt = 0.0020*100*") +
+         (p.model().Parameters.SlabMainType == kBarRB ? "0.0025bt = 0.0025*100*" : "0.0020bt = 0.0020*100*") +
          singleText(toSingle(100.0 * t)) + " = " + asMin + " cm^2]");
     line({});
     for (int n = 1; n <= 6; ++n) {
@@ -82,11 +82,11 @@ StepSheet runFirst() { return {SheetState::RunFirst, {{{}, 0, kMsgRunFirst, fals
 }  // namespace
 
 StepSheet SlabStepSheet(const Project& p, int slab) {
-    const DesignTables& t = p.Results;
-    if (!p.ResultsValid || slab < 1 || slab > p.Heading.SlabCount || slab > p.Slabs.count() ||
+    const DesignTables& t = p.results();
+    if (!p.results().ResultsValid || slab < 1 || slab > p.model().Heading.SlabCount || slab > p.model().Slabs.count() ||
         slab > t.SlabResults.count())
         return runFirst();
-    const SlabRecord& s = p.Slabs[slab];
+    const SlabRecord& s = p.model().Slabs[slab];
     StepSheet sheet;
     sheet.lines.push_back({{}, 0, "แผ่นพื้น S" + numberText(slab), true});
     sheet.lines.push_back({});
@@ -108,15 +108,15 @@ StepSheet SlabStepSheet(const Project& p, int slab) {
 }
 
 StepSheet ActivatedStepSheet(const Project& p, int16_t& currentSlab) {
-    const int count = p.Heading.SlabCount;
+    const int count = p.model().Heading.SlabCount;
     if (count >= 1) currentSlab = static_cast<int16_t>(std::clamp<int>(currentSlab, 1, count));
     return SlabStepSheet(p, currentSlab);
 }
 
-int16_t NextSlab(const Project& p, int16_t currentSlab) { return FollowingRecord(currentSlab, p.Heading.SlabCount); }
+int16_t NextSlab(const Project& p, int16_t currentSlab) { return FollowingRecord(currentSlab, p.model().Heading.SlabCount); }
 
 void SelectSlab(const Project& p, Prompt& prompt, int16_t& currentSlab) {
-    const int count = p.Heading.SlabCount;
+    const int count = p.model().Heading.SlabCount;
     const std::optional<int16_t> answer = ClampedRecord(prompt.input(
         kSelectSlabPrompt + numberText(count), kSelectSlabTitle, numberText(FollowingRecord(currentSlab, count))), count);
     int16_t chosen = answer.value_or(1);

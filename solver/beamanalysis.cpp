@@ -30,8 +30,8 @@ struct TransferPlan {
 std::string LineText(int line) { return "beam line " + std::to_string(line); }
 
 TransferPlan PlanTransfers(const Project& p, int beams) {
-    const auto& lines = p.Results.BeamLines;
-    const auto& supports = p.Results.BeamReactions;
+    const auto& lines = p.results().BeamLines;
+    const auto& supports = p.results().BeamReactions;
     TransferPlan plan;
 
     int maxNode = 0;
@@ -91,14 +91,14 @@ TransferPlan PlanTransfers(const Project& p, int beams) {
 // Hands every reaction of a line where it rests on a crossing line to the carrying
 // nodes of the other lines there. Several lines resting on one node add up.
 void HandOver(Project& p, TransferPlan& plan, int i) {
-    const BeamSupports& sup = p.Results.BeamReactions[i];
+    const BeamSupports& sup = p.results().BeamReactions[i];
     for (int l = 1; l <= sup.SupportCount; ++l) {
         if (sup.SupportStatus[l] != kStatusRests) continue;
         const int node = sup.SupportNode[l];
         for (int c = plan.start[node]; c < plan.start[node + 1]; ++c) {
             const CarryingNode& cn = plan.nodes[c];
             if (cn.line == i) continue;
-            float& held = p.Results.BeamLines[cn.line].NodeLoad[cn.pos];
+            float& held = p.results().BeamLines[cn.line].NodeLoad[cn.pos];
             held = plan.received[c] ? toSingle(double(held) + sup.Reaction[l]) : sup.Reaction[l];
             plan.received[c] = 1;
             --plan.pending[cn.line];
@@ -109,9 +109,9 @@ void HandOver(Project& p, TransferPlan& plan, int i) {
 }  // namespace
 
 void BeamAnalysis(Project& p, const StatusFn& status) {
-    const int beams = p.Heading.BeamCount;
-    auto& results = p.Results.BeamAnalysisResults;
-    auto& supports = p.Results.BeamReactions;
+    const int beams = p.model().Heading.BeamCount;
+    auto& results = p.results().BeamAnalysisResults;
+    auto& supports = p.results().BeamReactions;
 
     for (int i = 1; i <= beams; ++i) results[i].Analysed = false;
     for (int i = 1; i <= beams; ++i) {

@@ -70,19 +70,19 @@ StirrupSpacings DesignShear(float V, const BeamSection& s, float fsRB, double vA
 }
 
 void BeamDesign(Project& p) {
-    const int beams = p.Heading.BeamCount;
+    const int beams = p.model().Heading.BeamCount;
     for (int i = 1; i <= beams; ++i) {
-        const BeamAnalysisResult& r = p.Results.BeamAnalysisResults[i];
-        BeamDesignResult& out = p.Results.BeamDesignResults[i];
+        const BeamAnalysisResult& r = p.results().BeamAnalysisResults[i];
+        BeamDesignResult& out = p.results().BeamDesignResults[i];
         const SpanRange spans = DesignedSpans(r);
         if (spans.first > spans.last) continue;
 
-        const BarConstants bars = BarConstantsOfKind(p.Results.Design, p.Parameters.BeamMainType, "beam");
+        const BarConstants bars = BarConstantsOfKind(p.results().Design, p.model().Parameters.BeamMainType, "beam");
         const BeamSectionType& type = BeamLineSection(p, i);
         CheckBeamSection(type, i);
         const BeamSection sec{type.Width, type.Depth, type.TopCover, type.BottomCover};
 
-        const double vAllowed = AllowableBeamShearStress(p.Parameters.fcu);
+        const double vAllowed = AllowableBeamShearStress(p.model().Parameters.fcu);
         for (int s = spans.first; s <= spans.last; ++s) {
             const SteelAreas left = DesignMoment(r.MLeft[s], sec, bars);
             out.AsBotLeft[s] = left.bottom;
@@ -94,7 +94,7 @@ void BeamDesign(Project& p) {
             out.AsBotMid[s] = mid.bottom;
             out.AsTopMid[s] = mid.top;
 
-            const float fsRB = p.Results.Design.fsRB;
+            const float fsRB = p.results().Design.fsRB;
             const StirrupSpacings sl = DesignShear(r.VLeft[s], sec, fsRB, vAllowed);
             out.StirLeft6[s] = sl.s6;
             out.StirLeft9[s] = sl.s9;

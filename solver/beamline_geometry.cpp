@@ -7,7 +7,7 @@
 namespace dorvek {
 
 LineReader::LineReader(const Project& p, int line)
-    : p_(p), bl_(p.Results.BeamLines[line]), lineNo_(line), nodeCount_(bl_.NodeCount) {
+    : p_(p), bl_(p.results().BeamLines[line]), lineNo_(line), nodeCount_(bl_.NodeCount) {
     if (nodeCount_ < 1)
         raiseRunError(RunErrorKind::BadData, "beam line " + std::to_string(line) + " has no nodes");
     const NodeCoord first = bl_.Coords[1];
@@ -23,7 +23,7 @@ LineReader::LineReader(const Project& p, int line)
 }
 
 float LineReader::nodeLoad(int pos) const {
-    return toSingle(double(bl_.NodeLoad[pos]) + double(p_.NodeRecords[bl_.NodeNo[pos]].PointLoad));
+    return toSingle(double(bl_.NodeLoad[pos]) + double(p_.model().NodeRecords[bl_.NodeNo[pos]].PointLoad));
 }
 
 int LineReader::findForward(int from, int16_t node) const {

@@ -39,27 +39,27 @@ const BarSize* BarSizes() {
 }  // namespace
 
 void FindLoadColumn(Project& p) {
-    const int nodes = p.Heading.NodeCount;
-    const int beams = p.Heading.BeamCount;
+    const int nodes = p.model().Heading.NodeCount;
+    const int beams = p.model().Heading.BeamCount;
     int count = 0;
     for (int n = 1; n <= nodes; ++n)
-        if (p.NodeRecords[n].Status == kNodeColumn) ++count;
-    p.Results.ColumnCount = toInt16(count);
-    auto& loads = p.Results.ColumnLoads;
+        if (p.model().NodeRecords[n].Status == kNodeColumn) ++count;
+    p.results().ColumnCount = toInt16(count);
+    auto& loads = p.results().ColumnLoads;
     loads.reset(count);
 
     // Column number of each column node (0 for other nodes).
     std::vector<int> columnOf(static_cast<std::size_t>(nodes) + 1, 0);
     int c = 0;
     for (int n = 1; n <= nodes; ++n)
-        if (p.NodeRecords[n].Status == kNodeColumn) {
+        if (p.model().NodeRecords[n].Status == kNodeColumn) {
             ++c;
             loads[c].Node = static_cast<int16_t>(n);
             columnOf[n] = c;
         }
 
     for (int i = 1; i <= beams; ++i) {
-        const BeamSupports& sup = p.Results.BeamReactions[i];
+        const BeamSupports& sup = p.results().BeamReactions[i];
         for (int k = 1; k <= sup.SupportCount; ++k) {
             if (sup.SupportStatus[k] != kStatusColumn) continue;
             const int node = sup.SupportNode[k];
@@ -71,25 +71,25 @@ void FindLoadColumn(Project& p) {
     for (int n = 1; n <= nodes; ++n)
         if (columnOf[n] != 0) {
             ColumnLoad& col = loads[columnOf[n]];
-            col.Load = toSingle(double(p.NodeRecords[n].PointLoad) + col.Load);
+            col.Load = toSingle(double(p.model().NodeRecords[n].PointLoad) + col.Load);
         }
 }
 
 void ColumnSolve(Project& p) {
     FindLoadColumn(p);
-    const int count = p.Results.ColumnCount;
-    auto& results = p.Results.ColumnResults;
+    const int count = p.results().ColumnCount;
+    auto& results = p.results().ColumnResults;
     results.reset(count);
     for (int c = 1; c <= count; ++c) {
-        results[c].Node = p.Results.ColumnLoads[c].Node;
-        results[c].P = toSingle(double(p.Results.ColumnLoads[c].Load) * 1000.0);
+        results[c].Node = p.results().ColumnLoads[c].Node;
+        results[c].P = toSingle(double(p.results().ColumnLoads[c].Load) * 1000.0);
     }
 
-    const double fcu = p.Parameters.fcu;
+    const double fcu = p.model().Parameters.fcu;
     for (int c = 1; c <= count; ++c) {
         ColumnDesignResult& col = results[c];
-        const int kind = p.Parameters.ColMainType;
-        const float fsc = BarConstantsOfKind(p.Results.Design, kind, "column").fsColumn;
+        const int kind = p.model().Parameters.ColMainType;
+        const float fsc = BarConstantsOfKind(p.results().Design, kind, "column").fsColumn;
 
         const ColumnSectionType& sec = NodeColumnSection(p, col.Node);
         const float a = sec.SideA;

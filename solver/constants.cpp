@@ -31,6 +31,6 @@ void ComputeDesignConstants(const ParameterBlock& in, DesignParameters& out) {
     out.fsColDB = AllowableBarStress(in.fyDB, in.SFc);
 }
 
-void PropertySolve(Project& p) { ComputeDesignConstants(p.Parameters, p.Results.Design); }
+void PropertySolve(Project& p) { ComputeDesignConstants(p.model().Parameters, p.results().Design); }
 
 }  // namespace dorvek

@@ -19,8 +19,8 @@ struct EndMoments {
 
 void ContinuousBeam(Project& p, int line) {
     const LineReader ln(p, line);
-    BeamAnalysisResult& r = p.Results.BeamAnalysisResults[line];
-    const BeamSupports& sup = p.Results.BeamReactions[line];
+    BeamAnalysisResult& r = p.results().BeamAnalysisResults[line];
+    const BeamSupports& sup = p.results().BeamReactions[line];
     const int spans = r.SpanCount;
     const int16_t firstSupport = sup.SupportNode[1];
     const int16_t lastSupport = sup.SupportNode[spans + 1];

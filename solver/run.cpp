@@ -18,10 +18,10 @@ void TickStage(const RunObserver& o, RunStage s) {
 
 // The beam stage: fresh beam tables, takedown, analysis, design.
 void BeamsSolve(Project& p, const RunObserver& o) {
-    const int beams = p.Heading.BeamCount;
-    p.Results.BeamLines.reset(beams);
-    p.Results.BeamAnalysisResults.reset(beams);
-    p.Results.BeamDesignResults.reset(beams);
+    const int beams = p.model().Heading.BeamCount;
+    p.results().BeamLines.reset(beams);
+    p.results().BeamAnalysisResults.reset(beams);
+    p.results().BeamDesignResults.reset(beams);
     ShowStatus(o, "วิเคราะห์คาน");
     BeamTakedown(p);
     BeamAnalysis(p, o.status ? o.status : StatusFn([](const std::string&) {}));
@@ -49,17 +49,19 @@ void RunDesignStages(Project& p, const RunObserver& o) {
     TickStage(o, RunStage::Column);
 }
 
-bool RunDesign(Project& p, const RunObserver& o, std::string* error) {
+namespace {
+
+bool ReplaceResults(Project& p, const RunObserver& o, std::string* error) {
     // A run that fails part way must never leave half-built tables marked valid.
-    p.ResultsValid = false;
+    p.results().ResultsValid = false;
     try {
         RunDesignStages(p, o);
         if (o.footingStep) {
             ShowStatus(o, kStatusFooting);
-            p.FootingDoneFlag = false;
+            p.results().FootingDoneFlag = false;
             o.footingStep();
             // Without designed footings the status keeps its text; the run still ends well.
-            if (p.FootingDoneFlag) {
+            if (p.results().FootingDoneFlag) {
                 TickStage(o, RunStage::Footing);
                 ShowStatus(o, kStatusRunWithFootingsDone);
             }
@@ -75,8 +77,18 @@ bool RunDesign(Project& p, const RunObserver& o, std::string* error) {
         if (error) *error = "unknown failure";
         return false;
     }
-    p.ResultsValid = true;
+    p.results().ResultsValid = true;
     return true;
+}
+
+}  // namespace
+
+bool RunDesign(Project& p, const RunObserver& o, std::string* error) {
+    const bool done = ReplaceResults(p, o, error);
+    // The results are replaced whatever the end: the windows that show them are told
+    // once, when the run is over (a table of a failed run closes, diagrams redraw).
+    p.Listeners.notify();
+    return done;
 }
 
 }  // namespace dorvek

@@ -29,7 +29,8 @@ void RunDesignStages(Project& p, const RunObserver& observer);
 // footing step when the observer has one, shows the final status text and sets
 // ResultsValid. Lets no exception escape: whatever a stage, the footing step or the
 // observer throws (a RunError, std::bad_alloc, anything) ends the run with false,
-// ResultsValid false and `error`, when given, holding the reason.
+// ResultsValid false and `error`, when given, holding the reason. Either way the
+// project's listeners are told once, at the end.
 bool RunDesign(Project& p, const RunObserver& observer, std::string* error = nullptr);
 
 inline constexpr const char* kStatusRunDone = "ออกแบบพื้น คาน และเสา เสร็จ";

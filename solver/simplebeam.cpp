@@ -6,8 +6,8 @@ namespace dorvek {
 
 void SimpleBeam(Project& p, int line) {
     const LineReader ln(p, line);
-    BeamAnalysisResult& r = p.Results.BeamAnalysisResults[line];
-    const BeamSupports& sup = p.Results.BeamReactions[line];
+    BeamAnalysisResult& r = p.results().BeamAnalysisResults[line];
+    const BeamSupports& sup = p.results().BeamReactions[line];
     const int n = ln.nodeCount();
     const int16_t s1 = sup.SupportNode[1];
     const int16_t s2 = sup.SupportNode[2];

@@ -132,10 +132,10 @@ constexpr LongColumns kLong[6] = {{0.033f, 0, 0.025f}, {0.041f, 0.021f, 0.031f},
 }  // namespace
 
 Table<SlabCorners> CheckedSlabCorners(const Project& p) {
-    const int count = std::max<int>(p.Heading.SlabCount, 0);
+    const int count = std::max<int>(p.model().Heading.SlabCount, 0);
     Table<SlabCorners> out(count);
     for (int i = 1; i <= count; ++i) {
-        const SlabRecord& s = p.Slabs[i];
+        const SlabRecord& s = p.model().Slabs[i];
         SlabCorners& c = out[i];
         // The rule the slab editor accepts by.
         if (CheckSlabCorners(p, s) != SlabCornerFault::None)
@@ -341,13 +341,13 @@ void DesignSlab(const SlabRecord& s, const SlabCorners& c, const SideOverlaps& o
 }  // namespace
 
 void SlabSolve(Project& p) {
-    const int count = std::max<int>(p.Heading.SlabCount, 0);
-    p.Results.SlabResults.reset(count);
+    const int count = std::max<int>(p.model().Heading.SlabCount, 0);
+    p.results().SlabResults.reset(count);
     const Table<SlabCorners> corners = CheckedSlabCorners(p);
     const Table<SideOverlaps> overlaps = SummedSideOverlaps(corners);
     for (int i = 1; i <= count; ++i) {
-        const SlabRecord& s = p.Slabs[i];
-        SlabResult& r = p.Results.SlabResults[i];
+        const SlabRecord& s = p.model().Slabs[i];
+        SlabResult& r = p.results().SlabResults[i];
         // The thickness grows from the stored one towards 10 m; from outside 0..10 m it
         // would never reach a sound depth.
         if (!SlabThicknessInRange(s.Thickness))
@@ -357,7 +357,7 @@ void SlabSolve(Project& p) {
             r.Load = toSingle(static_cast<double>(s.LiveLoad) + s.AddDeadLoad + ConcreteSelfWeight(1, s.Thickness));
             continue;
         }
-        DesignSlab(s, corners[i], overlaps[i], p.Parameters, p.Results.Design, r);
+        DesignSlab(s, corners[i], overlaps[i], p.model().Parameters, p.results().Design, r);
     }
 }
 

@@ -23,7 +23,7 @@ std::string Entry(const char* table, int record, const char* field, int index) {
 }  // namespace
 
 void CheckRunInput(const Project& p) {
-    const ParameterBlock& q = p.Parameters;
+    const ParameterBlock& q = p.model().Parameters;
     if (!Positive(q.w)) Refuse("the unit weight of concrete is not above 0");
     if (!(q.fcu > 0)) Refuse("fc' is not above 0");
     if (!(q.fyRB > 0)) Refuse("fy of round bars is not above 0");
@@ -34,9 +34,9 @@ void CheckRunInput(const Project& p) {
     if (!NotNegative(q.Cover)) Refuse("the slab cover is below 0");
     if (q.PercentCont < 0 || q.PercentCont > 100) Refuse("the continuity percentage is outside 0..100");
 
-    for (int i = 1; i <= p.Heading.BeamCount; ++i) CheckBeamSection(BeamLineSection(p, i), i);
-    for (int n = 1; n <= p.Heading.NodeCount; ++n) {
-        if (p.NodeRecords[n].Status != kNodeColumn) continue;
+    for (int i = 1; i <= p.model().Heading.BeamCount; ++i) CheckBeamSection(BeamLineSection(p, i), i);
+    for (int n = 1; n <= p.model().Heading.NodeCount; ++n) {
+        if (p.model().NodeRecords[n].Status != kNodeColumn) continue;
         const ColumnSectionType& c = NodeColumnSection(p, n);
         if (!Positive(c.SideA) || !Positive(c.SideB))
             Refuse("the column at node " + std::to_string(n) + " has a section without area");
@@ -44,16 +44,16 @@ void CheckRunInput(const Project& p) {
 }
 
 void CheckDesignResults(const Project& p) {
-    const DesignTables& t = p.Results;
-    for (int i = 1; i <= p.Heading.SlabCount; ++i) {
-        if (p.Slabs[i].SlabKind != kSlabCastInPlace) continue;
+    const DesignTables& t = p.results();
+    for (int i = 1; i <= p.model().Heading.SlabCount; ++i) {
+        if (p.model().Slabs[i].SlabKind != kSlabCastInPlace) continue;
         const SlabResult& r = t.SlabResults[i];
         for (int k = 1; k <= 6; ++k) {
             if (!NotNegative(r.As[k])) Refuse(Entry("slab", i, "As", k) + " is not a steel area");
             if (!Positive(r.Spacing[k])) Refuse(Entry("slab", i, "Spacing", k) + " is not a spacing");
         }
     }
-    for (int i = 1; i <= p.Heading.BeamCount; ++i) {
+    for (int i = 1; i <= p.model().Heading.BeamCount; ++i) {
         const BeamDesignResult& d = t.BeamDesignResults[i];
         const SpanRange spans = DesignedSpans(t.BeamAnalysisResults[i]);
         for (int s = spans.first; s <= spans.last; ++s) {

@@ -61,8 +61,8 @@ const float* SampleMoments(const LinePart& g, double mLeft, double vLeft, long l
 
 void FindMatVzero(Project& p, int line) {
     const LineReader ln(p, line);
-    BeamAnalysisResult& r = p.Results.BeamAnalysisResults[line];
-    const BeamSupports& sup = p.Results.BeamReactions[line];
+    BeamAnalysisResult& r = p.results().BeamAnalysisResults[line];
+    const BeamSupports& sup = p.results().BeamReactions[line];
 
     float m[kBlock] = {}, buffer[kBlock] = {};
     std::vector<long long> first, last;

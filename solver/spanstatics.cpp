@@ -65,8 +65,8 @@ LinePart SpanPart(const LineReader& ln, int line, int span, SpanPositions at) {
 
 std::vector<LinePart> FindLineParts(const Project& p, int line) {
     const LineReader ln(p, line);
-    const BeamAnalysisResult& r = p.Results.BeamAnalysisResults[line];
-    const BeamSupports& sup = p.Results.BeamReactions[line];
+    const BeamAnalysisResult& r = p.results().BeamAnalysisResults[line];
+    const BeamSupports& sup = p.results().BeamReactions[line];
     if (sup.SupportCount < 1 || r.SpanCount != sup.SupportCount - 1)
         unreadable(line, "the spans and the supports disagree");
     const int count = ln.nodeCount();

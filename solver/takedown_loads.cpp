@@ -21,7 +21,7 @@ constexpr int kMaxPieces = 50'000'000;
 // coordinate still by ascending number.
 void ReverseKeepingTies(const Project& p, std::vector<int16_t>& v, bool vertical) {
     std::reverse(v.begin(), v.end());
-    auto along = [&](int16_t n) { return vertical ? p.Nodes[n].Y : p.Nodes[n].X; };
+    auto along = [&](int16_t n) { return vertical ? p.model().Nodes[n].Y : p.model().Nodes[n].X; };
     for (std::size_t i = 0; i < v.size();) {
         std::size_t j = i + 1;
         while (j < v.size() && along(v[j]) == along(v[i])) ++j;
@@ -88,11 +88,11 @@ private:
 // -- plan geometry --
 
 PlanNodeIndex::PlanNodeIndex(const Project& p) {
-    const int count = p.Heading.NodeCount;
+    const int count = p.model().Heading.NodeCount;
     rows_.reserve(static_cast<std::size_t>(std::max(count, 0)));
     cols_.reserve(rows_.capacity());
     for (int n = 1; n <= count; ++n) {
-        const NodeCoord& c = p.Nodes[n];
+        const NodeCoord& c = p.model().Nodes[n];
         // A coordinate that is not a number equals nothing, so such a node lies on no line.
         if (std::isnan(c.X) || std::isnan(c.Y)) continue;
         rows_.push_back({c.Y, c.X, static_cast<int16_t>(n)});
@@ -132,7 +132,7 @@ void PlanNodeIndex::nodesOnColumn(float x, float y1, float y2, std::vector<int16
 // -- chains --
 
 void FindNodesOfLine(Project& p, int line, const PlanNodeIndex& index) {
-    const BeamEndNodes ends = BeamLineEnds(p.Beams[line]);
+    const BeamEndNodes ends = BeamLineEnds(p.model().Beams[line]);
     const int a = ends.FirstNode, b = ends.LastNode;
     // The rule the beam-line editor accepts by.
     const BeamEndFault fault = CheckBeamEnds(p, a, b);
@@ -148,21 +148,21 @@ void FindNodesOfLine(Project& p, int line, const PlanNodeIndex& index) {
     else
         index.nodesOnColumn(A.X, A.Y, B.Y, inner);
 
-    BeamLine& l = p.Results.BeamLines[line];
+    BeamLine& l = p.results().BeamLines[line];
     l.NodeCount = addInt16(static_cast<long long>(inner.size()), 2);
     l.NodeNo.reset(l.NodeCount);
     l.Coords.reset(l.NodeCount);
     l.NodeNo[1] = static_cast<int16_t>(a);
     for (std::size_t k = 0; k < inner.size(); ++k) l.NodeNo[static_cast<long long>(k) + 2] = inner[k];
     l.NodeNo[l.NodeCount] = static_cast<int16_t>(b);
-    for (int k = 1; k <= l.NodeCount; ++k) l.Coords[k] = p.Nodes[l.NodeNo[k]];
+    for (int k = 1; k <= l.NodeCount; ++k) l.Coords[k] = p.model().Nodes[l.NodeNo[k]];
     l.SegmentCount = static_cast<int16_t>(l.NodeCount - 1);
 }
 
 void FindNodeEachSpan(Project& p) {
-    p.Results.BeamLines.reset(p.Heading.BeamCount);
+    p.results().BeamLines.reset(p.model().Heading.BeamCount);
     const PlanNodeIndex index(p);
-    for (int i = 1; i <= p.Heading.BeamCount; ++i) FindNodesOfLine(p, i, index);
+    for (int i = 1; i <= p.model().Heading.BeamCount; ++i) FindNodesOfLine(p, i, index);
 }
 
 // -- wall pieces --
@@ -171,8 +171,8 @@ void CheckLineLoad(const Project& p, TakedownPieces& pieces) {
     const PlanNodeIndex index(p);
     std::vector<SegmentLoad> list;
     std::vector<int16_t> inner;
-    for (int j = 1; j <= p.Heading.LineLoadCount; ++j) {
-        const WallLineLoad& w = p.LineLoads[j];
+    for (int j = 1; j <= p.model().Heading.LineLoadCount; ++j) {
+        const WallLineLoad& w = p.model().LineLoads[j];
         if (IsEmptyWallLoad(w)) continue;
         // The rule the wall-load editor accepts by; the run also takes a wall from a node
         // to itself (one piece) and a wall of no load.
@@ -232,13 +232,13 @@ void FindSlabLoad(const Project& p, TakedownPieces& pieces) {
     const PlanNodeIndex index(p);
     std::vector<SegmentLoad> horizontal, vertical;
     std::vector<int16_t> inner;
-    for (int i = 1; i <= p.Heading.SlabCount; ++i) {
+    for (int i = 1; i <= p.model().Heading.SlabCount; ++i) {
         auto node = [&](int n) -> const NodeCoord& { return PlanNode(p, n, true); };
-        const SlabRecord& s = p.Slabs[i];
+        const SlabRecord& s = p.model().Slabs[i];
         const NodeCoord &I = node(s.NodeI), &J = node(s.NodeJ), &K = node(s.NodeK), &L = node(s.NodeL);
         const float lx = toSingle(std::fabs(static_cast<double>(J.X) - I.X));
         const float ly = toSingle(std::fabs(static_cast<double>(L.Y) - I.Y));
-        const SlabEdgeLoads e = SlabEdgeLoad(p.Results.SlabResults[i].Load, lx, ly, s.SlabKind);
+        const SlabEdgeLoads e = SlabEdgeLoad(p.results().SlabResults[i].Load, lx, ly, s.SlabKind);
         // Each edge from its first corner to its second: top, bottom, left, right.
         auto edge = [&](int from, const NodeCoord& P, int to, const NodeCoord& Q, bool isVertical) {
             if (isVertical)
@@ -268,12 +268,12 @@ void FindSlabLoad(const Project& p, TakedownPieces& pieces) {
 // -- segment loads --
 
 void FindTotalLoad(Project& p, const TakedownPieces& pieces) {
-    const int nodes = p.Heading.NodeCount;
+    const int nodes = p.model().Heading.NodeCount;
     const PieceIndex walls(pieces.WallSegments, pieces.WallSegmentCount, nodes);
     const PieceIndex horizontal(pieces.HorizontalEdgeSegments, pieces.HorizontalEdgeCount, nodes);
     const PieceIndex vertical(pieces.VerticalEdgeSegments, pieces.VerticalEdgeCount, nodes);
-    for (int i = 1; i <= p.Heading.BeamCount; ++i) {
-        BeamLine& l = p.Results.BeamLines[i];
+    for (int i = 1; i <= p.model().Heading.BeamCount; ++i) {
+        BeamLine& l = p.results().BeamLines[i];
         l.SegLoad.reset(l.SegmentCount);
         const BeamSectionType& t = BeamLineSection(p, i);
         const float self = toSingle(ConcreteSelfWeight(t.Width, t.Depth));
@@ -281,7 +281,7 @@ void FindTotalLoad(Project& p, const TakedownPieces& pieces) {
             const int a = l.NodeNo[k], b = l.NodeNo[k + 1];
             float sum = self;
             walls.add(a, b, sum);
-            const NodeCoord &A = p.Nodes[a], &B = p.Nodes[b];
+            const NodeCoord &A = p.model().Nodes[a], &B = p.model().Nodes[b];
             if (A.Y == B.Y) horizontal.add(a, b, sum);
             if (A.X == B.X) vertical.add(a, b, sum);
             l.SegLoad[k] = sum;

@@ -35,22 +35,22 @@ int16_t CrossingStatus(bool lineVertical, bool innerPosition, bool crossingEnds,
 }
 
 LineCrossingIndex::LineCrossingIndex(const Project& p) {
-    const int nodes = std::max<int>(p.Heading.NodeCount, 0);
-    const auto& lines = p.Results.BeamLines;
+    const int nodes = std::max<int>(p.model().Heading.NodeCount, 0);
+    const auto& lines = p.results().BeamLines;
     start_.assign(static_cast<std::size_t>(nodes) + 2, 0);
     auto nodeAt = [&](const BeamLine& l, int q) {
         const int n = l.NodeNo[q];
         if (n < 0 || n > nodes) raiseSubscript(n, 0, nodes);
         return n;
     };
-    for (int j = 1; j <= p.Heading.BeamCount; ++j) {
+    for (int j = 1; j <= p.model().Heading.BeamCount; ++j) {
         const BeamLine& l = lines[j];
         for (int q = 1; q <= l.NodeCount; ++q) ++start_[static_cast<std::size_t>(nodeAt(l, q)) + 1];
     }
     for (std::size_t n = 1; n < start_.size(); ++n) start_[n] += start_[n - 1];
     std::vector<int> next(start_.begin(), start_.end() - 1);
     at_.resize(static_cast<std::size_t>(start_.back()));
-    for (int j = 1; j <= p.Heading.BeamCount; ++j) {
+    for (int j = 1; j <= p.model().Heading.BeamCount; ++j) {
         const BeamLine& l = lines[j];
         for (int q = 1; q <= l.NodeCount; ++q)
             at_[static_cast<std::size_t>(next[static_cast<std::size_t>(nodeAt(l, q))]++)] = {j, q};
@@ -65,7 +65,7 @@ LineCrossingIndex::Position LineCrossingIndex::lastOtherLine(int node, int line)
 }
 
 void FindNodeStatusOfLine(Project& p, int line, const LineCrossingIndex& index) {
-    BeamLine& l = p.Results.BeamLines[line];
+    BeamLine& l = p.results().BeamLines[line];
     l.NodeStatus.reset(l.NodeCount);
     l.NodeLoad.reset(l.NodeCount);
     const NodeCoord first = l.Coords[1], last = l.Coords[l.NodeCount];
@@ -77,7 +77,7 @@ void FindNodeStatusOfLine(Project& p, int line, const LineCrossingIndex& index) 
         return;  // slanting: every node stays free
     for (int pos = 1; pos <= l.NodeCount; ++pos) {
         const int n = l.NodeNo[pos];
-        const NodeRecord& r = p.NodeRecords[n];
+        const NodeRecord& r = p.model().NodeRecords[n];
         if (r.Status == kNodeColumn) {
             l.NodeStatus[pos] = kStatusColumn;
             l.NodeLoad[pos] = r.PointLoad;
@@ -86,7 +86,7 @@ void FindNodeStatusOfLine(Project& p, int line, const LineCrossingIndex& index) 
         // The last crossing line in table order decides.
         const LineCrossingIndex::Position m = index.lastOtherLine(n, line);
         if (m.line == 0) continue;
-        const BeamLine& other = p.Results.BeamLines[m.line];
+        const BeamLine& other = p.results().BeamLines[m.line];
         const bool inner = pos > 1 && pos < l.NodeCount;
         const bool ends = m.position == 1 || m.position == other.NodeCount;
         l.NodeStatus[pos] = CrossingStatus(l.Vertical, inner, ends, r.Status);
@@ -95,7 +95,7 @@ void FindNodeStatusOfLine(Project& p, int line, const LineCrossingIndex& index) 
 
 void FindNodeStatusEachSpan(Project& p) {
     const LineCrossingIndex index(p);
-    for (int i = 1; i <= p.Heading.BeamCount; ++i) FindNodeStatusOfLine(p, i, index);
+    for (int i = 1; i <= p.model().Heading.BeamCount; ++i) FindNodeStatusOfLine(p, i, index);
 }
 
 // -- spans and overhangs --
@@ -118,22 +118,22 @@ void FindSpansOfLine(const BeamLine& l, BeamAnalysisResult& r) {
 }
 
 void FindSpansEachBeam(Project& p) {
-    p.Results.BeamAnalysisResults.reset(p.Heading.BeamCount);
-    for (int i = 1; i <= p.Heading.BeamCount; ++i)
-        FindSpansOfLine(p.Results.BeamLines[i], p.Results.BeamAnalysisResults[i]);
+    p.results().BeamAnalysisResults.reset(p.model().Heading.BeamCount);
+    for (int i = 1; i <= p.model().Heading.BeamCount; ++i)
+        FindSpansOfLine(p.results().BeamLines[i], p.results().BeamAnalysisResults[i]);
 }
 
 void FindDataforBeam(Project& p) {
-    const int beams = p.Heading.BeamCount;
-    p.Results.BeamAnalysisResults.reset(beams);
-    p.Results.BeamDesignResults.reset(beams);
+    const int beams = p.model().Heading.BeamCount;
+    p.results().BeamAnalysisResults.reset(beams);
+    p.results().BeamDesignResults.reset(beams);
     for (int i = 1; i <= beams; ++i) {
-        BeamAnalysisResult& r = p.Results.BeamAnalysisResults[i];
-        FindSpansOfLine(p.Results.BeamLines[i], r);
+        BeamAnalysisResult& r = p.results().BeamAnalysisResults[i];
+        FindSpansOfLine(p.results().BeamLines[i], r);
         const int spans = r.SpanCount;
         for (Table<float>* t : {&r.MLeft, &r.MRight, &r.VLeft, &r.VRight, &r.MMax}) t->reset(spans + 1);
         r.XMax.reset(spans);  // a line without a support has no table here and stops the run
-        BeamDesignResult& d = p.Results.BeamDesignResults[i];
+        BeamDesignResult& d = p.results().BeamDesignResults[i];
         d.SpanCount = r.SpanCount;
         const int n = r.SpanCount + 1;
         for (Table<float>* t : {&d.AsBotLeft, &d.AsTopLeft, &d.AsBotRight, &d.AsTopRight,
@@ -146,11 +146,11 @@ void FindDataforBeam(Project& p) {
 // -- supports --
 
 void FindNameandStatusReaction(Project& p) {
-    const int beams = p.Heading.BeamCount;
-    p.Results.BeamReactions.reset(beams);
+    const int beams = p.model().Heading.BeamCount;
+    p.results().BeamReactions.reset(beams);
     for (int i = 1; i <= beams; ++i) {
-        const BeamLine& l = p.Results.BeamLines[i];
-        BeamSupports& s = p.Results.BeamReactions[i];
+        const BeamLine& l = p.results().BeamLines[i];
+        BeamSupports& s = p.results().BeamReactions[i];
         s.SupportCount = static_cast<int16_t>(SupportCount(l));
         s.SupportNode.reset(s.SupportCount);
         s.SupportStatus.reset(s.SupportCount);

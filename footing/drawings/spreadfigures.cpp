@@ -3,7 +3,7 @@
 namespace dorvek {
 
 FootingDetail ViewerFootingDetail(const Project& p, int n) {
-    const GroundFootingResult& r = p.SpreadFootings.GroundFootingResults[n];
+    const GroundFootingResult& r = p.results().SpreadFootings.GroundFootingResults[n];
     FootingDetail f;
     f.SideX = f.SideY = r.B;
     f.ColumnX = r.C1;

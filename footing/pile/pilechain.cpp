@@ -7,12 +7,12 @@
 namespace dorvek {
 
 PileCountTables CountPiles(const Project& p) {
-    return InitialDesign(p.Results.ColumnLoads, p.Results.ColumnCount, p.Footing.PileCapWeightFraction,
-                         p.Footing.PileSafeLoad);
+    return InitialDesign(p.results().ColumnLoads, p.results().ColumnCount, p.session().Footing.PileCapWeightFraction,
+                         p.session().Footing.PileSafeLoad);
 }
 
 void RunPileCapStep(Project& p, Prompt& prompt, PileCapWindows& windows) {
-    p.PileCaps = PileCapRun{};
+    p.results().PileCaps = PileCapRun{};
     for (;;) {
         if (!windows.showParameters()) return;
         PileCountTables counts;
@@ -22,7 +22,7 @@ void RunPileCapStep(Project& p, Prompt& prompt, PileCapWindows& windows) {
             prompt.message(kMsgBadInput, kTitleError, MsgIcon::Critical);
             continue;
         }
-        if (const std::optional<ColumnWithoutPiles> none = FirstColumnWithoutPiles(p.Results.ColumnLoads, counts)) {
+        if (const std::optional<ColumnWithoutPiles> none = FirstColumnWithoutPiles(p.results().ColumnLoads, counts)) {
             prompt.message(ColumnWithoutPilesText(*none), kTitleError, MsgIcon::Critical);
             continue;
         }

@@ -86,13 +86,13 @@ PileCapSettings PileCapSettingsOf(const FootingSettings& s) {
 }
 
 void ColumnSidesAt(const Project& p, int node, float& a, float& b) {
-    const ColumnSectionType& t = p.ColumnSectionTypes[p.NodeRecords[node].ColSecType];
+    const ColumnSectionType& t = p.model().ColumnSectionTypes[p.model().NodeRecords[node].ColSecType];
     a = t.SideA;
     b = t.SideB;
 }
 
 void SolveFPAll(const PileCapJob& job, PileCapRun& run, Prompt& prompt) {
-    const Table<ColumnLoad>& loads = job.p.Results.ColumnLoads;
+    const Table<ColumnLoad>& loads = job.p.results().ColumnLoads;
     for (int i = 1; i <= run.ColumnCount; ++i) {
         PileCapSource src;
         src.node = loads[i].Node;
@@ -158,18 +158,18 @@ void TransferVariables(PileCapRun& run) {
 bool RunPileCapDesign(Project& p, const PileCountTables& counts, bool grouped,
                       const PileCapSettings& settings, Prompt& prompt) {
     try {
-        if (const std::optional<ColumnWithoutPiles> none = FirstColumnWithoutPiles(p.Results.ColumnLoads, counts)) {
+        if (const std::optional<ColumnWithoutPiles> none = FirstColumnWithoutPiles(p.results().ColumnLoads, counts)) {
             prompt.message(ColumnWithoutPilesText(*none), kTitleError, MsgIcon::Critical);
             return false;
         }
         PileCapRun run;
         run.Grouped = grouped;
-        run.ColumnCount = p.Results.ColumnCount;
+        run.ColumnCount = p.results().ColumnCount;
         run.PileGroupCount = counts.PileGroupCount;
         run.PileFootingColumns = counts.PileFootingColumns;
         run.PileFootingResults.reset(run.ColumnCount);
         const PileCapJob job{p, counts, settings,
-                             SolveParameter(p.Parameters.fcu, p.Results.Design, settings.BarType,
+                             SolveParameter(p.model().Parameters.fcu, p.results().Design, settings.BarType,
                                             settings.BarDia)};
         if (grouped) {
             SolveFPGroup(job, run, prompt);
@@ -177,12 +177,12 @@ bool RunPileCapDesign(Project& p, const PileCountTables& counts, bool grouped,
         } else {
             SolveFPAll(job, run, prompt);
         }
-        p.PileCaps = std::move(run);
+        p.results().PileCaps = std::move(run);
     } catch (const RunError& e) {
         prompt.message(PileCapFailureText(e), kTitleError, MsgIcon::Critical);
         return false;
     }
-    p.FootingDoneFlag = true;
+    p.results().FootingDoneFlag = true;
     return true;
 }
 

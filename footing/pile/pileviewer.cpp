@@ -75,7 +75,7 @@ PileCapTexts ResultPF(const PileFootingResult& r) {
     return t;
 }
 
-int PileViewerCapCount(const Project& p) { return p.PileCaps.exists() ? p.PileCaps.capsShown() : 0; }
+int PileViewerCapCount(const Project& p) { return p.results().PileCaps.exists() ? p.results().PileCaps.capsShown() : 0; }
 
 bool HasPileCapDetails(const Project& p) { return PileViewerCapCount(p) > 0; }
 
@@ -108,6 +108,6 @@ std::optional<double> ReadTypedNumber(const std::string& answer) {
     }
 }
 
-const PileFootingResult& PileViewerCap(const Project& p, int k) { return p.PileCaps.PileFootingResults[k]; }
+const PileFootingResult& PileViewerCap(const Project& p, int k) { return p.results().PileCaps.PileFootingResults[k]; }
 
 }  // namespace dorvek

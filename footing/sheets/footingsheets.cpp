@@ -55,8 +55,8 @@ void BarLine(PagePrinter& out, uint8_t kind, int16_t dia, float count) {
 }
 
 const SingleFootingResult& KeptDesign(const Project& p) {
-    if (!p.SingleFooting.Designed) raiseRunError(RunErrorKind::BadData, "no footing designed by the one-footing designer");
-    return p.SingleFooting.Result;
+    if (!p.session().SingleFooting.Designed) raiseRunError(RunErrorKind::BadData, "no footing designed by the one-footing designer");
+    return p.session().SingleFooting.Result;
 }
 
 void PrintHeadingPages(ReportContext& r) {
@@ -122,7 +122,7 @@ std::string FootingNumberHeading(int n) {
 }
 
 void GraphicGOPrn(PagePrinter& out, const Project& p, int n, const std::string& date) {
-    PrintFootingHeading(out, {p.Heading.ProjectName, p.Heading.EngineerName, kFootingViewerVersion,
+    PrintFootingHeading(out, {p.model().Heading.ProjectName, p.model().Heading.EngineerName, kFootingViewerVersion,
                               FootingNumberHeading(n), date});
     out.setPageScale(PageUnit::Twips);
     out.page().setDrawWidth(1);
@@ -130,8 +130,8 @@ void GraphicGOPrn(PagePrinter& out, const Project& p, int n, const std::string& 
 
 void TextGNPrn(PagePrinter& out, const Project& p, const std::string& date) {
     const SingleFootingResult& r = KeptDesign(p);
-    PrintFootingSheetHeader(out, p.Footing, date);
-    PrintCenteredTitle(out, "ฐานราก " + p.Footing.FootingName);
+    PrintFootingSheetHeader(out, p.session().Footing, date);
+    PrintCenteredTitle(out, "ฐานราก " + p.session().Footing.FootingName);
     Heading(out, kHeadingCm, "ข้อมูลนำเข้า");
     Item(out, "น้ำหนักบรรทุกจากเสา", r.AxialLoad, "0.000", "T");
     Item(out, "หน่วยแรงแบกทานที่ยอมให้ของดิน", r.AllowableBearing, "0.00", "T/sq.m");
@@ -166,13 +166,13 @@ void GraphicGNPrn(PagePrinter& out, const Project& p) {
     out.setPageScale(PageUnit::Twips);
     Surface& page = out.page();
     page.setDrawWidth(1);
-    DrawFootingDetail(page, PrintedDetailStyle(r.Rectangular, p.Formats), SingleFootingDetail(r));
-    PrintFootingDrawingTitle(out, p.Footing.FootingName);
+    DrawFootingDetail(page, PrintedDetailStyle(r.Rectangular, p.session().Formats), SingleFootingDetail(r));
+    PrintFootingDrawingTitle(out, p.session().Footing.FootingName);
 }
 
 void TextGNPrnPO(PagePrinter& out, const Project& p, const std::string& date) {
-    PrintFootingSheetHeader(out, p.Footing, date);
-    PrintCenteredTitle(out, "ฐานราก" + p.Footing.FootingName);
+    PrintFootingSheetHeader(out, p.session().Footing, date);
+    PrintCenteredTitle(out, "ฐานราก" + p.session().Footing.FootingName);
     out.setPageScale(PageUnit::Twips);
 }
 

@@ -57,7 +57,7 @@ const char* PileSheetStatusText(PileSheetStatus status) {
 }
 
 PileSheetStatus PileSheetCap(const Project& p, int k, const PileFootingResult*& cap) {
-    const PileCapRun& run = p.PileCaps;
+    const PileCapRun& run = p.results().PileCaps;
     if (!run.exists()) return Status::NoRun;
     if (k < 1 || k > run.capCount() || k > run.PileFootingResults.count()) return Status::NoSuchCap;
     const PileFootingResult& r = run.PileFootingResults[k];
@@ -72,7 +72,7 @@ PileSheetStatus NewGraphicPOPrn(PrintTarget& target, const Project& p, int k, co
     if (cap->PileCount != 1 || (cap->Bars != 8 && cap->Bars != 16)) return Status::NoDrawing;
     return PrintOnePage(target, *cap, [&](PagePrinter& out) {
         // The header and the title name the cap printed, not the designers' footing.
-        FootingSettings named = p.Footing;
+        FootingSettings named = p.session().Footing;
         named.FootingName = cap->Name;
         PrintFootingSheetHeader(out, named, env.date);
         Pile1and16SteelPrn(out.page(), *cap, cap->Bars, env.window);

@@ -4,12 +4,12 @@
 
 namespace dorvek {
 
-bool HasFootingDetails(const Project& p) { return p.SpreadFootings.exists() && ViewerFootingCount(p) > 0; }
+bool HasFootingDetails(const Project& p) { return p.results().SpreadFootings.exists() && ViewerFootingCount(p) > 0; }
 
-int ViewerFootingCount(const Project& p) { return p.SpreadFootings.footingCount(); }
+int ViewerFootingCount(const Project& p) { return p.results().SpreadFootings.footingCount(); }
 
 FootingViewerTexts ResultGF(const Project& p, int n) {
-    const GroundFootingResult& r = p.SpreadFootings.GroundFootingResults[n];
+    const GroundFootingResult& r = p.results().SpreadFootings.GroundFootingResults[n];
     FootingViewerTexts t;
     t.Caption = r.Name;
     t.Size = formatFixed(r.B, 2) + " x " + formatFixed(r.B, 2);

@@ -80,7 +80,7 @@ SingleFootingOutcome CheckFailed(Prompt& prompt, const std::string& warning) {
 }  // namespace
 
 SingleFootingForm LoadSingleFooting(Project& p) {
-    DisplayFormats& f = p.Formats;
+    DisplayFormats& f = p.session().Formats;
     f.FmtW = "0.000";
     f.FmtFcu = "0";
     f.FmtFyRB = "0";
@@ -96,11 +96,11 @@ SingleFootingForm LoadSingleFooting(Project& p) {
     form.CF = Shown(ConcreteFactorList(), f.FmtCF);
     form.SF = formatPattern(kSteelFactorDefault, f.FmtSF);
 
-    FootingSettings& s = p.Footing;
-    form.BarKind = KnownKind(p.Parameters.ColMainType) ? p.Parameters.ColMainType : 0;
+    FootingSettings& s = p.session().Footing;
+    form.BarKind = KnownKind(p.model().Parameters.ColMainType) ? p.model().Parameters.ColMainType : 0;
     if (form.BarKind != 0) s.FootLongBarDia = s.FootShortBarDia = kFootingBarDiaDefault;
 
-    SingleFootingState& st = p.SingleFooting;
+    SingleFootingState& st = p.session().SingleFooting;
     if (st.AxialLoad == 0) st.AxialLoad = 10;
     if (s.AllowableBearingSingle == 0) s.AllowableBearingSingle = 4;
     if (st.ColumnSideX == 0) st.ColumnSideX = 0.2f;
@@ -247,16 +247,16 @@ SingleFootingOutcome ComputeSingleFooting(Project& p, const SingleFootingEntry& 
     }
     o.Constants = m;
     if (o.End == SingleFootingEnd::Designed || o.End == SingleFootingEnd::CheckFailed) {
-        SingleFootingState& st = p.SingleFooting;
+        SingleFootingState& st = p.session().SingleFooting;
         st.AxialLoad = in.P;
         st.ColumnSideX = in.a;
         st.ColumnSideY = in.b;
-        p.Footing.AllowableBearingSingle = in.qa;
-        p.Footing.FootingCover = in.cover;
+        p.session().Footing.AllowableBearingSingle = in.qa;
+        p.session().Footing.FootingCover = in.cover;
     }
     if (o.End == SingleFootingEnd::Designed) {
-        p.SingleFooting.Designed = true;
-        p.SingleFooting.Result = o.Result;
+        p.session().SingleFooting.Designed = true;
+        p.session().SingleFooting.Result = o.Result;
     }
     return o;
 }

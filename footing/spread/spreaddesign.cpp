@@ -12,7 +12,7 @@ namespace dorvek {
 namespace {
 
 const ColumnSectionType& ColumnSection(const Project& p, int16_t node) {
-    return p.ColumnSectionTypes[p.NodeRecords[node].ColSecType];
+    return p.model().ColumnSectionTypes[p.model().NodeRecords[node].ColSecType];
 }
 
 // What one footing is designed for.
@@ -29,7 +29,7 @@ struct FootingCase {
 // allowable bearing (the design stops: `r` keeps its loads, depth and pressure).
 bool DesignOneFooting(const Project& p, const FootingMaterial& m, const FootingCase& c, GroundFootingResult& r,
                       std::vector<FootingWarning>& warnings) {
-    const FootingSettings& s = p.Footing;
+    const FootingSettings& s = p.session().Footing;
     // A footing no larger than its column has no cantilever to design.
     if (!(c.B > c.widestColumn)) raiseRunError(RunErrorKind::BadData, "footing not larger than its column");
     const float R1 = BarConstantsOf(m, s.FootLongBarType).R;
@@ -65,7 +65,7 @@ std::string FootingName(int number) { return "F" + numberText(number); }
 }  // namespace
 
 FootingMaterial LoadMaterialConstants(const Project& p) {
-    const DesignParameters& d = p.Results.Design;
+    const DesignParameters& d = p.results().Design;
     FootingMaterial m;
     m.fc = d.fc;
     m.n = d.n;
@@ -79,7 +79,7 @@ FootingMaterial LoadMaterialConstants(const Project& p) {
     m.RDB = d.RDB;
     m.vcb = d.vcb;
     m.vcp = d.vcp;
-    m.fcu = p.Parameters.fcu;
+    m.fcu = p.model().Parameters.fcu;
     return m;
 }
 
@@ -122,7 +122,7 @@ int16_t SolveFGall(const Project& p, const FootingMaterial& m, const SpreadFooti
                    SpreadFootingDesign& out, std::vector<FootingWarning>& warnings) {
     for (int i = 1; i <= out.ColumnCount; ++i) {
         GroundFootingResult& r = out.GroundFootingResults[i];
-        const ColumnLoad& col = p.Results.ColumnLoads[i];
+        const ColumnLoad& col = p.results().ColumnLoads[i];
         r.Name = FootingName(i);
         r.Node = col.Node;
         const ColumnSectionType& sec = ColumnSection(p, col.Node);
@@ -173,13 +173,13 @@ SpreadDesignOutcome DesignSpreadFootings(const Project& p, const SpreadFootingSi
 }
 
 void CommitSpreadFootings(Project& p, SpreadFootingDesign design) {
-    p.SpreadFootings = std::move(design);
-    p.FootingDoneFlag = true;
+    p.results().SpreadFootings = std::move(design);
+    p.results().FootingDoneFlag = true;
 }
 
 std::optional<SpreadDesignOutcome> DesignAndCommitSpreadFootings(Project& p, const SpreadFootingSizing& sizing) {
     if (sizing.ColumnCount <= 0) return std::nullopt;
-    SpreadDesignOutcome o = DesignSpreadFootings(p, sizing, p.GroupedFootingDesign);
+    SpreadDesignOutcome o = DesignSpreadFootings(p, sizing, p.session().GroupedFootingDesign);
     if (o.End == SpreadDesignEnd::Designed) CommitSpreadFootings(p, std::move(o.Design));
     return o;
 }

@@ -33,7 +33,7 @@ void ResultRow(Grid& g, int row, const std::string& name, int16_t node, float es
 }  // namespace
 
 Grid ColumnLoadGrid(const Project& p, const SpreadFootingLoads& loads) {
-    return ColumnLoadGrid(p.Results.ColumnLoads, p.Results.ColumnCount, loads.FootWeight, loads.FootLoad);
+    return ColumnLoadGrid(p.results().ColumnLoads, p.results().ColumnCount, loads.FootWeight, loads.FootLoad);
 }
 
 Grid SizingAllGrid(const Project& p, const SpreadFootingSizing& s) {
@@ -43,7 +43,7 @@ Grid SizingAllGrid(const Project& p, const SpreadFootingSizing& s) {
                       n, kAlignCenterCenter, kAlignCenterCenter);
     for (int i = 1; i <= n; ++i) {
         g.setText(i, 0, numberText(i));
-        g.setText(i, 1, numberText(p.Results.ColumnLoads[i].Node));
+        g.setText(i, 1, numberText(p.results().ColumnLoads[i].Node));
         g.setText(i, 2, f3(s.FootLoad[i]));
         g.setText(i, 3, f2(s.FootArea[i]));
         g.setText(i, 4, f2(s.FootSide[i]));

@@ -59,11 +59,11 @@ bool AcceptSpreadParameters(Project& p, const SpreadParameterEntry& e) {
         return false;
     if (!KnownKind(e.longType) || !KnownKind(e.shortType) || e.longDia <= 0 || e.shortDia <= 0) return false;
     // A column without load would get a footing of no size.
-    const Table<ColumnLoad>& loads = p.Results.ColumnLoads;
-    if (p.Results.ColumnCount > loads.count()) return false;
-    for (int i = 1; i <= p.Results.ColumnCount; ++i)
+    const Table<ColumnLoad>& loads = p.results().ColumnLoads;
+    if (p.results().ColumnCount > loads.count()) return false;
+    for (int i = 1; i <= p.results().ColumnCount; ++i)
         if (!(loads[i].Load > 0)) return false;
-    FootingSettings& s = p.Footing;
+    FootingSettings& s = p.session().Footing;
     s.AllowableBearing = bearing;
     s.FootingCover = cover;
     s.FootingWeightFraction = WeightFractionOf(percent);

@@ -12,12 +12,12 @@
 namespace dorvek {
 
 SpreadFootingLoads InitialLoad(const Project& p, float weightFraction) {
-    const int n = p.Results.ColumnCount;
+    const int n = p.results().ColumnCount;
     SpreadFootingLoads l;
     l.FootWeight.reset(n);
     l.FootLoad.reset(n);
     for (int i = 1; i <= n; ++i) {
-        const float P = p.Results.ColumnLoads[i].Load;
+        const float P = p.results().ColumnLoads[i].Load;
         l.FootWeight[i] = toSingle(static_cast<double>(weightFraction) * P);
         l.FootLoad[i] = toSingle(static_cast<double>(l.FootWeight[i]) + P);
     }
@@ -63,11 +63,11 @@ std::vector<int> StableOrderByLoad(const Table<float>& loads, int n) {
 }  // namespace
 
 SpreadFootingSizing InitialDesign(const Project& p) {
-    const int n = p.Results.ColumnCount;
-    const float qa = p.Footing.AllowableBearing;
+    const int n = p.results().ColumnCount;
+    const float qa = p.session().Footing.AllowableBearing;
     SpreadFootingSizing s;
     s.ColumnCount = static_cast<int16_t>(n);
-    SpreadFootingLoads loads = InitialLoad(p, p.Footing.FootingWeightFraction);
+    SpreadFootingLoads loads = InitialLoad(p, p.session().Footing.FootingWeightFraction);
     s.FootWeight = std::move(loads.FootWeight);
     s.FootLoad = std::move(loads.FootLoad);
     s.FootArea.reset(n);
@@ -88,10 +88,10 @@ SpreadFootingSizing InitialDesign(const Project& p) {
         const int i = order[static_cast<std::size_t>(k - 1)];
         GroundFootingColumn& c = cols[k];
         c.DesignLoad = s.FootLoad[i];
-        c.ColumnLoad = p.Results.ColumnLoads[i].Load;
+        c.ColumnLoad = p.results().ColumnLoads[i].Load;
         c.AreaReq = s.FootArea[i];
         c.Side = s.FootSideGroup[i];
-        c.Node = p.Results.ColumnLoads[i].Node;
+        c.Node = p.results().ColumnLoads[i].Node;
     }
 
     // Groups: runs of equal sides, numbered from the lightest; the last record of each

@@ -11,7 +11,7 @@ namespace dorvek {
 int ExecModal(QDialog& window) { return window.exec(); }
 
 void ShowFootingWindows(Project& p, Prompt& prompt, QWidget* parent, const ShowModal& show) {
-    switch (p.FootingKind) {
+    switch (p.session().FootingKind) {
         case FootingType::Spread: RunSpreadFootingStep(p, prompt, parent, show); break;
         case FootingType::PileCap: RunPileCapFootingStep(p, prompt, parent, show); break;
         default: break;

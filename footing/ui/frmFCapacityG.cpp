@@ -81,10 +81,10 @@ frmFCapacityG::frmFCapacityG(Project& project, Prompt& prompt, QWidget* parent)
     connect(optFootShortDB, &QRadioButton::clicked, this, &frmFCapacityG::optFootShortDB_Click);
     // A diameter picked by the user or by the window is shared at once.
     connect(cboFootLongMin, &QComboBox::currentIndexChanged, this, [this](int i) {
-        if (i >= 0) project_.Footing.FootLongBarDia = static_cast<int16_t>(cboFootLongMin->itemData(i).toInt());
+        if (i >= 0) project_.session().Footing.FootLongBarDia = static_cast<int16_t>(cboFootLongMin->itemData(i).toInt());
     });
     connect(cboFootShortMin, &QComboBox::currentIndexChanged, this, [this](int i) {
-        if (i >= 0) project_.Footing.FootShortBarDia = static_cast<int16_t>(cboFootShortMin->itemData(i).toInt());
+        if (i >= 0) project_.session().Footing.FootShortBarDia = static_cast<int16_t>(cboFootShortMin->itemData(i).toInt());
     });
     Form_Load();
 }
@@ -107,7 +107,7 @@ void frmFCapacityG::fillDiameters(QComboBox* list, const std::vector<int16_t>& d
 void frmFCapacityG::Form_Load() {
     move(twipsToPixels(1800), twipsToPixels(2000));
     // Bar kinds and lists from the column main bars; 12 mm selected.
-    const uint8_t kind = project_.Parameters.ColMainType;
+    const uint8_t kind = project_.model().Parameters.ColMainType;
     optFootLongRB->setChecked(kind == kBarRB);
     optFootLongDB->setChecked(kind == kBarDB);
     optFootShortRB->setChecked(kind == kBarRB);
@@ -115,7 +115,7 @@ void frmFCapacityG::Form_Load() {
     fillDiameters(cboFootLongMin, LoadedDiameters(kind), 1);
     fillDiameters(cboFootShortMin, LoadedDiameters(kind), 1);
 
-    FootingSettings& s = project_.Footing;
+    FootingSettings& s = project_.session().Footing;
     ApplySpreadParameterDefaults(s);
     txtqa->setText(QString::fromStdString(BearingText(s)));
     txtCover->setText(QString::fromStdString(CoverText(s)));
@@ -126,7 +126,7 @@ void frmFCapacityG::Form_Load() {
     DrawFootingSketch(sketch_->surface());
 }
 
-void frmFCapacityG::InitialLoad() { loads_ = dorvek::InitialLoad(project_, project_.Footing.FootingWeightFraction); }
+void frmFCapacityG::InitialLoad() { loads_ = dorvek::InitialLoad(project_, project_.session().Footing.FootingWeightFraction); }
 
 void frmFCapacityG::Form_Activate() {
     grid_ = ColumnLoadGrid(project_, loads_);
@@ -146,7 +146,7 @@ void frmFCapacityG::cmdWofGF_Click() {
         return;
     }
     WeightPercent = percent;
-    project_.Footing.FootingWeightFraction = WeightFractionOf(percent);
+    project_.session().Footing.FootingWeightFraction = WeightFractionOf(percent);
     InitialLoad();
     Form_Activate();
 }

@@ -76,12 +76,12 @@ void frmFCapacityG1::Form_Load() {
     grdGroundGroup->showGrid(groupGrid_);
     grdGroundAll->showGrid(allGrid_);
     optDesign1->setChecked(true);
-    project_.GroupedFootingDesign = true;
+    project_.session().GroupedFootingDesign = true;
 }
 
 void frmFCapacityG1::optDesign_Click(int index) {
-    if (index == 1) project_.GroupedFootingDesign = true;
-    else if (index == 2) project_.GroupedFootingDesign = false;
+    if (index == 1) project_.session().GroupedFootingDesign = true;
+    else if (index == 2) project_.session().GroupedFootingDesign = false;
 }
 
 void frmFCapacityG1::cmdDesign_Click() {

@@ -128,13 +128,13 @@ void frmFCapacityP::build() {
 }
 
 void frmFCapacityP::Form_Load() {
-    FootingSettings& s = project_.Footing;
+    FootingSettings& s = project_.session().Footing;
     FillPileChoiceDefaults(s);
     if (s.PileTypeIndex > kPileRowCount) s.PileTypeIndex = 1;
     cboTypePD->setCurrentIndex(s.PileTypeIndex - 1);
     showCatalogueRow(s);
     // The kind of the column main bars, with 12 mm, at every opening.
-    const uint8_t kind = project_.Parameters.ColMainType;
+    const uint8_t kind = project_.model().Parameters.ColMainType;
     optFootLongRB->setChecked(kind == kBarRB);
     optFootLongDB->setChecked(kind == kBarDB);
     FillBarDiameters(cboFootLongMin, kind);
@@ -153,28 +153,28 @@ void frmFCapacityP::showEvent(QShowEvent* e) {
 void frmFCapacityP::Form_Activate() {
     move(twipsToPixels(1800), twipsToPixels(2000));
     InitialLoad();
-    loadGrid = ColumnLoadGrid(project_.Results.ColumnLoads, project_.Results.ColumnCount, capWeights_, designLoads_);
+    loadGrid = ColumnLoadGrid(project_.results().ColumnLoads, project_.results().ColumnCount, capWeights_, designLoads_);
     grdGroundFooting->showGrid(loadGrid);
-    lblSectionP->setText(q(formatFixed(PileRow(project_.Footing.PileTypeIndex).Size, 2)));
+    lblSectionP->setText(q(formatFixed(PileRow(project_.session().Footing.PileTypeIndex).Size, 2)));
     lblPerPF->setText(q(numberText(capWeightPercent_)));
     lblPerPF->adjustSize();
 }
 
 void frmFCapacityP::InitialLoad() {
-    EstimateCapLoads(project_.Results.ColumnLoads, project_.Results.ColumnCount,
-                     project_.Footing.PileCapWeightFraction, capWeights_, designLoads_);
+    EstimateCapLoads(project_.results().ColumnLoads, project_.results().ColumnCount,
+                     project_.session().Footing.PileCapWeightFraction, capWeights_, designLoads_);
 }
 
 void frmFCapacityP::cboTypePD_Click(int listIndex) {
-    if (chooseCatalogueRow(listIndex, project_.Footing)) Form_Activate();
+    if (chooseCatalogueRow(listIndex, project_.session().Footing)) Form_Activate();
 }
 
 void frmFCapacityP::cmdManual_Click() {
     fmePileMN->move(twipsToPixels(240), twipsToPixels(120));
-    useTypedPile(project_.Footing);
+    useTypedPile(project_.session().Footing);
 }
 
-void frmFCapacityP::cmdDatabase_Click() { useCataloguePile(project_.Footing); }
+void frmFCapacityP::cmdDatabase_Click() { useCataloguePile(project_.session().Footing); }
 
 void frmFCapacityP::optFootLongRB_Click() { FillBarDiameters(cboFootLongMin, kBarRB); }
 void frmFCapacityP::optFootLongDB_Click() { FillBarDiameters(cboFootLongMin, kBarDB); }
@@ -186,14 +186,14 @@ void frmFCapacityP::cmdWofPF_Click() {
         return;
     }
     capWeightPercent_ = *percent;
-    project_.Footing.PileCapWeightFraction = FractionOfPercent(*percent);
+    project_.session().Footing.PileCapWeightFraction = FractionOfPercent(*percent);
     Form_Activate();
 }
 
 void frmFCapacityP::cmdOK_Click() {
     PileParamsEntry e;
-    e.Manual = project_.Footing.PileManualEntry;
-    e.Row = project_.Footing.PileTypeIndex;
+    e.Manual = project_.session().Footing.PileManualEntry;
+    e.Row = project_.session().Footing.PileTypeIndex;
     e.CatalogueSafe = txtCapacityP->text().toStdString();
     e.TypedName = txtPileType->text().toStdString();
     e.TypedSize = txtSection->text().toStdString();
@@ -209,7 +209,7 @@ void frmFCapacityP::cmdOK_Click() {
         prompt_.message(kMsgBadInput, kTitleError, MsgIcon::Critical);
         return;
     }
-    StorePileChoice(*accepted, project_.Footing);
+    StorePileChoice(*accepted, project_.session().Footing);
     accept();
 }
 

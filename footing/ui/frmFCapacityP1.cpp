@@ -21,8 +21,8 @@ frmFCapacityP1::frmFCapacityP1(Project& project, Prompt& prompt, const PileCount
     build();
     // Opening: the tables, and grouped design preselected every time.
     move(twipsToPixels(1800), twipsToPixels(2000));
-    const int columns = project_.Results.ColumnCount;
-    allGrid = PileAllGrid(project_.Results.ColumnLoads, columns, counts_);
+    const int columns = project_.results().ColumnCount;
+    allGrid = PileAllGrid(project_.results().ColumnLoads, columns, counts_);
     groupGrid = PileGroupGrid(columns, counts_);
     grdPileAll->showGrid(allGrid);
     grdPileGroup->showGrid(groupGrid);
@@ -75,12 +75,12 @@ void frmFCapacityP1::build() {
 }
 
 void frmFCapacityP1::optDesign_Click(int index) {
-    if (index == 1) project_.GroupedFootingDesign = true;
-    if (index == 2) project_.GroupedFootingDesign = false;
+    if (index == 1) project_.session().GroupedFootingDesign = true;
+    if (index == 2) project_.session().GroupedFootingDesign = false;
 }
 
 void frmFCapacityP1::cmdDesign_Click() {
-    if (!RunPileCapDesign(project_, counts_, project_.GroupedFootingDesign, PileCapSettingsOf(project_.Footing),
+    if (!RunPileCapDesign(project_, counts_, project_.session().GroupedFootingDesign, PileCapSettingsOf(project_.session().Footing),
                           prompt_))
         return;  // the message is shown; the window stays open
     outcome_ = PileCapWindows::CountOutcome::Designed;

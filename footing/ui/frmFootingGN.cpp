@@ -162,10 +162,10 @@ void frmFootingGN::buildInputPage() {
     connect(optFootShortDB, &QRadioButton::clicked, this, &frmFootingGN::optFootShortDB_Click);
     // A diameter picked is shared at once.
     connect(cboFootLongMin, &QComboBox::activated, this, [this](int i) {
-        project_.Footing.FootLongBarDia = static_cast<int16_t>(cboFootLongMin->itemData(i).toInt());
+        project_.session().Footing.FootLongBarDia = static_cast<int16_t>(cboFootLongMin->itemData(i).toInt());
     });
     connect(cboFootShortMin, &QComboBox::activated, this, [this](int i) {
-        project_.Footing.FootShortBarDia = static_cast<int16_t>(cboFootShortMin->itemData(i).toInt());
+        project_.session().Footing.FootShortBarDia = static_cast<int16_t>(cboFootShortMin->itemData(i).toInt());
     });
 }
 
@@ -222,7 +222,7 @@ void frmFootingGN::Form_Load() {
     cbofyDB->setEditText(text(f.fyDB));
     cboCF->setEditText(text(f.CF));
     txtSF->setText(text(f.SF));
-    FootingSettings& s = project_.Footing;
+    FootingSettings& s = project_.session().Footing;
     optFootLongRB->setChecked(f.BarKind == kBarRB);
     optFootLongDB->setChecked(f.BarKind == kBarDB);
     optFootShortRB->setChecked(f.BarKind == kBarRB);
@@ -247,13 +247,13 @@ void frmFootingGN::resizeEvent(QResizeEvent* e) {
     centreIfNormal(this);
 }
 
-void frmFootingGN::optFootLongRB_Click() { fillDiameters(cboFootLongMin, kBarRB, project_.Footing.FootLongBarDia); }
-void frmFootingGN::optFootLongDB_Click() { fillDiameters(cboFootLongMin, kBarDB, project_.Footing.FootLongBarDia); }
+void frmFootingGN::optFootLongRB_Click() { fillDiameters(cboFootLongMin, kBarRB, project_.session().Footing.FootLongBarDia); }
+void frmFootingGN::optFootLongDB_Click() { fillDiameters(cboFootLongMin, kBarDB, project_.session().Footing.FootLongBarDia); }
 void frmFootingGN::optFootShortRB_Click() {
-    fillDiameters(cboFootShortMin, kBarRB, project_.Footing.FootShortBarDia);
+    fillDiameters(cboFootShortMin, kBarRB, project_.session().Footing.FootShortBarDia);
 }
 void frmFootingGN::optFootShortDB_Click() {
-    fillDiameters(cboFootShortMin, kBarDB, project_.Footing.FootShortBarDia);
+    fillDiameters(cboFootShortMin, kBarDB, project_.session().Footing.FootShortBarDia);
 }
 
 void frmFootingGN::cmdCompute_Click() {
@@ -281,7 +281,7 @@ void frmFootingGN::cmdCompute_Click() {
 }
 
 void frmFootingGN::ShowResultFrame() {
-    const SingleFootingTexts t = SingleFootingResultTexts(project_.SingleFooting.Result);
+    const SingleFootingTexts t = SingleFootingResultTexts(project_.session().SingleFooting.Result);
     fmeMainF->hide();
     fmeResult->move(0, 0);
     fmeResult->show();
@@ -292,7 +292,7 @@ void frmFootingGN::ShowResultFrame() {
 }
 
 void frmFootingGN::GraphicGN() {
-    dorvek::GraphicGN(picture->surface(), project_.SingleFooting.Result);
+    dorvek::GraphicGN(picture->surface(), project_.session().SingleFooting.Result);
     picture->update();
 }
 
@@ -307,7 +307,7 @@ void frmFootingGN::cmdPrint_Click() {
 }
 
 void frmFootingGN::cmdOK_Click() {
-    FootingSettings& s = project_.Footing;
+    FootingSettings& s = project_.session().Footing;
     s.FootingProject = text(txtProject);
     s.FootingEngineer = text(txtEngineer);
     s.FootingName = text(txtLayer);

@@ -25,7 +25,7 @@ frmFootingGOall::frmFootingGOall(const Project& project, QWidget* parent) : QDia
     // Wide enough for the eight columns and the scroll bar.
     resize(twipsToPixels(11760), twipsToPixels(6600));
 
-    grid_ = FootingResultsGrid(project.SpreadFootings);
+    grid_ = FootingResultsGrid(project.results().SpreadFootings);
     grdFG->showGrid(grid_);
 }
 
@@ -43,7 +43,7 @@ void frmFootingGOall::resizeEvent(QResizeEvent* e) {
 
 void ShowSpreadFootingTable(const Project& p, Prompt& prompt, QWidget* parent,
                             const std::function<void(QDialog&)>& show) {
-    if (!p.SpreadFootings.exists()) {
+    if (!p.results().SpreadFootings.exists()) {
         prompt.message(kMsgRunFirst, kTitleError, MsgIcon::Critical);
         return;
     }

@@ -230,7 +230,7 @@ void frmFootingPN::showEvent(QShowEvent* e) {
 
 void frmFootingPN::Form_Load() {
     move(twipsToPixels(1800), twipsToPixels(2000));
-    FootingSettings& s = project_.Footing;
+    FootingSettings& s = project_.session().Footing;
     fmeResult->hide();
     fmeMainF->show();
     SSTab1->setTab(0);
@@ -262,19 +262,19 @@ void frmFootingPN::Form_Load() {
     txtLayer->setText(text(s.FootingName));
 }
 
-void frmFootingPN::cboTypePD_Click(int listIndex) { chooseCatalogueRow(listIndex, project_.Footing); }
+void frmFootingPN::cboTypePD_Click(int listIndex) { chooseCatalogueRow(listIndex, project_.session().Footing); }
 
 void frmFootingPN::cmdManual_Click() {
     // The typed pile takes the catalogue's place on the pile tab.
-    useTypedPile(project_.Footing);
+    useTypedPile(project_.session().Footing);
     SSTab1->setTab(1);
 }
 
-void frmFootingPN::cmdDatabase_Click() { useCataloguePile(project_.Footing); }
+void frmFootingPN::cmdDatabase_Click() { useCataloguePile(project_.session().Footing); }
 
 void frmFootingPN::fillDiameters(uint8_t barType) {
     FillBarDiameters(cboFootLongMin, barType);
-    project_.Footing.FootLongBarDia = kPileDefaultBarDia;
+    project_.session().Footing.FootLongBarDia = kPileDefaultBarDia;
 }
 
 void frmFootingPN::optFootLongRB_Click() { fillDiameters(kBarRB); }
@@ -284,11 +284,11 @@ void frmFootingPN::cboFootLongMin_Click(int listIndex) {
     const std::vector<int16_t>& list =
         PileBarDiameters(optFootLongRB->isChecked() ? kBarRB : optFootLongDB->isChecked() ? kBarDB : 0);
     if (listIndex < 0 || listIndex >= static_cast<int>(list.size())) return;
-    project_.Footing.FootLongBarDia = list[static_cast<std::size_t>(listIndex)];
+    project_.session().Footing.FootLongBarDia = list[static_cast<std::size_t>(listIndex)];
 }
 
 void frmFootingPN::cmdOK_Click() {
-    FootingSettings& s = project_.Footing;
+    FootingSettings& s = project_.session().Footing;
     s.FootingProject = txtProject->text().toStdString();
     s.FootingEngineer = txtEngineer->text().toStdString();
     s.FootingName = txtLayer->text().toStdString();
@@ -297,7 +297,7 @@ void frmFootingPN::cmdOK_Click() {
 void frmFootingPN::cmdExitFPN_Click() { reject(); }
 
 void frmFootingPN::cmdCompute_Click() {
-    const FootingSettings& s = project_.Footing;
+    const FootingSettings& s = project_.session().Footing;
     PileAloneEntry e;
     e.Load = txtLoad->text().toStdString();
     e.SideA = txtDimColX->text().toStdString();
@@ -312,7 +312,7 @@ void frmFootingPN::cmdCompute_Click() {
     e.BarType = optFootLongRB->isChecked() ? kBarRB : optFootLongDB->isChecked() ? kBarDB : 0;
     e.BarDia = cboFootLongMin->currentIndex() >= 0 ? s.FootLongBarDia : 0;
     e.Material = material();
-    LastCompute = ComputePileCap(e, designer_, project_.Footing, prompt_);
+    LastCompute = ComputePileCap(e, designer_, project_.session().Footing, prompt_);
     if (!LastCompute.Designed) return;  // the input page stays, its message shown
     ResultPF();
     GraphicPF();
@@ -334,7 +334,7 @@ void frmFootingPN::ResultPF() {
 void frmFootingPN::GraphicPF() {
     picture->fitImageToWidget();
     Figure = dorvek::GraphicPF(designer_.PileCapResult, picture->surface());
-    LeaveFigureFormats(Figure, project_.Formats);
+    LeaveFigureFormats(Figure, project_.session().Formats);
     picture->update();
 }
 

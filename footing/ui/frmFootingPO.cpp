@@ -61,7 +61,7 @@ void frmFootingPO::ResultPF(int k) { panel->fill(dorvek::ResultPF(PileViewerCap(
 void frmFootingPO::GraphicPF(int k) {
     picture->fitImageToWidget();
     Figure = dorvek::GraphicPF(PileViewerCap(project_, k), picture->surface());
-    LeaveFigureFormats(Figure, project_.Formats);
+    LeaveFigureFormats(Figure, project_.session().Formats);
     picture->update();
 }
 

@@ -35,7 +35,7 @@ frmFootingPOall::frmFootingPOall(const Project& project, QWidget* parent) : QDia
     cmdExit->setDefault(true);
     connect(cmdExit, &QPushButton::clicked, this, &frmFootingPOall::cmdExit_Click);
 
-    grid = PileCapResultsGrid(project.PileCaps);
+    grid = PileCapResultsGrid(project.results().PileCaps);
     grdFP->showGrid(grid);
 }
 
@@ -45,7 +45,7 @@ frmFootingPOall::~frmFootingPOall() { grdFP->clearGrid(); }
 void frmFootingPOall::cmdExit_Click() { accept(); }
 
 void ShowPileCapTable(const Project& p, Prompt& prompt, QWidget* parent, const std::function<void(QDialog&)>& show) {
-    if (!p.PileCaps.exists()) {
+    if (!p.results().PileCaps.exists()) {
         prompt.message(kMsgRunFirst, kTitleError, MsgIcon::Critical);
         return;
     }

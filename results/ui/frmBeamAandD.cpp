@@ -72,12 +72,12 @@ void frmBeamAandD::Form_Activate() {
 }
 
 void frmBeamAandD::cmdNext_Click() {
-    currentBeam_ = FollowingRecord(currentBeam_, project_.Heading.BeamCount);
+    currentBeam_ = FollowingRecord(currentBeam_, project_.model().Heading.BeamCount);
     Form_Activate();
 }
 
 void frmBeamAandD::cmdSelect_Click() {
-    const int count = project_.Heading.BeamCount;
+    const int count = project_.model().Heading.BeamCount;
     // The box offers the line after the one shown, 1 after the last.
     const std::optional<int16_t> chosen =
         ClampedRecord(prompt_.input(kSelectBeamPrompt + numberText(count), kTitleChooseBeam,

@@ -61,7 +61,7 @@ frmResBeams::frmResBeams(const Project& project, Prompt& prompt, QWidget* parent
     setTabOrder(cmdNext, Text1);
     // The results shown belong to the model of the last run: once it changes, they go.
     connect(new ModelChanges(project, this), &ModelChanges::changed, this, [this] {
-        if (!project_.ResultsValid) close();
+        if (!project_.results().ResultsValid) close();
     });
 
     // Form_Load

@@ -47,7 +47,7 @@ frmResSlabs::frmResSlabs(const Project& project, StepDesignSheet& sheet, QWidget
 
     // The results shown belong to the model of the last run: once it changes, they go.
     connect(new ModelChanges(project, this), &ModelChanges::changed, this, [this, &project] {
-        if (!project.ResultsValid) close();
+        if (!project.results().ResultsValid) close();
     });
 
     grids_ = SlabResultTables(project);

@@ -36,8 +36,8 @@ void frmSolve::build() {
     chkBeam = makeCheck("      วิเคราะห์และออกแบบคาน", 840, 840, all ? 2655 : 3975, 255);
     chkColumn = makeCheck("      ออกแบบเสา", 840, 1440, all ? 2055 : 3975, 210);
     if (all) {
-        const char* caption = project_.FootingKind == FootingType::Spread   ? "      ออกแบบฐานรากวางบนดิน"
-                              : project_.FootingKind == FootingType::PileCap ? "      ออกแบบฐานรากวางเสาเข็ม"
+        const char* caption = project_.session().FootingKind == FootingType::Spread   ? "      ออกแบบฐานรากวางบนดิน"
+                              : project_.session().FootingKind == FootingType::PileCap ? "      ออกแบบฐานรากวางเสาเข็ม"
                                                           : "";
         chkFooting = makeCheck(caption, 840, 1920, 3255, 495);
     }
@@ -80,7 +80,7 @@ void frmSolve::cmdStart_Click() {
     };
     if (withFootings_) {
         o.footingStep = [this] {
-            if (project_.FootingKind != FootingType::None && footingWindows_) footingWindows_();
+            if (project_.session().FootingKind != FootingType::None && footingWindows_) footingWindows_();
         };
     }
     // A slot: whatever stops the run ends in its one message, never in the event loop.

@@ -235,7 +235,7 @@ TEST_F(SmallFloorFootings, LaterSettingsAndRunsLeaveTheDesignAsMade) {
     DesignFromProcessMenu(false);
     const Shown before = ShownFootings("smallfloor_frmFootingGO_before");
     ASSERT_EQ(before.pictures.size(), 6u);
-    const DesignParameters firstRun = project.Results.Design;
+    const DesignParameters firstRun = project.results().Design;
 
     test::onNextDialog([](QDialog& d) {
         auto& solve = dynamic_cast<frmSolveAll&>(d);
@@ -275,7 +275,7 @@ TEST_F(SmallFloorFootings, LaterSettingsAndRunsLeaveTheDesignAsMade) {
     window.menuItem(QStringLiteral("mnuProcess"), 1)->trigger();
     test::processEventsFor(20);
     ASSERT_TRUE(project.ResultsValid);
-    EXPECT_NE(project.Results.Design.vcb, firstRun.vcb);
+    EXPECT_NE(project.results().Design.vcb, firstRun.vcb);
 
     const Shown after = ShownFootings("smallfloor_frmFootingGO_after");
     EXPECT_EQ(after.texts, before.texts);

@@ -120,7 +120,7 @@ TEST_F(StatusEditorFromTheMainWindow, AssistantHandsOverToTheViewAndBack) {
     EXPECT_TRUE(accepted);
     EXPECT_TRUE(prompt.asked.empty());
     EXPECT_FALSE(project.ResultsValid);
-    EXPECT_EQ(project.Results.BeamLines.count(), 8);
+    EXPECT_EQ(project.results().BeamLines.count(), 8);
     // The plan is back to its layers once the windows have closed.
     EXPECT_NE(planAt(5, 0.05), QColor(255, 0, 0));
 }

@@ -51,7 +51,7 @@ TEST(PrintoutsAsPdf, LongTables) {
     p.Heading.ColSecTypeCount = 1;
     AllocateModelTables(p);
     p.ColumnSectionTypes[1] = {0.25f, 0.3f, 0, 0, 0, 0.03f};
-    DesignTables& r = p.Results;
+    DesignTables& r = p.results();
     r.ColumnCount = n;
     r.ColumnLoads.reset(n);
     r.ColumnResults.reset(n);

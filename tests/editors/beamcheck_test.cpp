@@ -34,8 +34,8 @@ void SetBeam(BeamRecord& b, int16_t first, int16_t end) {
 Project OneLine(float length, int16_t firstStatus = kStatusFree, int16_t endStatus = kStatusFree) {
     Project p = PlanWithNodes({{0, 3}, {length, 3}}, 1);
     SetBeam(p.Beams[1], 1, 2);
-    p.Results.BeamLines.reset(1);
-    BeamLine& l = p.Results.BeamLines[1];
+    p.results().BeamLines.reset(1);
+    BeamLine& l = p.results().BeamLines[1];
     l.NodeCount = 2;
     l.NodeNo.reset(2);
     l.Coords.reset(2);
@@ -234,8 +234,8 @@ class SupportEdit : public ::testing::TestWithParam<EditCase> {};
 TEST_P(SupportEdit, YesAtARestingLineMakesASupport) {
     const EditCase& c = GetParam();
     Project p = Floor();
-    const int node = p.Results.BeamLines[c.line].NodeNo[c.pos];
-    const int16_t lineStatusBefore = p.Results.BeamLines[c.line].NodeStatus[c.pos];
+    const int node = p.results().BeamLines[c.line].NodeNo[c.pos];
+    const int16_t lineStatusBefore = p.results().BeamLines[c.line].NodeStatus[c.pos];
     int told = 0;
     p.Listeners.add([&] { ++told; });
     ScriptedPrompt prompt;
@@ -248,7 +248,7 @@ TEST_P(SupportEdit, YesAtARestingLineMakesASupport) {
     EXPECT_EQ(prompt.asked[0].icon, MsgIcon::None);
     EXPECT_EQ(prompt.asked[0].buttons, MsgButtons::YesNo);
     EXPECT_EQ(p.NodeRecords[node].Status, c.statusAfter);
-    EXPECT_EQ(p.Results.BeamLines[c.line].NodeStatus[c.pos], c.lineStatusAfter);
+    EXPECT_EQ(p.results().BeamLines[c.line].NodeStatus[c.pos], c.lineStatusAfter);
     EXPECT_EQ(plot.SupportCount, c.supportsAfter);
     EXPECT_EQ(told, c.lineStatusAfter != lineStatusBefore ? 1 : 0);
     // A resting line's arrow was drawn in light red before the question, and the line

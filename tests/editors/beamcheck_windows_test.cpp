@@ -137,7 +137,7 @@ TEST_F(StatusEditorWindow, AcceptRefusesALineOnOneSupportThenCloses) {
     click(w, "cmdExit");
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(w.result(), QDialog::Accepted);
-    EXPECT_EQ(p.Results.BeamLines.count(), 8);
+    EXPECT_EQ(p.results().BeamLines.count(), 8);
 }
 
 TEST_F(StatusEditorWindow, AModelChangeRefillsTheGrid) {

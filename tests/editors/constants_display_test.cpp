@@ -41,7 +41,7 @@ TEST(DesignConstantsDisplay, ReadsTheLastRunsConstantsBesideTheCurrentStrengths)
     // A parameter file opened after the run: new strengths, the run's constants unchanged.
     p.Parameters.fcu = 240;
     p.Parameters.fyRB = 2500;
-    p.Results.Design.n = 8.71f;
+    p.results().Design.n = 8.71f;
     const std::vector<ShownConstant> shown = DesignConstantsDisplay(p);
     EXPECT_EQ(shownIn(shown, "txtfcu"), "240.00");
     EXPECT_EQ(shownIn(shown, "txtfyRB"), "2500.00");

@@ -160,7 +160,7 @@ TEST_P(AcceptStatus, RebuildsAndChecksTheSupports) {
     Project p = Frame();
     c.edit(p);
     p.ResultsValid = true;
-    p.Results.BeamLines.reset(9);  // a run's tables
+    p.results().BeamLines.reset(9);  // a run's tables
     int told = 0;
     p.Listeners.add([&] { ++told; });
     ScriptedPrompt prompt;
@@ -177,7 +177,7 @@ TEST_P(AcceptStatus, RebuildsAndChecksTheSupports) {
     EXPECT_EQ(p.ResultsValid, !c.rebuilt);
     EXPECT_EQ(told, c.rebuilt ? 1 : 0);
     if (!c.rebuilt) {
-        EXPECT_EQ(p.Results.BeamLines.count(), 9);  // left as they were
+        EXPECT_EQ(p.results().BeamLines.count(), 9);  // left as they were
     }
 }
 
@@ -213,11 +213,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(AcceptStatus, RebuildsTheExampleFloor) {
     Project p;
     p = dorvek::test::SmallFloor();
-    p.Results.BeamDesignResults.reset(4);
+    p.results().BeamDesignResults.reset(4);
     ScriptedPrompt prompt;
     ASSERT_TRUE(AcceptNodeStatus(p, prompt));
-    ASSERT_EQ(p.Results.BeamLines.count(), 8);
-    ASSERT_EQ(p.Results.BeamAnalysisResults.count(), 8);
+    ASSERT_EQ(p.results().BeamLines.count(), 8);
+    ASSERT_EQ(p.results().BeamAnalysisResults.count(), 8);
     struct Expect {
         std::vector<int16_t> nodes, status;
         bool left, right;
@@ -237,13 +237,13 @@ TEST(AcceptStatus, RebuildsTheExampleFloor) {
     };
     for (int i = 1; i <= 8; ++i) {
         const Expect& e = want[i - 1];
-        const BeamLine& l = p.Results.BeamLines[i];
+        const BeamLine& l = p.results().BeamLines[i];
         std::vector<int16_t> nodes{0}, status{0};
         nodes.insert(nodes.end(), e.nodes.begin(), e.nodes.end());
         status.insert(status.end(), e.status.begin(), e.status.end());
         EXPECT_EQ(values(l.NodeNo), nodes) << "B" << i;
         EXPECT_EQ(values(l.NodeStatus), status) << "B" << i;
-        const BeamAnalysisResult& r = p.Results.BeamAnalysisResults[i];
+        const BeamAnalysisResult& r = p.results().BeamAnalysisResults[i];
         EXPECT_EQ(r.LeftOverhang, e.left) << "B" << i;
         EXPECT_EQ(r.RightOverhang, e.right) << "B" << i;
         EXPECT_EQ(r.SpanCount, static_cast<int16_t>(e.lengths.size()) - 2) << "B" << i;
@@ -251,7 +251,7 @@ TEST(AcceptStatus, RebuildsTheExampleFloor) {
         EXPECT_FALSE(r.MLeft.allocated());
         EXPECT_FALSE(r.Analysed);
     }
-    EXPECT_EQ(p.Results.BeamDesignResults.count(), 4);
+    EXPECT_EQ(p.results().BeamDesignResults.count(), 4);
 }
 
 }  // namespace

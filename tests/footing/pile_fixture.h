@@ -45,19 +45,19 @@ inline PileCapInputs CapOnRow(float P, int piles, int row, float fraction = 0.2f
 inline Project PileCapFrame(int columns, const PileCapSettings& s) {
     Project p;
     p.Parameters = DefaultParameters();
-    ComputeDesignConstants(p.Parameters, p.Results.Design);
+    ComputeDesignConstants(p.Parameters, p.results().Design);
     p.NodeRecords.reset(columns);
     p.ColumnSectionTypes.reset(1);
     p.ColumnSectionTypes[1].SideA = p.ColumnSectionTypes[1].SideB = 0.4f;
-    p.Results.ColumnCount = static_cast<int16_t>(columns);
-    p.Results.ColumnLoads.reset(columns);
+    p.results().ColumnCount = static_cast<int16_t>(columns);
+    p.results().ColumnLoads.reset(columns);
     for (int i = 1; i <= columns; ++i) {
         p.NodeRecords[i].ColSecType = 1;
-        p.Results.ColumnLoads[i] = {static_cast<int16_t>(i), 50.0f * i};
+        p.results().ColumnLoads[i] = {static_cast<int16_t>(i), 50.0f * i};
     }
     ScriptedPrompt prompt;
     const PileCountTables counts =
-        InitialDesign(p.Results.ColumnLoads, static_cast<int16_t>(columns), 0.2f, s.PileSafeLoad);
+        InitialDesign(p.results().ColumnLoads, static_cast<int16_t>(columns), 0.2f, s.PileSafeLoad);
     EXPECT_TRUE(RunPileCapDesign(p, counts, false, s, prompt));
     EXPECT_TRUE(prompt.asked.empty());
     p.FootingKind = FootingType::PileCap;

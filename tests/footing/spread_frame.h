@@ -23,9 +23,9 @@ inline Project SpreadFootingFrame(const std::vector<FrameColumn>& columns, float
     p.Heading.ColSecTypeCount = static_cast<int16_t>(n);
     AllocateModelTables(p);
     p.Parameters = DefaultParameters();
-    ComputeDesignConstants(p.Parameters, p.Results.Design);
-    p.Results.ColumnCount = static_cast<int16_t>(n);
-    p.Results.ColumnLoads.reset(n);
+    ComputeDesignConstants(p.Parameters, p.results().Design);
+    p.results().ColumnCount = static_cast<int16_t>(n);
+    p.results().ColumnLoads.reset(n);
     for (int i = 1; i <= n; ++i) {
         const FrameColumn& c = columns[static_cast<std::size_t>(i - 1)];
         p.Nodes[i] = {4.0f * static_cast<float>(i - 1), 0.0f};
@@ -34,7 +34,7 @@ inline Project SpreadFootingFrame(const std::vector<FrameColumn>& columns, float
         p.NodeRecords[i].ColSecType = static_cast<int16_t>(i);
         p.ColumnSectionTypes[i].SideA = c.a;
         p.ColumnSectionTypes[i].SideB = c.b;
-        p.Results.ColumnLoads[i] = {static_cast<int16_t>(i), c.load};
+        p.results().ColumnLoads[i] = {static_cast<int16_t>(i), c.load};
     }
     FootingSettings& s = p.Footing;
     s.AllowableBearing = qa;

@@ -133,7 +133,7 @@ TEST(BeamDiagramsHarness, GeneratedLinesFollowTheThreeMomentSolution) {
     for (int i = 1; i <= static_cast<int>(lines.size()); ++i) {
         const test::GeneratedLine& g = lines[i - 1];
         const test::Reference& ref = refs[static_cast<std::size_t>(i) - 1];
-        const BeamAnalysisResult& r = p.Results.BeamAnalysisResults[i];
+        const BeamAnalysisResult& r = p.results().BeamAnalysisResults[i];
         const LineScale scale = scales[static_cast<std::size_t>(i) - 1];
         std::vector<int> supports;
         for (std::size_t k = 0; k < g.xs.size(); ++k)

@@ -36,21 +36,21 @@ double num(const QJsonValue& v) {
 TEST(ResultsJson, LayoutOfTablesAndValues) {
     Project p;
     p.ResultsValid = true;
-    p.Results.Design.fc = 64.875f;
-    p.Results.Design.RRB = 0.1f;
-    p.Results.SlabResults.reset(2);
-    p.Results.SlabResults[2].EdgeCase = "a \"quoted\"\\ text\n";
-    p.Results.SlabResults[2].SpanType = fixedText("สองทาง", 8);
-    p.Results.SlabResults[2].As[1] = 3.5f;
-    p.Results.SlabResults[2].As[6] = 6.97f;
-    p.Results.BeamAnalysisResults.reset(1);
-    BeamAnalysisResult& a = p.Results.BeamAnalysisResults[1];
+    p.results().Design.fc = 64.875f;
+    p.results().Design.RRB = 0.1f;
+    p.results().SlabResults.reset(2);
+    p.results().SlabResults[2].EdgeCase = "a \"quoted\"\\ text\n";
+    p.results().SlabResults[2].SpanType = fixedText("สองทาง", 8);
+    p.results().SlabResults[2].As[1] = 3.5f;
+    p.results().SlabResults[2].As[6] = 6.97f;
+    p.results().BeamAnalysisResults.reset(1);
+    BeamAnalysisResult& a = p.results().BeamAnalysisResults[1];
     a.SpanCount = 1;
     a.SpanLength.reset(2);
     a.SpanLength[0] = 1.5f;  // left overhang
     a.SpanLength[1] = 4;
     a.LeftOverhang = true;
-    p.Results.ColumnCount = 3;
+    p.results().ColumnCount = 3;
     // BeamLines, BeamDesignResults, BeamReactions, ColumnLoads, ColumnResults never sized.
 
     const std::string text = ResultsJson(p);
@@ -205,7 +205,7 @@ TEST_F(DesignHarness, RunsWithTheStartingParametersWithoutAParameterFile) {
         Project p;
         p.Parameters = DefaultParameters();
         PropertySolve(p);
-        return p.Results.Design;
+        return p.results().Design;
     }();
     EXPECT_EQ(static_cast<float>(num(o["DesignParameters"]["RRB"])), expected.RRB);
 }

@@ -66,7 +66,7 @@ template <class F> void fields(const ColumnDesignResult& c, F&& f) {
 }
 
 std::string ResultsJson(const Project& p) {
-    const DesignTables& t = p.Results;
+    const DesignTables& t = p.results();
     Writer w;
     w.key("DesignParameters", true);
     w.value(t.Design);

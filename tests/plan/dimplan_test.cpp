@@ -89,10 +89,10 @@ TEST(PlotPlan, BeamBandsAndOnlyColumnsDrawn) {
 TEST(PlotReaction, LoadedColumnsWithNodeNumbersAndBoldLoads) {
     Project p = test::ProjectBuilder::Plan({{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 1}, {7, 0}, {8, 0}, {9, 0}, {10, 0},
                         {12, 3}});
-    p.Results.ColumnCount = 2;
-    p.Results.ColumnLoads.reset(2);
-    p.Results.ColumnLoads[1] = ColumnLoad{7, 35.125f};
-    p.Results.ColumnLoads[2] = ColumnLoad{12, 8.5f};
+    p.results().ColumnCount = 2;
+    p.results().ColumnLoads.reset(2);
+    p.results().ColumnLoads[1] = ColumnLoad{7, 35.125f};
+    p.results().ColumnLoads[2] = ColumnLoad{12, 8.5f};
     RecordingSurface s = planSurface();
     s.setFontSize(12);
     PlotReaction(p, s);
@@ -113,11 +113,11 @@ TEST(PlotReaction, LoadedColumnsWithNodeNumbersAndBoldLoads) {
 
 TEST(PlotReaction, ColumnsWhoseNodeNoLongerExistsAreSkipped) {
     Project p = test::ProjectBuilder::Plan({{0, 0}, {4, 0}});
-    p.Results.ColumnCount = 4;  // more than the table holds
-    p.Results.ColumnLoads.reset(3);
-    p.Results.ColumnLoads[1] = ColumnLoad{5, 10};  // the node table shrank since the run
-    p.Results.ColumnLoads[2] = ColumnLoad{2, 20};
-    p.Results.ColumnLoads[3] = ColumnLoad{0, 30};
+    p.results().ColumnCount = 4;  // more than the table holds
+    p.results().ColumnLoads.reset(3);
+    p.results().ColumnLoads[1] = ColumnLoad{5, 10};  // the node table shrank since the run
+    p.results().ColumnLoads[2] = ColumnLoad{2, 20};
+    p.results().ColumnLoads[3] = ColumnLoad{0, 30};
     RecordingSurface s = planSurface();
     PlotReaction(p, s);
     EXPECT_EQ(s.texts(), (std::vector<std::string>{"N2", "20.000"}));

@@ -85,7 +85,7 @@ TEST(SmallFloor, DesignsAndShowsItsSixColumnLoads) {
     Project p = test::SmallFloor();
     std::string error;
     ASSERT_TRUE(RunDesign(p, RunObserver{}, &error)) << error;
-    ASSERT_EQ(p.Results.ColumnCount, 6);
+    ASSERT_EQ(p.results().ColumnCount, 6);
     RecordingSurface s = planSurface();
     PlotReaction(p, s);
     const auto texts = s.texts();
@@ -94,5 +94,5 @@ TEST(SmallFloor, DesignsAndShowsItsSixColumnLoads) {
     EXPECT_EQ(nodes, (std::vector<std::string>{"N1", "N3", "N5", "N7", "N9", "N11"}));
     // Each label carries the run's load of its column.
     for (int c = 1; c <= 6; ++c)
-        EXPECT_EQ(texts[static_cast<std::size_t>(2 * c - 1)], formatFixed(p.Results.ColumnLoads[c].Load, 3));
+        EXPECT_EQ(texts[static_cast<std::size_t>(2 * c - 1)], formatFixed(p.results().ColumnLoads[c].Load, 3));
 }

@@ -143,9 +143,9 @@ TEST_F(Redraw, ALayerThatThrowsShowsItsOwnMessageAndTheNextLayerDraws) {
 
 TEST_F(Redraw, WhatEscapesALayerIsReportedOnce) {
     OutOfMemoryOnText s;
-    project.Results.ColumnCount = 1;
-    project.Results.ColumnLoads.reset(1);
-    project.Results.ColumnLoads[1].Node = 1;
+    project.results().ColumnCount = 1;
+    project.results().ColumnLoads.reset(1);
+    project.results().ColumnLoads[1].Node = 1;
     view.PlanView = PlanViewKind::Reaction;
     RedrawPlan(project, view, s, prompt);
     EXPECT_EQ(prompt.messages(), std::vector<std::string>{kMsgPlotPlan});

@@ -51,7 +51,7 @@ Project columnModel(int n, int kind) {
     AllocateModelTables(p);
     p.ColumnSectionTypes[1] = {0.2f, 0.25f, 0, 0, 0, 0.025f};
     p.ColumnSectionTypes[2] = {0.3f, 0.3f, 0, 0, 1, 0.025f};
-    DesignTables& r = p.Results;
+    DesignTables& r = p.results();
     r.ColumnCount = static_cast<int16_t>(n);
     r.ColumnLoads.reset(n);
     r.ColumnResults.reset(n);

@@ -58,24 +58,24 @@ struct BrokenCase {
 };
 const BrokenCase kBroken[] = {
     {"ResultsNotValid", [](Project& p) { p.ResultsValid = false; }},
-    {"SupportNotOnTheLine", [](Project& p) { p.Results.BeamReactions[2].SupportNode[2] = 1; }},
+    {"SupportNotOnTheLine", [](Project& p) { p.results().BeamReactions[2].SupportNode[2] = 1; }},
     {"LastSupportNotFoundForTheRightOverhang",
      [](Project& p) {
          // The last node is declared free behind the last support, which is not on the line.
-         p.Results.BeamAnalysisResults[2].RightOverhang = true;
-         p.Results.BeamReactions[2].SupportNode[2] = 99;
+         p.results().BeamAnalysisResults[2].RightOverhang = true;
+         p.results().BeamReactions[2].SupportNode[2] = 99;
      }},
-    {"SegmentLoadsShort", [](Project& p) { p.Results.BeamLines[2].SegLoad.reset(1); }},
-    {"MomentMaximaShort", [](Project& p) { p.Results.BeamAnalysisResults[2].MMax.reset(0); }},
-    {"CoordinatesShort", [](Project& p) { p.Results.BeamLines[2].Coords.reset(2); }},
-    {"NodeBeyondTheNodeRecords", [](Project& p) { p.Results.BeamLines[2].NodeNo[2] = 200; }},
-    {"SpansDisagreeWithSupports", [](Project& p) { p.Results.BeamAnalysisResults[2].SpanCount = 2; }},
-    {"SegmentCountDisagrees", [](Project& p) { p.Results.BeamLines[2].SegmentCount = 3; }},
-    {"NeitherAlongXNorAlongY", [](Project& p) { p.Results.BeamLines[2].Coords[3].Y = 5; }},
-    {"RunsBackwards", [](Project& p) { p.Results.BeamLines[2].Coords[2].X = 7; }},
-    {"ALineOfNoNodes", [](Project& p) { p.Results.BeamLines[2].NodeCount = 0; }},
-    {"ResultTablesOfFewerLines", [](Project& p) { p.Results.BeamAnalysisResults.resize(1); }},
-    {"NotANumber", [](Project& p) { p.Results.BeamAnalysisResults[2].VLeft[1] = std::nanf(""); }},
+    {"SegmentLoadsShort", [](Project& p) { p.results().BeamLines[2].SegLoad.reset(1); }},
+    {"MomentMaximaShort", [](Project& p) { p.results().BeamAnalysisResults[2].MMax.reset(0); }},
+    {"CoordinatesShort", [](Project& p) { p.results().BeamLines[2].Coords.reset(2); }},
+    {"NodeBeyondTheNodeRecords", [](Project& p) { p.results().BeamLines[2].NodeNo[2] = 200; }},
+    {"SpansDisagreeWithSupports", [](Project& p) { p.results().BeamAnalysisResults[2].SpanCount = 2; }},
+    {"SegmentCountDisagrees", [](Project& p) { p.results().BeamLines[2].SegmentCount = 3; }},
+    {"NeitherAlongXNorAlongY", [](Project& p) { p.results().BeamLines[2].Coords[3].Y = 5; }},
+    {"RunsBackwards", [](Project& p) { p.results().BeamLines[2].Coords[2].X = 7; }},
+    {"ALineOfNoNodes", [](Project& p) { p.results().BeamLines[2].NodeCount = 0; }},
+    {"ResultTablesOfFewerLines", [](Project& p) { p.results().BeamAnalysisResults.resize(1); }},
+    {"NotANumber", [](Project& p) { p.results().BeamAnalysisResults[2].VLeft[1] = std::nanf(""); }},
 };
 
 class BeamDiagramUnreadable : public ::testing::TestWithParam<BrokenCase> {};

@@ -103,13 +103,13 @@ TEST(FillBeamResults, WhatCannotBeShownLeavesTheGridAsItWas) {
     p.ResultsValid = false;
     EXPECT_TRUE(refused(p, 1));
     p = ThreeBeamLines();
-    p.Results.BeamDesignResults.resize(2);
+    p.results().BeamDesignResults.resize(2);
     EXPECT_TRUE(refused(p, 3));
     p = ThreeBeamLines();
-    p.Results.BeamAnalysisResults[2].VRight.resize(3);  // the right overhang's entry missing
+    p.results().BeamAnalysisResults[2].VRight.resize(3);  // the right overhang's entry missing
     EXPECT_TRUE(refused(p, 2));
     p = ThreeBeamLines();
-    p.Results.BeamDesignResults[2].StirRight12 = Table<float>();
+    p.results().BeamDesignResults[2].StirRight12 = Table<float>();
     EXPECT_TRUE(refused(p, 2));
 }
 

@@ -26,7 +26,7 @@ Project twoColumns(uint8_t kind) {
     p.ColumnSectionTypes.reset(2);
     p.ColumnSectionTypes[1] = {0.25f, 0.30f, 0, 0, 0, 0.03f};
     p.ColumnSectionTypes[2] = {0.40f, 0.40f, 0, 0, 1, 0.03f};
-    DesignTables& t = p.Results;
+    DesignTables& t = p.results();
     t.ColumnCount = 2;
     t.ColumnLoads.reset(2);
     t.ColumnResults.reset(2);
@@ -114,7 +114,7 @@ TEST(ColumnResultTables, ASectionOutsideItsTableLeavesItsCellEmpty) {
 
 TEST(ColumnResultTables, NoColumnsLeaveTheHeaderRowsOnly) {
     Project p = twoColumns(kBarRB);
-    p.Results.ColumnCount = 0;
+    p.results().ColumnCount = 0;
     const ColumnResultGrids g = ColumnResultTables(p);
     EXPECT_EQ(g.MainBars.rows(), 1);
     EXPECT_EQ(g.Ties.rows(), 1);

@@ -46,7 +46,7 @@ inline Project DiagramProject(const std::vector<FixtureLine>& lines) {
     }
     Project p = f.build();
 
-    auto& r = p.Results;
+    auto& r = p.results();
     const int count = static_cast<int>(lines.size());
     r.BeamAnalysisResults.reset(count);
     r.BeamReactions.reset(count);

@@ -17,7 +17,7 @@ Project constants() {
     p.Parameters.fcu = 240;
     p.Parameters.fyRB = 2400;
     p.Parameters.fyDB = 4000;
-    DesignParameters& d = p.Results.Design;
+    DesignParameters& d = p.results().Design;
     d.fc = 108;
     d.n = 8.710094f;
     d.fsRB = 1200;

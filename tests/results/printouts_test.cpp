@@ -21,7 +21,7 @@ Project smallProject(bool results) {
     p.Heading.ProjectName = fixedText("บ้าน 2 ชั้น", kProjectNameLength);
     p.Heading.NodeCount = p.Heading.NodeRecordCount = 30;
     AllocateModelTables(p);
-    p.Results.SlabResults.reset(0);
+    p.results().SlabResults.reset(0);
     return p;
 }
 

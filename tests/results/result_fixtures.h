@@ -44,13 +44,13 @@ inline Project SlabResultsProject(const std::vector<uint8_t>& kinds) {
     Project p;
     p.Heading.SlabCount = static_cast<int16_t>(kinds.size());
     p.Slabs.reset(p.Heading.SlabCount);
-    p.Results.SlabResults.reset(p.Heading.SlabCount);
+    p.results().SlabResults.reset(p.Heading.SlabCount);
     p.Parameters.SlabMainType = kBarRB;
     p.Parameters.SlabMainDia = 9;
     p.Parameters.Cover = 0.025f;
     for (int i = 1; i <= p.Heading.SlabCount; ++i) {
         p.Slabs[i].SlabKind = kinds[static_cast<std::size_t>(i) - 1];
-        SlabResult& r = p.Results.SlabResults[i];
+        SlabResult& r = p.results().SlabResults[i];
         r.Load = 0.838f;
         if (p.Slabs[i].SlabKind != kSlabCastInPlace) continue;
         r.LengthX = 4;
@@ -77,8 +77,8 @@ namespace dorvek::test {
 // 1..6 + j / 100 (top left, bottom left, top mid, bottom mid, top right, bottom right);
 // the stirrups 0.1, 0.2, 0.3 (left) and 0.4, 0.5, 0.6 (right) + j / 100.
 inline void SetBeamResults(Project& p, int beam, int spans, bool left, bool right) {
-    BeamAnalysisResult& a = p.Results.BeamAnalysisResults[beam];
-    BeamDesignResult& d = p.Results.BeamDesignResults[beam];
+    BeamAnalysisResult& a = p.results().BeamAnalysisResults[beam];
+    BeamDesignResult& d = p.results().BeamDesignResults[beam];
     a.SpanCount = d.SpanCount = static_cast<int16_t>(spans);
     a.LeftOverhang = left;
     a.RightOverhang = right;
@@ -122,8 +122,8 @@ inline Project ThreeBeamLines() {
     p.BeamSectionTypes.reset(1);
     p.BeamSectionTypes[1] = {0.20f, 0.40f, 0.03f, 0.03f};
     for (int b = 1; b <= 3; ++b) p.Beams[b].SecType[1] = 1;
-    p.Results.BeamAnalysisResults.reset(3);
-    p.Results.BeamDesignResults.reset(3);
+    p.results().BeamAnalysisResults.reset(3);
+    p.results().BeamDesignResults.reset(3);
     SetBeamResults(p, 1, 1, false, false);
     SetBeamResults(p, 2, 3, true, true);
     SetBeamResults(p, 3, 2, false, true);

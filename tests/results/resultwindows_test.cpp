@@ -157,11 +157,11 @@ TEST(frmResColumns, SizableAndCentredWithItsTwoGrids) {
 
 TEST(frmReaction, ColumnNodeAndLoad) {
     Project p;
-    p.Results.ColumnCount = 1;
-    p.Results.ColumnLoads.reset(1);
-    p.Results.ColumnResults.reset(1);
-    p.Results.ColumnLoads[1] = {4, 10.25f};
-    p.Results.ColumnResults[1].Node = 4;
+    p.results().ColumnCount = 1;
+    p.results().ColumnLoads.reset(1);
+    p.results().ColumnResults.reset(1);
+    p.results().ColumnLoads[1] = {4, 10.25f};
+    p.results().ColumnResults[1].Node = 4;
     frmReaction w(p);
     EXPECT_EQ(w.windowTitle().toStdString(), "แรงปฏิกิริยา");
     EXPECT_EQ(RowTexts(*w.grdColumn->grid(), 1), (Row{"1", "4", "10.250"}));

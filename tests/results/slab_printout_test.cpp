@@ -22,12 +22,12 @@ Project slabModel(int n) {
     p.ResultsValid = true;
     p.Heading.SlabCount = static_cast<int16_t>(n);
     AllocateModelTables(p);
-    p.Results.SlabResults.reset(n);
+    p.results().SlabResults.reset(n);
     p.Parameters.Cover = 0.025f;
     p.Parameters.SlabMainType = kBarRB;
     p.Parameters.SlabMainDia = 9;
     for (int i = 1; i <= n; ++i) {
-        SlabResult& s = p.Results.SlabResults[i];
+        SlabResult& s = p.results().SlabResults[i];
         s.SpanType = fixedText("สองทาง", 8);
         s.EdgeCase = "ช่วงพื้นภายใน";
         s.LengthX = 4;

@@ -72,7 +72,7 @@ TEST(SlabResultTables, DeformedBarsOfAnotherSize) {
     Project p = SlabResultsProject({kSlabCastInPlace});
     p.Parameters.SlabMainType = kBarDB;
     p.Parameters.SlabMainDia = 12;
-    p.Results.SlabResults[1].Spacing[5] = 0.3176f;
+    p.results().SlabResults[1].Spacing[5] = 0.3176f;
     EXPECT_EQ(SlabResultTables(p).Bars.text(1, 2), "DB 12 @ 0.318");
 }
 
@@ -80,7 +80,7 @@ TEST(SlabResultTables, DeformedBarsOfAnotherSize) {
 // row that would read past them.
 TEST(SlabResultTables, RowsStopWhereTheResultsStop) {
     Project p = SlabResultsProject({kSlabCastInPlace, kSlabCastInPlace, kSlabCastInPlace});
-    p.Results.SlabResults.resize(1);
+    p.results().SlabResults.resize(1);
     EXPECT_EQ(SlabResultTables(p).Steel.rows(), 2);
 }
 

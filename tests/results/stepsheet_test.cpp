@@ -30,9 +30,9 @@ Lines texts(const StepSheet& s) {
 Project example() {
     Project p = test::SlabResultsProject({kSlabCastInPlace, kSlabCastInPlace});
     p.Parameters.Cover = 0.02f;
-    p.Results.Design.jRB = 0.881f;
-    p.Results.Design.RRB = 10.2f;
-    p.Results.Design.fsRB = 1200;
+    p.results().Design.jRB = 0.881f;
+    p.results().Design.RRB = 10.2f;
+    p.results().Design.fsRB = 1200;
     for (int i = 1; i <= 2; ++i) {
         p.Slabs[i].LiveLoad = 0.3f;
         p.Slabs[i].AddDeadLoad = 0.25f;
@@ -102,7 +102,7 @@ TEST(SlabStepSheet, TheLoadLineEndsInTheStoredLoad) {
 // The run's comparison decides: a depth short of the required one fails the check.
 TEST(SlabStepSheet, ADepthShortOfTheRequiredOneFails) {
     Project p = example();
-    p.Results.SlabResults[2].Thickness = 0.08f;
+    p.results().SlabResults[2].Thickness = 0.08f;
     const Lines l = texts(SlabStepSheet(p, 2));
     EXPECT_EQ(l.at(3), "d = 0.080 - 0.020 = 0.060 m");
     EXPECT_EQ(l.at(19), "\t= 7.94 cm  >  d (6.00 cm)  ไม่ผ่าน");
@@ -112,7 +112,7 @@ TEST(SlabStepSheet, ADepthShortOfTheRequiredOneFails) {
 // The steel just under the minimum prints both, rounded alike, and uses the minimum.
 TEST(SlabStepSheet, SteelJustUnderTheMinimumUsesIt) {
     Project p = example();
-    p.Results.SlabResults[1].Load = 0.6005f;  // As1 = 2.999 sq.cm
+    p.results().SlabResults[1].Load = 0.6005f;  // As1 = 2.999 sq.cm
     const Lines l = texts(SlabStepSheet(p, 1));
     EXPECT_EQ(l.at(32), "As1 = 3.00 < 3.00 ใช้ = 3.00 cm^2");
     EXPECT_EQ(l.at(33), "As2 = 2.27 < 3.00 ใช้ = 3.00 cm^2");
@@ -122,9 +122,9 @@ TEST(SlabStepSheet, SteelJustUnderTheMinimumUsesIt) {
 TEST(SlabStepSheet, DeformedBarsTakeTheirMinimum) {
     Project p = example();
     p.Parameters.SlabMainType = kBarDB;
-    p.Results.Design.jDB = 0.9f;
-    p.Results.Design.RDB = 8.68f;
-    p.Results.Design.fsDB = 1500;
+    p.results().Design.jDB = 0.9f;
+    p.results().Design.RDB = 8.68f;
+    p.results().Design.fsDB = 1500;
     EXPECT_EQ(texts(SlabStepSheet(p, 1)).at(30),
               "[As  =  M/(fs*j*d)), แต่ต้องไม่น้อยกว่า 0.0020bt = 0.0020*100*12 = 2.40 cm^2]");
 }
@@ -133,7 +133,7 @@ TEST(SlabStepSheet, DeformedBarsTakeTheirMinimum) {
 // at m = 1 the fits of all four edges discontinuous agree with them.
 TEST(SlabStepSheet, ASquareSlabDiscontinuousOnFourEdges) {
     Project p = example();
-    SlabResult& r = p.Results.SlabResults[2];
+    SlabResult& r = p.results().SlabResults[2];
     r.LengthX = r.LengthY = 4;
     r.EdgeCase = "ไม่ต่อเนื่องทั้ง 4 ด้าน";
     const Lines l = texts(SlabStepSheet(p, 2));
@@ -158,7 +158,7 @@ TEST(SlabStepSheet, WithoutResultsOfTheSlabOnlyRunFirst) {
     p.ResultsValid = false;
     EXPECT_EQ(texts(SlabStepSheet(p, 1)), runFirst);
     p = example();
-    p.Results.SlabResults[1].EdgeCase = "";  // not designed as cast in place by the last run
+    p.results().SlabResults[1].EdgeCase = "";  // not designed as cast in place by the last run
     const StepSheet s = SlabStepSheet(p, 1);
     EXPECT_EQ(s.state, SheetState::RunFirst);
     EXPECT_EQ(texts(s), runFirst);
@@ -181,11 +181,11 @@ TEST_P(SlabStepFailures, TitleThenTheInputMessage) {
 }
 INSTANTIATE_TEST_SUITE_P(
     Cases, SlabStepFailures,
-    ::testing::Values(FailureCase{"NoSpans", [](Project& p) { p.Results.SlabResults[1].LengthX = p.Results.SlabResults[1].LengthY = 0; }},
-                      FailureCase{"NoResistance", [](Project& p) { p.Results.Design.RRB = 0; }},
+    ::testing::Values(FailureCase{"NoSpans", [](Project& p) { p.results().SlabResults[1].LengthX = p.results().SlabResults[1].LengthY = 0; }},
+                      FailureCase{"NoResistance", [](Project& p) { p.results().Design.RRB = 0; }},
                       FailureCase{"BarKindOutsideRbAndDb", [](Project& p) { p.Parameters.SlabMainType = 3; }},
                       FailureCase{"ThicknessEqualToTheCover", [](Project& p) { p.Parameters.Cover = 0.12f; }},
-                      FailureCase{"NegativeLoad", [](Project& p) { p.Results.SlabResults[1].Load = -0.5f; }}),
+                      FailureCase{"NegativeLoad", [](Project& p) { p.results().SlabResults[1].Load = -0.5f; }}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(ActivatedStepSheet, BringsTheSlabNumberIntoTheSlabs) {
@@ -244,7 +244,7 @@ TEST(SelectSlab, FromTheLastSlabOneIsProposed) {
 // A slab whose sheet fails is refused like a bad answer: the message, then slab 1.
 TEST(SelectSlab, ASlabWhoseStepsFailGivesTheMessageThenSlabOne) {
     Project p = example();
-    p.Results.SlabResults[2].Load = -1;
+    p.results().SlabResults[2].Load = -1;
     ScriptedPrompt prompt;
     prompt.inputAnswers.push_back("2");
     int16_t current = 1;
@@ -321,7 +321,7 @@ TEST_F(SmallFloorSheet, TheSteelTheSheetUsesIsTheSteelOfTheRun) {
         EXPECT_TRUE(steps->DepthSuffices()) << i;
         for (int n = 1; n <= 6; ++n) {
             const int e = SlabPositionElement(n);
-            EXPECT_EQ(steps->SteelUsed(e), p.Results.SlabResults[i].As[e]) << "S" << i << " #" << n;
+            EXPECT_EQ(steps->SteelUsed(e), p.results().SlabResults[i].As[e]) << "S" << i << " #" << n;
         }
     }
     EXPECT_EQ(cast, 5);

@@ -22,7 +22,7 @@ std::vector<int> analysisOrder(Project& p) {
         EXPECT_EQ(text.rfind(prefix, 0), 0u) << text;
         order.push_back(std::stoi(text.substr(prefix.size())));
     });
-    for (int i = 1; i <= p.Heading.BeamCount; ++i) EXPECT_TRUE(p.Results.BeamAnalysisResults[i].Analysed);
+    for (int i = 1; i <= p.Heading.BeamCount; ++i) EXPECT_TRUE(p.results().BeamAnalysisResults[i].Analysed);
     return order;
 }
 
@@ -68,25 +68,25 @@ ProjectBuilder crossing(bool girderFirst) {
 TEST(BeamAnalysisOrder, CarryingLineWaitsForTheNextCycle) {
     Project p = test::ReadyForAnalysis(crossing(true).build());
     EXPECT_EQ(analysisOrder(p), (std::vector<int>{2, 1}));
-    EXPECT_NEAR(p.Results.BeamReactions[2].Reaction[2], 3.75, 1e-5);
-    EXPECT_EQ(p.Results.BeamLines[1].NodeLoad[2], p.Results.BeamReactions[2].Reaction[2]);
-    EXPECT_NEAR(p.Results.BeamReactions[1].Reaction[1], 5.875, 1e-5);
-    EXPECT_NEAR(p.Results.BeamReactions[1].Reaction[2], 5.875, 1e-5);
+    EXPECT_NEAR(p.results().BeamReactions[2].Reaction[2], 3.75, 1e-5);
+    EXPECT_EQ(p.results().BeamLines[1].NodeLoad[2], p.results().BeamReactions[2].Reaction[2]);
+    EXPECT_NEAR(p.results().BeamReactions[1].Reaction[1], 5.875, 1e-5);
+    EXPECT_NEAR(p.results().BeamReactions[1].Reaction[2], 5.875, 1e-5);
 }
 
 TEST(BeamAnalysisOrder, RestingLineFirstTakesOneCycle) {
     Project p = test::ReadyForAnalysis(crossing(false).build());
     EXPECT_EQ(analysisOrder(p), (std::vector<int>{1, 2}));
-    EXPECT_NEAR(p.Results.BeamReactions[2].Reaction[1], 5.875, 1e-5);
+    EXPECT_NEAR(p.results().BeamReactions[2].Reaction[1], 5.875, 1e-5);
 }
 
 TEST(BeamAnalysisOrder, ChainTakesThreeCycles) {
     Project p = test::ReadyForAnalysis(test::ChainOfThree().build());
     EXPECT_EQ(analysisOrder(p), (std::vector<int>{3, 2, 1}));
-    EXPECT_NEAR(p.Results.BeamLines[2].NodeLoad[2], 3.0, 1e-5);
-    EXPECT_NEAR(p.Results.BeamLines[1].NodeLoad[2], 5.5, 1e-5);
-    EXPECT_NEAR(p.Results.BeamReactions[1].Reaction[1], 8.75, 1e-5);
-    EXPECT_NEAR(p.Results.BeamReactions[1].Reaction[2], 8.75, 1e-5);
+    EXPECT_NEAR(p.results().BeamLines[2].NodeLoad[2], 3.0, 1e-5);
+    EXPECT_NEAR(p.results().BeamLines[1].NodeLoad[2], 5.5, 1e-5);
+    EXPECT_NEAR(p.results().BeamReactions[1].Reaction[1], 8.75, 1e-5);
+    EXPECT_NEAR(p.results().BeamReactions[1].Reaction[2], 8.75, 1e-5);
 }
 
 // A resting line without load hands over a reaction of exactly 0; the carrying line is
@@ -97,8 +97,8 @@ TEST(BeamAnalysisOrder, ZeroReactionStillReleasesTheCarryingLine) {
     f.line({f.nodeAt(4, -3), f.nodeAt(4, 0), f.nodeAt(4, 3)}, {1, 2, 1}, {0, 0});
     Project p = test::ReadyForAnalysis(f.build());
     EXPECT_EQ(analysisOrder(p), (std::vector<int>{2, 1}));
-    EXPECT_EQ(p.Results.BeamLines[1].NodeLoad[2], 0.0f);
-    EXPECT_NEAR(p.Results.BeamReactions[1].Reaction[1], 4.0, 1e-5);
+    EXPECT_EQ(p.results().BeamLines[1].NodeLoad[2], 0.0f);
+    EXPECT_NEAR(p.results().BeamReactions[1].Reaction[1], 4.0, 1e-5);
 }
 
 // Two lines resting on one node of a carrying line numbered between them: line 1
@@ -112,9 +112,9 @@ TEST(BeamAnalysisOrder, ReactionsOfLinesRestingOnOneNodeAddUp) {
     f.line({f.nodeAt(4, -3), f.nodeAt(4, 0)}, {1, 2}, {2});
     Project p = test::ReadyForAnalysis(f.build());
     EXPECT_EQ(analysisOrder(p), (std::vector<int>{1, 3, 2}));
-    EXPECT_NEAR(p.Results.BeamLines[2].NodeLoad[2], 4.5, 1e-5);
-    EXPECT_NEAR(p.Results.BeamReactions[2].Reaction[1], 6.25, 1e-5);
-    EXPECT_NEAR(p.Results.BeamReactions[2].Reaction[2], 6.25, 1e-5);
+    EXPECT_NEAR(p.results().BeamLines[2].NodeLoad[2], 4.5, 1e-5);
+    EXPECT_NEAR(p.results().BeamReactions[2].Reaction[1], 6.25, 1e-5);
+    EXPECT_NEAR(p.results().BeamReactions[2].Reaction[2], 6.25, 1e-5);
 }
 
 // Two collinear lines overlapping between x = 4 and 6, each resting on the other.
@@ -149,7 +149,7 @@ TEST(BeamAnalysisFailure, LineWithOneSupport) {
     f.lineAlongX({0, 4}, {1, 1}, {1});
     f.lineAlongX({0, 3, 8}, {0, 1, 0}, {1, 1}, 5);
     Project p = test::ReadyForAnalysis(f.build());
-    ASSERT_EQ(p.Results.BeamAnalysisResults[2].SpanCount, 0);
+    ASSERT_EQ(p.results().BeamAnalysisResults[2].SpanCount, 0);
     expectBadData(p, "fewer than two supports");
 }
 

@@ -33,14 +33,14 @@ Project build(const ContinuousCase& c, int* line) {
     Project p = test::ReadyForAnalysis(f.build());
     for (std::size_t k = 0; k < c.loads.size(); ++k) {
         const int pos = static_cast<int>(k) + 1;
-        p.NodeRecords[p.Results.BeamLines[*line].NodeNo[pos]].PointLoad = c.loads[k];
-        if (c.status[k] == 1) p.Results.BeamLines[*line].NodeLoad[pos] = c.loads[k];
+        p.NodeRecords[p.results().BeamLines[*line].NodeNo[pos]].PointLoad = c.loads[k];
+        if (c.status[k] == 1) p.results().BeamLines[*line].NodeLoad[pos] = c.loads[k];
     }
     return p;
 }
 
 void expectResults(const Project& p, int line, const ContinuousCase& c) {
-    const BeamAnalysisResult& r = p.Results.BeamAnalysisResults[line];
+    const BeamAnalysisResult& r = p.results().BeamAnalysisResults[line];
     ASSERT_EQ(r.SpanCount + 2, static_cast<int>(c.ml.size()));
     for (int s = 0; s < static_cast<int>(c.ml.size()); ++s) {
         SCOPED_TRACE(s);
@@ -49,7 +49,7 @@ void expectResults(const Project& p, int line, const ContinuousCase& c) {
         EXPECT_NEAR(r.VLeft[s], c.vl[s], 2e-5);
         EXPECT_NEAR(r.VRight[s], c.vr[s], 2e-5);
     }
-    const BeamSupports& sup = p.Results.BeamReactions[line];
+    const BeamSupports& sup = p.results().BeamReactions[line];
     ASSERT_EQ(sup.SupportCount, static_cast<int>(c.reactions.size()));
     for (int k = 1; k <= sup.SupportCount; ++k) EXPECT_NEAR(sup.Reaction[k], c.reactions[k - 1], 2e-5) << k;
 }

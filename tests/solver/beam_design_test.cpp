@@ -125,7 +125,7 @@ Project designed(ProjectBuilder f, int barKind = 1) {
     Project p = test::ReadyForAnalysis(f.build());
     p.Parameters.fcu = 173;
     p.Parameters.BeamMainType = static_cast<uint8_t>(barKind);
-    DesignParameters& d = p.Results.Design;
+    DesignParameters& d = p.results().Design;
     d.kRB = 0.384f, d.jRB = 0.872f, d.RRB = 10.85f, d.fsRB = 1200;
     d.kDB = 0.3073f, d.jDB = 0.8976f, d.RDB = 8.948f, d.fsDB = 1500;
     BeamAnalysis(p, {});
@@ -138,7 +138,7 @@ TEST(BeamDesignRun, SpanWithoutOverhangs) {
     ProjectBuilder f;
     f.lineAlongX({0, 5}, {1, 1}, {0.8f});
     const Project p = designed(f);
-    const BeamDesignResult& d = p.Results.BeamDesignResults[1];
+    const BeamDesignResult& d = p.results().BeamDesignResults[1];
     EXPECT_NEAR(d.AsBotMid[1], 6.457, 1e-3);
     EXPECT_EQ(d.AsTopMid[1], 0.0f);
     EXPECT_EQ(d.AsBotLeft[1], 0.0f);
@@ -159,7 +159,7 @@ TEST(BeamDesignRun, OverhangsAreDesigned) {
     ProjectBuilder f;
     f.lineAlongX({0, 1, 5, 6}, {0, 1, 1, 0}, {1, 1, 1});
     const Project p = designed(f);
-    const BeamDesignResult& d = p.Results.BeamDesignResults[1];
+    const BeamDesignResult& d = p.results().BeamDesignResults[1];
     EXPECT_NEAR(d.AsTopRight[0], 1.291, 1e-3);
     EXPECT_NEAR(d.AsTopLeft[1], 1.291, 1e-3);
     EXPECT_NEAR(d.AsTopRight[1], 1.291, 1e-3);
@@ -179,8 +179,8 @@ TEST(BeamDesignRun, DeformedBarsStirrupsWithRoundBarStress) {
     f.lineAlongX({0, 5}, {1, 1}, {0.64f});
     f.lineAlongX({0, 5}, {1, 1}, {2.0f}, 10);
     const Project p = designed(f, 2);
-    EXPECT_NEAR(p.Results.BeamDesignResults[1].AsBotMid[1], 4.015, 1e-3);
-    EXPECT_NEAR(p.Results.BeamDesignResults[2].StirLeft6[1], 0.11536, 1e-4);
+    EXPECT_NEAR(p.results().BeamDesignResults[1].AsBotMid[1], 4.015, 1e-3);
+    EXPECT_NEAR(p.results().BeamDesignResults[2].StirLeft6[1], 0.11536, 1e-4);
 }
 
 TEST(BeamDesignRun, BarKindOtherThanOneOrTwoFailsTheRun) {
@@ -207,10 +207,10 @@ TEST(BeamDesignRun, SeveralSectionsUseTheFirstSectionType) {
     p.Beams[1].SecType[2] = 1;
     p.Parameters.fcu = 173;
     p.Parameters.BeamMainType = 1;
-    p.Results.Design = {0, 0, 0.384f, 0.872f, 10.85f, 0, 0, 0, 1200, 0, 0, 0, 0, 0};
+    p.results().Design = {0, 0, 0.384f, 0.872f, 10.85f, 0, 0, 0, 1200, 0, 0, 0, 0, 0};
     BeamAnalysis(p, {});
     BeamDesign(p);
-    EXPECT_NEAR(p.Results.BeamDesignResults[1].AsBotMid[1], 2500 / (1200 * 0.872 * 0.47), 1e-3);
+    EXPECT_NEAR(p.results().BeamDesignResults[1].AsBotMid[1], 2500 / (1200 * 0.872 * 0.47), 1e-3);
 }
 
 // The empty section type 0 has no depth: its steel would come out negative.
@@ -221,8 +221,8 @@ TEST(BeamDesignRun, SectionWithoutDepthFailsTheRun) {
     p.Beams[1].SecType[1] = 0;
     p.Parameters.fcu = 173;
     p.Parameters.BeamMainType = 1;
-    p.Results.Design.kRB = 0.384f, p.Results.Design.jRB = 0.872f;
-    p.Results.Design.RRB = 10.85f, p.Results.Design.fsRB = 1200;
+    p.results().Design.kRB = 0.384f, p.results().Design.jRB = 0.872f;
+    p.results().Design.RRB = 10.85f, p.results().Design.fsRB = 1200;
     BeamAnalysis(p, {});
     try {
         BeamDesign(p);

@@ -39,8 +39,8 @@ TEST(BeamProperty, ReactionsBalanceAndMomentsMatchTheThreeMomentEquation) {
     for (int i = 1; i <= static_cast<int>(lines.size()); ++i) {
         const GeneratedLine& g = lines[i - 1];
         const Reference ref = test::solve(g);
-        const BeamAnalysisResult& r = p.Results.BeamAnalysisResults[i];
-        const BeamSupports& sup = p.Results.BeamReactions[i];
+        const BeamAnalysisResult& r = p.results().BeamAnalysisResults[i];
+        const BeamSupports& sup = p.results().BeamReactions[i];
         ASSERT_EQ(sup.SupportCount, static_cast<int>(ref.moments.size()));
 
         // Scale of the line's forces and moments: all its load, and that load on the

@@ -19,9 +19,9 @@ namespace {
 // The beam stage as the run does it, then the columns.
 std::vector<int> runBeamsAndColumns(Project& p) {
     const int beams = p.Heading.BeamCount;
-    p.Results.BeamLines.reset(beams);
-    p.Results.BeamAnalysisResults.reset(beams);
-    p.Results.BeamDesignResults.reset(beams);
+    p.results().BeamLines.reset(beams);
+    p.results().BeamAnalysisResults.reset(beams);
+    p.results().BeamDesignResults.reset(beams);
     BeamTakedown(p);
     std::vector<int> order;
     BeamAnalysis(p, [&](const std::string& t) { order.push_back(std::stoi(t.substr(t.rfind(' ') + 1))); });
@@ -67,11 +67,11 @@ TEST(RealFloor, SecondaryBeamOnTwoGirdersWithOverhangAndWalls) {
     p.Parameters.fcu = 173;
     p.Parameters.BeamMainType = kBarDB;
     p.Parameters.ColMainType = kBarDB;
-    p.Results.Design = {64.875f, 10.259f, 0.3568f, 0.8811f, 10.196f, 0.3073f, 0.8976f, 8.948f,
+    p.results().Design = {64.875f, 10.259f, 0.3568f, 0.8811f, 10.196f, 0.3073f, 0.8976f, 8.948f,
                         1200, 1500, 960, 1200, 3.814f, 6.971f};
 
     EXPECT_EQ(runBeamsAndColumns(p), (std::vector<int>{3, 4, 5, 1, 2}));
-    const auto& res = p.Results;
+    const auto& res = p.results();
     EXPECT_NEAR(res.BeamReactions[3].Reaction[1], 3.576, 1e-5);
     EXPECT_NEAR(res.BeamReactions[3].Reaction[2], 3.576, 1e-5);
     EXPECT_NEAR(res.BeamReactions[1].Reaction[1], 2.556, 1e-5);

@@ -34,14 +34,14 @@ TEST_P(SingleSpan, ShearsMomentsAndReactions) {
     const int line = f.lineAlongX(c.xs, c.status, c.seg);
     Project p = test::ReadyForAnalysis(f.build());
     for (std::size_t k = 0; k < c.loads.size(); ++k) {
-        const int node = p.Results.BeamLines[line].NodeNo[static_cast<int>(k) + 1];
+        const int node = p.results().BeamLines[line].NodeNo[static_cast<int>(k) + 1];
         p.NodeRecords[node].PointLoad = c.loads[k];
         // A column holds its own point load as the takedown puts it.
-        if (c.status[k] == 1) p.Results.BeamLines[line].NodeLoad[static_cast<int>(k) + 1] = c.loads[k];
+        if (c.status[k] == 1) p.results().BeamLines[line].NodeLoad[static_cast<int>(k) + 1] = c.loads[k];
     }
     BeamAnalysis(p, {});
 
-    const BeamAnalysisResult& r = p.Results.BeamAnalysisResults[line];
+    const BeamAnalysisResult& r = p.results().BeamAnalysisResults[line];
     ASSERT_EQ(r.SpanCount, 1);
     for (int s = 0; s <= 2; ++s) {
         SCOPED_TRACE(s);
@@ -50,7 +50,7 @@ TEST_P(SingleSpan, ShearsMomentsAndReactions) {
         EXPECT_NEAR(r.MLeft[s], c.ml[s], 1e-5);
         EXPECT_NEAR(r.MRight[s], c.mr[s], 1e-5);
     }
-    const BeamSupports& sup = p.Results.BeamReactions[line];
+    const BeamSupports& sup = p.results().BeamReactions[line];
     ASSERT_EQ(sup.SupportCount, 2);
     EXPECT_NEAR(sup.Reaction[1], c.reactions[0], 1e-5);
     EXPECT_NEAR(sup.Reaction[2], c.reactions[1], 1e-5);
@@ -106,7 +106,7 @@ TEST(SingleSpan, ZeroLengthSegmentAddsNodeLoadsOnly) {
     const int line = f.line({a, b, c, d}, {1, 0, 0, 1}, {1, 5, 1});
     Project p = test::ReadyForAnalysis(f.build());
     BeamAnalysis(p, {});
-    const BeamAnalysisResult& r = p.Results.BeamAnalysisResults[line];
+    const BeamAnalysisResult& r = p.results().BeamAnalysisResults[line];
     // 2 t at 2 m and 1 t/m over 6 m.
     EXPECT_NEAR(r.VLeft[1], 2.0 * 4 / 6 + 3, 1e-5);
     EXPECT_NEAR(r.VRight[1], -(2.0 * 2 / 6 + 3), 1e-5);
@@ -120,7 +120,7 @@ TEST(SingleSpan, SupportMissingFromTheLineFailsTheRun) {
     ProjectBuilder f;
     const int line = f.lineAlongX({0, 1, 5}, {0, 1, 1}, {1, 1});
     Project p = test::ReadyForAnalysis(f.build());
-    p.Results.BeamReactions[line].SupportNode[2] = 99;
+    p.results().BeamReactions[line].SupportNode[2] = 99;
     try {
         BeamAnalysis(p, {});
         FAIL();

@@ -25,20 +25,20 @@ TEST(SpanMax, UniformLoadPeaksAtMidspan) {
     Project p = test::ReadyForAnalysis(f.build());
     BeamAnalysis(p, {});
     // M = 5x - x^2: 6.25 t-m at 2.5 m.
-    EXPECT_NEAR(p.Results.BeamAnalysisResults[line].MMax[1], 6.25, 1e-5);
-    EXPECT_FLOAT_EQ(p.Results.BeamAnalysisResults[line].XMax[1], 2.5f);
+    EXPECT_NEAR(p.results().BeamAnalysisResults[line].MMax[1], 6.25, 1e-5);
+    EXPECT_FLOAT_EQ(p.results().BeamAnalysisResults[line].XMax[1], 2.5f);
 }
 
 TEST(SpanMax, PointLoadPeaksAtItsNode) {
     ProjectBuilder f;
     const int line = f.lineAlongX({0, 2, 6}, {1, 0, 1}, {0, 0});
     Project p = test::ReadyForAnalysis(f.build());
-    p.NodeRecords[p.Results.BeamLines[line].NodeNo[2]].PointLoad = 2;
+    p.NodeRecords[p.results().BeamLines[line].NodeNo[2]].PointLoad = 2;
     BeamAnalysis(p, {});
     // 4/3 * 2 = 2.667 t-m at the node, the last sample of the first segment; the
     // moments after it fall.
-    EXPECT_NEAR(p.Results.BeamAnalysisResults[line].MMax[1], 8.0 / 3, 1e-5);
-    EXPECT_FLOAT_EQ(p.Results.BeamAnalysisResults[line].XMax[1], 2.0f);
+    EXPECT_NEAR(p.results().BeamAnalysisResults[line].MMax[1], 8.0 / 3, 1e-5);
+    EXPECT_FLOAT_EQ(p.results().BeamAnalysisResults[line].XMax[1], 2.0f);
 }
 
 // A span hogging throughout, at a constant moment: the first of the equal largest
@@ -47,11 +47,11 @@ TEST(SpanMax, HoggingSpanKeepsTheFirstOfEqualSamples) {
     ProjectBuilder f;
     const int line = f.lineAlongX({0, 2, 3, 5}, {0, 1, 1, 0}, {0, 0, 0});
     Project p = test::ReadyForAnalysis(f.build());
-    const BeamLine& bl = p.Results.BeamLines[line];
+    const BeamLine& bl = p.results().BeamLines[line];
     p.NodeRecords[bl.NodeNo[1]].PointLoad = 10;
     p.NodeRecords[bl.NodeNo[4]].PointLoad = 10;
     BeamAnalysis(p, {});
-    const BeamAnalysisResult& r = p.Results.BeamAnalysisResults[line];
+    const BeamAnalysisResult& r = p.results().BeamAnalysisResults[line];
     EXPECT_FLOAT_EQ(r.MLeft[1], -20.0f);
     EXPECT_FLOAT_EQ(r.MMax[1], -20.0f);
     EXPECT_FLOAT_EQ(r.XMax[1], 0.0f);
@@ -66,14 +66,14 @@ TEST(SpanMax, LoadsOnSupportsChangeNothing) {
     ProjectBuilder f;
     const int line = f.lineAlongX({0, 5}, {1, 1}, {2});
     Project p = test::ReadyForAnalysis(f.build());
-    BeamLine& bl = p.Results.BeamLines[line];
+    BeamLine& bl = p.results().BeamLines[line];
     p.NodeRecords[bl.NodeNo[1]].PointLoad = 4;
     p.NodeRecords[bl.NodeNo[2]].PointLoad = 6;
     bl.NodeLoad[1] = 4;
     bl.NodeLoad[2] = 6;
     BeamAnalysis(p, {});
-    EXPECT_NEAR(p.Results.BeamAnalysisResults[line].MMax[1], 6.25, 1e-5);
-    EXPECT_FLOAT_EQ(p.Results.BeamAnalysisResults[line].XMax[1], 2.5f);
+    EXPECT_NEAR(p.results().BeamAnalysisResults[line].MMax[1], 6.25, 1e-5);
+    EXPECT_FLOAT_EQ(p.results().BeamAnalysisResults[line].XMax[1], 2.5f);
 }
 
 // Two 4 m spans under 1 t/m: the second span starts at -2 t-m with 2.5 t and peaks
@@ -83,7 +83,7 @@ TEST(SpanMax, SecondSpanMeasuredFromItsOwnSupport) {
     const int line = f.lineAlongX({0, 4, 8}, {1, 1, 1}, {1, 1});
     Project p = test::ReadyForAnalysis(f.build());
     BeamAnalysis(p, {});
-    const BeamAnalysisResult& r = p.Results.BeamAnalysisResults[line];
+    const BeamAnalysisResult& r = p.results().BeamAnalysisResults[line];
     EXPECT_NEAR(r.MMax[1], 1.125, 1e-5);
     EXPECT_FLOAT_EQ(r.XMax[1], 1.5f);
     EXPECT_NEAR(r.MMax[2], 1.125, 1e-5);
@@ -95,10 +95,10 @@ TEST(SpanMax, LineAlongY) {
     ProjectBuilder f;
     const int line = f.line({f.nodeAt(3, 1), f.nodeAt(3, 6)}, {1, 1}, {2});
     Project p = test::ReadyForAnalysis(f.build());
-    ASSERT_TRUE(p.Results.BeamLines[line].Vertical);
+    ASSERT_TRUE(p.results().BeamLines[line].Vertical);
     BeamAnalysis(p, {});
-    EXPECT_NEAR(p.Results.BeamAnalysisResults[line].MMax[1], 6.25, 1e-5);
-    EXPECT_FLOAT_EQ(p.Results.BeamAnalysisResults[line].XMax[1], 2.5f);
+    EXPECT_NEAR(p.results().BeamAnalysisResults[line].MMax[1], 6.25, 1e-5);
+    EXPECT_FLOAT_EQ(p.results().BeamAnalysisResults[line].XMax[1], 2.5f);
 }
 
 // A line running along neither axis has no distances to measure.
@@ -117,9 +117,9 @@ TEST(SpanMax, SlantingLineFailsTheRun) {
 // The search written plainly, sample table and three passes as the rule gives them,
 // every value stored as a 32-bit real at once.
 std::vector<std::pair<float, float>> plainSpanMaxima(const Project& p, int line) {
-    const BeamLine& bl = p.Results.BeamLines[line];
-    const BeamAnalysisResult& r = p.Results.BeamAnalysisResults[line];
-    const BeamSupports& sup = p.Results.BeamReactions[line];
+    const BeamLine& bl = p.results().BeamLines[line];
+    const BeamAnalysisResult& r = p.results().BeamAnalysisResults[line];
+    const BeamSupports& sup = p.results().BeamReactions[line];
     auto c = [&](int pos) { return bl.Coords[pos].X; };
     auto round = [](double v) { return static_cast<long long>(roundHalfEven(v)); };
     std::vector<std::pair<float, float>> out;
@@ -203,7 +203,7 @@ TEST(SpanMax, SameBitsAsThePlainSearch) {
     BeamAnalysis(p, {});
     for (int line = 1; line <= p.Heading.BeamCount; ++line) {
         const auto plain = plainSpanMaxima(p, line);
-        const BeamAnalysisResult& r = p.Results.BeamAnalysisResults[line];
+        const BeamAnalysisResult& r = p.results().BeamAnalysisResults[line];
         for (int s = 1; s <= r.SpanCount; ++s) {
             ASSERT_EQ(std::bit_cast<uint32_t>(r.MMax[s]), std::bit_cast<uint32_t>(plain[s - 1].first))
                 << "line " << line << " span " << s;

@@ -23,8 +23,8 @@ TEST(ColumnLoads, ReactionsOfStandingLinesPlusPointLoad) {
     Project p = test::ReadyForAnalysis(f.build());
     BeamAnalysis(p, {});
     FindLoadColumn(p);
-    const auto& loads = p.Results.ColumnLoads;
-    ASSERT_EQ(p.Results.ColumnCount, 4);
+    const auto& loads = p.results().ColumnLoads;
+    ASSERT_EQ(p.results().ColumnCount, 4);
     // Ascending node numbers: (0,0) 1, (12,0) 3, (6,8) 5, (12,4) 6.
     EXPECT_EQ(loads[1].Node, f.nodeAt(0, 0));
     EXPECT_NEAR(loads[1].Load, 8.75 + 2, 1e-5);
@@ -49,11 +49,11 @@ TEST(ColumnLoads, TwoLinesOnOneColumnAndAColumnAlone) {
     p.NodeRecords[alone].Status = 1;
     BeamAnalysis(p, {});
     FindLoadColumn(p);
-    ASSERT_EQ(p.Results.ColumnCount, 4);
-    EXPECT_EQ(p.Results.ColumnLoads[2].Node, corner);
-    EXPECT_NEAR(p.Results.ColumnLoads[2].Load, 2 + 2 + 0.5, 1e-5);
-    EXPECT_EQ(p.Results.ColumnLoads[4].Node, alone);
-    EXPECT_EQ(p.Results.ColumnLoads[4].Load, 7.0f);
+    ASSERT_EQ(p.results().ColumnCount, 4);
+    EXPECT_EQ(p.results().ColumnLoads[2].Node, corner);
+    EXPECT_NEAR(p.results().ColumnLoads[2].Load, 2 + 2 + 0.5, 1e-5);
+    EXPECT_EQ(p.results().ColumnLoads[4].Node, alone);
+    EXPECT_EQ(p.results().ColumnLoads[4].Load, 7.0f);
 }
 
 TEST(ColumnLoads, NoColumns) {
@@ -61,9 +61,9 @@ TEST(ColumnLoads, NoColumns) {
     f.nodeAt(0, 0);
     Project p = test::ReadyForAnalysis(f.build());
     ColumnSolve(p);
-    EXPECT_EQ(p.Results.ColumnCount, 0);
-    EXPECT_EQ(p.Results.ColumnLoads.count(), 0);
-    EXPECT_EQ(p.Results.ColumnResults.count(), 0);
+    EXPECT_EQ(p.results().ColumnCount, 0);
+    EXPECT_EQ(p.results().ColumnLoads.count(), 0);
+    EXPECT_EQ(p.results().ColumnResults.count(), 0);
 }
 
 // One column at node 1 with the load given, section 1, and the column stresses of
@@ -75,8 +75,8 @@ Project oneColumn(float loadT, int barKind, float sideA = 0.30f, float sideB = 0
     Project p = test::ReadyForAnalysis(f.build());
     p.Parameters.fcu = 173;
     p.Parameters.ColMainType = static_cast<uint8_t>(barKind);
-    p.Results.Design.fsColRB = 960;
-    p.Results.Design.fsColDB = 1200;
+    p.results().Design.fsColRB = 960;
+    p.results().Design.fsColDB = 1200;
     ColumnSolve(p);
     return p;
 }
@@ -85,7 +85,7 @@ Project oneColumn(float loadT, int barKind, float sideA = 0.30f, float sideB = 0
 // 9 sq.cm: 8 x 12, 6 x 15, 4 x 19 and 4 x 25 mm (raised from 2); no 16 or 20 mm.
 TEST(ColumnDesign, MinimumSteelRoundBars) {
     const Project p = oneColumn(30, 1);
-    const ColumnDesignResult& c = p.Results.ColumnResults[1];
+    const ColumnDesignResult& c = p.results().ColumnResults[1];
     EXPECT_EQ(c.Node, 1);
     EXPECT_FLOAT_EQ(c.P, 30000.0f);
     EXPECT_FLOAT_EQ(c.AsReq, 9.0f);
@@ -105,7 +105,7 @@ TEST(ColumnDesign, MinimumSteelRoundBars) {
 // 24 x 12, 14 x 16, 9 x 20 and 6 x 25 mm.
 TEST(ColumnDesign, RequiredSteelDeformedBars) {
     const Project p = oneColumn(60, 2);
-    const ColumnDesignResult& c = p.Results.ColumnResults[1];
+    const ColumnDesignResult& c = p.results().ColumnResults[1];
     EXPECT_NEAR(c.AsReq, 26.386, 1e-3);
     EXPECT_EQ(c.BarCount[1], 24);
     EXPECT_EQ(c.BarCount[2], 0);
@@ -120,7 +120,7 @@ TEST(ColumnDesign, RequiredSteelDeformedBars) {
 // 25 mm bars; 9 mm at 0.192 for 12 mm bars and the least side 0.30 for 25 mm bars.
 TEST(ColumnDesign, TieSpacings) {
     const Project p = oneColumn(30, 1);
-    const ColumnDesignResult& c = p.Results.ColumnResults[1];
+    const ColumnDesignResult& c = p.results().ColumnResults[1];
     EXPECT_FLOAT_EQ(c.TieSpacing[1], 0.192f);
     EXPECT_FLOAT_EQ(c.TieSpacing[6], 0.288f);
     EXPECT_FLOAT_EQ(c.TieSpacing[7], 0.192f);
@@ -130,8 +130,8 @@ TEST(ColumnDesign, TieSpacings) {
 // A 0.50 x 0.25 column takes its shorter side 0.25 for the ties of 25 mm bars.
 TEST(ColumnDesign, LeastSideOfARectangle) {
     const Project p = oneColumn(30, 1, 0.50f, 0.25f);
-    EXPECT_FLOAT_EQ(p.Results.ColumnResults[1].TieSpacing[6], 0.25f);
-    EXPECT_FLOAT_EQ(p.Results.ColumnResults[1].TieSpacing[12], 0.25f);
+    EXPECT_FLOAT_EQ(p.results().ColumnResults[1].TieSpacing[6], 0.25f);
+    EXPECT_FLOAT_EQ(p.results().ColumnResults[1].TieSpacing[12], 0.25f);
 }
 
 // Steel of exactly 8 bar areas of 12 mm needs 9 bars. The minimum steel of a section
@@ -141,8 +141,8 @@ TEST(ColumnDesign, ExactMultipleTakesOneBarMore) {
     float side = 0.0905142856f;
     for (int step = 0; step < 200; ++step, side = std::nextafter(side, 1.0f)) {
         const Project p = oneColumn(1, 2, side, 1.0f);
-        if (p.Results.ColumnResults[1].AsReq != eightBars) continue;
-        EXPECT_EQ(p.Results.ColumnResults[1].BarCount[1], 9);
+        if (p.results().ColumnResults[1].AsReq != eightBars) continue;
+        EXPECT_EQ(p.results().ColumnResults[1].BarCount[1], 9);
         return;
     }
     FAIL() << "no side gives exactly 8 bar areas";

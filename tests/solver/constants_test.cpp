@@ -11,7 +11,7 @@ TEST(PropertySolve, WorkedExample) {
     Project p;
     p.Parameters = test::ExampleParameters();
     PropertySolve(p);
-    const DesignParameters& d = p.Results.Design;
+    const DesignParameters& d = p.results().Design;
     EXPECT_FLOAT_EQ(d.fc, 64.875f);
     // n = 2040000 / (2.323^1.5 x 4270 x sqrt(173)) = 2040000 / 198852.2
     EXPECT_NEAR(d.n, 10.259, 0.0005);
@@ -38,7 +38,7 @@ TEST(PropertySolve, ZeroYieldGivesKOne) {
     p.Parameters.fyRB = 0;
     p.Parameters.fyDB = 0;
     ASSERT_NO_THROW(PropertySolve(p));
-    const DesignParameters& d = p.Results.Design;
+    const DesignParameters& d = p.results().Design;
     EXPECT_EQ(d.kRB, 1.0f);
     EXPECT_EQ(d.kDB, 1.0f);
     EXPECT_FLOAT_EQ(d.jRB, 2.0f / 3.0f);
@@ -85,8 +85,8 @@ TEST(PropertySolve, ConstantsBeforeTheFaultStay) {
     p.Parameters = test::ExampleParameters();
     p.Parameters.CF = 0;  // fc = 0: k divides by n x fc
     EXPECT_THROW(PropertySolve(p), RunError);
-    EXPECT_EQ(p.Results.Design.fc, 0.0f);
-    EXPECT_NEAR(p.Results.Design.n, 10.259, 0.0005);
-    EXPECT_FLOAT_EQ(p.Results.Design.fsRB, 1200);
-    EXPECT_EQ(p.Results.Design.kRB, 0.0f);
+    EXPECT_EQ(p.results().Design.fc, 0.0f);
+    EXPECT_NEAR(p.results().Design.n, 10.259, 0.0005);
+    EXPECT_FLOAT_EQ(p.results().Design.fsRB, 1200);
+    EXPECT_EQ(p.results().Design.kRB, 0.0f);
 }

@@ -9,6 +9,7 @@
 #include <new>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "common/runerror.h"
 #include "solver/run.h"
@@ -152,7 +153,7 @@ TEST(RunRefusesUnsoundInput, TenMetresIsStillAThickness) {
     p.Slabs[3].Thickness = 10;
     std::string error;
     ASSERT_TRUE(RunDesign(p, {}, &error)) << error;
-    EXPECT_EQ(p.Results.SlabResults[3].Thickness, 10.0f);
+    EXPECT_EQ(p.results().SlabResults[3].Thickness, 10.0f);
 }
 
 // -- the results a run leaves --
@@ -179,15 +180,15 @@ Project DesignedExample() {
 TEST(CheckedResults, SoundResultsPass) {
     const Project p = DesignedExample();
     ASSERT_TRUE(p.ResultsValid);
-    ASSERT_EQ(p.Results.SlabResults[2].As[1], 0.0f);
-    ASSERT_EQ(p.Results.BeamDesignResults[2].StirLeft6[0], 0.0f);
-    ASSERT_EQ(p.Results.ColumnResults[1].Pg[2], 0.0f);
+    ASSERT_EQ(p.results().SlabResults[2].As[1], 0.0f);
+    ASSERT_EQ(p.results().BeamDesignResults[2].StirLeft6[0], 0.0f);
+    ASSERT_EQ(p.results().ColumnResults[1].Pg[2], 0.0f);
     EXPECT_NO_THROW(CheckDesignResults(p));
 }
 
 TEST_P(CheckedResults, UnsoundFiguresAreRefused) {
     Project p = DesignedExample();
-    GetParam().spoil(p.Results);
+    GetParam().spoil(p.results());
     EXPECT_THROW(CheckDesignResults(p), RunError);
 }
 
@@ -235,7 +236,24 @@ TEST(RunOfLargeFloors, SixteenThousandSlabs) {
     EXPECT_EQ(t.HorizontalEdgeCount, 32768);
     EXPECT_EQ(t.VerticalEdgeCount, 32768);
 
-    EXPECT_EQ(p.Results.ColumnCount, 16641);
+    EXPECT_EQ(p.results().ColumnCount, 16641);
     const double loads = test::FloorLoad(p);
     EXPECT_NEAR(test::ColumnLoadSum(p), loads, 1e-5 * loads);
+}
+
+// A run replaces the results whatever its end: the windows that show them are told once,
+// when the run is over (with ResultsValid as the run left it), never part way.
+TEST(RunTellsTheListeners, OnceAtTheEndOfARunThatSucceedsOrFails) {
+    for (const bool fails : {false, true}) {
+        Project p = test::SmallFloor();
+        std::vector<bool> told;
+        p.Listeners.add([&] { told.push_back(p.results().ResultsValid); });
+        RunObserver o;
+        o.status = [&](const std::string& text) {
+            EXPECT_TRUE(told.empty()) << text;
+            if (fails && text == "ออกแบบเสา") throw RunError(RunErrorKind::BadData, "stopped");
+        };
+        EXPECT_EQ(RunDesign(p, o), !fails);
+        EXPECT_EQ(told, std::vector<bool>{!fails}) << (fails ? "failed run" : "run");
+    }
 }

@@ -35,7 +35,7 @@ Project WithConstants(const ProjectBuilder& f) {
 
 const SlabResult& solved(Project& p, int slab = 1) {
     SlabSolve(p);
-    return p.Results.SlabResults[slab];
+    return p.results().SlabResults[slab];
 }
 
 // Neighbours of the slab (x0, y0)-(x1, y1) on the sides that are not in `open`.
@@ -402,7 +402,7 @@ TEST(SlabThicknessLoop, ACoverAsDeepAsTheFirstTrialStillGrows) {
     Project p = WithConstants(f);
     p.Parameters.Cover = 0.08f;
     const SlabResult& r = solved(p);
-    const SlabSpanSteps span = SlabSpan(r.LengthX, r.LengthY, 15, p.Parameters.SlabMainType, p.Results.Design);
+    const SlabSpanSteps span = SlabSpan(r.LengthX, r.LengthY, 15, p.Parameters.SlabMainType, p.results().Design);
     EXPECT_TRUE(SlabDepth(span, r.Thickness, r.Load, 0.08f).DepthSuffices());
     const float thinner = r.Thickness - 0.01f;
     EXPECT_FALSE(SlabDepth(span, thinner, toSingle(0.3 + 2.4 * thinner), 0.08f).DepthSuffices());
@@ -495,8 +495,8 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"ZeroWidth", [](Project& p) { p.Nodes[2].X = 0; p.Nodes[3].X = 0; }},
         FaultCase{"NotANumber", [](Project& p) { p.Nodes[7].Y = std::nanf(""); }},
         FaultCase{"Infinite", [](Project& p) { p.Nodes[6].X = INFINITY; p.Nodes[7].X = INFINITY; }},
-        FaultCase{"ZeroResistance", [](Project& p) { p.Results.Design.RRB = 0; }},
-        FaultCase{"NegativeResistance", [](Project& p) { p.Results.Design.RRB = -10; }},
+        FaultCase{"ZeroResistance", [](Project& p) { p.results().Design.RRB = 0; }},
+        FaultCase{"NegativeResistance", [](Project& p) { p.results().Design.RRB = -10; }},
         FaultCase{"ThicknessPassesTenMetres", [](Project& p) { p.Slabs[2].LiveLoad = 1e5f; }},
         FaultCase{"NegativeLoad", [](Project& p) { p.Slabs[1].LiveLoad = -5; }},
         FaultCase{"UnknownBarKind", [](Project& p) { p.Parameters.SlabMainType = 3; }},
@@ -511,16 +511,16 @@ TEST(SlabSolve, SlabsBeforeTheFaultKeepTheirResults) {
     Project p = WithConstants(f);
     EXPECT_THROW(SlabSolve(p), RunError);
     // Class 4 with side E continuous: Cmax = p11(0.8) = 0.074, so 0.11 m (dreq 0.0809 <= 0.085).
-    EXPECT_NEAR(p.Results.SlabResults[1].Thickness, 0.11, 1e-6);
-    EXPECT_EQ(p.Results.SlabResults[1].EdgeCase, "ไม่ต่อเนื่องด้าน S, W, N");
+    EXPECT_NEAR(p.results().SlabResults[1].Thickness, 0.11, 1e-6);
+    EXPECT_EQ(p.results().SlabResults[1].EdgeCase, "ไม่ต่อเนื่องด้าน S, W, N");
 }
 
 TEST(SlabSolve, NoSlabsLeaveSlotZeroOnly) {
     ProjectBuilder f;
     Project p = WithConstants(f);
-    p.Results.SlabResults.reset(5);
+    p.results().SlabResults.reset(5);
     SlabSolve(p);
-    EXPECT_EQ(p.Results.SlabResults.count(), 0);
+    EXPECT_EQ(p.results().SlabResults.count(), 0);
 }
 
 // -- the index of sides against the plain loop over all slabs --
@@ -618,11 +618,11 @@ TEST(RunDesign, CompletedRunSetsResultsValid) {
         p.NodeRecords[n].Status = kNodeColumn;
         p.NodeRecords[n].ColSecType = 1;
     }
-    p.Results.Design = {};
+    p.results().Design = {};
     EXPECT_TRUE(RunDesign(p, {}));
     EXPECT_TRUE(p.ResultsValid);
-    EXPECT_NEAR(p.Results.Design.RRB, 10.196, 0.0005);
-    EXPECT_NEAR(p.Results.SlabResults[1].As[6], 6.97, 0.005);
-    EXPECT_EQ(p.Results.BeamLines.count(), 1);
-    EXPECT_EQ(p.Results.ColumnCount, 2);
+    EXPECT_NEAR(p.results().Design.RRB, 10.196, 0.0005);
+    EXPECT_NEAR(p.results().SlabResults[1].As[6], 6.97, 0.005);
+    EXPECT_EQ(p.results().BeamLines.count(), 1);
+    EXPECT_EQ(p.results().ColumnCount, 2);
 }

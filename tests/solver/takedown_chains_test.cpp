@@ -30,7 +30,7 @@ TEST_P(ChainTest, NodesInOrder) {
     f.beam(c.a, c.b);
     Project p = f.build();
     FindNodeEachSpan(p);
-    const BeamLine& l = p.Results.BeamLines[1];
+    const BeamLine& l = p.results().BeamLines[1];
     const int count = static_cast<int>(c.chain.size());
     ASSERT_EQ(l.NodeCount, count);
     EXPECT_EQ(l.SegmentCount, count - 1);
@@ -70,15 +70,15 @@ TEST(FindNodeEachSpan, RebuildsEveryLineFresh) {
     f.beam(n1, n2);
     f.beam(n1, n3);
     Project p = f.build();
-    p.Results.BeamLines.reset(7);
-    p.Results.BeamLines[2].Vertical = true;
-    p.Results.BeamLines[2].SegLoad.reset(3);
+    p.results().BeamLines.reset(7);
+    p.results().BeamLines[2].Vertical = true;
+    p.results().BeamLines[2].SegLoad.reset(3);
     FindNodeEachSpan(p);
-    ASSERT_EQ(p.Results.BeamLines.count(), 2);
-    EXPECT_EQ(p.Results.BeamLines[2].NodeCount, 2);
-    EXPECT_FALSE(p.Results.BeamLines[2].Vertical);
-    EXPECT_FALSE(p.Results.BeamLines[2].SegLoad.allocated());
-    EXPECT_EQ(p.Results.BeamLines[0], BeamLine{});
+    ASSERT_EQ(p.results().BeamLines.count(), 2);
+    EXPECT_EQ(p.results().BeamLines[2].NodeCount, 2);
+    EXPECT_FALSE(p.results().BeamLines[2].Vertical);
+    EXPECT_FALSE(p.results().BeamLines[2].SegLoad.allocated());
+    EXPECT_EQ(p.results().BeamLines[0], BeamLine{});
 }
 
 TEST(FindNodeEachSpan, NoBeamLines) {
@@ -86,7 +86,7 @@ TEST(FindNodeEachSpan, NoBeamLines) {
     f.node(0, 0);
     Project p = f.build();
     FindNodeEachSpan(p);
-    EXPECT_EQ(p.Results.BeamLines.count(), 0);
+    EXPECT_EQ(p.results().BeamLines.count(), 0);
 }
 
 // A record of several sections (older files) is one line from Node(0) to
@@ -103,7 +103,7 @@ TEST(FindNodeEachSpan, SeveralSectionsAreOneLine) {
     r.Node[2] = 2;
     r.Node[3] = 4;
     FindNodeEachSpan(p);
-    const BeamLine& l = p.Results.BeamLines[1];
+    const BeamLine& l = p.results().BeamLines[1];
     ASSERT_EQ(l.NodeCount, 4);
     EXPECT_EQ(l.NodeNo[1], 1);
     EXPECT_EQ(l.NodeNo[2], 2);
@@ -145,7 +145,7 @@ TEST_P(BadLineTest, EndsTheRun) {
     } catch (const RunError& e) {
         EXPECT_EQ(e.kind(), c.kind) << e.what();
     }
-    EXPECT_EQ(p.Results.BeamLines[1].NodeCount, 2);  // lines before the bad one are built
+    EXPECT_EQ(p.results().BeamLines[1].NodeCount, 2);  // lines before the bad one are built
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -37,7 +37,7 @@ inline bool samePiece(const SegmentLoad& a, const SegmentLoad& b) {
 
 // First difference between the takedown tables of two projects, or "" when identical.
 inline std::string DiffTakedown(const Project& x, const Project& y) {
-    const DesignTables &a = x.Results, &b = y.Results;
+    const DesignTables &a = x.results(), &b = y.results();
     std::string d;
     auto check = [&](std::string s) {
         if (d.empty()) d = std::move(s);

@@ -75,7 +75,7 @@ TEST(TakedownPanel, FourBeamsWorkedByHand) {
 
     // The stage as a whole.
     BeamTakedown(p);
-    const auto& lines = p.Results.BeamLines;
+    const auto& lines = p.results().BeamLines;
     ASSERT_EQ(lines.count(), 4);
     EXPECT_EQ(values(lines[1].NodeNo), (std::vector<int16_t>{0, 1, 5, 2}));
     EXPECT_EQ(values(lines[2].NodeNo), (std::vector<int16_t>{0, 4, 3}));
@@ -99,14 +99,14 @@ TEST(TakedownPanel, FourBeamsWorkedByHand) {
     const std::vector<int16_t> supports[] = {{0, 1, 2}, {0, 4, 3}, {0, 1, 4}, {0, 2, 3}};
     for (int i = 1; i <= 4; ++i) {
         SCOPED_TRACE(i);
-        const BeamAnalysisResult& r = p.Results.BeamAnalysisResults[i];
+        const BeamAnalysisResult& r = p.results().BeamAnalysisResults[i];
         EXPECT_FALSE(r.LeftOverhang);
         EXPECT_FALSE(r.RightOverhang);
         EXPECT_EQ(r.SpanCount, 1);
         EXPECT_EQ(values(r.SpanLength), (std::vector<float>{0, span[i - 1], 0}));
-        EXPECT_EQ(p.Results.BeamDesignResults[i].SpanCount, 1);
-        EXPECT_EQ(p.Results.BeamDesignResults[i].AsBotMid.count(), 2);
-        const BeamSupports& s = p.Results.BeamReactions[i];
+        EXPECT_EQ(p.results().BeamDesignResults[i].SpanCount, 1);
+        EXPECT_EQ(p.results().BeamDesignResults[i].AsBotMid.count(), 2);
+        const BeamSupports& s = p.results().BeamReactions[i];
         EXPECT_EQ(values(s.SupportNode), supports[i - 1]);
         EXPECT_EQ(values(s.SupportStatus), (std::vector<int16_t>{0, 1, 1}));
     }

@@ -262,7 +262,7 @@ TEST(FindSlabLoad, SlabResultsMissingEndsTheRun) {
     ProjectBuilder f = edgePlan();
     f.designLoad(f.slab(1, 2, 3, 4), 1.0f);
     Project p = f.build();
-    p.Results.SlabResults.clear();
+    p.results().SlabResults.clear();
     TakedownPieces pieces;
     EXPECT_THROW(FindSlabLoad(p, pieces), RunError);
 }

@@ -41,7 +41,7 @@ std::vector<int> chain(const Project& p, int a, int b, bool vertical) {
 }
 
 void chains(Project& p) {
-    p.Results.BeamLines.reset(p.Heading.BeamCount);
+    p.results().BeamLines.reset(p.Heading.BeamCount);
     for (int i = 1; i <= p.Heading.BeamCount; ++i) {
         const BeamRecord& r = p.Beams[i];
         const int a = r.Node[0], b = r.Node[r.SectionCount];
@@ -55,7 +55,7 @@ void chains(Project& p) {
         else
             raiseRunError(RunErrorKind::BadData, "direction");
         const std::vector<int> c = chain(p, a, b, vertical);
-        BeamLine& l = p.Results.BeamLines[i];
+        BeamLine& l = p.results().BeamLines[i];
         l.NodeCount = static_cast<int16_t>(c.size());
         l.SegmentCount = static_cast<int16_t>(l.NodeCount - 1);
         l.NodeNo.reset(l.NodeCount);
@@ -105,7 +105,7 @@ void edge(const Project& p, int P, int Q, bool vertical, float load, std::vector
 void slabs(const Project& p, ReferencePieces& out) {
     for (int i = 1; i <= p.Heading.SlabCount; ++i) {
         const SlabRecord& s = p.Slabs[i];
-        const float w = p.Results.SlabResults[i].Load;
+        const float w = p.results().SlabResults[i].Load;
         const float lx = std::fabs(X(p, s.NodeJ) - X(p, s.NodeI));
         const float ly = std::fabs(Y(p, s.NodeL) - Y(p, s.NodeI));
         float wH = 0, wV = 0;
@@ -136,7 +136,7 @@ bool same(const SegmentLoad& s, int a, int b) {
 
 void totals(Project& p, const ReferencePieces& in) {
     for (int i = 1; i <= p.Heading.BeamCount; ++i) {
-        BeamLine& l = p.Results.BeamLines[i];
+        BeamLine& l = p.results().BeamLines[i];
         l.SegLoad.reset(l.SegmentCount);
         const BeamSectionType& t = p.BeamSectionTypes[p.Beams[i].SecType[1]];
         for (int k = 1; k <= l.SegmentCount; ++k)
@@ -159,7 +159,7 @@ void totals(Project& p, const ReferencePieces& in) {
 }
 
 void statuses(Project& p) {
-    auto& lines = p.Results.BeamLines;
+    auto& lines = p.results().BeamLines;
     for (int i = 1; i <= p.Heading.BeamCount; ++i) {
         BeamLine& l = lines[i];
         l.NodeStatus.reset(l.NodeCount);
@@ -204,12 +204,12 @@ bool support(int16_t s) { return s == 1 || s == 2; }
 
 void spans(Project& p) {
     const int beams = p.Heading.BeamCount;
-    p.Results.BeamAnalysisResults.reset(beams);
-    p.Results.BeamDesignResults.reset(beams);
-    p.Results.BeamReactions.reset(beams);
+    p.results().BeamAnalysisResults.reset(beams);
+    p.results().BeamDesignResults.reset(beams);
+    p.results().BeamReactions.reset(beams);
     for (int i = 1; i <= beams; ++i) {
-        const BeamLine& l = p.Results.BeamLines[i];
-        BeamAnalysisResult& r = p.Results.BeamAnalysisResults[i];
+        const BeamLine& l = p.results().BeamLines[i];
+        BeamAnalysisResult& r = p.results().BeamAnalysisResults[i];
         r.LeftOverhang = !support(l.NodeStatus[1]);
         r.RightOverhang = !support(l.NodeStatus[l.NodeCount]);
         int count = 0;
@@ -218,7 +218,7 @@ void spans(Project& p) {
         for (Table<float>* t : {&r.SpanLength, &r.MLeft, &r.MRight, &r.VLeft, &r.VRight, &r.MMax})
             t->reset(r.SpanCount + 1);
         r.XMax.reset(r.SpanCount);
-        BeamDesignResult& d = p.Results.BeamDesignResults[i];
+        BeamDesignResult& d = p.results().BeamDesignResults[i];
         d.SpanCount = r.SpanCount;
         for (Table<float>* t : {&d.AsBotLeft, &d.AsTopLeft, &d.AsBotRight, &d.AsTopRight, &d.AsBotMid,
                                 &d.AsTopMid, &d.StirLeft6, &d.StirLeft9, &d.StirLeft12, &d.StirRight6,
@@ -236,8 +236,8 @@ void spans(Project& p) {
         r.SpanLength[m] = c(l.NodeCount) - b;
     }
     for (int i = 1; i <= beams; ++i) {
-        const BeamLine& l = p.Results.BeamLines[i];
-        BeamSupports& s = p.Results.BeamReactions[i];
+        const BeamLine& l = p.results().BeamLines[i];
+        BeamSupports& s = p.results().BeamReactions[i];
         int count = 0;
         for (int pos = 1; pos <= l.NodeCount; ++pos) count += support(l.NodeStatus[pos]);
         s.SupportCount = static_cast<int16_t>(count);

@@ -38,8 +38,8 @@ TEST(TakedownRun, BuildsTheBeamTables) {
     Project p = withParameters(sound());
     std::string error;
     ASSERT_TRUE(RunDesign(p, {}, &error)) << error;
-    EXPECT_EQ(p.Results.BeamLines[1].NodeCount, 2);
-    EXPECT_EQ(p.Results.BeamReactions[1].SupportCount, 2);
+    EXPECT_EQ(p.results().BeamLines[1].NodeCount, 2);
+    EXPECT_EQ(p.results().BeamReactions[1].SupportCount, 2);
 }
 
 TEST(TakedownRun, SlantingBeamLineFailsTheRun) {

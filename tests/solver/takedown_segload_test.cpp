@@ -54,8 +54,8 @@ TEST_P(SegLoadTest, Sums) {
     store(c.horizontal, pieces.HorizontalEdgeCount, pieces.HorizontalEdgeSegments);
     store(c.vertical, pieces.VerticalEdgeCount, pieces.VerticalEdgeSegments);
     FindTotalLoad(p, pieces);
-    const BeamLine& l1 = p.Results.BeamLines[1];
-    const BeamLine& l2 = p.Results.BeamLines[2];
+    const BeamLine& l1 = p.results().BeamLines[1];
+    const BeamLine& l2 = p.results().BeamLines[2];
     ASSERT_EQ(l1.SegLoad.count(), 3);
     ASSERT_EQ(l2.SegLoad.count(), 1);
     EXPECT_EQ(l1.SegLoad[0], 0);
@@ -102,12 +102,12 @@ TEST(FindTotalLoad, SumsInListOrder) {
     store({{1, 2, 1e8f}, {2, 1, -1e8f}}, pieces.WallSegmentCount, pieces.WallSegments);
     store({{1, 2, 1.0f}}, pieces.HorizontalEdgeCount, pieces.HorizontalEdgeSegments);
     FindTotalLoad(p, pieces);
-    EXPECT_EQ(p.Results.BeamLines[1].SegLoad[1], 1.0f);
+    EXPECT_EQ(p.results().BeamLines[1].SegLoad[1], 1.0f);
 
     store({{1, 2, 1e8f}, {2, 1, 1.0f}, {2, 1, -1e8f}}, pieces.WallSegmentCount, pieces.WallSegments);
     store({}, pieces.HorizontalEdgeCount, pieces.HorizontalEdgeSegments);
     FindTotalLoad(p, pieces);
-    EXPECT_EQ(p.Results.BeamLines[1].SegLoad[1], 0.0f);
+    EXPECT_EQ(p.results().BeamLines[1].SegLoad[1], 0.0f);
 }
 
 // Self weight from the first section's type, whatever the section count.
@@ -127,7 +127,7 @@ TEST(FindTotalLoad, SelfWeightOfTheFirstSection) {
     r.SecType[2] = 1;
     FindNodeEachSpan(p);
     FindTotalLoad(p, TakedownPieces{});
-    const BeamLine& l = p.Results.BeamLines[1];
+    const BeamLine& l = p.results().BeamLines[1];
     ASSERT_EQ(l.SegmentCount, 2);
     EXPECT_FLOAT_EQ(l.SegLoad[1], kSelf2);
     EXPECT_FLOAT_EQ(l.SegLoad[2], kSelf2);
@@ -158,8 +158,8 @@ TEST(FindTotalLoad, TwoLinesOverTheSameNodes) {
     TakedownPieces pieces;
     CheckLineLoad(p, pieces);
     FindTotalLoad(p, pieces);
-    EXPECT_FLOAT_EQ(p.Results.BeamLines[1].SegLoad[1], kSelf1 + 2.0f);
-    EXPECT_FLOAT_EQ(p.Results.BeamLines[2].SegLoad[1], kSelf1 + 2.0f);
+    EXPECT_FLOAT_EQ(p.results().BeamLines[1].SegLoad[1], kSelf1 + 2.0f);
+    EXPECT_FLOAT_EQ(p.results().BeamLines[2].SegLoad[1], kSelf1 + 2.0f);
 }
 
 TEST(FindTotalLoad, OverflowingSumEndsTheRun) {

@@ -36,8 +36,8 @@ BeamLine line(const std::vector<float>& along, const std::vector<int16_t>& statu
 Project withLines(const std::vector<BeamLine>& lines) {
     Project p;
     p.Heading.BeamCount = static_cast<int16_t>(lines.size());
-    p.Results.BeamLines.reset(p.Heading.BeamCount);
-    for (std::size_t i = 0; i < lines.size(); ++i) p.Results.BeamLines[static_cast<long long>(i) + 1] = lines[i];
+    p.results().BeamLines.reset(p.Heading.BeamCount);
+    for (std::size_t i = 0; i < lines.size(); ++i) p.results().BeamLines[static_cast<long long>(i) + 1] = lines[i];
     return p;
 }
 
@@ -58,8 +58,8 @@ TEST_P(SpanTest, SpansAndSupports) {
     Project p = withLines({c.line});
     FindDataforBeam(p);
     FindNameandStatusReaction(p);
-    ASSERT_EQ(p.Results.BeamAnalysisResults.count(), 1);
-    const BeamAnalysisResult& r = p.Results.BeamAnalysisResults[1];
+    ASSERT_EQ(p.results().BeamAnalysisResults.count(), 1);
+    const BeamAnalysisResult& r = p.results().BeamAnalysisResults[1];
     EXPECT_EQ(r.LeftOverhang, c.left);
     EXPECT_EQ(r.RightOverhang, c.right);
     ASSERT_EQ(r.SpanCount, c.spans);
@@ -69,14 +69,14 @@ TEST_P(SpanTest, SpansAndSupports) {
     EXPECT_EQ(values(r.XMax), std::vector<float>(static_cast<std::size_t>(c.spans) + 1, 0.0f));
     EXPECT_FALSE(r.Analysed);
 
-    const BeamDesignResult& d = p.Results.BeamDesignResults[1];
+    const BeamDesignResult& d = p.results().BeamDesignResults[1];
     EXPECT_EQ(d.SpanCount, c.spans);
     for (const Table<float>* t : {&d.AsBotLeft, &d.AsTopLeft, &d.AsBotRight, &d.AsTopRight, &d.AsBotMid,
                                   &d.AsTopMid, &d.StirLeft6, &d.StirLeft9, &d.StirLeft12, &d.StirRight6,
                                   &d.StirRight9, &d.StirRight12})
         EXPECT_EQ(values(*t), zeros);
 
-    const BeamSupports& s = p.Results.BeamReactions[1];
+    const BeamSupports& s = p.results().BeamReactions[1];
     const int supports = static_cast<int>(c.supportNodes.size());
     ASSERT_EQ(s.SupportCount, supports);
     std::vector<int16_t> nodes{0}, status{0};
@@ -117,42 +117,42 @@ TEST(FindDataforBeam, LineWithoutSupportEndsTheRun) {
     } catch (const RunError& e) {
         EXPECT_EQ(e.kind(), RunErrorKind::SubscriptOutOfRange);
     }
-    EXPECT_EQ(p.Results.BeamAnalysisResults[1].SpanCount, 1);
-    EXPECT_EQ(p.Results.BeamDesignResults[1].SpanCount, 1);
-    EXPECT_EQ(p.Results.BeamAnalysisResults[2].SpanCount, -1);
-    EXPECT_FALSE(p.Results.BeamAnalysisResults[2].XMax.allocated());
-    EXPECT_EQ(p.Results.BeamAnalysisResults[3].SpanCount, 0);
+    EXPECT_EQ(p.results().BeamAnalysisResults[1].SpanCount, 1);
+    EXPECT_EQ(p.results().BeamDesignResults[1].SpanCount, 1);
+    EXPECT_EQ(p.results().BeamAnalysisResults[2].SpanCount, -1);
+    EXPECT_FALSE(p.results().BeamAnalysisResults[2].XMax.allocated());
+    EXPECT_EQ(p.results().BeamAnalysisResults[3].SpanCount, 0);
 }
 
 // Every record is made anew: nothing of an earlier run survives.
 TEST(FindDataforBeam, TablesMadeAnew) {
     Project p = withLines({line({0, 4}, {1, 1})});
-    p.Results.BeamAnalysisResults.reset(5);
-    p.Results.BeamAnalysisResults[1].Analysed = true;
-    p.Results.BeamAnalysisResults[1].MLeft.reset(9);
-    p.Results.BeamDesignResults.reset(5);
-    p.Results.BeamReactions.reset(5);
-    p.Results.BeamReactions[1].Reaction.reset(3);
-    p.Results.BeamReactions[1].Reaction[1] = 4;
+    p.results().BeamAnalysisResults.reset(5);
+    p.results().BeamAnalysisResults[1].Analysed = true;
+    p.results().BeamAnalysisResults[1].MLeft.reset(9);
+    p.results().BeamDesignResults.reset(5);
+    p.results().BeamReactions.reset(5);
+    p.results().BeamReactions[1].Reaction.reset(3);
+    p.results().BeamReactions[1].Reaction[1] = 4;
     FindDataforBeam(p);
     FindNameandStatusReaction(p);
-    EXPECT_EQ(p.Results.BeamAnalysisResults.count(), 1);
-    EXPECT_EQ(p.Results.BeamDesignResults.count(), 1);
-    EXPECT_EQ(p.Results.BeamReactions.count(), 1);
-    EXPECT_FALSE(p.Results.BeamAnalysisResults[1].Analysed);
-    EXPECT_EQ(p.Results.BeamAnalysisResults[1].MLeft.count(), 2);
-    EXPECT_EQ(p.Results.BeamReactions[1].Reaction[1], 0);
-    EXPECT_EQ(p.Results.BeamReactions[0], BeamSupports{});
+    EXPECT_EQ(p.results().BeamAnalysisResults.count(), 1);
+    EXPECT_EQ(p.results().BeamDesignResults.count(), 1);
+    EXPECT_EQ(p.results().BeamReactions.count(), 1);
+    EXPECT_FALSE(p.results().BeamAnalysisResults[1].Analysed);
+    EXPECT_EQ(p.results().BeamAnalysisResults[1].MLeft.count(), 2);
+    EXPECT_EQ(p.results().BeamReactions[1].Reaction[1], 0);
+    EXPECT_EQ(p.results().BeamReactions[0], BeamSupports{});
 }
 
 // The editors' support check leaves the design tables alone.
 TEST(FindSpansEachBeam, LeavesDesignTables) {
     Project p = withLines({line({0, 4, 9}, {1, 0, 1})});
-    p.Results.BeamDesignResults.reset(4);
+    p.results().BeamDesignResults.reset(4);
     FindSpansEachBeam(p);
-    EXPECT_EQ(p.Results.BeamAnalysisResults[1].SpanCount, 1);
-    EXPECT_EQ(values(p.Results.BeamAnalysisResults[1].SpanLength), (std::vector<float>{0, 9, 0}));
-    EXPECT_EQ(p.Results.BeamDesignResults.count(), 4);
+    EXPECT_EQ(p.results().BeamAnalysisResults[1].SpanCount, 1);
+    EXPECT_EQ(values(p.results().BeamAnalysisResults[1].SpanLength), (std::vector<float>{0, 9, 0}));
+    EXPECT_EQ(p.results().BeamDesignResults.count(), 4);
 }
 
 // The support check must see a line without supports to report it: the editors' spans
@@ -160,14 +160,14 @@ TEST(FindSpansEachBeam, LeavesDesignTables) {
 TEST(FindSpansEachBeam, LineWithoutSupportIsKept) {
     Project p = withLines({line({0, 4}, {1, 1}), line({1, 3, 7}, {0, 3, 0})});
     FindSpansEachBeam(p);
-    const BeamAnalysisResult& r = p.Results.BeamAnalysisResults[2];
+    const BeamAnalysisResult& r = p.results().BeamAnalysisResults[2];
     EXPECT_TRUE(r.LeftOverhang);
     EXPECT_TRUE(r.RightOverhang);
     EXPECT_EQ(r.SpanCount, -1);
     EXPECT_EQ(values(r.SpanLength), (std::vector<float>{6}));
     EXPECT_FALSE(r.MLeft.allocated());
     EXPECT_FALSE(r.XMax.allocated());
-    EXPECT_EQ(p.Results.BeamAnalysisResults[1].SpanCount, 1);
+    EXPECT_EQ(p.results().BeamAnalysisResults[1].SpanCount, 1);
 }
 
 }  // namespace

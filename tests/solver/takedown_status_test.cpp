@@ -29,7 +29,7 @@ int16_t centreStatus(ProjectBuilder f, int line) {
     Project p = f.build();
     FindNodeEachSpan(p);
     FindNodeStatusEachSpan(p);
-    const BeamLine& l = p.Results.BeamLines[line];
+    const BeamLine& l = p.results().BeamLines[line];
     for (int k = 1; k <= l.NodeCount; ++k)
         if (l.NodeNo[k] == kCentre) return l.NodeStatus[k];
     ADD_FAILURE() << "centre not on line " << line;
@@ -154,7 +154,7 @@ TEST(FindNodeStatusEachSpan, ColumnsFreeNodesAndDirection) {
     Project p = f.build();
     FindNodeEachSpan(p);
     FindNodeStatusEachSpan(p);
-    const BeamLine& x = p.Results.BeamLines[1];
+    const BeamLine& x = p.results().BeamLines[1];
     EXPECT_FALSE(x.Vertical);
     ASSERT_EQ(x.NodeStatus.count(), 3);
     ASSERT_EQ(x.NodeLoad.count(), 3);
@@ -164,7 +164,7 @@ TEST(FindNodeStatusEachSpan, ColumnsFreeNodesAndDirection) {
     EXPECT_EQ(x.NodeLoad[2], 3.0f);
     EXPECT_EQ(x.NodeStatus[3], kStatusFree);  // a free end keeps no point load
     EXPECT_EQ(x.NodeLoad[3], 0.0f);
-    const BeamLine& y = p.Results.BeamLines[2];
+    const BeamLine& y = p.results().BeamLines[2];
     EXPECT_TRUE(y.Vertical);
     EXPECT_EQ(y.NodeStatus[2], kStatusColumn);
     EXPECT_EQ(y.NodeLoad[2], 3.0f);
@@ -179,7 +179,7 @@ TEST(FindNodeStatusOfLine, SlantingLineStaysFree) {
     f.beam(1, 3);
     Project p = f.build();
     FindNodeEachSpan(p);
-    BeamLine& l = p.Results.BeamLines[1];
+    BeamLine& l = p.results().BeamLines[1];
     l.NodeNo[2] = 9;
     l.Coords[2] = p.Nodes[9];
     l.NodeCount = 2;

@@ -18,7 +18,7 @@ inline Project ReadyForAnalysis(Project p) {
 inline double FloorLoad(const Project& p) {
     double loads = 0;
     for (int i = 1; i <= p.Heading.BeamCount; ++i) {
-        const BeamLine& bl = p.Results.BeamLines[i];
+        const BeamLine& bl = p.results().BeamLines[i];
         for (int k = 1; k < bl.NodeCount; ++k) {
             const double len = bl.Vertical ? bl.Coords[k + 1].Y - bl.Coords[k].Y : bl.Coords[k + 1].X - bl.Coords[k].X;
             loads += double(bl.SegLoad[k]) * len;
@@ -31,7 +31,7 @@ inline double FloorLoad(const Project& p) {
 // The loads of all columns after a run, t.
 inline double ColumnLoadSum(const Project& p) {
     double sum = 0;
-    for (int c = 1; c <= p.Results.ColumnCount; ++c) sum += p.Results.ColumnLoads[c].Load;
+    for (int c = 1; c <= p.results().ColumnCount; ++c) sum += p.results().ColumnLoads[c].Load;
     return sum;
 }
 

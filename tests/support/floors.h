@@ -159,7 +159,7 @@ inline Project GridFloor(int n) {
     f.parameters = {2.4f, 240, 2400, 4000, 0.375f, 0.5f, 0.4f, kBarRB, 9, 50, 0.02f,
                     kBarDB, kBarRB, 0, kBarDB, kBarRB, 0, 0};
     Project p = f.build();
-    p.Results.Design = {90.0f, 8.54f, 0.3905f, 0.8698f, 15.29f, 0.2775f, 0.9075f, 11.33f,
+    p.results().Design = {90.0f, 8.54f, 0.3905f, 0.8698f, 15.29f, 0.2775f, 0.9075f, 11.33f,
                         1200, 2000, 960, 1600, 4.493f, 8.211f};
     return p;
 }

@@ -206,17 +206,17 @@ public:
         fill(p.LineLoads, walls_);
         p.Parameters = parameters;
         if (withDesignLoads_) {
-            p.Results.SlabResults.reset(h.SlabCount);
+            p.results().SlabResults.reset(h.SlabCount);
             for (std::size_t s = 0; s < designLoads_.size(); ++s)
-                p.Results.SlabResults[static_cast<long long>(s) + 1].Load = designLoads_[s];
+                p.results().SlabResults[static_cast<long long>(s) + 1].Load = designLoads_[s];
         }
         bool chains = false;
         for (const Chain& c : chains_) chains = chains || !c.nodes.empty();
         if (chains) {
-            p.Results.BeamLines.reset(h.BeamCount);
+            p.results().BeamLines.reset(h.BeamCount);
             for (std::size_t i = 0; i < chains_.size(); ++i)
                 if (!chains_[i].nodes.empty())
-                    writeChain(p, chains_[i], p.Results.BeamLines[static_cast<long long>(i) + 1]);
+                    writeChain(p, chains_[i], p.results().BeamLines[static_cast<long long>(i) + 1]);
         }
         return p;
     }

@@ -41,10 +41,10 @@ public:
 
 Project TwoColumns() {
     Project p;
-    p.Results.ColumnCount = 2;
-    p.Results.ColumnLoads.reset(2);
-    p.Results.ColumnLoads[1] = {1, 10};
-    p.Results.ColumnLoads[2] = {2, 125};  // 150 t estimated: 6 piles of 30 t, 2 of 120 t
+    p.results().ColumnCount = 2;
+    p.results().ColumnLoads.reset(2);
+    p.results().ColumnLoads[1] = {1, 10};
+    p.results().ColumnLoads[2] = {2, 125};  // 150 t estimated: 6 piles of 30 t, 2 of 120 t
     return p;
 }
 
@@ -77,7 +77,7 @@ class NoPiles : public ::testing::TestWithParam<NoPileCase> {};
 TEST_P(NoPiles, GoBackToTheParametersNamingTheColumn) {
     const NoPileCase& c = GetParam();
     Project p = TwoColumns();
-    p.Results.ColumnLoads[2].Load = c.load;
+    p.results().ColumnLoads[2].Load = c.load;
     ScriptedPrompt prompt;
     ScriptedWindows w(p);
     w.params = {c.safe, 0};

@@ -19,19 +19,19 @@ struct ColumnSpec {
 Project FloorOnPiles(const std::vector<ColumnSpec>& cols) {
     Project p;
     p.Parameters = DefaultParameters();
-    p.Results.Design = test::DefaultDesignParameters();
+    p.results().Design = test::DefaultDesignParameters();
     const int n = static_cast<int>(cols.size());
     p.NodeRecords.reset(n);
     p.ColumnSectionTypes.reset(n);
-    p.Results.ColumnCount = static_cast<int16_t>(n);
-    p.Results.ColumnLoads.reset(n);
+    p.results().ColumnCount = static_cast<int16_t>(n);
+    p.results().ColumnLoads.reset(n);
     for (int i = 1; i <= n; ++i) {
         const ColumnSpec& c = cols[static_cast<std::size_t>(i - 1)];
         p.NodeRecords[i].Status = kNodeColumn;
         p.NodeRecords[i].ColSecType = static_cast<int16_t>(i);
         p.ColumnSectionTypes[i].SideA = c.a;
         p.ColumnSectionTypes[i].SideB = c.b;
-        p.Results.ColumnLoads[i] = {static_cast<int16_t>(i), c.load};
+        p.results().ColumnLoads[i] = {static_cast<int16_t>(i), c.load};
     }
     return p;
 }
@@ -49,7 +49,7 @@ struct CapsRun {
 };
 
 void Design(CapsRun& r, bool grouped, float fraction = 0.2f, PileCapSettings s = Row11()) {
-    r.counts = InitialDesign(r.p.Results.ColumnLoads, r.p.Results.ColumnCount, fraction, s.PileSafeLoad);
+    r.counts = InitialDesign(r.p.results().ColumnLoads, r.p.results().ColumnCount, fraction, s.PileSafeLoad);
     r.ok = RunPileCapDesign(r.p, r.counts, grouped, s, r.prompt);
 }
 
@@ -229,13 +229,13 @@ TEST(PileRun, RecordsKeepWhatTheyWereDesignedWith) {
     EXPECT_FLOAT_EQ(before.PileSafeLoad, 30.0f);
     EXPECT_FLOAT_EQ(before.PileSize, 0.26f);
     EXPECT_FLOAT_EQ(before.Cover, 0.075f);
-    EXPECT_FLOAT_EQ(before.vcb, r.p.Results.Design.vcb);
-    EXPECT_FLOAT_EQ(before.vcp, r.p.Results.Design.vcp);
+    EXPECT_FLOAT_EQ(before.vcb, r.p.results().Design.vcb);
+    EXPECT_FLOAT_EQ(before.vcp, r.p.results().Design.vcp);
     // Later settings and a later solver run change nothing of the published caps.
     r.p.Footing.PileSafeLoad = 99;
     r.p.Footing.PileCapCover = 0.1f;
     r.p.Footing.FootLongBarDia = 25;
-    r.p.Results.Design.vcp = 1;
+    r.p.results().Design.vcp = 1;
     EXPECT_EQ(r.p.PileCaps.PileFootingResults[1], before);
 }
 
@@ -262,7 +262,7 @@ TEST(PileRun, AGroupOfTwoSectionsHoldsForEveryMember) {
     in.ColB = 0.30f;
     in.HoldColA = 0.30f;
     in.HoldColB = 0.50f;
-    in.k = SolveParameter(r.p.Parameters.fcu, r.p.Results.Design, kBarDB, 16);
+    in.k = SolveParameter(r.p.Parameters.fcu, r.p.results().Design, kBarDB, 16);
     const PileCapWorking w = DesignTwopile(in);
     EXPECT_EQ(cap.T, w.T);
     EXPECT_EQ(cap.CapWidth, w.CapWidth);

@@ -240,7 +240,7 @@ TEST(PileViewerCaps, GroupsOrColumnsOfThePublishedRun) {
         p.PileCaps = ElevenColumnsInFourGroups(grouped);
         // What the shared flags say now does not matter: the run keeps its own mode.
         p.GroupedFootingDesign = !grouped;
-        p.Results.ColumnCount = 3;
+        p.results().ColumnCount = 3;
         const int total = grouped ? 4 : 11;
         EXPECT_EQ(PileViewerCapCount(p), total);
         for (int k = 1; k <= total; ++k) EXPECT_EQ(PileViewerCap(p, k).Name, "F" + std::to_string(k));

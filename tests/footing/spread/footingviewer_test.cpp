@@ -99,8 +99,8 @@ TEST(FootingViewer, ResultTextsOfAFooting) {
     Project p = ViewedDesign(true, 1, 1);
     // The settings and constants of now are not the footing's.
     p.Footing.AllowableBearing = 2;
-    p.Results.Design.vcb = 4.49f;
-    p.Results.Design.vcp = 8.21f;
+    p.results().Design.vcb = 4.49f;
+    p.results().Design.vcp = 8.21f;
     const FootingViewerTexts t = ResultGF(p, 1);
     EXPECT_EQ(t.Caption, "F1");
     EXPECT_EQ(t.Size, "2.50 x 2.50");
@@ -215,7 +215,7 @@ TEST_P(CommittedFooting, ShowsWhatItWasDesignedWith) {
     Project p = CommittedFrame(grouped);
     const std::vector<std::string> before = ViewedTexts(p);
     ASSERT_EQ(ResultGF(p, 1).Rows.Qa, "6.00");
-    ASSERT_EQ(ResultGF(p, 1).Rows.Vcb, formatFixed(p.Results.Design.vcb, 2));
+    ASSERT_EQ(ResultGF(p, 1).Rows.Vcb, formatFixed(p.results().Design.vcb, 2));
     later.change(p);
     EXPECT_EQ(ViewedTexts(p), before);
 }
@@ -234,7 +234,7 @@ INSTANTIATE_TEST_SUITE_P(
             LaterChange{"RunWithOtherConcrete",
                         [](Project& p) {
                             p.Parameters.fcu = 240;
-                            ComputeDesignConstants(p.Parameters, p.Results.Design);
+                            ComputeDesignConstants(p.Parameters, p.results().Design);
                         }},
             // The one-footing designer opened, 25 mm picked, a design made with a 0.1 m cover.
             LaterChange{"DesignerDesigns",
@@ -273,7 +273,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CommittedFooting, EachFootingKeepsItsBearingCoverAndAllowableShears) {
     Project p = CommittedFrame(false);
-    const DesignParameters run = p.Results.Design;
+    const DesignParameters run = p.results().Design;
     for (int n = 1; n <= 3; ++n) {
         const GroundFootingResult& r = p.SpreadFootings.GroundFootingResults[n];
         EXPECT_EQ(r.AllowableBearing, 6.0f) << n;

@@ -520,5 +520,5 @@ TEST(SingleFootingDesign, SameFootingAsTheFrameDesign) {
     EXPECT_EQ(r.Sox, f.Sox);
     EXPECT_EQ(r.nX, f.nX);
     EXPECT_EQ(r.nY, f.nY);
-    EXPECT_EQ(r.vcb, frame.Results.Design.vcb);
+    EXPECT_EQ(r.vcb, frame.results().Design.vcb);
 }

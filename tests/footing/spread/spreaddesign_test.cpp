@@ -176,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The governing column is small, but the lighter member of the 2.5 m group is 2.6 m long.
         ErrorCase{"GroupMemberWiderThanTheFooting", true, {{26, 0.3f, 2.6f}, {30, 0.3f, 0.3f}}, nullptr},
         ErrorCase{"NegativePunchingDiscriminant", true, {{25, 0.3f, 0.3f}},
-                  [](Project& p) { p.Results.Design.vcp = -2; }},
+                  [](Project& p) { p.results().Design.vcp = -2; }},
         ErrorCase{"NoKindOfYBars", false, {{25, 0.3f, 0.3f}}, [](Project& p) { p.Footing.FootShortBarType = 0; }},
         ErrorCase{"ColumnOfNoSectionTable", false, {{25, 0.3f, 0.3f}},
                   [](Project& p) { p.NodeRecords[1].ColSecType = 9; }}),

@@ -116,7 +116,7 @@ TEST(SpreadGrids, ResultsReadTheDesignNotTheSettings) {
     p.Footing.FootLongBarType = kBarDB;
     p.Footing.FootLongBarDia = 25;
     p.GroupedFootingDesign = true;
-    p.Results.ColumnCount = 5;
+    p.results().ColumnCount = 5;
     const Grid after = FootingResultsGrid(p.SpreadFootings);
     EXPECT_EQ(after.rows(), 3);
     for (int r = 0; r < 3; ++r) EXPECT_EQ(Row(after, r), Row(before, r));

@@ -116,5 +116,5 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"NoXDiameter", [](SpreadParameterEntry& e, Project&) { e.longDia = 0; }},
         RefusalCase{"NoYDiameter", [](SpreadParameterEntry& e, Project&) { e.shortDia = 0; }},
         RefusalCase{"ColumnWithoutLoad",
-                    [](SpreadParameterEntry&, Project& p) { p.Results.ColumnLoads[2].Load = 0; }}),
+                    [](SpreadParameterEntry&, Project& p) { p.results().ColumnLoads[2].Load = 0; }}),
     [](const auto& row) { return std::string(row.param.name); });

@@ -191,7 +191,7 @@ TEST(ViewerGroups, FourGroupsOverElevenColumns) {
         for (int i = 1; i <= 11; ++i) run.PileFootingResults[i].Name = "F" + std::to_string(i);
         // The shared mode and column count no longer those of the run.
         p.GroupedFootingDesign = !grouped;
-        p.Results.ColumnCount = 2;
+        p.results().ColumnCount = 2;
         ScriptedPrompt prompt;
         frmFootingPO w(p, prompt);
         w.show();

@@ -34,15 +34,15 @@ std::string S(const QString& s) { return s.toStdString(); }
 Project TwoColumns() {
     Project p;
     p.Parameters = DefaultParameters();
-    ComputeDesignConstants(p.Parameters, p.Results.Design);
+    ComputeDesignConstants(p.Parameters, p.results().Design);
     p.NodeRecords.reset(2);
     p.ColumnSectionTypes.reset(1);
     p.ColumnSectionTypes[1].SideA = p.ColumnSectionTypes[1].SideB = 0.3f;
-    p.Results.ColumnCount = 2;
-    p.Results.ColumnLoads.reset(2);
+    p.results().ColumnCount = 2;
+    p.results().ColumnLoads.reset(2);
     for (int i = 1; i <= 2; ++i) {
         p.NodeRecords[i].ColSecType = 1;
-        p.Results.ColumnLoads[i] = {static_cast<int16_t>(i), 10.0f * i};
+        p.results().ColumnLoads[i] = {static_cast<int16_t>(i), 10.0f * i};
     }
     return p;
 }
@@ -220,8 +220,8 @@ TEST_F(ParametersWindow, TheTypedPileFramePrefillsTheStoredChoice) {
 }
 
 TEST_F(ParametersWindow, NoColumnsShowTheHeaderOnly) {
-    p.Results.ColumnCount = 0;
-    p.Results.ColumnLoads.reset(0);
+    p.results().ColumnCount = 0;
+    p.results().ColumnLoads.reset(0);
     frmFCapacityP& w = open();
     EXPECT_EQ(w.loadGrid.rows(), 1);
 }
@@ -286,8 +286,8 @@ TEST_F(CountWindow, AFailedRunKeepsTheWindowOpen) {
 }
 
 TEST_F(CountWindow, NoColumnsNoDesign) {
-    p.Results.ColumnCount = 0;
-    p.Results.ColumnLoads.reset(0);
+    p.results().ColumnCount = 0;
+    p.results().ColumnLoads.reset(0);
     p.Footing.PileSafeLoad = 10;
     frmFCapacityP1& w = open();
     EXPECT_EQ(w.allGrid.rows(), 1);
@@ -300,7 +300,7 @@ TEST_F(CountWindow, NoColumnsNoDesign) {
 // The real windows one after another: Next, more than five piles, Next, Back, Exit.
 TEST(PileCapWindowsChain, OneWindowAtATime) {
     Project p = TwoColumns();
-    p.Results.ColumnLoads[2].Load = 40;  // 48 t on 7.5 t piles: 7 piles
+    p.results().ColumnLoads[2].Load = 40;  // 48 t on 7.5 t piles: 7 piles
     ScriptedPrompt prompt;
     std::vector<std::string> seen;
     // Each window, when it shows, is answered by the next step; each step readies the next.
