@@ -1,7 +1,8 @@
 #pragma once
-// The display-format patterns ("0", "0.00", ...) shared by the windows and printouts of
-// the program: each is set by the window or printout that shows its quantity, just before
-// use; others that read one show whatever pattern was set last. Empty until first set.
+// The display-format patterns ("0", "0.00", ...) shared by the windows of the program:
+// each is set by the window that shows its quantity, just before use; others that read
+// one (the printed footing detail reads FmtDim) show whatever pattern was set last. Empty
+// until first set. Printouts write none of them: they keep their own patterns.
 // Applied with formatPattern (common/numtext.h).
 #include <string>
 
@@ -10,8 +11,8 @@ namespace dorvek {
 struct DisplayFormats {
     std::string FmtW, FmtFcu, FmtFyRB, FmtFyDB, FmtCF, FmtSF, FmtPercent, FmtCover, FmtDim;
     std::string FmtFc, FmtN, FmtFsRB, FmtFsDB, FmtKRB, FmtKDB, FmtJRB, FmtJDB, FmtRRB, FmtRDB;
-    std::string FmtInput, FmtInputPrint, FmtParamPrint, FmtSpacing, FmtAs, FmtColCount, FmtPg,
-        FmtSlabGeom;
+
+    bool operator==(const DisplayFormats&) const = default;
 };
 
 }  // namespace dorvek

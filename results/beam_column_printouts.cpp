@@ -1,6 +1,7 @@
 #include "results/beam_column_printouts.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "results/columnbars.h"
@@ -18,6 +19,10 @@ constexpr double kRowPoints = 12;
 constexpr int kMainRowsOnFirstPage = 23;
 // The tie table breaks after the row whose number plus the column count is this.
 constexpr int kTieBreakSum = 30;
+// Loads, steel areas and tie spacings; bar counts; steel ratios.
+constexpr std::string_view kValuePattern = "0.000";
+constexpr std::string_view kBarCountPattern = "0";
+constexpr std::string_view kRatioPattern = "0.00";
 
 class ColumnResultsPrinter {
 public:
@@ -26,9 +31,6 @@ public:
 
     void print() {
         StartReportPage(r_, kTitlePrintColumnResults);
-        p_.session().Formats.FmtInputPrint = "0.000";
-        p_.session().Formats.FmtColCount = "0";
-        p_.session().Formats.FmtPg = "0.00";
         const int count = p_.results().ColumnCount;
 
         mainHeadings();
@@ -105,17 +107,17 @@ private:
             out_.formatted(section->SideB, "0.00");
         }
         out_.setX(7.75);
-        out_.formatted(load.Load, p_.session().Formats.FmtInputPrint);
+        out_.formatted(load.Load, kValuePattern);
         out_.setX(9.5);
-        out_.formatted(c.AsReq, p_.session().Formats.FmtInputPrint);
+        out_.formatted(c.AsReq, kValuePattern);
         const double x[4] = {11.0, 12.7, 14.4, 16.1};
         for (int k = 0; k < 4; ++k) {
             if (!sizes_.known && (k == 1 || k == 2)) continue;
             const int e = sizes_.element[k];
             out_.setX(x[k]);
-            out_.formatted(c.BarCount[e], p_.session().Formats.FmtColCount);
+            out_.formatted(c.BarCount[e], kBarCountPattern);
             out_.print(", ");
-            out_.formatted(c.Pg[e], p_.session().Formats.FmtPg);
+            out_.formatted(c.Pg[e], kRatioPattern);
         }
         out_.endLine();
     }
@@ -130,16 +132,16 @@ private:
             if (!sizes_.known && (k == 1 || k == 2)) continue;
             const int e = sizes_.element[k];
             out_.setX(x[2 * k]);
-            out_.formatted(c.TieSpacing[e], p_.session().Formats.FmtInputPrint);
+            out_.formatted(c.TieSpacing[e], kValuePattern);
             out_.setX(x[2 * k + 1]);
-            out_.formatted(c.TieSpacing[e + 6], p_.session().Formats.FmtInputPrint);
+            out_.formatted(c.TieSpacing[e + 6], kValuePattern);
         }
         out_.endLine();
     }
 
     ReportContext& r_;
     PagePrinter& out_;
-    Project& p_;
+    const Project& p_;
     ColumnBarSizes sizes_;
     int rowsOnPage_ = 0;
 };

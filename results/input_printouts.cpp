@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/numtext.h"
@@ -51,23 +52,26 @@ void printInputTable(ReportContext& r, const InputTable& t) {
 // Node numbers, counts and statuses: their digits, through no pattern.
 std::string whole(long long value) { return numberText(value); }
 
+// Coordinates have no pattern: the general form of the value, up to 7 significant digits
+// ("2.5", "12.35").
+constexpr std::string_view kCoordinatePattern = "";
+// Loads in tonnes (per metre) to the kilogram.
+constexpr std::string_view kLoadPattern = "0.000";
+
 }  // namespace
 
 void PrintNode(ReportContext& r) {
     const Project& p = r.project;
-    const std::string& coordinate = p.session().Formats.FmtInput;
     const std::vector<HeadingItem> headings = {{"จุดต่อที่"}, {"พิกัด X (m)", 10}, {"พิกัด Y (m)", 10}};
     printInputTable(r, {kTitlePrintNodes, 8, headings, 8, headings, 11, p.model().Heading.NodeCount, [&](int i) {
                             const NodeCoord& n = p.model().Nodes[i];
-                            return std::vector<Cell>{{7.35, formatPatternSingle(n.X, coordinate)},
-                                                     {10.55, formatPatternSingle(n.Y, coordinate)}};
+                            return std::vector<Cell>{{7.35, formatPatternSingle(n.X, kCoordinatePattern)},
+                                                     {10.55, formatPatternSingle(n.Y, kCoordinatePattern)}};
                         }});
 }
 
 void PrintSlab(ReportContext& r) {
-    Project& p = r.project;
-    p.session().Formats.FmtInputPrint = "0.000";
-    const std::string& load = p.session().Formats.FmtInputPrint;
+    const Project& p = r.project;
     const std::vector<HeadingItem> headings = {
         {"แผ่นพื้นที่"}, {"จุดต่อ I", 2}, {"จุดต่อ J", 2}, {"จุดต่อ K", 2}, {"จุดต่อ L", 2},
         {"นน.คงที่เพิ่มเติม", 3}, {"นน.จร", 3}, {"ความหนา", 3}};
@@ -77,8 +81,8 @@ void PrintSlab(ReportContext& r) {
                                                      {6.5, whole(s.NodeJ)},
                                                      {8, whole(s.NodeK)},
                                                      {9.5, whole(s.NodeL)},
-                                                     {11.5, formatPatternSingle(s.AddDeadLoad, load)},
-                                                     {14, formatPatternSingle(s.LiveLoad, load)},
+                                                     {11.5, formatPatternSingle(s.AddDeadLoad, kLoadPattern)},
+                                                     {14, formatPatternSingle(s.LiveLoad, kLoadPattern)},
                                                      {16, formatPatternSingle(s.Thickness, "0.00")}};
                         }});
 }
@@ -99,29 +103,26 @@ void PrintBeam(ReportContext& r) {
 }
 
 void PrintLL(ReportContext& r) {
-    Project& p = r.project;
-    p.session().Formats.FmtInputPrint = "0.000";
+    const Project& p = r.project;
     const std::vector<HeadingItem> headings = {
         {"หมายเลข"}, {"จุดต่อแรก", 5}, {"จุดต่อปลาย", 5}, {"น้ำหนัก (T/m)", 5}};
     printInputTable(r, {kTitlePrintLineLoads, 0, headings, 0, headings, 4, p.model().Heading.LineLoadCount, [&](int i) {
                             const WallLineLoad& w = p.model().LineLoads[i];
                             return std::vector<Cell>{{5.5, whole(w.FirstNode)},
                                                      {8, whole(w.EndNode)},
-                                                     {10.5, formatPatternSingle(w.Load, p.session().Formats.FmtInputPrint)}};
+                                                     {10.5, formatPatternSingle(w.Load, kLoadPattern)}};
                         }});
 }
 
 void PrintPL(ReportContext& r) {
-    Project& p = r.project;
-    p.session().Formats.FmtInputPrint = "0.000";
-    const std::string& coordinate = p.session().Formats.FmtInput;
+    const Project& p = r.project;
     const std::vector<HeadingItem> headings = {{"หมายเลขจุดต่อ"}, {"พิกัด X (m)", 3}, {"พิกัด Y (m)", 5},
                                                {"น้ำหนัก (T)", 5},  {"สถานะ", 4},       {"หน้าตัดเสาที่", 3}};
     printInputTable(r, {kTitlePrintPointLoads, 0, headings, 0, headings, 5, p.model().Heading.NodeRecordCount, [&](int i) {
                             const NodeRecord& n = p.model().NodeRecords[i];
-                            return std::vector<Cell>{{6, formatPatternSingle(n.X, coordinate)},
-                                                     {8.5, formatPatternSingle(n.Y, coordinate)},
-                                                     {11, formatPatternSingle(n.PointLoad, p.session().Formats.FmtInputPrint)},
+                            return std::vector<Cell>{{6, formatPatternSingle(n.X, kCoordinatePattern)},
+                                                     {8.5, formatPatternSingle(n.Y, kCoordinatePattern)},
+                                                     {11, formatPatternSingle(n.PointLoad, kLoadPattern)},
                                                      {13.5, whole(n.Status)},
                                                      {15.5, whole(n.ColSecType)}};
                         }});

@@ -1,5 +1,7 @@
 #include "results/parameter_printout.h"
 
+#include <string_view>
+
 namespace dorvek {
 
 namespace {
@@ -8,6 +10,8 @@ namespace {
 // (cm): the label, the value and the unit.
 constexpr double kLeftLabel = 5.5, kLeftValue = 7.5, kLeftUnit = 9.5;
 constexpr double kRightLabel = 13.5, kRightValue = 15.5, kRightUnit = 17.5;
+// k, j and R.
+constexpr std::string_view kRatioPattern = "0.000";
 
 void textAt(PagePrinter& out, double x, const char* text) {
     out.setX(x);
@@ -18,12 +22,10 @@ void textAt(PagePrinter& out, double x, const char* text) {
 
 void PrintParameter(ReportContext& r) {
     PagePrinter& out = r.printer;
-    Project& p = r.project;
+    const Project& p = r.project;
     const ParameterBlock& in = p.model().Parameters;
     const DesignParameters& d = p.results().Design;
     StartReportPage(r, kTitlePrintParameters);
-    p.session().Formats.FmtParamPrint = "0.000";
-    const std::string& fmt = p.session().Formats.FmtParamPrint;
 
     // fc', fc and n in one column.
     const struct {
@@ -64,7 +66,7 @@ void PrintParameter(ReportContext& r) {
             textAt(out, columns[side][0], b.label);
             out.setX(columns[side][1]);
             if (b.plain) out.number(values[side]);
-            else out.formatted(values[side], fmt);
+            else out.formatted(values[side], kRatioPattern);
             if (b.unit) textAt(out, columns[side][2], b.unit);
         }
         out.endLine();

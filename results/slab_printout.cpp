@@ -1,5 +1,7 @@
 #include "results/slab_printout.h"
 
+#include <string_view>
+
 #include "results/slabpositions.h"
 
 namespace dorvek {
@@ -11,6 +13,10 @@ constexpr double kRowPoints = 12;
 // x (cm) of the columns #1 to #6 of the area and spacing tables.
 constexpr double kAreaX[6] = {5.75, 8.0, 10.25, 12.5, 14.75, 17.0};
 constexpr double kSpacingX[6] = {5.25, 7.5, 9.75, 12.0, 14.25, 16.5};
+// Spans and thickness (m); the cover (m) and the steel areas (sq.cm).
+constexpr std::string_view kGeometryPattern = "0.00";
+constexpr std::string_view kCoverPattern = "0.000";
+constexpr std::string_view kAreaPattern = "0.000";
 
 enum class SlabTable { General, Areas, Spacings };
 
@@ -41,10 +47,6 @@ public:
     explicit SlabResultsPrinter(ReportContext& r) : r_(r), out_(r.printer), p_(r.project) {}
 
     void print() {
-        p_.session().Formats.FmtSlabGeom = "0.00";
-        p_.session().Formats.FmtCover = "0.000";
-        p_.session().Formats.FmtAs = "0.000";
-        p_.session().Formats.FmtSpacing = "0.000";
         StartReportPage(r_, kTitlePrintSlabResults);
         for (SlabTable table : {SlabTable::General, SlabTable::Areas, SlabTable::Spacings}) {
             printHeadings(out_, table, false);
@@ -73,10 +75,10 @@ private:
             if (kind == kSlabCastInPlace) {
                 textAt(4.0, s.SpanType);
                 textAt(5.65, s.EdgeCase);
-                valueAt(9.0, s.LengthX, p_.session().Formats.FmtSlabGeom);
-                valueAt(11.5, s.LengthY, p_.session().Formats.FmtSlabGeom);
-                valueAt(13.75, s.Thickness, p_.session().Formats.FmtSlabGeom);
-                valueAt(16.5, p_.model().Parameters.Cover, p_.session().Formats.FmtCover);
+                valueAt(9.0, s.LengthX, kGeometryPattern);
+                valueAt(11.5, s.LengthY, kGeometryPattern);
+                valueAt(13.75, s.Thickness, kGeometryPattern);
+                valueAt(16.5, p_.model().Parameters.Cover, kCoverPattern);
             } else if (const char* direction = PrecastDirectionText(kind)) {
                 textAt(4.0, kPrecastSlabText);
                 textAt(5.65, direction);
@@ -85,7 +87,7 @@ private:
             for (int position = 1; position <= 6; ++position) {
                 const int element = SlabPositionElement(position);
                 if (table == SlabTable::Areas)
-                    valueAt(kAreaX[position - 1], s.As[element], p_.session().Formats.FmtAs);
+                    valueAt(kAreaX[position - 1], s.As[element], kAreaPattern);
                 else
                     textAt(kSpacingX[position - 1], SlabBarText(p_.model().Parameters.SlabMainType,
                                                                 p_.model().Parameters.SlabMainDia, s.Spacing[element]));
@@ -145,14 +147,14 @@ private:
         out_.setX(x);
         out_.print(text);
     }
-    void valueAt(double x, float value, const std::string& pattern) {
+    void valueAt(double x, float value, std::string_view pattern) {
         out_.setX(x);
         out_.formatted(value, pattern);
     }
 
     ReportContext& r_;
     PagePrinter& out_;
-    Project& p_;
+    const Project& p_;
     int rows_ = 0;
 };
 

@@ -87,7 +87,9 @@ struct KindCase {
 class ColumnRows : public ::testing::TestWithParam<KindCase> {};
 TEST_P(ColumnRows, MainBarAndTieRowsOfTheKind) {
     Project p = columnModel(2, GetParam().kind);
+    p.Formats = everyPattern("0");  // as the windows may have left them
     const PrintedJob job = printOn(ReportId::ColumnResults, p);
+    EXPECT_EQ(p.Formats, everyPattern("0"));
     ASSERT_EQ(job.result.status, PrintJobResult::Printed);
     ASSERT_EQ(job.pages.size(), 1u);
     const Page& page = job.pages[0];

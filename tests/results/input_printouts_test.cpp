@@ -44,8 +44,9 @@ struct RowCase {
 class InputRow : public ::testing::TestWithParam<RowCase> {};
 TEST_P(InputRow, NumberThenValuesAtTheirPositions) {
     Project p = inputModel(1);
-    p.Formats.FmtInputPrint = "0";  // as another printout may have left it
+    p.Formats = everyPattern("0");  // as the windows may have left them
     const PrintedJob job = printOn(GetParam().report, p);
+    EXPECT_EQ(p.Formats, everyPattern("0"));
     ASSERT_EQ(job.result.status, PrintJobResult::Printed);
     ASSERT_EQ(job.pages.size(), 1u);
     expectLine(lineAt(job.pages[0], kRow1), GetParam().row1, GetParam().name);
@@ -146,13 +147,6 @@ INSTANTIATE_TEST_SUITE_P(
         BreakCase{"PointLoads49", ReportId::PointLoads, "ข้อมูลน้ำหนักกระทำที่จุดต่อ", "หมายเลขจุดต่อ", 49,
                   {rows(1, 24), rows(25, 48), {49}}}),
     [](const auto& row) { return std::string(row.param.name); });
-
-TEST(InputPrintouts, LoadPatternIsSetForTheOtherWindows) {
-    Project p = inputModel(1);
-    p.Formats.FmtInputPrint = "0";
-    printOn(ReportId::LineLoads, p);
-    EXPECT_EQ(p.Formats.FmtInputPrint, "0.000");
-}
 
 }  // namespace
 }  // namespace dorvek

@@ -41,6 +41,7 @@ struct Item {
 
 TEST(ParameterPrintout, OnePageOfConstantsAtTheirPlaces) {
     Project p = constants();
+    p.Formats = everyPattern("0");  // as the windows may have left them
     const PrintedJob job = printOn(ReportId::Parameters, p);
     ASSERT_EQ(job.result.status, PrintJobResult::Printed);
     ASSERT_EQ(job.pages.size(), 1u);
@@ -72,7 +73,7 @@ TEST(ParameterPrintout, OnePageOfConstantsAtTheirPlaces) {
     const std::vector<std::pair<double, int>> expected = {{14, 1},  {14, 2},  {9.5, 6},  {17.5, 6},  {9.5, 7},
                                                           {17.5, 7}, {9.5, 10}, {17.5, 10}, {15.5, 12}, {15.5, 13}};
     EXPECT_EQ(units, expected);
-    EXPECT_EQ(p.Formats.FmtParamPrint, "0.000");
+    EXPECT_EQ(p.Formats, everyPattern("0"));
 }
 
 TEST(ParameterPrintout, NothingWithoutARun) {

@@ -26,4 +26,15 @@ inline PrintedJob printOn(ReportId id, Project& p) {
     return printOn(target, id, p);
 }
 
+// The session's display patterns all at `pattern`, as the windows may have left them:
+// a printout prints the same and leaves them so.
+inline DisplayFormats everyPattern(const std::string& pattern) {
+    DisplayFormats f;
+    for (std::string* each : {&f.FmtW,    &f.FmtFcu,  &f.FmtFyRB, &f.FmtFyDB, &f.FmtCF,  &f.FmtSF,  &f.FmtPercent,
+                              &f.FmtCover, &f.FmtDim, &f.FmtFc,   &f.FmtN,    &f.FmtFsRB, &f.FmtFsDB, &f.FmtKRB,
+                              &f.FmtKDB,  &f.FmtJRB, &f.FmtJDB,  &f.FmtRRB,  &f.FmtRDB})
+        *each = pattern;
+    return f;
+}
+
 }  // namespace dorvek::test

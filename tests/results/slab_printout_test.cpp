@@ -45,7 +45,9 @@ Project slabModel(int n) {
 
 TEST(SlabPrintout, RowsOfTheThreeTables) {
     Project p = slabModel(3);
+    p.Formats = everyPattern("0");  // as the windows may have left them
     const PrintedJob job = printOn(ReportId::SlabResults, p);
+    EXPECT_EQ(p.Formats, everyPattern("0"));
     ASSERT_EQ(job.result.status, PrintJobResult::Printed);
     ASSERT_EQ(job.pages.size(), 1u);
     const Page& page = job.pages[0];
