@@ -40,7 +40,7 @@ void restingArrow(Surface& s, double x, double top, Colour c) {
 BeamCheckFrame FindBeamFrame(const Project& p, int line) {
     const BeamLine& l = p.results().BeamLines[line];
     BeamCheckFrame f;
-    const NodeCoord F = p.Nodes[l.NodeNo[1]], G = p.Nodes[l.NodeNo[l.NodeCount]];
+    const NodeCoord F = p.model().Nodes[l.NodeNo[1]], G = p.model().Nodes[l.NodeNo[l.NodeCount]];
     f.Vertical = F.X == G.X && F.Y != G.Y;
     const NodeCoord a = l.Coords[1], b = l.Coords[l.NodeCount];
     f.Length = std::fabs(f.Vertical ? b.Y - a.Y : b.X - a.X);
@@ -127,20 +127,19 @@ BeamCheckPlot AskSupportAt(Project& p, Prompt& prompt, Surface& s, int line, int
     if (l.NodeStatus[pos] == kStatusCarries)
         restingArrow(s, PositionAlong(l, f, pos), f.BeamTopY(), kPointedArrowColour);
     const MsgResult answer = prompt.message(kAskMakeSupport, "B" + numberText(line), MsgIcon::None, MsgButtons::YesNo);
-    bool changed = false;
     if (answer == MsgResult::Yes && l.NodeStatus[pos] == kStatusCarries) {
         // The crossing line now carries this one there.
-        uint8_t& status = p.NodeRecords[l.NodeNo[pos]].Status;
-        if (status == kNodeCrossing)
-            status = kNodeCrossingRests;
-        else if (status == kNodeCrossingRests)
-            status = kNodeCrossing;
+        p.change([&](Model& m) {
+            uint8_t& status = m.NodeRecords[l.NodeNo[pos]].Status;
+            if (status == kNodeCrossing)
+                status = kNodeCrossingRests;
+            else if (status == kNodeCrossingRests)
+                status = kNodeCrossing;
+        });
         l.NodeStatus[pos] = kStatusRests;
-        changed = true;
     }
     const BeamCheckPlot plot = PlotBeam(p, s, line);
     s.setDrawWidth(1);
-    if (changed) MarkModelChanged(p);
     return plot;
 }
 
