@@ -64,25 +64,46 @@ INSTANTIATE_TEST_SUITE_P(
         AcceptCase{"CornerZero", slab2(0, 3, 6, 5), row(kMsgSlabCorners, 2)},
         AcceptCase{"CornerBeyondTheNodes", slab2(2, 3, 14, 5), row(kMsgSlabCorners, 2)},
         AcceptCase{"NegativeCorner", slab2(2, 3, 6, -5), row(kMsgSlabCorners, 2)},
-        AcceptCase{"FirstFaultyRowOnly", [](Project& p) { p.change([&](Model& m) { m.Slabs[1].NodeJ = 1; m.Slabs[2].NodeI = 0; }); },
+        AcceptCase{"FirstFaultyRowOnly",
+                   [](Project& p) {
+                       p.change([&](Model& m) {
+                           m.Slabs[1].NodeJ = 1;
+                           m.Slabs[2].NodeI = 0;
+                       });
+                   },
                    row(kMsgSlabIJ, 1)},
         // Loads, thickness and kind are checked too: every field the editor writes.
         AcceptCase{"PrecastKindsAndAThicknessToChoose",
-                   [](Project& p) { p.change([&](Model& m) { m.Slabs[1].SlabKind = 1; m.Slabs[2].SlabKind = 2; m.Slabs[2].Thickness = 0; }); }, ""},
+                   [](Project& p) {
+                       p.change([&](Model& m) {
+                           m.Slabs[1].SlabKind = 1;
+                           m.Slabs[2].SlabKind = 2;
+                           m.Slabs[2].Thickness = 0;
+                       });
+                   },
+                   ""},
         AcceptCase{"TenMetresThick", [](Project& p) { p.change([&](Model& m) { m.Slabs[2].Thickness = 10; }); }, ""},
         AcceptCase{"KindThree", [](Project& p) { p.change([&](Model& m) { m.Slabs[2].SlabKind = 3; }); },
                    row(kMsgSlabKind, 2)},
-        AcceptCase{"ThickerThanTenMetres", [](Project& p) { p.change([&](Model& m) { m.Slabs[2].Thickness = 10000; }); },
+        AcceptCase{"ThickerThanTenMetres",
+                   [](Project& p) { p.change([&](Model& m) { m.Slabs[2].Thickness = 10000; }); },
                    row(kMsgSlabThickness, 2)},
         AcceptCase{"NegativeThickness", [](Project& p) { p.change([&](Model& m) { m.Slabs[2].Thickness = -0.1f; }); },
                    row(kMsgSlabThickness, 2)},
         AcceptCase{"NegativeLiveLoad", [](Project& p) { p.change([&](Model& m) { m.Slabs[2].LiveLoad = -0.2f; }); },
                    row(kMsgSlabLoads, 2)},
-        AcceptCase{"AddedDeadLoadNotANumber", [](Project& p) { p.change([&](Model& m) { m.Slabs[1].AddDeadLoad = std::nanf(""); }); },
+        AcceptCase{"AddedDeadLoadNotANumber",
+                   [](Project& p) { p.change([&](Model& m) { m.Slabs[1].AddDeadLoad = std::nanf(""); }); },
                    row(kMsgSlabLoads, 1)},
         AcceptCase{"EndlessLiveLoad", [](Project& p) { p.change([&](Model& m) { m.Slabs[1].LiveLoad = INFINITY; }); },
                    row(kMsgSlabLoads, 1)},
-        AcceptCase{"CornersBeforeTheRest", [](Project& p) { p.change([&](Model& m) { m.Slabs[2].SlabKind = 7; m.Slabs[2].NodeI = 0; }); },
+        AcceptCase{"CornersBeforeTheRest",
+                   [](Project& p) {
+                       p.change([&](Model& m) {
+                           m.Slabs[2].SlabKind = 7;
+                           m.Slabs[2].NodeI = 0;
+                       });
+                   },
                    row(kMsgSlabCorners, 2)}),
     dorvek::test::caseName);
 
@@ -129,7 +150,8 @@ INSTANTIATE_TEST_SUITE_P(
         AcceptCase{"TwoNodesAtOnePlace", beam2(5, 7), row(kMsgBeamHorizontal, 2)},
         AcceptCase{"FirstNodeZero", beam2(0, 5), row(kMsgBeamNodeNumber, 2)},
         AcceptCase{"EndNodeBeyondTheNodes", beam2(2, 8), row(kMsgBeamNodeNumber, 2)},
-        AcceptCase{"StoredSectionZeroIsRaisedToOne", [](Project& p) { p.change([&](Model& m) { m.Beams[2].SecType[1] = -3; }); }, ""},
+        AcceptCase{"StoredSectionZeroIsRaisedToOne",
+                   [](Project& p) { p.change([&](Model& m) { m.Beams[2].SecType[1] = -3; }); }, ""},
         AcceptCase{"SectionBeyondTheTypes", [](Project& p) { p.change([&](Model& m) { m.Beams[2].SecType[1] = 3; }); },
                    row(kMsgBeamSectionType, 2)}),
     dorvek::test::caseName);
@@ -174,7 +196,9 @@ INSTANTIATE_TEST_SUITE_P(
     dorvek::test::caseName);
 
 auto columnType(float a, float b, float cover) {
-    return [=](Project& p) { p.change([&](Model& m) { m.ColumnSectionTypes[1] = ColumnSectionType{a, b, 0, 0, 0, cover}; }); };
+    return [=](Project& p) {
+        p.change([&](Model& m) { m.ColumnSectionTypes[1] = ColumnSectionType{a, b, 0, 0, 0, cover}; });
+    };
 }
 
 class ColumnSectionChecks : public ::testing::TestWithParam<AcceptCase> {};

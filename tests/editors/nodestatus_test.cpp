@@ -191,26 +191,34 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, AcceptStatus,
     ::testing::Values(
         AcceptStatusCase{"EveryLineOnTwoSupports", [](Project&) {}, "", true},
-        AcceptStatusCase{"NoBeamLines", [](Project& p) { p.change([&](Model& m) { m.Heading.BeamCount = 0; }); }, "", true},
+        AcceptStatusCase{"NoBeamLines",
+                         [](Project& p) { p.change([&](Model& m) { m.Heading.BeamCount = 0; }); }, "", true},
         // Line 1 is left on its column at node 1 alone: a cantilever.
         AcceptStatusCase{"CantileverRefused",
                          [](Project& p) { p.change([&](Model& m) { m.NodeRecords[3].Status = kNodeCrossing; }); },
                          std::string(kMsgFewSupports) + "1", true},
         AcceptStatusCase{"OnlyTheFirstFailingLine",
-                         [](Project& p) { p.change([&](Model& m) { m.NodeRecords[3].Status = m.NodeRecords[6].Status = kNodeCrossing; }); },
+                         [](Project& p) {
+                             p.change([&](Model& m) {
+                                 m.NodeRecords[3].Status = m.NodeRecords[6].Status = kNodeCrossing;
+                             });
+                         },
                          std::string(kMsgFewSupports) + "1", true},
         // Status 2 at node 2: line 3 carries line 1 there and rests on line 2 only.
         AcceptStatusCase{"StatusTwoTurnsTheRoles",
                          [](Project& p) { p.change([&](Model& m) { m.NodeRecords[2].Status = kNodeCrossingRests; }); },
                          std::string(kMsgFewSupports) + "3", true},
-        AcceptStatusCase{"NodeOutsideTheNodeTable", [](Project& p) { p.change([&](Model& m) { m.Beams[2].Node[1] = 9; }); },
+        AcceptStatusCase{"NodeOutsideTheNodeTable",
+                         [](Project& p) { p.change([&](Model& m) { m.Beams[2].Node[1] = 9; }); },
                          std::string(kMsgBeamNodeNumber) + "2", false},
         AcceptStatusCase{"OneNodeAtBothEnds", [](Project& p) { p.change([&](Model& m) { m.Beams[3].Node[1] = 2; }); },
                          std::string(kMsgBeamHorizontal) + "3", false},
-        AcceptStatusCase{"SectionCountBeyondTheRecord", [](Project& p) { p.change([&](Model& m) { m.Beams[1].SectionCount = 7; }); },
+        AcceptStatusCase{"SectionCountBeyondTheRecord",
+                         [](Project& p) { p.change([&](Model& m) { m.Beams[1].SectionCount = 7; }); },
                          std::string(kMsgBeamNodeNumber) + "1", false},
         // Fewer node records than nodes: the rebuild stops half way, through the door.
-        AcceptStatusCase{"NodeRecordsShorterThanTheNodes", [](Project& p) { p.change([&](Model& m) { m.NodeRecords.reset(3); }); },
+        AcceptStatusCase{"NodeRecordsShorterThanTheNodes",
+                         [](Project& p) { p.change([&](Model& m) { m.NodeRecords.reset(3); }); },
                          kMsgRunFailed, true}),
     [](const ::testing::TestParamInfo<AcceptStatusCase>& i) { return std::string(i.param.name); });
 

@@ -50,8 +50,9 @@ public:
     }
     CountOutcome showCount(const PileCountTables& counts) override {
         p_.session().GroupedFootingDesign = grouped_;
-        return RunPileCapDesign(p_, counts, grouped_, PileCapSettingsOf(p_.session().Footing), prompt_) ? CountOutcome::Designed
-                                                                                             : CountOutcome::Exit;
+        return RunPileCapDesign(p_, counts, grouped_, PileCapSettingsOf(p_.session().Footing), prompt_)
+                   ? CountOutcome::Designed
+                   : CountOutcome::Exit;
     }
 
 private:

@@ -27,7 +27,8 @@ Project grid(int beams = 10) {
 
 Lines written(const Project& p) {
     Lines out;
-    for (int k = 1; k <= p.model().Heading.BeamCount; ++k) out.push_back({p.model().Beams[k].Node[0], p.model().Beams[k].Node[1]});
+    for (int k = 1; k <= p.model().Heading.BeamCount; ++k)
+        out.push_back({p.model().Beams[k].Node[0], p.model().Beams[k].Node[1]});
     return out;
 }
 
@@ -60,8 +61,11 @@ TEST_P(CandidateLines, ColumnsThenRowsFromEndToEnd) {
         m.Heading.NodeCount = static_cast<int16_t>(GetParam().nodes.size());
         m.Nodes.reset(m.Heading.NodeCount);
     });
-    for (std::size_t i = 0; i < GetParam().nodes.size(); ++i)
-        p.change([&](Model& m) { m.Nodes[static_cast<long long>(i) + 1] = {GetParam().nodes[i].first, GetParam().nodes[i].second}; });
+    for (std::size_t i = 0; i < GetParam().nodes.size(); ++i) {
+        p.change([&](Model& m) {
+            m.Nodes[static_cast<long long>(i) + 1] = {GetParam().nodes[i].first, GetParam().nodes[i].second};
+        });
+    }
     EXPECT_EQ(dorvek::BeamLineCandidates(p), GetParam().lines);
 }
 

@@ -58,24 +58,40 @@ TEST_P(LayerFault, StopsAndShowsItsMessageOnce) {
 void shortNodeRecords(Project& p) { p.change([&](Model& m) { m.NodeRecords.reset(1); }); }
 
 const FaultCase kFaults[] = {
-    {"NodesTableShort", PlotNodes, [](Project& p) { p.change([&](Model& m) { m.Nodes.resize(2); }); }, kMsgPlotNodes, 4},
+    {"NodesTableShort", PlotNodes,
+     [](Project& p) { p.change([&](Model& m) { m.Nodes.resize(2); }); }, kMsgPlotNodes, 4},
     {"StatusWithFewerRecords", PlotStatusNodes, shortNodeRecords, kMsgPlotStatusNodes, 1},
     // First pass: node 1 square, node 2 square, then node 2 has no record.
     {"PointLoadsWithFewerRecords", PlotPointLoads, shortNodeRecords, kMsgPlotPointLoads, 2},
-    {"SlabNodeBeyondNodeCount", PlotSlabs, [](Project& p) { p.change([&](Model& m) { m.Slabs[1].NodeK = 5; }); }, kMsgPlotSlabs, 0},
-    {"SlabNodeNegative", PlotSlabs, [](Project& p) { p.change([&](Model& m) { m.Slabs[1].NodeI = -1; }); }, kMsgPlotSlabs, 0},
-    {"BeamSectionCountSix", PlotBeams, [](Project& p) { p.change([&](Model& m) { m.Beams[1].SectionCount = 6; }); }, kMsgPlotBeams, 0},
-    {"BeamNodeBeyondNodeCount", PlotBeams, [](Project& p) { p.change([&](Model& m) { m.Beams[1].Node[1] = 9; }); }, kMsgPlotBeams, 0},
-    {"BeamTableShort", PlotBeams, [](Project& p) { p.change([&](Model& m) { m.Heading.BeamCount = 2; }); }, kMsgPlotBeams, 0},
-    {"WallNodeBeyondNodeCount", PlotLineLoads, [](Project& p) { p.change([&](Model& m) { m.LineLoads[1].EndNode = 5; }); }, kMsgPlotLineLoads, 0},
-    {"WallTableShort", PlotLineLoads, [](Project& p) { p.change([&](Model& m) { m.Heading.LineLoadCount = 2; }); }, kMsgPlotLineLoads, 0},
-    {"WallLoadNotANumber", PlotLineLoads, [](Project& p) { p.change([&](Model& m) { m.LineLoads[1].Load = std::nanf(""); }); }, kMsgPlotLineLoads,
-     0},
+    {"SlabNodeBeyondNodeCount", PlotSlabs,
+     [](Project& p) { p.change([&](Model& m) { m.Slabs[1].NodeK = 5; }); }, kMsgPlotSlabs, 0},
+    {"SlabNodeNegative", PlotSlabs,
+     [](Project& p) { p.change([&](Model& m) { m.Slabs[1].NodeI = -1; }); }, kMsgPlotSlabs, 0},
+    {"BeamSectionCountSix", PlotBeams,
+     [](Project& p) { p.change([&](Model& m) { m.Beams[1].SectionCount = 6; }); }, kMsgPlotBeams, 0},
+    {"BeamNodeBeyondNodeCount", PlotBeams,
+     [](Project& p) { p.change([&](Model& m) { m.Beams[1].Node[1] = 9; }); }, kMsgPlotBeams, 0},
+    {"BeamTableShort", PlotBeams,
+     [](Project& p) { p.change([&](Model& m) { m.Heading.BeamCount = 2; }); }, kMsgPlotBeams, 0},
+    {"WallNodeBeyondNodeCount", PlotLineLoads,
+     [](Project& p) { p.change([&](Model& m) { m.LineLoads[1].EndNode = 5; }); }, kMsgPlotLineLoads, 0},
+    {"WallTableShort", PlotLineLoads,
+     [](Project& p) { p.change([&](Model& m) { m.Heading.LineLoadCount = 2; }); }, kMsgPlotLineLoads, 0},
+    {"WallLoadNotANumber", PlotLineLoads,
+     [](Project& p) { p.change([&](Model& m) { m.LineLoads[1].Load = std::nanf(""); }); }, kMsgPlotLineLoads, 0},
     // The walls are drawn; the black beam outlines stop at the bad beam line.
-    {"WallsWithBadBeamLine", PlotLineLoads, [](Project& p) { p.change([&](Model& m) { m.Beams[1].SectionCount = -1; }); }, kMsgPlotLineLoads, 3},
-    {"PlanWithoutNodes", PlotPlan, [](Project& p) { p.change([&](Model& m) { m.Heading.NodeCount = 0; }); p.change([&](Model& m) { m.Beams[1] = BeamRecord{}; }); },
+    {"WallsWithBadBeamLine", PlotLineLoads,
+     [](Project& p) { p.change([&](Model& m) { m.Beams[1].SectionCount = -1; }); }, kMsgPlotLineLoads, 3},
+    {"PlanWithoutNodes", PlotPlan,
+     [](Project& p) {
+         p.change([&](Model& m) {
+             m.Heading.NodeCount = 0;
+             m.Beams[1] = BeamRecord{};
+         });
+     },
      kMsgPlotPlan, 1},
-    {"PlanBeamNodeBeyondNodeCount", PlotPlan, [](Project& p) { p.change([&](Model& m) { m.Beams[1].Node[0] = 7; }); }, kMsgPlotPlan, 0},
+    {"PlanBeamNodeBeyondNodeCount", PlotPlan,
+     [](Project& p) { p.change([&](Model& m) { m.Beams[1].Node[0] = 7; }); }, kMsgPlotPlan, 0},
     {"PlanWithFewerRecords", PlotPlan, shortNodeRecords, kMsgPlotPlan, 1},
 };
 

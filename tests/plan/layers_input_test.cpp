@@ -103,7 +103,9 @@ class PlotSlabsKind : public ::testing::TestWithParam<SlabKindCase> {};
 
 TEST_P(PlotSlabsKind, OutlineArrowNumberAndLoad) {
     Project p = test::ProjectBuilder::Plan({{0, 0}, {4, 0}, {4, 5}, {0, 5}}, 1);
-    p.change([&](Model& m) { m.Slabs[1] = SlabRecord{1, 2, 3, 4, 0.1f, 0.25f, 0.12f, static_cast<uint8_t>(GetParam().kind)}; });
+    p.change([&](Model& m) {
+        m.Slabs[1] = SlabRecord{1, 2, 3, 4, 0.1f, 0.25f, 0.12f, static_cast<uint8_t>(GetParam().kind)};
+    });
     RecordingSurface s = planSurface();
     ScriptedPrompt prompt;
     PlotSlabs(p, s, prompt);

@@ -33,7 +33,9 @@ struct Picking {
     int redraws = 0;
     explicit Picking(Project project) : p(std::move(project)) {
         // Old corners 9 everywhere, to see which slabs are written.
-        p.change([&](Model& m) { for (int i = 1; i <= m.Heading.SlabCount; ++i) m.Slabs[i] = SlabRecord{9, 9, 9, 9, 0.5f, 0.2f, 0.1f, 1}; });
+        p.change([&](Model& m) {
+            for (int i = 1; i <= m.Heading.SlabCount; ++i) m.Slabs[i] = SlabRecord{9, 9, 9, 9, 0.5f, 0.2f, 0.1f, 1};
+        });
         v.SlabPickMode = true;
         v.SlabPickCount = p.model().Heading.SlabCount;
     }

@@ -102,7 +102,8 @@ TEST_F(Frame, HeaderBeforeTheFirstSavePrintsAnEmptyFileField) {
     std::vector<std::string> firstLine;
     for (const Primitive& t : textsOf(pg))
         if (std::abs(t.y1 - 3.06444) < 1e-4) firstLine.push_back(t.text);
-    EXPECT_EQ(firstLine, (std::vector<std::string>{"ชื่อโครงการ : ", p.model().Heading.ProjectName, "DORVEK-RC", "แฟ้ม : "}));
+    EXPECT_EQ(firstLine,
+              (std::vector<std::string>{"ชื่อโครงการ : ", p.model().Heading.ProjectName, "DORVEK-RC", "แฟ้ม : "}));
 }
 
 TEST_F(Frame, LongEngineerNameRunsOnUnderTheVersion) {

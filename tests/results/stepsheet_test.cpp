@@ -189,8 +189,10 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, SlabStepFailures,
     ::testing::Values(FailureCase{"NoSpans", [](Project& p) { p.results().SlabResults[1].LengthX = p.results().SlabResults[1].LengthY = 0; }},
                       FailureCase{"NoResistance", [](Project& p) { p.results().Design.RRB = 0; }},
-                      FailureCase{"BarKindOutsideRbAndDb", [](Project& p) { p.change([&](Model& m) { m.Parameters.SlabMainType = 3; }); }},
-                      FailureCase{"ThicknessEqualToTheCover", [](Project& p) { p.change([&](Model& m) { m.Parameters.Cover = 0.12f; }); }},
+                      FailureCase{"BarKindOutsideRbAndDb",
+                                  [](Project& p) { p.change([&](Model& m) { m.Parameters.SlabMainType = 3; }); }},
+                      FailureCase{"ThicknessEqualToTheCover",
+                                  [](Project& p) { p.change([&](Model& m) { m.Parameters.Cover = 0.12f; }); }},
                       FailureCase{"NegativeLoad", [](Project& p) { p.results().SlabResults[1].Load = -0.5f; }}),
     [](const auto& row) { return std::string(row.param.name); });
 

@@ -402,7 +402,8 @@ TEST(SlabThicknessLoop, ACoverAsDeepAsTheFirstTrialStillGrows) {
     Project p = WithConstants(f);
     p.change([&](Model& m) { m.Parameters.Cover = 0.08f; });
     const SlabResult& r = solved(p);
-    const SlabSpanSteps span = SlabSpan(r.LengthX, r.LengthY, 15, p.model().Parameters.SlabMainType, p.results().Design);
+    const SlabSpanSteps span =
+        SlabSpan(r.LengthX, r.LengthY, 15, p.model().Parameters.SlabMainType, p.results().Design);
     EXPECT_TRUE(SlabDepth(span, r.Thickness, r.Load, 0.08f).DepthSuffices());
     const float thinner = r.Thickness - 0.01f;
     EXPECT_FALSE(SlabDepth(span, thinner, toSingle(0.3 + 2.4 * thinner), 0.08f).DepthSuffices());
@@ -487,7 +488,8 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"NodeZero", [](Project& p) { p.change([&](Model& m) { m.Slabs[2].NodeK = 0; }); }},
         FaultCase{"NodeBeyondCount", [](Project& p) { p.change([&](Model& m) { m.Slabs[2].NodeK = 9; }); }},
         FaultCase{"NegativeNode", [](Project& p) { p.change([&](Model& m) { m.Slabs[1].NodeI = -1; }); }},
-        FaultCase{"RightCornerLeftOfLeft", [](Project& p) { p.change([](Model& m) { std::swap(m.Slabs[1].NodeI, m.Slabs[1].NodeJ); }); }},
+        FaultCase{"RightCornerLeftOfLeft",
+                  [](Project& p) { p.change([](Model& m) { std::swap(m.Slabs[1].NodeI, m.Slabs[1].NodeJ); }); }},
         FaultCase{"UpsideDown",
                   [](Project& p) {
                       p.change([](Model& m) {
@@ -498,13 +500,21 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"UnequalOppositeSides", [](Project& p) { p.change([&](Model& m) { m.Nodes[3].X = 4.5f; }); }},
         FaultCase{"ZeroWidth", [](Project& p) { p.change([](Model& m) { m.Nodes[2].X = m.Nodes[3].X = 0; }); }},
         FaultCase{"NotANumber", [](Project& p) { p.change([&](Model& m) { m.Nodes[7].Y = std::nanf(""); }); }},
-        FaultCase{"Infinite", [](Project& p) { p.change([&](Model& m) { m.Nodes[6].X = INFINITY; m.Nodes[7].X = INFINITY; }); }},
+        FaultCase{"Infinite",
+                  [](Project& p) {
+                      p.change([&](Model& m) {
+                          m.Nodes[6].X = INFINITY;
+                          m.Nodes[7].X = INFINITY;
+                      });
+                  }},
         FaultCase{"ZeroResistance", [](Project& p) { p.results().Design.RRB = 0; }},
         FaultCase{"NegativeResistance", [](Project& p) { p.results().Design.RRB = -10; }},
-        FaultCase{"ThicknessPassesTenMetres", [](Project& p) { p.change([&](Model& m) { m.Slabs[2].LiveLoad = 1e5f; }); }},
+        FaultCase{"ThicknessPassesTenMetres",
+                  [](Project& p) { p.change([&](Model& m) { m.Slabs[2].LiveLoad = 1e5f; }); }},
         FaultCase{"NegativeLoad", [](Project& p) { p.change([&](Model& m) { m.Slabs[1].LiveLoad = -5; }); }},
         FaultCase{"UnknownBarKind", [](Project& p) { p.change([&](Model& m) { m.Parameters.SlabMainType = 3; }); }},
-        FaultCase{"CoverNotANumber", [](Project& p) { p.change([&](Model& m) { m.Parameters.Cover = std::nanf(""); }); }},
+        FaultCase{"CoverNotANumber",
+                  [](Project& p) { p.change([&](Model& m) { m.Parameters.Cover = std::nanf(""); }); }},
         FaultCase{"SlabCountBeyondTable", [](Project& p) { p.change([&](Model& m) { m.Heading.SlabCount = 3; }); }}),
     [](const testing::TestParamInfo<FaultCase>& i) { return i.param.name; });
 

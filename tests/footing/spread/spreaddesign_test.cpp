@@ -177,7 +177,8 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"GroupMemberWiderThanTheFooting", true, {{26, 0.3f, 2.6f}, {30, 0.3f, 0.3f}}, nullptr},
         ErrorCase{"NegativePunchingDiscriminant", true, {{25, 0.3f, 0.3f}},
                   [](Project& p) { p.results().Design.vcp = -2; }},
-        ErrorCase{"NoKindOfYBars", false, {{25, 0.3f, 0.3f}}, [](Project& p) { p.session().Footing.FootShortBarType = 0; }},
+        ErrorCase{"NoKindOfYBars", false, {{25, 0.3f, 0.3f}},
+                  [](Project& p) { p.session().Footing.FootShortBarType = 0; }},
         ErrorCase{"ColumnOfNoSectionTable", false, {{25, 0.3f, 0.3f}},
                   [](Project& p) { p.change([&](Model& m) { m.NodeRecords[1].ColSecType = 9; }); }}),
     [](const auto& row) { return std::string(row.param.name); });
