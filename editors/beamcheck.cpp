@@ -1,6 +1,8 @@
 #include "editors/beamcheck.h"
 
 #include <cmath>
+#include <optional>
+#include <utility>
 
 #include "common/checked.h"
 #include "common/numtext.h"
@@ -127,19 +129,22 @@ BeamCheckPlot AskSupportAt(Project& p, Prompt& prompt, Surface& s, int line, int
     if (l.NodeStatus[pos] == kStatusCarries)
         restingArrow(s, PositionAlong(l, f, pos), f.BeamTopY(), kPointedArrowColour);
     const MsgResult answer = prompt.message(kAskMakeSupport, "B" + numberText(line), MsgIcon::None, MsgButtons::YesNo);
+    // The crossing line now carries this one there: the node's new status, stored once the
+    // beam is drawn again, so that the listeners are told last.
+    std::optional<std::pair<int, uint8_t>> rests;
     if (answer == MsgResult::Yes && l.NodeStatus[pos] == kStatusCarries) {
-        // The crossing line now carries this one there.
-        p.change([&](Model& m) {
-            uint8_t& status = m.NodeRecords[l.NodeNo[pos]].Status;
-            if (status == kNodeCrossing)
-                status = kNodeCrossingRests;
-            else if (status == kNodeCrossingRests)
-                status = kNodeCrossing;
-        });
+        const int node = l.NodeNo[pos];
+        uint8_t status = p.model().NodeRecords[node].Status;
+        if (status == kNodeCrossing)
+            status = kNodeCrossingRests;
+        else if (status == kNodeCrossingRests)
+            status = kNodeCrossing;
         l.NodeStatus[pos] = kStatusRests;
+        rests = {node, status};
     }
     const BeamCheckPlot plot = PlotBeam(p, s, line);
     s.setDrawWidth(1);
+    if (rests) p.change([&](Model& m) { m.NodeRecords[rests->first].Status = rests->second; });
     return plot;
 }
 

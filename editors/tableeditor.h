@@ -51,7 +51,7 @@ struct FieldOf {
     std::function<const T&(const Model&, int)> Read;
     std::function<T&(Model&, int)> Write;
     template <class F>
-    FieldOf(F field) : Read(field), Write(field) {}  // NOLINT: a lambda is the field
+    FieldOf(F field) : Read(field), Write(field) {}  // implicit: a column is given its lambda
 };
 using Int16Field = FieldOf<int16_t>;
 using ByteField = FieldOf<uint8_t>;
