@@ -97,8 +97,7 @@ MainMenu::~MainMenu() = default;
 void MainMenu::Form_Load() {
     view_ = StartUpViewState();
     setScrollBars();
-    SetDefaultData(project_);
-    MarkModelChanged(project_);
+    project_.change([](Model& m) { SetDefaultData(m); });
     readDefaultParameters();
     view_.SlabPickMode = false;
     setWindowTitle(q(kCaptionStart));
@@ -108,7 +107,11 @@ void MainMenu::readDefaultParameters() {
     const std::string path = (programFolder_ + QStringLiteral("/Default.dft")).toStdString();
     // The file is installed with the program and never written here; without it the
     // parameters stay zero until entered, and the user has to know that.
-    if (!ReadParameterFile(path, project_.Parameters)) prompt_.message(kMsgFileError, kTitleError, MsgIcon::Critical);
+    ParameterBlock read;
+    if (ReadParameterFile(path, read))
+        project_.change([&](Model& m) { m.Parameters = read; });
+    else
+        prompt_.message(kMsgFileError, kTitleError, MsgIcon::Critical);
 }
 
 void MainMenu::buildCanvas() {
@@ -357,8 +360,8 @@ void MainMenu::ShowPlanView(PlanViewKind planView) {
 }
 
 bool MainMenu::guardPasses(Guard guard) {
-    const bool passes = guard == Guard::None || project_.ResultsValid ||
-                        (guard == Guard::Footings && project_.FootingDoneFlag);
+    const bool passes = guard == Guard::None || project_.results().ResultsValid ||
+                        (guard == Guard::Footings && project_.results().FootingDoneFlag);
     if (!passes) prompt_.message(kMsgRunFirst, kTitleError, MsgIcon::Critical);
     return passes;
 }
@@ -506,7 +509,7 @@ void MainMenu::ShowBeamResults(bool modeless) {
 }
 
 void MainMenu::SolveWithFootings(FootingType kind) {
-    project_.FootingKind = kind;
+    project_.session().FootingKind = kind;
     if (!raiseIfOpen(solveAll_)) {
         auto* solve = new frmSolveAll(project_, prompt_, this);
         solve->setFootingWindows([this, solve] { ShowFootingWindows(project_, prompt_, solve); });
@@ -587,7 +590,7 @@ void MainMenu::SaveParameterFile() {
     if (!chosen) return;
     const std::string path = ParameterFilePath(*chosen);
     parameterDialogName_ = path;
-    if (!trapped(prompt_, kMsgFileError, [&] { return WriteParameterFile(path, project_.Parameters); })) return;
+    if (!trapped(prompt_, kMsgFileError, [&] { return WriteParameterFile(path, project_.model().Parameters); })) return;
     dftFileName_ = path;
 }
 
@@ -600,10 +603,11 @@ void MainMenu::OpenParameterFile() {
     prompt_.message(*chosen);
     prompt_.message(path.substr(0, path.size() - std::string_view(kDftExtension).size()));
     prompt_.message(path);
-    if (!trapped(prompt_, kMsgFileError, [&] { return ReadParameterFile(path, project_.Parameters); })) return;
+    ParameterBlock read;
+    if (!trapped(prompt_, kMsgFileError, [&] { return ReadParameterFile(path, read); })) return;
     dftFileName_ = path;
     // Results computed with other parameters must not be shown beside the new ones.
-    MarkModelChanged(project_);
+    project_.change([&](Model& m) { m.Parameters = read; });
 }
 
 }  // namespace dorvek

@@ -152,9 +152,9 @@ const std::vector<Command>& MainCommands() {
          .tip = "ผลลัพธ์ : ฐานราก", .guard = Guard::Footings,
          .action = [](MainMenu& m) {
              // By kind: the table of the committed footings on soil, or of the published caps.
-             if (m.project().FootingKind == FootingType::Spread)
+             if (m.project().session().FootingKind == FootingType::Spread)
                  ShowSpreadFootingTable(m.project(), m.prompt(), &m, [&m](QDialog& d) { m.showModal(d); });
-             else if (m.project().FootingKind == FootingType::PileCap)
+             else if (m.project().session().FootingKind == FootingType::PileCap)
                  ShowPileCapTable(m.project(), m.prompt(), &m, [&m](QDialog& d) { m.showModal(d); });
          }},
 
@@ -188,10 +188,10 @@ const std::vector<Command>& MainCommands() {
          .key = "DetailFooting", .tip = "แบบรายละเอียดฐานราก", .guard = Guard::Footings,
          .action = [](MainMenu& m) {
              // By kind: frmFootingGO for footings on soil, frmFootingPO for pile caps.
-             if (m.project().FootingKind == FootingType::Spread)
+             if (m.project().session().FootingKind == FootingType::Spread)
                  ShowFootingDetails(m.project(), m.prompt(), m.printTarget(), m.projectFile(), &m,
                                     [&m](QDialog& d) { m.showModal(d); });
-             else if (m.project().FootingKind == FootingType::PileCap)
+             else if (m.project().session().FootingKind == FootingType::PileCap)
                  ShowPileCapDetails(m.project(), m.prompt(), &m, [&m](QDialog& d) { m.showModal(d); });
          }},
 

@@ -58,7 +58,7 @@ frmControl::frmControl(Project& project, PlanViewKind& PlanView, Prompt& prompt,
     connect(cmdCancel, &QPushButton::clicked, this, &frmControl::cmdCancel_Click);
 
     // Putting each count runs its change step, so the entered values start as the counts.
-    const HeadingBlock& h = project_.Heading;
+    const HeadingBlock& h = project_.model().Heading;
     txtNodes->setText(QString::number(h.NodeCount));
     txtSlabs->setText(QString::number(h.SlabCount));
     txtBeams->setText(QString::number(h.BeamCount));

@@ -46,7 +46,7 @@ frmHeading::frmHeading(Project& project, QWidget* parent) : QDialog(parent), pro
     connect(cmdCancel, &QPushButton::clicked, this, &frmHeading::cmdCancel_Click);
 
     // The fields without the blanks that pad them in the file; OK pads them again.
-    const HeadingBlock& h = project_.Heading;
+    const HeadingBlock& h = project_.model().Heading;
     txtProject->setText(QString::fromStdString(trimmedText(h.ProjectName)));
     txtEngineer->setText(QString::fromStdString(trimmedText(h.EngineerName)));
     txtLayer->setText(QString::fromStdString(trimmedText(h.FloorName)));
@@ -56,10 +56,9 @@ frmHeading::frmHeading(Project& project, QWidget* parent) : QDialog(parent), pro
 }
 
 void frmHeading::cmdOK_Click() {
-    HeadingBlock& h = project_.Heading;
-    h.ProjectName = fixedText(txtProject->text().toStdString(), kProjectNameLength);
-    h.EngineerName = fixedText(txtEngineer->text().toStdString(), kEngineerNameLength);
-    h.FloorName = fixedText(txtLayer->text().toStdString(), kFloorNameLength);
+    project_.rename(fixedText(txtProject->text().toStdString(), kProjectNameLength),
+                    fixedText(txtEngineer->text().toStdString(), kEngineerNameLength),
+                    fixedText(txtLayer->text().toStdString(), kFloorNameLength));
     accept();
 }
 

@@ -15,7 +15,7 @@ using test::GridFloor;
 
 // The beam stage as the run does it, after the design constants and the slabs.
 void beamStage(Project& p) {
-    const int beams = p.Heading.BeamCount;
+    const int beams = p.model().Heading.BeamCount;
     p.results().BeamLines.reset(beams);
     p.results().BeamAnalysisResults.reset(beams);
     p.results().BeamDesignResults.reset(beams);
@@ -28,7 +28,7 @@ void beamStage(Project& p) {
 // floors.
 Project WithGridFloorConstants(test::ProjectBuilder& f) {
     const Project grid = GridFloor(3);
-    f.parameters = grid.Parameters;
+    f.parameters = grid.model().Parameters;
     Project p = f.build();
     p.results().SlabResults.reset(0);
     p.results().Design = grid.results().Design;
@@ -36,8 +36,8 @@ Project WithGridFloorConstants(test::ProjectBuilder& f) {
 }
 
 void counters(benchmark::State& state, const Project& p) {
-    state.counters["nodes"] = p.Heading.NodeCount;
-    state.counters["lines"] = p.Heading.BeamCount;
+    state.counters["nodes"] = p.model().Heading.NodeCount;
+    state.counters["lines"] = p.model().Heading.BeamCount;
     state.counters["columns"] = p.results().ColumnCount;
 }
 
@@ -126,7 +126,7 @@ void BM_RegularFloorDesign(benchmark::State& state) {
         benchmark::DoNotOptimize(p.results().ColumnResults[1].AsReq);
     }
     counters(state, p);
-    state.counters["slabs"] = p.Heading.SlabCount;
+    state.counters["slabs"] = p.model().Heading.SlabCount;
 }
 
 // 45 x 45 = 2,025 nodes; 173 x 173 = 29,929 nodes.

@@ -36,7 +36,7 @@ Project LongAnalysedLine(int spans, int nodes) {
         if (status[k] == kStatusFree) f.pointLoad(f.nodeAt(xs[k], 0), 1.5f);
     Project p = test::ReadyForAnalysis(f.build());
     BeamAnalysis(p, {});
-    p.ResultsValid = true;
+    p.results().ResultsValid = true;
     return p;
 }
 

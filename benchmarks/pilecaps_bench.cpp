@@ -30,19 +30,23 @@ constexpr int kColumns = 30000;
 // Column loads from 2 to 110 t in a scattered order, on three column sections.
 Project ManyColumns() {
     Project p;
-    p.Parameters = DefaultParameters();
-    ComputeDesignConstants(p.Parameters, p.results().Design);
-    p.NodeRecords.reset(kColumns);
-    p.ColumnSectionTypes.reset(3);
+    p.change([&](Model& m) { m.Parameters = DefaultParameters(); });
+    ComputeDesignConstants(p.model().Parameters, p.results().Design);
+    p.change([&](Model& m) {
+        m.NodeRecords.reset(kColumns);
+        m.ColumnSectionTypes.reset(3);
+    });
     const float sides[][2] = {{0.30f, 0.30f}, {0.25f, 0.40f}, {0.40f, 0.40f}};
     for (int t = 1; t <= 3; ++t) {
-        p.ColumnSectionTypes[t].SideA = sides[t - 1][0];
-        p.ColumnSectionTypes[t].SideB = sides[t - 1][1];
+        p.change([&](Model& m) {
+            m.ColumnSectionTypes[t].SideA = sides[t - 1][0];
+            m.ColumnSectionTypes[t].SideB = sides[t - 1][1];
+        });
     }
     p.results().ColumnCount = kColumns;
     p.results().ColumnLoads.reset(kColumns);
     for (int i = 1; i <= kColumns; ++i) {
-        p.NodeRecords[i].ColSecType = static_cast<int16_t>(1 + i % 3);
+        p.change([&](Model& m) { m.NodeRecords[i].ColSecType = static_cast<int16_t>(1 + i % 3); });
         const float load = 2.0f + static_cast<float>((i * 7919) % 10800) / 100.0f;
         p.results().ColumnLoads[i] = {static_cast<int16_t>(i), load};
     }
@@ -58,7 +62,7 @@ void PileCapsDesign(benchmark::State& state) {
         const PileCountTables counts =
             InitialDesign(p.results().ColumnLoads, p.results().ColumnCount, 0.2f, s.PileSafeLoad);
         if (!RunPileCapDesign(p, counts, grouped, s, prompt)) state.SkipWithError("run failed");
-        benchmark::DoNotOptimize(p.PileCaps);
+        benchmark::DoNotOptimize(p.results().PileCaps);
     }
     state.SetItemsProcessed(state.iterations() * kColumns);
 }

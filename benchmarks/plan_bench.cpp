@@ -18,43 +18,45 @@ using namespace dorvek;
 Project largePlan() {
     constexpr int nx = 50, ny = 40;
     Project p;
-    HeadingBlock& h = p.Heading;
-    h.NodeCount = nx * ny;
-    h.NodeRecordCount = h.NodeCount;
-    h.SlabCount = 1500;
-    h.BeamCount = 500;
-    h.LineLoadCount = 1000;
-    h.BeamSecTypeCount = 1;
-    h.ColSecTypeCount = 1;
-    AllocateModelTables(p);
-    auto node = [&](int i, int j) { return static_cast<int16_t>(j * nx + i + 1); };
-    for (int j = 0; j < ny; ++j)
-        for (int i = 0; i < nx; ++i) {
-            const int n = node(i, j);
-            p.Nodes[n] = NodeCoord{static_cast<float>(i), static_cast<float>(j)};
-            p.NodeRecords[n].Status = static_cast<uint8_t>(n % 3);
-            p.NodeRecords[n].PointLoad = n % 5 == 0 ? 1.25f : 0.0f;
-        }
-    int k = 0;
-    for (int j = 0; j + 1 < ny && k < h.SlabCount; ++j)
-        for (int i = 0; i + 1 < nx && k < h.SlabCount; ++i)
-            p.Slabs[++k] = SlabRecord{node(i, j), node(i + 1, j), node(i + 1, j + 1), node(i, j + 1), 0.1f, 0.2f, 0,
-                                      static_cast<uint8_t>(k % 3)};
-    k = 0;
-    for (int j = 0; j < ny && k < h.BeamCount; ++j)
-        for (int i = 0; i + 4 < nx && k < h.BeamCount; i += 4) {
-            BeamRecord& b = p.Beams[++k];
-            b.SectionCount = 1;
-            b.Node[0] = node(i, j);
-            b.Node[1] = node(i + 4, j);
-            b.SecType[1] = 1;
-        }
-    k = 0;
-    for (int i = 0; i < nx && k < h.LineLoadCount; ++i)
-        for (int j = 0; j + 1 < ny && k < h.LineLoadCount; ++j) {
-            ++k;
-            p.LineLoads[k] = WallLineLoad{node(i, j), node(i, j + 1), 0.1f + 0.01f * static_cast<float>(k % 40)};
-        }
+    p.change([&](Model& m) {
+        HeadingBlock& h = m.Heading;
+        h.NodeCount = nx * ny;
+        h.NodeRecordCount = h.NodeCount;
+        h.SlabCount = 1500;
+        h.BeamCount = 500;
+        h.LineLoadCount = 1000;
+        h.BeamSecTypeCount = 1;
+        h.ColSecTypeCount = 1;
+        AllocateModelTables(m);
+        auto node = [&](int i, int j) { return static_cast<int16_t>(j * nx + i + 1); };
+        for (int j = 0; j < ny; ++j)
+            for (int i = 0; i < nx; ++i) {
+                const int n = node(i, j);
+                m.Nodes[n] = NodeCoord{static_cast<float>(i), static_cast<float>(j)};
+                m.NodeRecords[n].Status = static_cast<uint8_t>(n % 3);
+                m.NodeRecords[n].PointLoad = n % 5 == 0 ? 1.25f : 0.0f;
+            }
+        int k = 0;
+        for (int j = 0; j + 1 < ny && k < h.SlabCount; ++j)
+            for (int i = 0; i + 1 < nx && k < h.SlabCount; ++i)
+                m.Slabs[++k] = SlabRecord{node(i, j), node(i + 1, j), node(i + 1, j + 1), node(i, j + 1), 0.1f, 0.2f, 0,
+                                          static_cast<uint8_t>(k % 3)};
+        k = 0;
+        for (int j = 0; j < ny && k < h.BeamCount; ++j)
+            for (int i = 0; i + 4 < nx && k < h.BeamCount; i += 4) {
+                BeamRecord& b = m.Beams[++k];
+                b.SectionCount = 1;
+                b.Node[0] = node(i, j);
+                b.Node[1] = node(i + 4, j);
+                b.SecType[1] = 1;
+            }
+        k = 0;
+        for (int i = 0; i < nx && k < h.LineLoadCount; ++i)
+            for (int j = 0; j + 1 < ny && k < h.LineLoadCount; ++j) {
+                ++k;
+                m.LineLoads[k] = WallLineLoad{node(i, j), node(i, j + 1), 0.1f + 0.01f * static_cast<float>(k % 40)};
+            }
+    });
     return p;
 }
 

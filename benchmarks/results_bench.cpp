@@ -12,15 +12,17 @@ using namespace dorvek;
 
 Project resultsOf(int slabs, int columns) {
     Project p;
-    p.Parameters.SlabMainType = kBarDB;
-    p.Parameters.SlabMainDia = 12;
-    p.Parameters.Cover = 0.025f;
-    p.Parameters.ColMainType = kBarRB;
-    p.Heading.SlabCount = static_cast<int16_t>(slabs);
-    p.Slabs.reset(slabs);
+    p.change([&](Model& m) {
+        m.Parameters.SlabMainType = kBarDB;
+        m.Parameters.SlabMainDia = 12;
+        m.Parameters.Cover = 0.025f;
+        m.Parameters.ColMainType = kBarRB;
+        m.Heading.SlabCount = static_cast<int16_t>(slabs);
+        m.Slabs.reset(slabs);
+    });
     p.results().SlabResults.reset(slabs);
     for (int i = 1; i <= slabs; ++i) {
-        p.Slabs[i].SlabKind = i % 11 == 0 ? kSlabPrecastX : kSlabCastInPlace;
+        p.change([&](Model& m) { m.Slabs[i].SlabKind = i % 11 == 0 ? kSlabPrecastX : kSlabCastInPlace; });
         SlabResult& r = p.results().SlabResults[i];
         r.LengthX = 3.5f + 0.25f * static_cast<float>(i % 5);
         r.LengthY = 4.0f + 0.5f * static_cast<float>(i % 3);
@@ -33,18 +35,20 @@ Project resultsOf(int slabs, int columns) {
         }
     }
     const int nodes = columns;
-    p.Heading.NodeRecordCount = static_cast<int16_t>(nodes);
-    p.NodeRecords.reset(nodes);
-    p.Heading.ColSecTypeCount = 2;
-    p.ColumnSectionTypes.reset(2);
-    p.ColumnSectionTypes[1] = {0.25f, 0.25f, 0, 0, 0, 0.03f};
-    p.ColumnSectionTypes[2] = {0.3f, 0.4f, 0, 0, 0, 0.03f};
+    p.change([&](Model& m) {
+        m.Heading.NodeRecordCount = static_cast<int16_t>(nodes);
+        m.NodeRecords.reset(nodes);
+        m.Heading.ColSecTypeCount = 2;
+        m.ColumnSectionTypes.reset(2);
+        m.ColumnSectionTypes[1] = {0.25f, 0.25f, 0, 0, 0, 0.03f};
+        m.ColumnSectionTypes[2] = {0.3f, 0.4f, 0, 0, 0, 0.03f};
+    });
     DesignTables& t = p.results();
     t.ColumnCount = static_cast<int16_t>(columns);
     t.ColumnLoads.reset(columns);
     t.ColumnResults.reset(columns);
     for (int i = 1; i <= columns; ++i) {
-        p.NodeRecords[i].ColSecType = static_cast<int16_t>(1 + i % 2);
+        p.change([&](Model& m) { m.NodeRecords[i].ColSecType = static_cast<int16_t>(1 + i % 2); });
         t.ColumnLoads[i] = {static_cast<int16_t>(i), 5.0f + 0.173f * static_cast<float>(i % 97)};
         ColumnDesignResult& r = t.ColumnResults[i];
         r.Node = static_cast<int16_t>(i);
@@ -55,7 +59,7 @@ Project resultsOf(int slabs, int columns) {
         }
         for (int e = 1; e <= 12; ++e) r.TieSpacing[e] = 0.15f + 0.01f * static_cast<float>((i + e) % 10);
     }
-    p.ResultsValid = true;
+    p.results().ResultsValid = true;
     return p;
 }
 

@@ -48,7 +48,7 @@ void BM_SlabSolve(benchmark::State& state) {
         SlabSolve(p);
         benchmark::DoNotOptimize(p.results().SlabResults[1].As[1]);
     }
-    state.SetItemsProcessed(state.iterations() * p.Heading.SlabCount);
+    state.SetItemsProcessed(state.iterations() * p.model().Heading.SlabCount);
 }
 BENCHMARK(BM_SlabSolve)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 

@@ -12,14 +12,18 @@ using namespace dorvek;
 // Columns of 5 to 80 t on twelve sections from 0.20 x 0.20 to 0.45 x 0.60 m, after a run.
 Project columnFrame(int columns) {
     Project p;
-    p.Heading.NodeCount = p.Heading.NodeRecordCount = static_cast<int16_t>(columns);
-    p.Heading.ColSecTypeCount = 12;
-    AllocateModelTables(p);
-    p.Parameters = DefaultParameters();
-    ComputeDesignConstants(p.Parameters, p.results().Design);
+    p.change([&](Model& m) {
+        m.Heading.NodeCount = m.Heading.NodeRecordCount = static_cast<int16_t>(columns);
+        m.Heading.ColSecTypeCount = 12;
+    });
+    p.change([](Model& m) { AllocateModelTables(m); });
+    p.change([&](Model& m) { m.Parameters = DefaultParameters(); });
+    ComputeDesignConstants(p.model().Parameters, p.results().Design);
     for (int t = 1; t <= 12; ++t) {
-        p.ColumnSectionTypes[t].SideA = 0.2f + 0.025f * static_cast<float>(t - 1) * (t % 2 ? 1.0f : 0.9f);
-        p.ColumnSectionTypes[t].SideB = 0.2f + 0.0375f * static_cast<float>(t - 1);
+        p.change([&](Model& m) {
+            m.ColumnSectionTypes[t].SideA = 0.2f + 0.025f * static_cast<float>(t - 1) * (t % 2 ? 1.0f : 0.9f);
+            m.ColumnSectionTypes[t].SideB = 0.2f + 0.0375f * static_cast<float>(t - 1);
+        });
     }
     p.results().ColumnCount = static_cast<int16_t>(columns);
     p.results().ColumnLoads.reset(columns);
@@ -28,10 +32,12 @@ Project columnFrame(int columns) {
         seed = seed * 1664525u + 1013904223u;
         const float load = 5.0f + static_cast<float>(seed >> 8) / static_cast<float>(1u << 24) * 75.0f;
         p.results().ColumnLoads[i] = {static_cast<int16_t>(i), load};
-        p.NodeRecords[i].Status = kNodeColumn;
-        p.NodeRecords[i].ColSecType = static_cast<int16_t>(1 + (i * 7) % 12);
+        p.change([&](Model& m) {
+            m.NodeRecords[i].Status = kNodeColumn;
+            m.NodeRecords[i].ColSecType = static_cast<int16_t>(1 + (i * 7) % 12);
+        });
     }
-    FootingSettings& s = p.Footing;
+    FootingSettings& s = p.session().Footing;
     s.AllowableBearing = 12;
     s.FootingCover = 0.075f;
     s.FootingWeightFraction = 0.2f;
@@ -43,12 +49,12 @@ Project columnFrame(int columns) {
 
 void BM_SpreadFootings(benchmark::State& state) {
     Project p = columnFrame(static_cast<int>(state.range(0)));
-    p.GroupedFootingDesign = state.range(1) != 0;
+    p.session().GroupedFootingDesign = state.range(1) != 0;
     for (auto _ : state) {
         const SpreadFootingSizing sizing = InitialDesign(p);
         const auto outcome = DesignAndCommitSpreadFootings(p, sizing);
         if (!outcome || outcome->End != SpreadDesignEnd::Designed) state.SkipWithError("the footings were not designed");
-        benchmark::DoNotOptimize(p.SpreadFootings.GroundFootingResults[1].nX);
+        benchmark::DoNotOptimize(p.results().SpreadFootings.GroundFootingResults[1].nX);
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }

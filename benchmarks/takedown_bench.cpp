@@ -15,10 +15,10 @@ void BM_BeamTakedown(benchmark::State& state) {
         BeamTakedown(p);
         benchmark::DoNotOptimize(p.results().BeamReactions);
     }
-    state.counters["nodes"] = p.Heading.NodeCount;
-    state.counters["lines"] = p.Heading.BeamCount;
-    state.counters["slabs"] = p.Heading.SlabCount;
-    state.counters["walls"] = p.Heading.LineLoadCount;
+    state.counters["nodes"] = p.model().Heading.NodeCount;
+    state.counters["lines"] = p.model().Heading.BeamCount;
+    state.counters["slabs"] = p.model().Heading.SlabCount;
+    state.counters["walls"] = p.model().Heading.LineLoadCount;
 }
 
 // 2,000 and 30,000 nodes.

@@ -1,6 +1,8 @@
 #include "editors/beamcheck.h"
 
 #include <cmath>
+#include <optional>
+#include <utility>
 
 #include "common/checked.h"
 #include "common/numtext.h"
@@ -40,7 +42,7 @@ void restingArrow(Surface& s, double x, double top, Colour c) {
 BeamCheckFrame FindBeamFrame(const Project& p, int line) {
     const BeamLine& l = p.results().BeamLines[line];
     BeamCheckFrame f;
-    const NodeCoord F = p.Nodes[l.NodeNo[1]], G = p.Nodes[l.NodeNo[l.NodeCount]];
+    const NodeCoord F = p.model().Nodes[l.NodeNo[1]], G = p.model().Nodes[l.NodeNo[l.NodeCount]];
     f.Vertical = F.X == G.X && F.Y != G.Y;
     const NodeCoord a = l.Coords[1], b = l.Coords[l.NodeCount];
     f.Length = std::fabs(f.Vertical ? b.Y - a.Y : b.X - a.X);
@@ -127,20 +129,22 @@ BeamCheckPlot AskSupportAt(Project& p, Prompt& prompt, Surface& s, int line, int
     if (l.NodeStatus[pos] == kStatusCarries)
         restingArrow(s, PositionAlong(l, f, pos), f.BeamTopY(), kPointedArrowColour);
     const MsgResult answer = prompt.message(kAskMakeSupport, "B" + numberText(line), MsgIcon::None, MsgButtons::YesNo);
-    bool changed = false;
+    // The crossing line now carries this one there: the node's new status, stored once the
+    // beam is drawn again, so that the listeners are told last.
+    std::optional<std::pair<int, uint8_t>> rests;
     if (answer == MsgResult::Yes && l.NodeStatus[pos] == kStatusCarries) {
-        // The crossing line now carries this one there.
-        uint8_t& status = p.NodeRecords[l.NodeNo[pos]].Status;
+        const int node = l.NodeNo[pos];
+        uint8_t status = p.model().NodeRecords[node].Status;
         if (status == kNodeCrossing)
             status = kNodeCrossingRests;
         else if (status == kNodeCrossingRests)
             status = kNodeCrossing;
         l.NodeStatus[pos] = kStatusRests;
-        changed = true;
+        rests = {node, status};
     }
     const BeamCheckPlot plot = PlotBeam(p, s, line);
     s.setDrawWidth(1);
-    if (changed) MarkModelChanged(p);
+    if (rests) p.change([&](Model& m) { m.NodeRecords[rests->first].Status = rests->second; });
     return plot;
 }
 

@@ -18,39 +18,41 @@ std::optional<std::string> BeamEndsMessage(BeamEndFault fault) {
 TableEditorSetup BeamEditorSetup() {
     TableEditorSetup s;
     s.FixedCols = 2;
-    s.Count = [](const Project& p) { return p.Heading.BeamCount; };
+    s.Count = [](const Project& p) { return p.model().Heading.BeamCount; };
     s.Columns = {
         NumberColumn("หมายเลขคาน", 1100),
-        Int16Column("จำนวนหน้าตัด/แนว", 1600, [](Project& p, int i) -> int16_t& { return p.Beams[i].SectionCount; },
+        Int16Column("จำนวนหน้าตัด/แนว", 1600, [](auto& m, int i) -> auto& { return m.Beams[i].SectionCount; },
                     false),
-        Int16Column("จุดต่อแรก", 1000, [](Project& p, int i) -> int16_t& { return p.Beams[i].Node[0]; }),
-        Int16Column("หน้าตัดที่", 900, [](Project& p, int i) -> int16_t& { return p.Beams[i].SecType[1]; }),
-        Int16Column("จุดต่อปลาย", 1000, [](Project& p, int i) -> int16_t& { return p.Beams[i].Node[1]; }),
+        Int16Column("จุดต่อแรก", 1000, [](auto& m, int i) -> auto& { return m.Beams[i].Node[0]; }),
+        Int16Column("หน้าตัดที่", 900, [](auto& m, int i) -> auto& { return m.Beams[i].SecType[1]; }),
+        Int16Column("จุดต่อปลาย", 1000, [](auto& m, int i) -> auto& { return m.Beams[i].Node[1]; }),
     };
     // A section type below 1 is raised to 1 in the model as its cell is filled.
-    s.Columns[3].Fill = [](Project& p, int i) {
-        int16_t& t = p.Beams[i].SecType[1];
+    s.Columns[3].Fill = [](Model& m, int i) {
+        int16_t& t = m.Beams[i].SecType[1];
         if (t >= 1) return false;
         t = 1;
         return true;
     };
     s.Check = [](const Project& p, int i) -> std::optional<std::string> {
-        const BeamRecord& b = p.Beams[i];
+        const BeamRecord& b = p.model().Beams[i];
         if (auto fault = BeamEndsMessage(CheckBeamEnds(p, b.Node[0], b.Node[1]))) return fault;
-        if (b.SecType[1] < 1 || b.SecType[1] > p.Heading.BeamSecTypeCount) return kMsgBeamSectionType;
+        if (b.SecType[1] < 1 || b.SecType[1] > p.model().Heading.BeamSecTypeCount) return kMsgBeamSectionType;
         return std::nullopt;
     };
     return s;
 }
 
 void PrepareBeamLines(Project& p) {
-    bool changed = false;
-    for (int i = 1; i <= p.Heading.BeamCount; ++i) {
-        const BeamRecord before = p.Beams[i];
-        MakeSingleSection(p.Beams[i]);
-        changed = changed || !(p.Beams[i] == before);
-    }
-    if (changed) MarkModelChanged(p);
+    p.change([](Model& m) {
+        bool changed = false;
+        for (int i = 1; i <= m.Heading.BeamCount; ++i) {
+            const BeamRecord before = m.Beams[i];
+            MakeSingleSection(m.Beams[i]);
+            changed = changed || !(m.Beams[i] == before);
+        }
+        return changed;
+    });
 }
 
 }  // namespace dorvek

@@ -23,21 +23,21 @@ EditorColumn Refusing(EditorColumn c, const char* message) {
 
 TableEditorSetup ColumnNodeEditorSetup() {
     TableEditorSetup s;
-    s.Count = [](const Project& p) { return p.Heading.NodeRecordCount; };
+    s.Count = [](const Project& p) { return p.model().Heading.NodeRecordCount; };
     s.Columns = {
         NumberColumn("จุดต่อที่", 800),
-        Refusing(ByteColumn("สถานะ", 1100, [](Project& p, int i) -> uint8_t& { return p.NodeRecords[i].Status; }),
+        Refusing(ByteColumn("สถานะ", 1100, [](auto& m, int i) -> auto& { return m.NodeRecords[i].Status; }),
                  kMsgColumnStatus),
         Refusing(Int16Column("หน้าตัดเสาที่", 1100,
-                             [](Project& p, int i) -> int16_t& { return p.NodeRecords[i].ColSecType; }),
+                             [](auto& m, int i) -> auto& { return m.NodeRecords[i].ColSecType; }),
                  kMsgColumnSectionRange),
     };
     s.Check = [](const Project& p, int i) -> std::optional<std::string> {
-        const NodeRecord& r = p.NodeRecords[i];
+        const NodeRecord& r = p.model().NodeRecords[i];
         if (r.Status > kNodeCrossingRests) return kMsgColumnStatus;
         if (r.Status == kNodeColumn) {
             if (r.ColSecType < 1) return kMsgColumnNoSection;
-            if (r.ColSecType > p.Heading.ColSecTypeCount) return kMsgColumnSectionBeyond;
+            if (r.ColSecType > p.model().Heading.ColSecTypeCount) return kMsgColumnSectionBeyond;
         } else if (r.ColSecType != 0) {
             return r.Status == kNodeCrossing ? kMsgColumnSectionOnCrossing : kMsgColumnSectionOnCrossingRests;
         }

@@ -5,7 +5,7 @@
 namespace dorvek {
 
 std::vector<ShownConstant> DesignConstantsDisplay(Project& p) {
-    const ParameterBlock& in = p.Parameters;
+    const ParameterBlock& in = p.model().Parameters;
     const DesignParameters& d = p.results().Design;
     using F = DisplayFormats;
     const struct {
@@ -31,10 +31,10 @@ std::vector<ShownConstant> DesignConstantsDisplay(Project& p) {
         {"lblVcp", d.vcp, nullptr, "0.00"},
     };
     for (const auto& r : rows)
-        if (r.format) p.Formats.*r.format = r.pattern;
+        if (r.format) p.session().Formats.*r.format = r.pattern;
     std::vector<ShownConstant> shown;
     for (const auto& r : rows)
-        shown.push_back({r.control, formatPattern(r.value, r.format ? p.Formats.*r.format : r.pattern)});
+        shown.push_back({r.control, formatPattern(r.value, r.format ? p.session().Formats.*r.format : r.pattern)});
     return shown;
 }
 

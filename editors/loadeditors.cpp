@@ -6,15 +6,15 @@ namespace dorvek {
 
 TableEditorSetup WallLoadEditorSetup() {
     TableEditorSetup s;
-    s.Count = [](const Project& p) { return p.Heading.LineLoadCount; };
+    s.Count = [](const Project& p) { return p.model().Heading.LineLoadCount; };
     s.Columns = {
         NumberColumn("จุดต่อที่", 1000),
-        Int16Column("จุดต่อแรก", 1050, [](Project& p, int i) -> int16_t& { return p.LineLoads[i].FirstNode; }),
-        Int16Column("จุดต่อปลาย", 1050, [](Project& p, int i) -> int16_t& { return p.LineLoads[i].EndNode; }),
-        SingleColumn("น้ำหนัก (T/m)", 1500, 3, [](Project& p, int i) -> float& { return p.LineLoads[i].Load; }),
+        Int16Column("จุดต่อแรก", 1050, [](auto& m, int i) -> auto& { return m.LineLoads[i].FirstNode; }),
+        Int16Column("จุดต่อปลาย", 1050, [](auto& m, int i) -> auto& { return m.LineLoads[i].EndNode; }),
+        SingleColumn("น้ำหนัก (T/m)", 1500, 3, [](auto& m, int i) -> auto& { return m.LineLoads[i].Load; }),
     };
     s.Check = [](const Project& p, int i) -> std::optional<std::string> {
-        switch (CheckWallLoad(p, p.LineLoads[i])) {
+        switch (CheckWallLoad(p, p.model().LineLoads[i])) {
             case WallLoadFault::None: return std::nullopt;
             case WallLoadFault::NodeNumber: return kMsgWallNodeNumber;
             case WallLoadFault::FirstZero: return kMsgWallFirstZero;
@@ -42,35 +42,37 @@ TableEditorSetup PointLoadEditorSetup() {
     TableEditorSetup s;
     s.FixedCols = 5;
     s.FirstCopiedCol = 5;
-    s.Count = [](const Project& p) { return p.Heading.NodeCount; };
+    s.Count = [](const Project& p) { return p.model().Heading.NodeCount; };
     EditorColumn status;
     status.Header = "สถานะ";
     status.Width = 1000;
-    status.Show = [](Project& p, int i) { return NodeStatusText(p.NodeRecords[i].Status); };
+    status.Show = [](const Model& m, int i) { return NodeStatusText(m.NodeRecords[i].Status); };
     s.Columns = {
         NumberColumn("จุดต่อที่", 800),
-        SingleColumn("พิกัด x (m)", 1000, 2, [](Project& p, int i) -> float& { return p.NodeRecords[i].X; }, false),
-        SingleColumn("พิกัด y (m)", 1000, 2, [](Project& p, int i) -> float& { return p.NodeRecords[i].Y; }, false),
+        SingleColumn("พิกัด x (m)", 1000, 2, [](auto& m, int i) -> auto& { return m.NodeRecords[i].X; }, false),
+        SingleColumn("พิกัด y (m)", 1000, 2, [](auto& m, int i) -> auto& { return m.NodeRecords[i].Y; }, false),
         status,
-        Int16Column("หน้าตัดเสาที่", 1000, [](Project& p, int i) -> int16_t& { return p.NodeRecords[i].ColSecType; },
+        Int16Column("หน้าตัดเสาที่", 1000, [](auto& m, int i) -> auto& { return m.NodeRecords[i].ColSecType; },
                     false),
-        SingleColumn("น้ำหนัก (T)", 1100, 3, [](Project& p, int i) -> float& { return p.NodeRecords[i].PointLoad; }),
+        SingleColumn("น้ำหนัก (T)", 1100, 3, [](auto& m, int i) -> auto& { return m.NodeRecords[i].PointLoad; }),
     };
     return s;
 }
 
 void PreparePointLoads(Project& p) {
-    const int16_t count = p.Heading.NodeCount;
-    bool changed = p.Heading.NodeRecordCount != count;
-    p.NodeRecords.resize(count);
-    p.Heading.NodeRecordCount = count;
-    for (int j = 1; j <= count; ++j) {
-        NodeRecord& r = p.NodeRecords[j];
-        changed = changed || !(r.X == p.Nodes[j].X && r.Y == p.Nodes[j].Y);
-        r.X = p.Nodes[j].X;
-        r.Y = p.Nodes[j].Y;
-    }
-    if (changed) MarkModelChanged(p);
+    p.change([](Model& m) {
+        const int16_t count = m.Heading.NodeCount;
+        bool changed = m.Heading.NodeRecordCount != count;
+        m.NodeRecords.resize(count);
+        m.Heading.NodeRecordCount = count;
+        for (int j = 1; j <= count; ++j) {
+            NodeRecord& r = m.NodeRecords[j];
+            changed = changed || !(r.X == m.Nodes[j].X && r.Y == m.Nodes[j].Y);
+            r.X = m.Nodes[j].X;
+            r.Y = m.Nodes[j].Y;
+        }
+        return changed;
+    });
 }
 
 }  // namespace dorvek

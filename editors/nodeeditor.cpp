@@ -5,11 +5,11 @@ namespace dorvek {
 TableEditorSetup NodeEditorSetup() {
     TableEditorSetup s;
     s.HeaderAlignment = kAlignCenterCenter;  // this grid centres its headers like its data
-    s.Count = [](const Project& p) { return p.Heading.NodeCount; };
+    s.Count = [](const Project& p) { return p.model().Heading.NodeCount; };
     s.Columns = {
         NumberColumn("จุดต่อที่", 800),
-        SingleColumn("พิกัด X (m)", 1000, 2, [](Project& p, int i) -> float& { return p.Nodes[i].X; }),
-        SingleColumn("พิกัด Y ( m )", 1000, 2, [](Project& p, int i) -> float& { return p.Nodes[i].Y; }),
+        SingleColumn("พิกัด X (m)", 1000, 2, [](auto& m, int i) -> auto& { return m.Nodes[i].X; }),
+        SingleColumn("พิกัด Y ( m )", 1000, 2, [](auto& m, int i) -> auto& { return m.Nodes[i].Y; }),
     };
     return s;
 }

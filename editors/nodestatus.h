@@ -30,8 +30,8 @@ std::optional<std::string> BeamLinesFault(const Project& p);
 
 // BeamLines and BeamAnalysisResults made anew for every beam line (node chains, line
 // statuses, overhangs, spans) with the run's own procedures, BeamDesignResults left
-// alone. Results are replaced, so it goes through MarkModelChanged, also when a
-// procedure raises on the way (the RunError is passed on).
+// alone. Results are replaced, so ResultsValid is cleared and the listeners told, also
+// when a procedure raises on the way (the RunError is passed on).
 void RebuildBeamLines(Project& p);
 
 // A line that cannot be rebuilt is reported (BeamLinesFault), else the beam lines are

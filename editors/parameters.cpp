@@ -176,11 +176,11 @@ std::optional<ParameterInput> AcceptParameters(Project& p, ParameterEntries& ent
         const char* refusal = ParameterRefusal(input, entries.pending(input));
         if (!refusal) continue;
         prompt.message(refusal, kTitleError, MsgIcon::Critical);
-        entries.pending(input) = PendingValue(ParameterText(p.Formats, input, ParameterDefault(input)));
+        entries.pending(input) = PendingValue(ParameterText(p.session().Formats, input, ParameterDefault(input)));
         return input;
     }
 
-    ParameterBlock b = p.Parameters;  // Reserved1 kept
+    ParameterBlock b = p.model().Parameters;  // Reserved1 kept
     const auto real = [&](ParameterInput i) { return toSingle(entries.pending(i)); };
     const auto whole = [&](ParameterInput i) { return toInt16(entries.pending(i)); };
     b.w = real(ParameterInput::W);
@@ -200,8 +200,7 @@ std::optional<ParameterInput> AcceptParameters(Project& p, ParameterEntries& ent
     b.ColTempType = chosenKind(entries.ColTempType);
     b.Reserved2 = 0;
     b.Reserved3 = 0;
-    p.Parameters = b;
-    MarkModelChanged(p);
+    p.change([&](Model& m) { m.Parameters = b; });
     return std::nullopt;
 }
 

@@ -68,7 +68,7 @@ double ParameterDefault(ParameterInput input);
 // show it, nothing is stored, and that input is returned for the window to show the
 // default. When all nine pass, every field of Parameters is stored at once (Reserved2 and
 // Reserved3 := 0, Reserved1 kept; an unselected slab diameter takes the first of the
-// stored kind's list) through MarkModelChanged, and nullopt is returned.
+// stored kind's list) through the change door, and nullopt is returned.
 std::optional<ParameterInput> AcceptParameters(Project& p, ParameterEntries& entries, Prompt& prompt);
 
 }  // namespace dorvek

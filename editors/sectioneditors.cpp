@@ -11,8 +11,8 @@ namespace {
 // filled.
 EditorColumn coverColumn(std::string header, int width, SingleField field, float fallback) {
     EditorColumn c = SingleColumn(std::move(header), width, 3, field);
-    c.Fill = [field, fallback](Project& p, int i) {
-        float& cover = field(p, i);
+    c.Fill = [write = field.Write, fallback](Model& m, int i) {
+        float& cover = write(m, i);
         if (cover > 0) return false;
         cover = fallback;
         return true;
@@ -32,18 +32,18 @@ EditorColumn roundedColumn(EditorColumn c, int decimals) {
 
 TableEditorSetup BeamSectionEditorSetup() {
     TableEditorSetup s;
-    s.Count = [](const Project& p) { return p.Heading.BeamSecTypeCount; };
+    s.Count = [](const Project& p) { return p.model().Heading.BeamSecTypeCount; };
     s.Columns = {
         NumberColumn("หน้าตัดที่", 900),
-        SingleColumn("ความกว้าง (m)", 1350, 2, [](Project& p, int i) -> float& { return p.BeamSectionTypes[i].Width; }),
-        SingleColumn("ความลึก (m)", 1350, 2, [](Project& p, int i) -> float& { return p.BeamSectionTypes[i].Depth; }),
+        SingleColumn("ความกว้าง (m)", 1350, 2, [](auto& m, int i) -> auto& { return m.BeamSectionTypes[i].Width; }),
+        SingleColumn("ความลึก (m)", 1350, 2, [](auto& m, int i) -> auto& { return m.BeamSectionTypes[i].Depth; }),
         coverColumn("ระยะหุ้มเหล็กเสริมบน (m)", 2000,
-                    [](Project& p, int i) -> float& { return p.BeamSectionTypes[i].TopCover; }, kDefaultBeamCover),
+                    [](auto& m, int i) -> auto& { return m.BeamSectionTypes[i].TopCover; }, kDefaultBeamCover),
         coverColumn("ระยะหุ้มเหล็กเสริมล่าง (m)", 2000,
-                    [](Project& p, int i) -> float& { return p.BeamSectionTypes[i].BottomCover; }, kDefaultBeamCover),
+                    [](auto& m, int i) -> auto& { return m.BeamSectionTypes[i].BottomCover; }, kDefaultBeamCover),
     };
     s.Check = [](const Project& p, int i) -> std::optional<std::string> {
-        const BeamSectionType& t = p.BeamSectionTypes[i];
+        const BeamSectionType& t = p.model().BeamSectionTypes[i];
         if (!(t.Width > 0 && t.Depth > 0 && t.TopCover > 0 && t.BottomCover > 0)) return kMsgBeamSectionSizes;
         if (t.TopCover >= t.Width || t.TopCover >= t.Depth || t.BottomCover >= t.Width || t.BottomCover >= t.Depth)
             return kMsgBeamSectionCover;
@@ -55,10 +55,10 @@ TableEditorSetup BeamSectionEditorSetup() {
 TableEditorSetup ColumnSectionEditorSetup() {
     TableEditorSetup s;
     s.FillByRow = true;
-    s.Count = [](const Project& p) { return p.Heading.ColSecTypeCount; };
-    const SingleField a = [](Project& p, int i) -> float& { return p.ColumnSectionTypes[i].SideA; };
-    const SingleField b = [](Project& p, int i) -> float& { return p.ColumnSectionTypes[i].SideB; };
-    const SingleField cover = [](Project& p, int i) -> float& { return p.ColumnSectionTypes[i].Cover; };
+    s.Count = [](const Project& p) { return p.model().Heading.ColSecTypeCount; };
+    const SingleField a = [](auto& m, int i) -> auto& { return m.ColumnSectionTypes[i].SideA; };
+    const SingleField b = [](auto& m, int i) -> auto& { return m.ColumnSectionTypes[i].SideB; };
+    const SingleField cover = [](auto& m, int i) -> auto& { return m.ColumnSectionTypes[i].Cover; };
     s.Columns = {
         NumberColumn("หน้าตัดที่", 1200),
         roundedColumn(SingleColumn("ระยะ a (m)", 1200, 2, a), 2),
@@ -66,7 +66,7 @@ TableEditorSetup ColumnSectionEditorSetup() {
         roundedColumn(coverColumn("ระยะหุ้มเหล็กเสริม (m)", 1950, cover, kDefaultColumnCover), 3),
     };
     s.Check = [](const Project& p, int i) -> std::optional<std::string> {
-        const ColumnSectionType& t = p.ColumnSectionTypes[i];
+        const ColumnSectionType& t = p.model().ColumnSectionTypes[i];
         if (!(t.SideA > 0 && t.SideB > 0 && t.Cover > 0)) return kMsgColumnSectionSizes;
         if (t.Cover >= t.SideA || t.Cover >= t.SideB) return kMsgColumnSectionCover;
         return std::nullopt;

@@ -11,22 +11,21 @@ namespace dorvek {
 
 TableEditorSetup SlabEditorSetup() {
     TableEditorSetup s;
-    s.Count = [](const Project& p) { return p.Heading.SlabCount; };
-    auto slab = [](Project& p, int i) -> SlabRecord& { return p.Slabs[i]; };
+    s.Count = [](const Project& p) { return p.model().Heading.SlabCount; };
     s.Columns = {
         NumberColumn("แผ่นพื้นที่", 850),
-        Int16Column("จุดต่อ I", 800, [slab](Project& p, int i) -> int16_t& { return slab(p, i).NodeI; }),
-        Int16Column("จุดต่อ J", 800, [slab](Project& p, int i) -> int16_t& { return slab(p, i).NodeJ; }),
-        Int16Column("จุดต่อ K", 800, [slab](Project& p, int i) -> int16_t& { return slab(p, i).NodeK; }),
-        Int16Column("จุดต่อ L", 800, [slab](Project& p, int i) -> int16_t& { return slab(p, i).NodeL; }),
+        Int16Column("จุดต่อ I", 800, [](auto& m, int i) -> auto& { return m.Slabs[i].NodeI; }),
+        Int16Column("จุดต่อ J", 800, [](auto& m, int i) -> auto& { return m.Slabs[i].NodeJ; }),
+        Int16Column("จุดต่อ K", 800, [](auto& m, int i) -> auto& { return m.Slabs[i].NodeK; }),
+        Int16Column("จุดต่อ L", 800, [](auto& m, int i) -> auto& { return m.Slabs[i].NodeL; }),
         SingleColumn("นน.คงที่เพิ่มเติม (T/sq.m)", 2100, 3,
-                     [slab](Project& p, int i) -> float& { return slab(p, i).AddDeadLoad; }),
-        SingleColumn("นน.จร (T/sq.m)", 1400, 3, [slab](Project& p, int i) -> float& { return slab(p, i).LiveLoad; }),
-        SingleColumn("ความหนา (m)", 1100, 2, [slab](Project& p, int i) -> float& { return slab(p, i).Thickness; }),
-        ByteColumn("ชนิด", 800, [slab](Project& p, int i) -> uint8_t& { return slab(p, i).SlabKind; }),
+                     [](auto& m, int i) -> auto& { return m.Slabs[i].AddDeadLoad; }),
+        SingleColumn("นน.จร (T/sq.m)", 1400, 3, [](auto& m, int i) -> auto& { return m.Slabs[i].LiveLoad; }),
+        SingleColumn("ความหนา (m)", 1100, 2, [](auto& m, int i) -> auto& { return m.Slabs[i].Thickness; }),
+        ByteColumn("ชนิด", 800, [](auto& m, int i) -> auto& { return m.Slabs[i].SlabKind; }),
     };
     s.Check = [](const Project& p, int i) -> std::optional<std::string> {
-        const SlabRecord& record = p.Slabs[i];
+        const SlabRecord& record = p.model().Slabs[i];
         switch (CheckSlabCorners(p, record)) {
             case SlabCornerFault::None: break;
             case SlabCornerFault::IJ: return kMsgSlabIJ;
@@ -58,20 +57,22 @@ bool ApplySlabPreset(Project& p, int listIndex, std::string_view thicknessText) 
     } catch (const RunError&) {
         return false;
     }
-    bool changed = false;
-    for (int i = 1; i <= p.Heading.SlabCount; ++i) {
-        SlabRecord& s = p.Slabs[i];
-        const SlabRecord before = s;
-        s.LiveLoad = live;
-        s.Thickness = thickness;
-        changed = changed || !(s == before);
-    }
-    if (changed) MarkModelChanged(p);
+    p.change([&](Model& m) {
+        bool changed = false;
+        for (int i = 1; i <= m.Heading.SlabCount; ++i) {
+            SlabRecord& s = m.Slabs[i];
+            const SlabRecord before = s;
+            s.LiveLoad = live;
+            s.Thickness = thickness;
+            changed = changed || !(s == before);
+        }
+        return changed;
+    });
     return true;
 }
 
 void StartSlabPicking(const Project& p, PlanViewState& v) {
-    v.SlabPickCount = p.Heading.SlabCount;
+    v.SlabPickCount = p.model().Heading.SlabCount;
     v.SlabPickMode = true;
 }
 

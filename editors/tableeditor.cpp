@@ -16,7 +16,7 @@ EditorColumn NumberColumn(std::string header, int width) {
     EditorColumn c;
     c.Header = std::move(header);
     c.Width = width;
-    c.Show = [](Project&, int i) { return numberText(i); };
+    c.Show = [](const Model&, int i) { return numberText(i); };
     return c;
 }
 
@@ -24,17 +24,17 @@ namespace {
 
 // A column of a field of type T, shown by `show` and taking the entry `entry` gives.
 template <class T>
-EditorColumn fieldColumn(std::string header, int width, std::function<T&(Project&, int)> field,
+EditorColumn fieldColumn(std::string header, int width, FieldOf<T> field,
                          std::function<std::string(T)> show, std::function<double(std::string_view)> entry,
                          bool editable) {
     EditorColumn c;
     c.Header = std::move(header);
     c.Width = width;
-    c.Show = [field, show](Project& p, int i) { return show(field(p, i)); };
+    c.Show = [read = field.Read, show](const Model& m, int i) { return show(read(m, i)); };
     if (editable) {
         c.Entry = std::move(entry);
-        c.Value = [field](Project& p, int i) { return static_cast<double>(field(p, i)); };
-        c.Put = [field](Project& p, int i, double v) { field(p, i) = static_cast<T>(v); };
+        c.Value = [read = field.Read](const Model& m, int i) { return static_cast<double>(read(m, i)); };
+        c.Put = [write = field.Write](Model& m, int i, double v) { write(m, i) = static_cast<T>(v); };
     }
     return c;
 }
@@ -63,6 +63,12 @@ TableEditor::TableEditor(Project& project, Prompt& prompt, TableEditorSetup setu
     : project_(project), prompt_(prompt), setup_(std::move(setup)) {}
 
 void TableEditor::Load() {
+    // A default set as its cell is filled is a model change: the whole fill is one pass
+    // through the door, marked when it set a field.
+    project_.change([this](Model& m) { return fill(m); });
+}
+
+bool TableEditor::fill(Model& m) {
     const int cols = static_cast<int>(setup_.Columns.size());
     const int keepRow = grid_.row(), keepCol = grid_.col();
     bool filled = false;  // a field set as its cell was filled
@@ -84,8 +90,8 @@ void TableEditor::Load() {
             const EditorColumn& column = setup_.Columns[c];
             grid_.select(i, c);
             grid_.setAlignment(i, c, kAlignCenterCenter);
-            if (column.Fill && column.Fill(project_, i)) filled = true;
-            grid_.setCurrentText(column.Show(project_, i));
+            if (column.Fill && column.Fill(m, i)) filled = true;
+            grid_.setCurrentText(column.Show(m, i));
         };
         if (setup_.FillByRow) {
             for (int i = 1; i <= count_; ++i)
@@ -104,7 +110,7 @@ void TableEditor::Load() {
     }
     loaded_ = true;
     remember();
-    if (filled) MarkModelChanged(project_);
+    return filled;
 }
 
 const EditorColumn* TableEditor::currentField() const {
@@ -118,7 +124,7 @@ void TableEditor::remember() {
     chosen_.reset();
     try {
         if (const EditorColumn* c = currentField())
-            chosen_ = Chosen{grid_.row(), grid_.col(), c->Value(project_, grid_.row())};
+            chosen_ = Chosen{grid_.row(), grid_.col(), c->Value(project_.model(), grid_.row())};
     } catch (const RunError&) {
         // A row beyond its table (a count the table does not hold): nothing to put back.
     }
@@ -126,11 +132,10 @@ void TableEditor::remember() {
 
 void TableEditor::put(const EditorColumn& c, double v) {
     const int row = grid_.row();
-    if (std::bit_cast<uint64_t>(c.Value(project_, row)) == std::bit_cast<uint64_t>(v)) return;
-    c.Put(project_, row, v);
+    if (std::bit_cast<uint64_t>(c.Value(project_.model(), row)) == std::bit_cast<uint64_t>(v)) return;
     // The results no longer belong to the model, even if the editor is left without its
     // accept.
-    MarkModelChanged(project_);
+    project_.change([&](Model& m) { c.Put(m, row, v); });
 }
 
 std::optional<std::string> TableEditor::choose() {
@@ -190,7 +195,7 @@ std::optional<std::string> TableEditor::Change(std::string_view entryText) {
     std::string shown;
     try {
         if (chosen_) put(*c, chosen_->value);
-        shown = c->Show(project_, row);
+        shown = c->Show(project_.model(), row);
     } catch (const RunError&) {
         // A row beyond its table shows nothing.
     }
@@ -213,7 +218,8 @@ bool TableEditor::Accept() {
         prompt_.message(kMsgBadInput, kTitleError, MsgIcon::Critical);
         return false;
     }
-    MarkModelChanged(project_);
+    // The accept marks the model changed, as every editor's OK does, whatever was typed.
+    project_.change([](Model&) {});
     return true;
 }
 

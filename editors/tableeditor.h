@@ -25,17 +25,17 @@ struct EditorColumn {
     std::string Header;
     int Width = 0;  // twips
     // The cell text of record i, from the field as it is.
-    std::function<std::string(Project&, int)> Show;
-    // Set in record i just before its cell is filled (a default cover); true when it
-    // changed the field. Empty: nothing is set.
-    std::function<bool(Project&, int)> Fill;
+    std::function<std::string(const Model&, int)> Show;
+    // Set in record i just before its cell is filled (a default cover), inside the change
+    // door; true when it changed the field. Empty: nothing is set.
+    std::function<bool(Model&, int)> Fill;
     // An editable column has all three: the value the entry box's text gives the field
     // (raises RunError when the number does not fit it), the field's value as it is, and
     // the write of such a value. Every field is a 16-bit integer, a byte or a 32-bit real,
     // which a double holds exactly. Empty Entry: the column cannot be edited.
     std::function<double(std::string_view)> Entry;
-    std::function<double(Project&, int)> Value;
-    std::function<void(Project&, int, double)> Put;
+    std::function<double(const Model&, int)> Value;
+    std::function<void(Model&, int, double)> Put;
     // Asked before an entry is stored into record i: the message of an entry the record
     // refuses (it ends in a blank; the record number follows), or nothing.
     std::function<std::optional<std::string>(const Project&, int, std::string_view)> Guard;
@@ -43,10 +43,19 @@ struct EditorColumn {
     bool editable() const { return static_cast<bool>(Entry); }
 };
 
-// Fields of record i that a column shows and edits.
-using Int16Field = std::function<int16_t&(Project&, int)>;
-using ByteField = std::function<uint8_t&(Project&, int)>;
-using SingleField = std::function<float&(Project&, int)>;
+// The field of record i that a column shows and edits, named once by a generic lambda,
+// [](auto& m, int i) -> auto& { return m.Nodes[i].X; }, which reads it from a const model
+// and writes it, inside the change door, in a model open for change.
+template <class T>
+struct FieldOf {
+    std::function<const T&(const Model&, int)> Read;
+    std::function<T&(Model&, int)> Write;
+    template <class F>
+    FieldOf(F field) : Read(field), Write(field) {}  // implicit: a column is given its lambda
+};
+using Int16Field = FieldOf<int16_t>;
+using ByteField = FieldOf<uint8_t>;
+using SingleField = FieldOf<float>;
 
 // The record number, read-only.
 EditorColumn NumberColumn(std::string header, int width);
@@ -82,7 +91,7 @@ struct TableEditorSetup {
 // The editing rules: the entry box always edits the current cell, however it was chosen
 // (a click, a key, Enter, a refill). Choosing a cell stores its shown text, as the entry
 // box taking that text does. Only a value that differs from the stored one is written,
-// and each such write goes through the change door (MarkModelChanged), so choosing cells
+// and each such write goes through the change door (Project::change), so choosing cells
 // and typing what they hold leave the results of the last run. An entry that is refused
 // (a guard's message, or a number that does not fit its field) puts the field back to the
 // value it had when its cell was chosen, in the model and in the cell, so no part of a
@@ -129,6 +138,8 @@ private:
     // The current cell is chosen: its shown text stored, its value remembered.
     std::optional<std::string> choose();
     void remember();
+    // Load's work inside the change door: true when a column's Fill set a field.
+    bool fill(Model& m);
     // Writes v into the current field when it differs from the stored value, through the
     // change door.
     void put(const EditorColumn& c, double v);

@@ -32,16 +32,17 @@ ModelSizeVerdict CheckModelCounts(const ModelCounts& c) {
 }
 
 void ApplyModelCounts(Project& p, const ModelCounts& c) {
-    HeadingBlock& h = p.Heading;
-    h.NodeCount = toInt16(c.Nodes);
-    h.NodeRecordCount = h.NodeCount;
-    h.SlabCount = toInt16(c.Slabs);
-    h.BeamCount = toInt16(c.Beams);
-    h.BeamSecTypeCount = toInt16(c.BeamSecTypes);
-    h.ColSecTypeCount = toInt16(c.ColSecTypes);
-    h.LineLoadCount = toInt16(c.LineLoads);
-    ResizeModelTables(p);
-    MarkModelChanged(p);
+    p.change([&](Model& m) {
+        HeadingBlock& h = m.Heading;
+        h.NodeCount = toInt16(c.Nodes);
+        h.NodeRecordCount = h.NodeCount;
+        h.SlabCount = toInt16(c.Slabs);
+        h.BeamCount = toInt16(c.Beams);
+        h.BeamSecTypeCount = toInt16(c.BeamSecTypes);
+        h.ColSecTypeCount = toInt16(c.ColSecTypes);
+        h.LineLoadCount = toInt16(c.LineLoads);
+        ResizeModelTables(m);
+    });
 }
 
 }  // namespace dorvek

@@ -28,7 +28,7 @@ enum class ModelSizeVerdict { Accept, TooFewNodes, BadCount };
 ModelSizeVerdict CheckModelCounts(const ModelCounts& c);
 
 // Sets the counts and resizes the model tables to them, keeping the records that still
-// fit and zero-filling new ones; a model change (MarkModelChanged). `c` must pass
+// fit and zero-filling new ones; a model change (through the change door). `c` must pass
 // CheckModelCounts.
 void ApplyModelCounts(Project& p, const ModelCounts& c);
 

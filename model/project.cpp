@@ -29,15 +29,11 @@ void ChangeListeners::notify() const {
     }
 }
 
-void MarkModelChanged(Project& p) {
-    p.ResultsValid = false;
-    p.Listeners.notify();
-}
-
 void ClearFootingDesigns(Project& p) {
-    p.FootingDoneFlag = false;
-    p.SpreadFootings = SpreadFootingDesign{};
-    p.PileCaps = PileCapRun{};
+    RunResults& r = p.results();
+    r.FootingDoneFlag = false;
+    r.SpreadFootings = SpreadFootingDesign{};
+    r.PileCaps = PileCapRun{};
 }
 
 namespace {

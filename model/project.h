@@ -4,7 +4,9 @@
 // travel with them.
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "common/table.h"
@@ -83,42 +85,49 @@ struct Session {
     DisplayFormats Formats;
 };
 
-struct Project;
-void MarkModelChanged(Project& p);
-
 // The program's one project: the model, the results of the last run, the session and who
-// is told of model changes.
-struct Project : Model, RunResults, Session {
-    // The model is read here; every change goes through change().
-    const Model& model() const { return *this; }
-    RunResults& results() { return *this; }
-    const RunResults& results() const { return *this; }
-    Session& session() { return *this; }
-    const Session& session() const { return *this; }
+// is told of changes. The model is read through model() and changed only through change().
+class Project {
+public:
+    const Model& model() const { return model_; }
+    RunResults& results() { return results_; }
+    const RunResults& results() const { return results_; }
+    Session& session() { return session_; }
+    const Session& session() const { return session_; }
 
-    // The one door for model changes: runs edit(Model&), then clears ResultsValid, since
-    // results no longer match the model, and tells the listeners. An edit that returns
-    // bool marks the change only when it returns true (it changed nothing otherwise).
+    // The one door for model changes (an editor's accept, an assistant, the model-size
+    // and parameters dialogs, New, Open): runs edit(Model&), then clears ResultsValid,
+    // since results no longer match the model, and tells the listeners. An edit that
+    // returns bool marks the change only when it returns true (it changed nothing
+    // otherwise).
     template <class Edit>
     void change(Edit&& edit) {
-        Model& m = *this;
         if constexpr (std::is_same_v<std::invoke_result_t<Edit&, Model&>, bool>) {
-            if (!edit(m)) return;
+            if (!edit(model_)) return;
         } else {
-            edit(m);
+            edit(model_);
         }
-        MarkModelChanged(*this);
+        results_.ResultsValid = false;
+        Listeners.notify();
     }
 
-    // Who is told of model changes: not part of the model, so a window that only shows
-    // the project may listen.
-    mutable ChangeListeners Listeners;
-};
+    // The heading's three names (each padded to its field): the design reads none of them,
+    // so the results stay those of the run and nobody is told.
+    void rename(std::string projectName, std::string engineerName, std::string floorName) {
+        model_.Heading.ProjectName = std::move(projectName);
+        model_.Heading.EngineerName = std::move(engineerName);
+        model_.Heading.FloorName = std::move(floorName);
+    }
 
-// The one door for model changes: every change of the model's contents or sizes (an
-// editor's accept, the model-size dialog, the parameters dialog, New, Open) passes here.
-// It clears ResultsValid, since results no longer match the model, and tells the listeners.
-void MarkModelChanged(Project& p);
+    // Who is told of changes: the door tells them, and so does a run that replaces the
+    // results. Not part of the model, so a window that only shows the project may listen.
+    mutable ChangeListeners Listeners;
+
+private:
+    Model model_;
+    RunResults results_;
+    Session session_;
+};
 
 // New and Open: no footing design belongs to the project now in the window. Clears
 // FootingDoneFlag and the committed footing designs; the settings stay.

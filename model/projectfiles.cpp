@@ -130,7 +130,7 @@ bool CountsValid(const HeadingBlock& h) {
     return true;
 }
 
-bool ReadInto(const ProjectFileNames& names, Project& fresh) {
+bool ReadInto(const ProjectFileNames& names, Model& fresh) {
     std::string head;
     if (ReadFilePrefix(names.HcdFileName, kHeadingRecordLength, head) != FileReadStatus::Ok)
         return false;
@@ -158,6 +158,15 @@ bool ReadInto(const ProjectFileNames& names, Project& fresh) {
     return true;
 }
 
+// The whole set read into a fresh model; false on any failure.
+bool ReadModelSet(const ProjectFileNames& names, Model& fresh) {
+    try {
+        return ReadInto(names, fresh);
+    } catch (const RunError&) {
+        return false;
+    }
+}
+
 }  // namespace
 
 std::string NormaliseProjectPath(const std::string& chosen) {
@@ -182,18 +191,14 @@ ProjectFileNames MakeProjectFileNames(const std::string& base) {
 }
 
 bool ReadProjectSet(const ProjectFileNames& names, Project& p) {
-    Project fresh;
-    try {
-        if (!ReadInto(names, fresh)) return false;
-    } catch (const RunError&) {
-        return false;
-    }
-    ReplaceModel(p, std::move(fresh));
+    Model fresh;
+    if (!ReadModelSet(names, fresh)) return false;
+    p.change([&](Model& m) { ReplaceModel(m, std::move(fresh)); });
     return true;
 }
 
 bool WriteProjectSet(const ProjectFileNames& names, const Project& p) {
-    const HeadingBlock& h = p.Heading;
+    const HeadingBlock& h = p.model().Heading;
     // A set the reader would refuse is never written.
     if (!CountsValid(h)) return false;
     std::vector<PendingFile> files;
@@ -202,13 +207,13 @@ bool WriteProjectSet(const ProjectFileNames& names, const Project& p) {
         RecordWriter w(head.bytes);
         Layout(w, h);
         files.push_back(std::move(head));
-        files.push_back(TableFile(names.NodFileName, h.NodeCount, p.Nodes));
-        files.push_back(TableFile(names.SbdFileName, h.SlabCount, p.Slabs));
-        files.push_back(TableFile(names.BmdFileName, h.BeamCount, p.Beams));
-        files.push_back(TableFile(names.TydFileName, h.BeamSecTypeCount, p.BeamSectionTypes));
-        files.push_back(TableFile(names.TcdFileName, h.ColSecTypeCount, p.ColumnSectionTypes));
-        files.push_back(TableFile(names.LldFileName, h.LineLoadCount, p.LineLoads));
-        files.push_back(TableFile(names.PldFileName, h.NodeRecordCount, p.NodeRecords));
+        files.push_back(TableFile(names.NodFileName, h.NodeCount, p.model().Nodes));
+        files.push_back(TableFile(names.SbdFileName, h.SlabCount, p.model().Slabs));
+        files.push_back(TableFile(names.BmdFileName, h.BeamCount, p.model().Beams));
+        files.push_back(TableFile(names.TydFileName, h.BeamSecTypeCount, p.model().BeamSectionTypes));
+        files.push_back(TableFile(names.TcdFileName, h.ColSecTypeCount, p.model().ColumnSectionTypes));
+        files.push_back(TableFile(names.LldFileName, h.LineLoadCount, p.model().LineLoads));
+        files.push_back(TableFile(names.PldFileName, h.NodeRecordCount, p.model().NodeRecords));
     } catch (const RunError&) {
         return false;  // a count beyond its table: nothing was written
     }
@@ -217,10 +222,11 @@ bool WriteProjectSet(const ProjectFileNames& names, const Project& p) {
 
 bool OpenProject(Project& p, const std::string& chosenPath, ProjectFileNames& names) {
     const ProjectFileNames chosen = MakeProjectFileNames(NormaliseProjectPath(chosenPath));
-    if (!ReadProjectSet(chosen, p)) return false;
+    Model fresh;
+    if (!ReadModelSet(chosen, fresh)) return false;
     names = chosen;
     ClearFootingDesigns(p);
-    MarkModelChanged(p);
+    p.change([&](Model& m) { ReplaceModel(m, std::move(fresh)); });
     return true;
 }
 
@@ -232,9 +238,8 @@ bool SaveProject(const Project& p, const std::string& chosenPath, ProjectFileNam
 }
 
 void NewProject(Project& p) {
-    SetDefaultData(p);
     ClearFootingDesigns(p);
-    MarkModelChanged(p);
+    p.change([](Model& m) { SetDefaultData(m); });
 }
 
 }  // namespace dorvek

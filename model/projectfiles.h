@@ -30,8 +30,9 @@ std::string NormaliseProjectPath(const std::string& chosen);
 // The eight names of the set whose base is `base`.
 ProjectFileNames MakeProjectFileNames(const std::string& base);
 
-// Reads the whole set into a fresh model and swaps it into `p` only on success (the
-// model part of `p`: heading and tables; Parameters, Results and the flags are kept).
+// Reads the whole set into a fresh model and swaps it into `p` through the change door
+// only on success (the model part of `p`: heading and tables; Parameters, Results and
+// the flags are kept).
 // Files are opened read-only; a missing member file reads as zero records; a missing
 // or short heading file, a negative count or an unreadable member file is a failure.
 // Records a short member file lacks read as zero; bytes after the counted records are

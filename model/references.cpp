@@ -8,23 +8,23 @@ namespace dorvek {
 
 void RaiseNotInPlan(const Project& p, long long n) {
     raiseRunError(RunErrorKind::BadData, "node " + std::to_string(n) + " is not a node of the plan (1.." +
-                                             std::to_string(p.Heading.NodeCount) + ")");
+                                             std::to_string(p.model().Heading.NodeCount) + ")");
 }
 
 const BeamSectionType& BeamLineSection(const Project& p, int line) {
-    const int type = p.Beams[line].SecType[1];
-    if (type < 0 || type > p.Heading.BeamSecTypeCount)
+    const int type = p.model().Beams[line].SecType[1];
+    if (type < 0 || type > p.model().Heading.BeamSecTypeCount)
         raiseRunError(RunErrorKind::SubscriptOutOfRange,
                       "beam line " + std::to_string(line) + ": section type " + std::to_string(type));
-    return p.BeamSectionTypes[type];
+    return p.model().BeamSectionTypes[type];
 }
 
 const ColumnSectionType& NodeColumnSection(const Project& p, int node) {
-    const int type = p.NodeRecords[node].ColSecType;
-    if (type < 0 || type > p.Heading.ColSecTypeCount)
+    const int type = p.model().NodeRecords[node].ColSecType;
+    if (type < 0 || type > p.model().Heading.ColSecTypeCount)
         raiseRunError(RunErrorKind::SubscriptOutOfRange,
                       "node " + std::to_string(node) + ": column section type " + std::to_string(type));
-    return p.ColumnSectionTypes[type];
+    return p.model().ColumnSectionTypes[type];
 }
 
 }  // namespace dorvek

@@ -11,13 +11,13 @@ namespace dorvek {
 // 0 where the caller takes node 0 for the origin (the plan drawings and the slab edges).
 // Inline: the plan drawings look up every node they draw.
 inline bool NodeInPlan(const Project& p, long long n, bool zeroIsOrigin = false) {
-    return n >= (zeroIsOrigin ? 0 : 1) && n <= p.Heading.NodeCount && n <= p.Nodes.count();
+    return n >= (zeroIsOrigin ? 0 : 1) && n <= p.model().Heading.NodeCount && n <= p.model().Nodes.count();
 }
 [[noreturn]] void RaiseNotInPlan(const Project& p, long long n);
 // The point of node n, m; raises BadData where NodeInPlan is false.
 inline const NodeCoord& PlanNode(const Project& p, long long n, bool zeroIsOrigin = false) {
     if (!NodeInPlan(p, n, zeroIsOrigin)) RaiseNotInPlan(p, n);
-    return p.Nodes[n];
+    return p.model().Nodes[n];
 }
 
 // The section type the whole beam line is built of: that of its first section. Raises

@@ -10,7 +10,7 @@
 
 namespace dorvek {
 
-PrintJobResult PrintJob(const Printout& printout, Project& p, const std::string& hcdFileName, PrintTarget& target) {
+PrintJobResult PrintJob(const Printout& printout, const Project& p, const std::string& hcdFileName, PrintTarget& target) {
     using S = PrintJobResult::Status;
     if (printout.needsResults && !p.results().ResultsValid) return {S::NoResults, 0};
     if (!target.begin(printout.jobName)) return {S::CannotBegin, 0};
@@ -87,7 +87,7 @@ std::string FreePdfPath(const PrintTarget& target, const std::string& path) {
 
 }  // namespace
 
-void PrintEach(const std::vector<const Printout*>& printouts, Project& p, const std::string& hcdFileName,
+void PrintEach(const std::vector<const Printout*>& printouts, const Project& p, const std::string& hcdFileName,
                const std::string& projectFile, PrintTarget& target, Prompt& prompt) {
     const bool toPdf = !target.hasPrinter();
     std::string folder;
@@ -127,7 +127,7 @@ void PrintEach(const std::vector<const Printout*>& printouts, Project& p, const 
     }
 }
 
-void PrintPrintouts(const std::vector<const Printout*>& printouts, Project& p, const std::string& projectFile,
+void PrintPrintouts(const std::vector<const Printout*>& printouts, const Project& p, const std::string& projectFile,
                     PrintTarget& target, Prompt& prompt) {
     PrintEach(printouts, p, projectFile, projectFile, target, prompt);
 }

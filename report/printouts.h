@@ -41,7 +41,7 @@ struct PrintJobResult {
 
 // One printout as one job on the target as it is set up (its printer, or the PDF path
 // when it has none). No message; a job that fails is abandoned, nothing of it kept.
-PrintJobResult PrintJob(const Printout& printout, Project& p, const std::string& hcdFileName, PrintTarget& target);
+PrintJobResult PrintJob(const Printout& printout, const Project& p, const std::string& hcdFileName, PrintTarget& target);
 
 // The file a printout is written to where there is no printer: the project's own file
 // name (without ".hcd"), or its project name while it has none (before the first save,
@@ -59,11 +59,11 @@ std::string PrintoutPdfPath(const std::string& folder, const Project& p, const s
 // started; a documents folder that cannot be made is named in its message. Result
 // printouts expect their caller's results guard to have passed; without valid results
 // they print nothing.
-void PrintEach(const std::vector<const Printout*>& printouts, Project& p, const std::string& hcdFileName,
+void PrintEach(const std::vector<const Printout*>& printouts, const Project& p, const std::string& hcdFileName,
                const std::string& projectFile, PrintTarget& target, Prompt& prompt);
 // What a window's print command does: PrintEach for sheets that print no file name, so
 // `projectFile` only names the PDFs.
-void PrintPrintouts(const std::vector<const Printout*>& printouts, Project& p, const std::string& projectFile,
+void PrintPrintouts(const std::vector<const Printout*>& printouts, const Project& p, const std::string& projectFile,
                     PrintTarget& target, Prompt& prompt);
 
 }  // namespace dorvek

@@ -15,7 +15,7 @@ namespace dorvek {
 // One printout under way: where it prints and what its pages show.
 struct ReportContext {
     PagePrinter& printer;
-    Project& project;
+    const Project& project;
     // The full path of the project's ".hcd" file; empty before the first open or save.
     std::string hcdFileName;
 };

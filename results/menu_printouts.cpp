@@ -25,7 +25,7 @@ const std::vector<Printout>& ReportPrintouts() {
 
 const Printout& ReportPrintout(ReportId id) { return ReportPrintouts().at(static_cast<std::size_t>(id)); }
 
-void PrintFromMenu(const std::vector<ReportId>& reports, Project& p, const std::string& hcdFileName,
+void PrintFromMenu(const std::vector<ReportId>& reports, const Project& p, const std::string& hcdFileName,
                    const std::string& projectFile, PrintTarget& target, Prompt& prompt) {
     std::vector<const Printout*> printouts;
     for (ReportId id : reports) printouts.push_back(&ReportPrintout(id));

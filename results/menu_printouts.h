@@ -19,7 +19,7 @@ const std::vector<Printout>& ReportPrintouts();
 // What the print menus do: PrintEach (report/printouts.h) of the reports, with
 // `hcdFileName` in the report headers and `projectFile` naming the PDFs. Result printouts
 // expect the menu's results guard to have passed.
-void PrintFromMenu(const std::vector<ReportId>& reports, Project& p, const std::string& hcdFileName,
+void PrintFromMenu(const std::vector<ReportId>& reports, const Project& p, const std::string& hcdFileName,
                    const std::string& projectFile, PrintTarget& target, Prompt& prompt);
 
 }  // namespace dorvek

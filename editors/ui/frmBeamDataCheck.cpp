@@ -70,7 +70,7 @@ QSize frmBeamDataCheck::clientSize(const BeamCheckFrame& f) {
 void frmBeamDataCheck::Form_Load() {
     loaded_ = false;
     editorRequested_ = true;  // nothing to show: back to the status editor
-    if (project_.Heading.BeamCount < 1) return;
+    if (project_.model().Heading.BeamCount < 1) return;
     // The beam lines are made anew; the results no longer match them.
     if (!RebuildCheckedBeamLines(project_, prompt_)) return;
     CheckBeamNo = 1;
@@ -147,13 +147,13 @@ void frmBeamDataCheck::cmdEdit_Click() { EditMode = true; }
 
 void frmBeamDataCheck::cmdNext_Click() {
     EditMode = false;
-    CheckBeamNo = NextBeamLine(CheckBeamNo, project_.Heading.BeamCount);
+    CheckBeamNo = NextBeamLine(CheckBeamNo, project_.model().Heading.BeamCount);
     setCaption();
     Form_Activate();
 }
 
 void frmBeamDataCheck::cmdSelect_Click() {
-    const int count = project_.Heading.BeamCount;
+    const int count = project_.model().Heading.BeamCount;
     // A failure in choosing or showing the line keeps the line shown before.
     trapped(prompt_, kMsgBadInput, [&] {
         const auto answer = prompt_.input(kSelectPrompt + std::string("B") + numberText(count), kSelectTitle,

@@ -186,12 +186,12 @@ frmParameterAll::frmParameterAll(Project& project, Prompt& prompt, QWidget* pare
 }
 
 void frmParameterAll::Form_Load() {
-    SetParameterFormats(project_.Formats);
-    const ParameterBlock& p = project_.Parameters;
+    SetParameterFormats(project_.session().Formats);
+    const ParameterBlock& p = project_.model().Parameters;
     for (ParameterInput input : ParameterInputs())
-        setInputText(input, ParameterText(project_.Formats, input, ParameterFieldValue(p, input)));
+        setInputText(input, ParameterText(project_.session().Formats, input, ParameterFieldValue(p, input)));
 
-    const ParameterEntries shown = EntriesFromParameters(project_.Formats, p);
+    const ParameterEntries shown = EntriesFromParameters(project_.session().Formats, p);
     showKind(optSlabMainRB, optSlabMainDB, shown.SlabMainType);
     fillSlabDiameters(shown.SlabMainType, shown.SlabMainDia);
     showKind(optBeamMainRB, optBeamMainDB, shown.BeamMainType);
@@ -253,7 +253,7 @@ void frmParameterAll::cmdOK_Click() {
         return;
     }
     // The rejected control shows its default; its change handler takes the same value.
-    setInputText(*failed, ParameterText(project_.Formats, *failed, ParameterDefault(*failed)));
+    setInputText(*failed, ParameterText(project_.session().Formats, *failed, ParameterDefault(*failed)));
 }
 
 void frmParameterAll::cmdCancel_Click() { reject(); }

@@ -22,7 +22,7 @@ QString text(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 
-frmFootingGO::frmFootingGO(Project& project, Prompt& prompt, PrintTarget& target, std::string hcdFileName,
+frmFootingGO::frmFootingGO(const Project& project, Prompt& prompt, PrintTarget& target, std::string hcdFileName,
                            QWidget* parent)
     : QDialog(parent), project_(project), prompt_(prompt), target_(target), hcdFileName_(std::move(hcdFileName)) {
     picture = detailWindow(this, "แบบรายละเอียดของฐานรากวางบนดิน", 11990, 8820);
@@ -115,7 +115,7 @@ void frmFootingGO::cmdExit_Click() { accept(); }
 
 void frmFootingGO::CloseFootingView() { close(); }
 
-void ShowFootingDetails(Project& p, Prompt& prompt, PrintTarget& target, const std::string& hcdFileName,
+void ShowFootingDetails(const Project& p, Prompt& prompt, PrintTarget& target, const std::string& hcdFileName,
                         QWidget* parent, const std::function<void(QDialog&)>& show) {
     if (!HasFootingDetails(p)) {
         prompt.message(kMsgRunFirst, kTitleError, MsgIcon::Critical);

@@ -26,7 +26,7 @@ class frmFootingGO : public QDialog {
 public:
     // Print sends its job to `target`; without a printer the PDF is named after
     // `hcdFileName`, the project's file.
-    frmFootingGO(Project& project, Prompt& prompt, PrintTarget& target, std::string hcdFileName,
+    frmFootingGO(const Project& project, Prompt& prompt, PrintTarget& target, std::string hcdFileName,
                  QWidget* parent = nullptr);
 
     // The result values and the drawing of the current footing.
@@ -56,7 +56,7 @@ protected:
 
 private:
     void Form_Load();
-    Project& project_;
+    const Project& project_;
     Prompt& prompt_;
     PrintTarget& target_;
     std::string hcdFileName_;
@@ -65,7 +65,7 @@ private:
 // Graphic item 12 and "DetailFooting" with footings on soil: the viewer of the committed
 // design, or, when there is none, "กรุณาคำนวณก่อนครับ" (critical, "เกิดข้อผิดพลาด") and no
 // window. `show` shows it modally (exec by default).
-void ShowFootingDetails(Project& p, Prompt& prompt, PrintTarget& target, const std::string& hcdFileName,
+void ShowFootingDetails(const Project& p, Prompt& prompt, PrintTarget& target, const std::string& hcdFileName,
                         QWidget* parent, const std::function<void(QDialog&)>& show = {});
 
 }  // namespace dorvek

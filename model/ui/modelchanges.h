@@ -7,7 +7,7 @@
 
 namespace dorvek {
 
-// Emits changed() after every MarkModelChanged of the project, until it is destroyed (it
+// Emits changed() after every change through the project's door and every run, until it is destroyed (it
 // takes itself off the project's listeners then). The project must outlive it: give it
 // the window as parent.
 class ModelChanges : public QObject {

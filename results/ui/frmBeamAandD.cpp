@@ -24,7 +24,7 @@ constexpr int kButtonHeight = 375;
 
 }  // namespace
 
-frmBeamAandD::frmBeamAandD(Project& project, Prompt& prompt, QWidget* parent)
+frmBeamAandD::frmBeamAandD(const Project& project, Prompt& prompt, QWidget* parent)
     : QWidget(parent, Qt::Window), project_(project), prompt_(prompt) {
     setWindowTitle(QString::fromUtf8(kBeamDiagramCaption));
     QPalette white = palette();

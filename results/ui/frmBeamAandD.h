@@ -17,7 +17,7 @@ class SurfaceCanvas;
 class frmBeamAandD : public QWidget {
     Q_OBJECT
 public:
-    frmBeamAandD(Project& project, Prompt& prompt, QWidget* parent = nullptr);
+    frmBeamAandD(const Project& project, Prompt& prompt, QWidget* parent = nullptr);
 
     // The redraw: the line CurrentBeam (held in 1..BeamCount) and the buttons placed anew.
     void Form_Activate();
@@ -44,7 +44,7 @@ private:
     void Form_Resize();
     void placeButtons();
 
-    Project& project_;
+    const Project& project_;
     Prompt& prompt_;
     int currentBeam_ = 1;
     int redrawCount_ = 0;

@@ -11,7 +11,7 @@
 
 namespace dorvek {
 
-frmStepDesign::frmStepDesign(Project& project, Prompt& prompt, int16_t& currentSlab, QWidget* parent)
+frmStepDesign::frmStepDesign(const Project& project, Prompt& prompt, int16_t& currentSlab, QWidget* parent)
     : QDialog(parent), project_(project), prompt_(prompt), CurrentSlab(currentSlab) {
     setWindowTitle(u8("ขั้นตอนการออกแบบแผ่นพื้น"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);

@@ -22,7 +22,7 @@ class frmStepDesign : public QDialog {
     Q_OBJECT
 public:
     // `currentSlab`: the slab shown, kept by the owner of the sheet beyond this window.
-    frmStepDesign(Project& project, Prompt& prompt, int16_t& currentSlab, QWidget* parent = nullptr);
+    frmStepDesign(const Project& project, Prompt& prompt, int16_t& currentSlab, QWidget* parent = nullptr);
 
     // Draws the sheet of the current slab (brought into the slab count first).
     void Form_Activate();
@@ -41,7 +41,7 @@ protected:
     bool event(QEvent* e) override;
 
 private:
-    Project& project_;
+    const Project& project_;
     Prompt& prompt_;
     int16_t& CurrentSlab;
     StepSheet shown_;
@@ -49,7 +49,7 @@ private:
 
 class StepDesignSheet {
 public:
-    StepDesignSheet(Project& project, Prompt& prompt) : project_(project), prompt_(prompt) {}
+    StepDesignSheet(const Project& project, Prompt& prompt) : project_(project), prompt_(prompt) {}
     ~StepDesignSheet();
     StepDesignSheet(const StepDesignSheet&) = delete;
     StepDesignSheet& operator=(const StepDesignSheet&) = delete;
@@ -65,7 +65,7 @@ public:
     int16_t CurrentSlab = 0;
 
 private:
-    Project& project_;
+    const Project& project_;
     Prompt& prompt_;
     QPointer<frmStepDesign> window_;
 };

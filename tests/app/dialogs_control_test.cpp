@@ -20,14 +20,16 @@ using test::showDialog;
 class ControlDialog : public ::testing::Test {
 protected:
     void SetUp() override {
-        SetDefaultData(p);
+        p.change([](Model& m) { SetDefaultData(m); });
         // Marked records, to see which survive a resize.
         for (int i = 1; i <= 50; ++i) {
-            p.Nodes[i] = {static_cast<float>(i), static_cast<float>(-i)};
-            p.NodeRecords[i].PointLoad = static_cast<float>(i);
+            p.change([&](Model& m) {
+                m.Nodes[i] = {static_cast<float>(i), static_cast<float>(-i)};
+                m.NodeRecords[i].PointLoad = static_cast<float>(i);
+            });
         }
-        for (int i = 1; i <= 10; ++i) p.Slabs[i].NodeI = static_cast<int16_t>(i);
-        p.ResultsValid = true;
+        p.change([&](Model& m) { for (int i = 1; i <= 10; ++i) m.Slabs[i].NodeI = static_cast<int16_t>(i); });
+        p.results().ResultsValid = true;
         before = p;
     }
     Project p, before;
@@ -49,11 +51,11 @@ TEST_F(ControlDialog, ShowsTheCurrentCountsAndOkUnchangedKeepsEveryRecord) {
     EXPECT_FALSE(dlg.isVisible());
     EXPECT_TRUE(prompt.asked.empty());
     EXPECT_EQ(PlanView, PlanViewKind::All);
-    EXPECT_FALSE(p.ResultsValid);
-    EXPECT_EQ(p.Heading, before.Heading);
-    EXPECT_EQ(p.Nodes, before.Nodes);
-    EXPECT_EQ(p.Slabs, before.Slabs);
-    EXPECT_EQ(p.NodeRecords, before.NodeRecords);
+    EXPECT_FALSE(p.results().ResultsValid);
+    EXPECT_EQ(p.model().Heading, before.model().Heading);
+    EXPECT_EQ(p.model().Nodes, before.model().Nodes);
+    EXPECT_EQ(p.model().Slabs, before.model().Slabs);
+    EXPECT_EQ(p.model().NodeRecords, before.model().NodeRecords);
 }
 
 TEST_F(ControlDialog, RaisingTheNodeCountKeepsNodesAndAddsZeroNodes) {
@@ -62,16 +64,16 @@ TEST_F(ControlDialog, RaisingTheNodeCountKeepsNodesAndAddsZeroNodes) {
     retype(control(dlg, "txtNodes"), "60");
     click(dlg, "cmdOK");
     ASSERT_EQ(dlg.result(), QDialog::Accepted);
-    EXPECT_EQ(p.Heading.NodeCount, 60);
-    EXPECT_EQ(p.Heading.NodeRecordCount, 60);
-    ASSERT_EQ(p.Nodes.count(), 60);
-    ASSERT_EQ(p.NodeRecords.count(), 60);
-    for (int i = 1; i <= 50; ++i) EXPECT_EQ(p.Nodes[i], before.Nodes[i]) << i;
+    EXPECT_EQ(p.model().Heading.NodeCount, 60);
+    EXPECT_EQ(p.model().Heading.NodeRecordCount, 60);
+    ASSERT_EQ(p.model().Nodes.count(), 60);
+    ASSERT_EQ(p.model().NodeRecords.count(), 60);
+    for (int i = 1; i <= 50; ++i) EXPECT_EQ(p.model().Nodes[i], before.model().Nodes[i]) << i;
     for (int i = 51; i <= 60; ++i) {
-        EXPECT_EQ(p.Nodes[i], NodeCoord{}) << i;
-        EXPECT_EQ(p.NodeRecords[i], NodeRecord{}) << i;
+        EXPECT_EQ(p.model().Nodes[i], NodeCoord{}) << i;
+        EXPECT_EQ(p.model().NodeRecords[i], NodeRecord{}) << i;
     }
-    EXPECT_EQ(p.NodeRecords[50].PointLoad, 50.0f);
+    EXPECT_EQ(p.model().NodeRecords[50].PointLoad, 50.0f);
 }
 
 TEST_F(ControlDialog, LoweringTheNodeCountDropsNodesAndTheirRecords) {
@@ -81,17 +83,17 @@ TEST_F(ControlDialog, LoweringTheNodeCountDropsNodesAndTheirRecords) {
     retype(control(dlg, "txtSlabs"), "3");
     click(dlg, "cmdOK");
     ASSERT_EQ(dlg.result(), QDialog::Accepted);
-    EXPECT_EQ(p.Heading.NodeCount, 40);
-    EXPECT_EQ(p.Heading.NodeRecordCount, 40);
-    EXPECT_EQ(p.Nodes.count(), 40);
-    EXPECT_EQ(p.NodeRecords.count(), 40);
-    EXPECT_EQ(p.Nodes[40], before.Nodes[40]);
-    EXPECT_EQ(p.NodeRecords[40].PointLoad, 40.0f);
-    EXPECT_EQ(p.Slabs.count(), 3);
-    EXPECT_EQ(p.Slabs[3].NodeI, 3);
+    EXPECT_EQ(p.model().Heading.NodeCount, 40);
+    EXPECT_EQ(p.model().Heading.NodeRecordCount, 40);
+    EXPECT_EQ(p.model().Nodes.count(), 40);
+    EXPECT_EQ(p.model().NodeRecords.count(), 40);
+    EXPECT_EQ(p.model().Nodes[40], before.model().Nodes[40]);
+    EXPECT_EQ(p.model().NodeRecords[40].PointLoad, 40.0f);
+    EXPECT_EQ(p.model().Slabs.count(), 3);
+    EXPECT_EQ(p.model().Slabs[3].NodeI, 3);
     // The other tables follow their unchanged counts.
-    EXPECT_EQ(p.Beams.count(), 10);
-    EXPECT_EQ(p.LineLoads.count(), 10);
+    EXPECT_EQ(p.model().Beams.count(), 10);
+    EXPECT_EQ(p.model().LineLoads.count(), 10);
 }
 
 TEST_F(ControlDialog, ZeroSlabsAndWallLoadsLeaveOnlySlotZero) {
@@ -102,8 +104,8 @@ TEST_F(ControlDialog, ZeroSlabsAndWallLoadsLeaveOnlySlotZero) {
     click(dlg, "cmdOK");
     ASSERT_EQ(dlg.result(), QDialog::Accepted);
     EXPECT_TRUE(prompt.asked.empty());
-    EXPECT_EQ(p.Slabs.count(), 0);
-    EXPECT_EQ(p.LineLoads.count(), 0);
+    EXPECT_EQ(p.model().Slabs.count(), 0);
+    EXPECT_EQ(p.model().LineLoads.count(), 0);
 }
 
 namespace {
@@ -136,7 +138,7 @@ TEST_P(ControlAtLeastOne, ClearingTheBoxSaysSoAtOnceAndPutsOne) {
     click(dlg, "cmdOK");
     ASSERT_EQ(dlg.result(), QDialog::Accepted);
     EXPECT_EQ(prompt.asked.size(), 1u);
-    const HeadingBlock& h = p.Heading;
+    const HeadingBlock& h = p.model().Heading;
     const int16_t count = std::string(GetParam().box) == "txtBeams"     ? h.BeamCount
                           : std::string(GetParam().box) == "TxtSecType" ? h.BeamSecTypeCount
                                                                         : h.ColSecTypeCount;
@@ -180,8 +182,8 @@ TEST_P(ControlTypedCount, ReadsTheLeadingNumberRoundedHalvesToEven) {
     control(dlg, "txtSlabs")->setText(QString::fromUtf8(GetParam().text));
     click(dlg, "cmdOK");
     ASSERT_EQ(dlg.result(), QDialog::Accepted);
-    EXPECT_EQ(p.Heading.SlabCount, GetParam().count);
-    EXPECT_EQ(p.Slabs.count(), GetParam().count);
+    EXPECT_EQ(p.model().Heading.SlabCount, GetParam().count);
+    EXPECT_EQ(p.model().Slabs.count(), GetParam().count);
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, ControlTypedCount,
@@ -202,16 +204,16 @@ TEST_F(ControlDialog, OneNodeIsRefusedAndTheDialogStaysOpen) {
     EXPECT_EQ(prompt.asked[0].icon, MsgIcon::Critical);
     EXPECT_TRUE(dlg.isVisible());
     EXPECT_EQ(PlanView, PlanViewKind::None);
-    EXPECT_TRUE(p.ResultsValid);
-    EXPECT_EQ(p.Heading, before.Heading);
-    EXPECT_EQ(p.Nodes, before.Nodes);
+    EXPECT_TRUE(p.results().ResultsValid);
+    EXPECT_EQ(p.model().Heading, before.model().Heading);
+    EXPECT_EQ(p.model().Nodes, before.model().Nodes);
 
     // Corrected, the same dialog is accepted.
     retype(control(dlg, "txtNodes"), "2");
     retype(control(dlg, "txtSlabs"), "1");
     click(dlg, "cmdOK");
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
-    EXPECT_EQ(p.Heading.NodeCount, 2);
+    EXPECT_EQ(p.model().Heading.NodeCount, 2);
 }
 
 namespace {
@@ -239,11 +241,11 @@ TEST_P(ControlRefused, IsRefusedAtOkWithTheBadInputMessage) {
     EXPECT_TRUE(dlg.isVisible());
     EXPECT_NE(dlg.result(), QDialog::Accepted);
     EXPECT_EQ(PlanView, PlanViewKind::None);
-    EXPECT_TRUE(p.ResultsValid);
-    EXPECT_EQ(p.Heading, before.Heading);
-    EXPECT_EQ(p.Nodes, before.Nodes);
-    EXPECT_EQ(p.Slabs, before.Slabs);
-    EXPECT_EQ(p.LineLoads, before.LineLoads);
+    EXPECT_TRUE(p.results().ResultsValid);
+    EXPECT_EQ(p.model().Heading, before.model().Heading);
+    EXPECT_EQ(p.model().Nodes, before.model().Nodes);
+    EXPECT_EQ(p.model().Slabs, before.model().Slabs);
+    EXPECT_EQ(p.model().LineLoads, before.model().LineLoads);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -265,9 +267,9 @@ TEST_F(ControlDialog, CancelChangesNothing) {
     click(dlg, "cmdCancel");
     EXPECT_EQ(dlg.result(), QDialog::Rejected);
     EXPECT_EQ(PlanView, PlanViewKind::None);
-    EXPECT_TRUE(p.ResultsValid);
-    EXPECT_EQ(p.Heading, before.Heading);
-    EXPECT_EQ(p.Nodes, before.Nodes);
+    EXPECT_TRUE(p.results().ResultsValid);
+    EXPECT_EQ(p.model().Heading, before.model().Heading);
+    EXPECT_EQ(p.model().Nodes, before.model().Nodes);
 }
 
 TEST_F(ControlDialog, ClickingIntoABoxSelectsItsWholeText) {

@@ -45,7 +45,7 @@ class EnterPressesTheDefault : public ::testing::TestWithParam<EnterCase> {};
 
 TEST_P(EnterPressesTheDefault, AndTheDialogCloses) {
     Windows w;
-    SetDefaultData(w.project);
+    w.project.change([](Model& m) { SetDefaultData(m); });
     auto dlg = GetParam().make(w);
     test::showDialog(*dlg);
     pressEnter(*dlg);
@@ -73,12 +73,12 @@ TEST(EnterInTheSolverWindow, StartsTheRunThenLeaves) {
     Project p;
     ProjectFileNames names;
     ASSERT_TRUE(OpenProject(p, DORVEK_TEST_DATA "/../../examples/smallfloor.hcd", names));
-    p.Parameters = DefaultParameters();
+    p.change([&](Model& m) { m.Parameters = DefaultParameters(); });
     ScriptedPrompt prompt;
     frmSolve dlg(p, prompt);
     test::showDialog(dlg);
     pressEnter(dlg);  // เริ่ม
-    ASSERT_TRUE(p.ResultsValid);
+    ASSERT_TRUE(p.results().ResultsValid);
     ASSERT_TRUE(dlg.isVisible());
     EXPECT_TRUE(dlg.cmdOK->isDefault());
     pressEnter(dlg);  // ออก

@@ -16,8 +16,8 @@ using test::showDialog;
 class HeadingDialog : public ::testing::Test {
 protected:
     void SetUp() override {
-        SetDefaultData(p);
-        p.ResultsValid = true;
+        p.change([](Model& m) { SetDefaultData(m); });
+        p.results().ResultsValid = true;
         before = p;
     }
     Project p, before;
@@ -38,7 +38,7 @@ TEST_F(HeadingDialog, ShowsTheFieldsWithoutTheirPaddingAndStoresThemPaddedAgain)
     EXPECT_EQ(floor->cursorPosition(), 14);
 
     click(dlg, "cmdOK");
-    EXPECT_EQ(p.Heading, before.Heading);
+    EXPECT_EQ(p.model().Heading, before.model().Heading);
 }
 
 TEST_F(HeadingDialog, OkCutsLongTextsAndPadsShortOnes) {
@@ -50,16 +50,16 @@ TEST_F(HeadingDialog, OkCutsLongTextsAndPadsShortOnes) {
     control(dlg, "txtLayer")->setText(QString(50, QChar(u'ก')));
     click(dlg, "cmdOK");
     ASSERT_EQ(dlg.result(), QDialog::Accepted);
-    const HeadingBlock& h = p.Heading;
+    const HeadingBlock& h = p.model().Heading;
     EXPECT_EQ(h.ProjectName, ninety.substr(0, 80));
     // Lengths count code-page characters: a Thai vowel or tone mark is one of them.
     EXPECT_EQ(h.EngineerName, "วิศวกรผู้ออกแบบ" + std::string(40 - 15, ' '));
     EXPECT_EQ(cp874Length(h.EngineerName), 40);
     EXPECT_EQ(h.FloorName, QString(40, QChar(u'ก')).toStdString());
     // Nothing else moves.
-    EXPECT_TRUE(p.ResultsValid);
-    EXPECT_EQ(h.NodeCount, before.Heading.NodeCount);
-    EXPECT_EQ(p.Nodes, before.Nodes);
+    EXPECT_TRUE(p.results().ResultsValid);
+    EXPECT_EQ(h.NodeCount, before.model().Heading.NodeCount);
+    EXPECT_EQ(p.model().Nodes, before.model().Nodes);
 }
 
 TEST_F(HeadingDialog, ShortProjectNameIsPaddedToEighty) {
@@ -67,9 +67,9 @@ TEST_F(HeadingDialog, ShortProjectNameIsPaddedToEighty) {
     showDialog(dlg);
     control(dlg, "txtProject")->setText(QStringLiteral("อาคารพักอาศัย 2 ชั้น"));
     click(dlg, "cmdOK");
-    EXPECT_EQ(p.Heading.ProjectName, fixedText("อาคารพักอาศัย 2 ชั้น", 80));
-    EXPECT_EQ(cp874Length(p.Heading.ProjectName), 80);
-    EXPECT_EQ(p.Heading.ProjectName.back(), ' ');
+    EXPECT_EQ(p.model().Heading.ProjectName, fixedText("อาคารพักอาศัย 2 ชั้น", 80));
+    EXPECT_EQ(cp874Length(p.model().Heading.ProjectName), 80);
+    EXPECT_EQ(p.model().Heading.ProjectName.back(), ' ');
 }
 
 TEST_F(HeadingDialog, CancelChangesNothing) {
@@ -78,7 +78,7 @@ TEST_F(HeadingDialog, CancelChangesNothing) {
     control(dlg, "txtProject")->setText(QStringLiteral("X"));
     click(dlg, "cmdCancel");
     EXPECT_EQ(dlg.result(), QDialog::Rejected);
-    EXPECT_EQ(p.Heading, before.Heading);
+    EXPECT_EQ(p.model().Heading, before.model().Heading);
 }
 
 TEST_F(HeadingDialog, ClickingIntoABoxSelectsUpToTheLastNonBlank) {
@@ -94,7 +94,7 @@ TEST_F(HeadingDialog, ClickingIntoABoxSelectsUpToTheLastNonBlank) {
     // Typing replaces the name; OK pads it to its length.
     test::typeKeys(box, "2nd");
     click(dlg, "cmdOK");
-    EXPECT_EQ(p.Heading.FloorName, "2nd" + std::string(37, ' '));
+    EXPECT_EQ(p.model().Heading.FloorName, "2nd" + std::string(37, ' '));
 }
 
 TEST_F(HeadingDialog, CentresItselfOnTheScreen) {

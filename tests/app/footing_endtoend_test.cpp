@@ -105,20 +105,20 @@ protected:
 }  // namespace
 
 TEST_F(SmallFloorFootings, FromProcessItemThreeToTheFootingPlan) {
-    ASSERT_EQ(project.Heading.NodeCount, 14);
+    ASSERT_EQ(project.model().Heading.NodeCount, 14);
     DesignFromProcessMenu(true);
-    EXPECT_TRUE(project.ResultsValid);
-    EXPECT_TRUE(project.FootingDoneFlag);
-    ASSERT_TRUE(project.SpreadFootings.exists());
-    EXPECT_EQ(project.SpreadFootings.ColumnCount, 6);
-    EXPECT_TRUE(project.SpreadFootings.Grouped);
+    EXPECT_TRUE(project.results().ResultsValid);
+    EXPECT_TRUE(project.results().FootingDoneFlag);
+    ASSERT_TRUE(project.results().SpreadFootings.exists());
+    EXPECT_EQ(project.results().SpreadFootings.ColumnCount, 6);
+    EXPECT_TRUE(project.results().SpreadFootings.Grouped);
 
     // The left edge of every column's footing, in the footing plan only.
     const auto edges = [this] {
         std::vector<std::pair<double, double>> out;
-        for (int i = 1; i <= project.SpreadFootings.ColumnCount; ++i) {
-            const GroundFootingColumn& c = project.SpreadFootings.GroundFootingColumns[i];
-            out.emplace_back(project.Nodes[c.Node].X - c.Side / 2.0, project.Nodes[c.Node].Y);
+        for (int i = 1; i <= project.results().SpreadFootings.ColumnCount; ++i) {
+            const GroundFootingColumn& c = project.results().SpreadFootings.GroundFootingColumns[i];
+            out.emplace_back(project.model().Nodes[c.Node].X - c.Side / 2.0, project.model().Nodes[c.Node].Y);
         }
         return out;
     }();
@@ -150,7 +150,7 @@ TEST_F(SmallFloorFootings, FromProcessItemThreeToTheFootingPlan) {
     for (int i = 0; i < 2; ++i) {
         test::onNextDialog([&](QDialog& d) {
             auto& viewer = dynamic_cast<frmFootingGO&>(d);
-            EXPECT_EQ(viewer.FootingCount, project.SpreadFootings.FootingGroupCount);
+            EXPECT_EQ(viewer.FootingCount, project.results().SpreadFootings.FootingGroupCount);
             EXPECT_EQ(viewer.fmeResult->title().toStdString(), "F1");
             ++viewers;
             viewer.cmdExit->click();
@@ -164,8 +164,8 @@ TEST_F(SmallFloorFootings, FromProcessItemThreeToTheFootingPlan) {
     // New: the footings belonged to the old floor.
     prompt.messageAnswers = {MsgResult::No};
     ASSERT_TRUE(window.New_Project());
-    EXPECT_FALSE(project.FootingDoneFlag);
-    EXPECT_FALSE(project.SpreadFootings.exists());
+    EXPECT_FALSE(project.results().FootingDoneFlag);
+    EXPECT_FALSE(project.results().SpreadFootings.exists());
     prompt.asked.clear();
     window.menuItem(QStringLiteral("mnuResult"), 6)->trigger();
     ASSERT_EQ(prompt.asked.size(), 1u);
@@ -175,8 +175,8 @@ TEST_F(SmallFloorFootings, FromProcessItemThreeToTheFootingPlan) {
 // The every-footing table and plan; a later run left by Exit keeps that design.
 TEST_F(SmallFloorFootings, EveryFootingThenARunLeftByExitKeepsIt) {
     DesignFromProcessMenu(false);
-    ASSERT_TRUE(project.SpreadFootings.exists());
-    EXPECT_FALSE(project.SpreadFootings.Grouped);
+    ASSERT_TRUE(project.results().SpreadFootings.exists());
+    EXPECT_FALSE(project.results().SpreadFootings.Grouped);
     showView(9);
     test::processEventsFor(20);
     test::SaveScreenshot(window, "smallfloor_view9_every");
@@ -186,7 +186,7 @@ TEST_F(SmallFloorFootings, EveryFootingThenARunLeftByExitKeepsIt) {
     });
     window.menuItem(QStringLiteral("mnuResult"), 6)->trigger();
 
-    const SpreadFootingDesign before = project.SpreadFootings;
+    const SpreadFootingDesign before = project.results().SpreadFootings;
     test::onNextDialog([](QDialog& d) {
         auto& solve = dynamic_cast<frmSolveAll&>(d);
         test::onNextDialog([](QDialog& g) { dynamic_cast<frmFCapacityG&>(g).cmdExit->click(); });
@@ -196,15 +196,15 @@ TEST_F(SmallFloorFootings, EveryFootingThenARunLeftByExitKeepsIt) {
     });
     window.menuItem(QStringLiteral("mnuProcess"), 3)->trigger();
     test::processEventsFor(20);
-    EXPECT_TRUE(project.ResultsValid);
-    EXPECT_FALSE(project.FootingDoneFlag);
-    EXPECT_EQ(project.SpreadFootings, before);
+    EXPECT_TRUE(project.results().ResultsValid);
+    EXPECT_FALSE(project.results().FootingDoneFlag);
+    EXPECT_EQ(project.results().SpreadFootings, before);
 }
 
 // Footing item 1 and the toolbar's "GroundFooting" open the one-footing designer without
 // a run; what it was given comes back at the next opening.
 TEST_F(SmallFloorFootings, TheOneFootingDesignerKeepsItsValuesBetweenOpenings) {
-    EXPECT_FALSE(project.ResultsValid);
+    EXPECT_FALSE(project.results().ResultsValid);
     test::onNextDialog([](QDialog& d) {
         auto& designer = dynamic_cast<frmFootingGN&>(d);
         designer.txtLoad->setText(QStringLiteral("25"));
@@ -222,8 +222,8 @@ TEST_F(SmallFloorFootings, TheOneFootingDesignerKeepsItsValuesBetweenOpenings) {
     });
     window.tbrMain_ButtonClick(QStringLiteral("GroundFooting"));
     EXPECT_EQ(load, "25.00");
-    EXPECT_TRUE(project.SingleFooting.Designed);
-    EXPECT_FLOAT_EQ(project.SingleFooting.Result.ColumnSideX, 0.3f);
+    EXPECT_TRUE(project.session().SingleFooting.Designed);
+    EXPECT_FLOAT_EQ(project.session().SingleFooting.Result.ColumnSideX, 0.3f);
 }
 
 // Designed every footing; then a run with footings whose parameters window takes a bearing
@@ -252,7 +252,7 @@ TEST_F(SmallFloorFootings, LaterSettingsAndRunsLeaveTheDesignAsMade) {
     });
     window.menuItem(QStringLiteral("mnuProcess"), 3)->trigger();
     test::processEventsFor(20);
-    EXPECT_EQ(project.Footing.AllowableBearing, 2.0f);
+    EXPECT_EQ(project.session().Footing.AllowableBearing, 2.0f);
 
     test::onNextDialog([](QDialog& d) {
         auto& designer = dynamic_cast<frmFootingGN&>(d);
@@ -264,9 +264,9 @@ TEST_F(SmallFloorFootings, LaterSettingsAndRunsLeaveTheDesignAsMade) {
     prompt.inputAnswers = {std::string("1.8"), std::string("0.10")};
     window.menuItem(QStringLiteral("mnuFooting"), 1)->trigger();
     EXPECT_EQ(prompt.asked.back().title, "เปลี่ยนขนาดฐานราก");
-    EXPECT_EQ(project.Footing.FootingCover, 0.2f);  // what the next footing window shows
+    EXPECT_EQ(project.session().Footing.FootingCover, 0.2f);  // what the next footing window shows
 
-    project.Parameters.fcu = 240;
+    project.change([&](Model& m) { m.Parameters.fcu = 240; });
     test::onNextDialog([](QDialog& d) {
         auto& solve = dynamic_cast<frmSolve&>(d);
         solve.cmdStart_Click();
@@ -274,7 +274,7 @@ TEST_F(SmallFloorFootings, LaterSettingsAndRunsLeaveTheDesignAsMade) {
     });
     window.menuItem(QStringLiteral("mnuProcess"), 1)->trigger();
     test::processEventsFor(20);
-    ASSERT_TRUE(project.ResultsValid);
+    ASSERT_TRUE(project.results().ResultsValid);
     EXPECT_NE(project.results().Design.vcb, firstRun.vcb);
 
     const Shown after = ShownFootings("smallfloor_frmFootingGO_after");

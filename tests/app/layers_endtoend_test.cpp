@@ -70,7 +70,7 @@ using test::SmallFloorWindow;
 }  // namespace
 
 TEST_F(SmallFloorWindow, EveryViewDrawsItsLayers) {
-    ASSERT_EQ(project.Heading.NodeCount, 14);
+    ASSERT_EQ(project.model().Heading.NodeCount, 14);
     ASSERT_EQ(window.view().PlanView, PlanViewKind::All);
     saveShot(window, "view1");
     // Wall bands (light green, light magenta ...), slabs (light red), beams (green), nodes (blue).

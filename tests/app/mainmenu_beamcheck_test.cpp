@@ -63,30 +63,33 @@ TEST_F(StatusEditorFromTheMainWindow, MenuAndButtonShowOneModelessEditor) {
     EXPECT_EQ(editors().size(), 1);
 }
 
-// Coming back from the main window the grid shows NodeRecords as they are then, also an
-// edit no model change announced; coming back from a message box it does not, so the
-// current cell stays where the user was typing.
+// An edit elsewhere (say, by the column-node editor) goes through the change door, and
+// the grid shows NodeRecords as they are then at once, keeping the current cell; coming
+// back from a message box or from the main window keeps the cell where the user was
+// typing.
 TEST_F(StatusEditorFromTheMainWindow, RefilledWhenTheFocusComesBackFromTheMainWindow) {
     window.runCommand(CommandId::BeamStatus);
     frmNodeStatus* w = editors().front();
     w->editor().MoveTo(4, 1);
-    project.NodeRecords[4].Status = kNodeCrossingRests;  // say, by the column-node editor's frame
+    project.change([&](Model& m) { m.NodeRecords[4].Status = kNodeCrossingRests; });
+    EXPECT_EQ(w->editor().grid().text(4, 1), "2");
+    EXPECT_EQ(w->editor().grid().row(), 4);
     QDialog box;
     box.setWindowModality(Qt::ApplicationModal);
     box.show();
     focusMovesTo(box.windowHandle());
     focusMovesTo(w->windowHandle());
-    EXPECT_EQ(w->editor().grid().text(4, 1), "0");
     EXPECT_EQ(w->editor().grid().row(), 4);
     box.hide();
     focusMovesTo(window.windowHandle());
     focusMovesTo(w->windowHandle());
     EXPECT_EQ(w->editor().grid().text(4, 1), "2");
+    EXPECT_EQ(w->editor().grid().row(), 4);
     w->close();
 }
 
 TEST_F(StatusEditorFromTheMainWindow, AssistantHandsOverToTheViewAndBack) {
-    project.ResultsValid = true;
+    project.results().ResultsValid = true;
     window.runCommand(CommandId::BeamStatus);
     QPointer<frmNodeStatus> modeless = editors().front();
     QString viewCaption, editorCaption;
@@ -119,7 +122,7 @@ TEST_F(StatusEditorFromTheMainWindow, AssistantHandsOverToTheViewAndBack) {
     EXPECT_TRUE(editorModal);
     EXPECT_TRUE(accepted);
     EXPECT_TRUE(prompt.asked.empty());
-    EXPECT_FALSE(project.ResultsValid);
+    EXPECT_FALSE(project.results().ResultsValid);
     EXPECT_EQ(project.results().BeamLines.count(), 8);
     // The plan is back to its layers once the windows have closed.
     EXPECT_NE(planAt(5, 0.05), QColor(255, 0, 0));

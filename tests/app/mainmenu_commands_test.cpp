@@ -113,8 +113,8 @@ TEST_P(EveryCommand, GuardDecidesWhetherItActs) {
     for (RunState state : {RunState{false, false}, RunState{false, true}, RunState{true, false}}) {
         for (QAction* entry : entries()) {
             ASSERT_NE(entry, nullptr);
-            project.ResultsValid = state.resultsValid;
-            project.FootingDoneFlag = state.footingsDone;
+            project.results().ResultsValid = state.resultsValid;
+            project.results().FootingDoneFlag = state.footingsDone;
             window.ShowPlanView(PlanViewKind::Slabs);
             prompt.asked.clear();
             int acted = 0;
@@ -296,7 +296,7 @@ TEST(CommandTable, EachPlaceAndIdHasOneRow) {
 // Commands that have no action (and those whose windows come later) change
 // nothing and ask nothing, even with valid results.
 TEST_F(MainWindowCommands, CommandsWithoutAnActionDoNothing) {
-    project.ResultsValid = true;
+    project.results().ResultsValid = true;
     const Project before = project;
     const Place none[] = {{"mnuFile", 5},      {"InputPrint", 3},   {"InputPrint", 8},   {"GraphicPrint", 1},
                           {"GraphicPrint", 9}, {"GraphicPrint", 11}, {nullptr, 0, "PrintInput"},
@@ -308,17 +308,17 @@ TEST_F(MainWindowCommands, CommandsWithoutAnActionDoNothing) {
         a->trigger();
     }
     EXPECT_TRUE(prompt.asked.empty());
-    EXPECT_EQ(project.Heading, before.Heading);
-    EXPECT_EQ(project.Nodes, before.Nodes);
+    EXPECT_EQ(project.model().Heading, before.model().Heading);
+    EXPECT_EQ(project.model().Nodes, before.model().Nodes);
     EXPECT_EQ(window.redrawCount(), 0);
 }
 
 TEST_F(MainWindowCommands, ProcessItemsSetTheFootingKindEvenWithoutARun) {
     window.menuItem("mnuProcess", 3)->trigger();
-    EXPECT_EQ(project.FootingKind, FootingType::Spread);
+    EXPECT_EQ(project.session().FootingKind, FootingType::Spread);
     window.menuItem("mnuProcess", 5)->trigger();
-    EXPECT_EQ(project.FootingKind, FootingType::PileCap);
-    EXPECT_FALSE(project.ResultsValid);
+    EXPECT_EQ(project.session().FootingKind, FootingType::PileCap);
+    EXPECT_FALSE(project.results().ResultsValid);
 }
 
 TEST_F(MainWindowCommands, MenuPlanViewItemsPressTheirButtons) {
@@ -328,7 +328,7 @@ TEST_F(MainWindowCommands, MenuPlanViewItemsPressTheirButtons) {
         EXPECT_EQ(static_cast<int>(window.view().PlanView), v);
         EXPECT_EQ(window.planViewGroup->checkedAction(), window.button(keys[v - 1]));
     }
-    project.ResultsValid = true;
+    project.results().ResultsValid = true;
     window.menuItem("mnuGraphic", 8)->trigger();
     EXPECT_EQ(window.planViewGroup->checkedAction(), window.button("GrReaction"));
     window.menuItem("mnuGraphic", 9)->trigger();

@@ -91,7 +91,7 @@ TEST_P(EditorCommands, MenuItemAndButtonShowTheEditorModally) {
     openSmallFloor();
     for (QAction* entry : {window.menuItem(q(c.menu), c.index), window.button(q(c.key))}) {
         ASSERT_NE(entry, nullptr);
-        project.ResultsValid = true;
+        project.results().ResultsValid = true;
         QString shown;
         bool modal = false;
         onNextDialog([&](QDialog& d) {
@@ -103,7 +103,7 @@ TEST_P(EditorCommands, MenuItemAndButtonShowTheEditorModally) {
         EXPECT_EQ(shown, q(c.caption));
         EXPECT_TRUE(modal);
         EXPECT_GT(window.redrawCount(), redraws);  // the plan shows what the editor left
-        EXPECT_TRUE(project.ResultsValid);         // closed by its frame
+        EXPECT_TRUE(project.results().ResultsValid);         // closed by its frame
     }
 }
 
@@ -121,9 +121,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(MainWindowEditors, SlabPickingRunsOnThePlanAndEndsInTheEditor) {
     openSmallFloor();
-    for (int i = 1; i <= 6; ++i) project.Slabs[i].NodeI = project.Slabs[i].NodeJ = project.Slabs[i].NodeK =
-        project.Slabs[i].NodeL = 0;
-    project.ResultsValid = true;
+    project.change([](Model& m) {
+        for (int i = 1; i <= 6; ++i) m.Slabs[i].NodeI = m.Slabs[i].NodeJ = m.Slabs[i].NodeK = m.Slabs[i].NodeL = 0;
+    });
+    project.results().ResultsValid = true;
     onNextDialog([](QDialog& d) { click(d, "cmdWizard"); });
     window.runCommand(CommandId::Slabs);
     EXPECT_TRUE(window.view().SlabPickMode);
@@ -147,14 +148,14 @@ TEST_F(MainWindowEditors, SlabPickingRunsOnThePlanAndEndsInTheEditor) {
     });
     pressPlan(5, 1.25);
     EXPECT_EQ(editorShown, 1);
-    EXPECT_EQ(project.Slabs[1], (SlabRecord{1, 2, 8, 7, 0.10f, 0.20f, 0.10f, kSlabCastInPlace}));
-    EXPECT_EQ(project.Slabs[2], (SlabRecord{2, 3, 9, 8, 0.05f, 0.20f, 0.05f, kSlabPrecastY}));
-    EXPECT_EQ(project.Slabs[3].NodeI, 0);
+    EXPECT_EQ(project.model().Slabs[1], (SlabRecord{1, 2, 8, 7, 0.10f, 0.20f, 0.10f, kSlabCastInPlace}));
+    EXPECT_EQ(project.model().Slabs[2], (SlabRecord{2, 3, 9, 8, 0.05f, 0.20f, 0.05f, kSlabPrecastY}));
+    EXPECT_EQ(project.model().Slabs[3].NodeI, 0);
     EXPECT_FALSE(window.view().SlabPickMode);
     EXPECT_EQ(window.canvas->cursor().shape(), Qt::ArrowCursor);
     // The picked corners are in the model although the editor was closed by its frame:
     // the results no longer belong to it.
-    EXPECT_FALSE(project.ResultsValid);
+    EXPECT_FALSE(project.results().ResultsValid);
     EXPECT_EQ(prompt.asked.front().title, "จุดเชื่อมต่อของแผ่นพื้นที่ 1");
     // A press once picking is off does nothing.
     const auto asked = prompt.asked.size();
@@ -164,7 +165,7 @@ TEST_F(MainWindowEditors, SlabPickingRunsOnThePlanAndEndsInTheEditor) {
 
 TEST_F(MainWindowEditors, BeamAssistantsRunBetweenShowingsOfTheEditor) {
     openSmallFloor();
-    for (int k = 1; k <= 8; ++k) project.Beams[k].Node[0] = project.Beams[k].Node[1] = 0;
+    project.change([&](Model& m) { for (int k = 1; k <= 8; ++k) m.Beams[k].Node[0] = m.Beams[k].Node[1] = 0; });
     std::vector<std::string> endNodesShown;
     auto lastLineShown = [&](QDialog& d) { endNodesShown.push_back(editorOf(d).editor().grid().text(8, 4)); };
     // Editor: all at once; editor again: one at a time; editor again: closed.
@@ -184,15 +185,15 @@ TEST_F(MainWindowEditors, BeamAssistantsRunBetweenShowingsOfTheEditor) {
     EXPECT_EQ(endNodesShown, (std::vector<std::string>{"11", "11"}));
     const int16_t expected[8][2] = {{1, 7}, {2, 8}, {5, 6}, {4, 10}, {5, 11}, {1, 6}, {12, 14}, {7, 11}};
     for (int k = 1; k <= 8; ++k) {
-        EXPECT_EQ(project.Beams[k].Node[0], expected[k - 1][0]) << k;
-        EXPECT_EQ(project.Beams[k].Node[1], expected[k - 1][1]) << k;
+        EXPECT_EQ(project.model().Beams[k].Node[0], expected[k - 1][0]) << k;
+        EXPECT_EQ(project.model().Beams[k].Node[1], expected[k - 1][1]) << k;
     }
 }
 
 // The small floor of examples/, typed in from a new project with the editors and the
 // assistants, is the floor stored there.
 TEST_F(MainWindowEditors, TheExampleFloorEnteredFromNothing) {
-    ASSERT_EQ(project.Heading.NodeCount, 50);  // the default project
+    ASSERT_EQ(project.model().Heading.NodeCount, 50);  // the default project
 
     // Model sizes.
     onNextDialog([](QDialog& d) {
@@ -203,7 +204,7 @@ TEST_F(MainWindowEditors, TheExampleFloorEnteredFromNothing) {
         click(d, "cmdOK");
     });
     window.runCommand(CommandId::ControlData);
-    ASSERT_EQ(project.Heading.NodeCount, 14);
+    ASSERT_EQ(project.model().Heading.NodeCount, 14);
 
     // Nodes.
     const char* nodes[14][2] = {{"0", "0"}, {"2", "0"}, {"4", "0"}, {"6", "0"}, {"8", "0"}, {"9.5", "0"}, {"0", "5"},
@@ -300,13 +301,13 @@ TEST_F(MainWindowEditors, TheExampleFloorEnteredFromNothing) {
 
     // Only the question boxes were shown, and the picking's closing message.
     EXPECT_EQ(messagesOtherThanQuestions(), std::vector<std::string>{"เลือกพิกัดของแผ่นพื้นครบแล้ว"});
-    EXPECT_FALSE(project.ResultsValid);
+    EXPECT_FALSE(project.results().ResultsValid);
 
     Project stored;
     ProjectFileNames names;
     ASSERT_TRUE(OpenProject(stored, std::string(DORVEK_TEST_DATA) + "/../../examples/smallfloor.hcd", names));
-    const HeadingBlock& h = project.Heading;
-    const HeadingBlock& sh = stored.Heading;
+    const HeadingBlock& h = project.model().Heading;
+    const HeadingBlock& sh = stored.model().Heading;
     EXPECT_EQ(std::vector<int>({h.NodeCount, h.SlabCount, h.BeamCount, h.BeamSecTypeCount, h.ColSecTypeCount,
                                 h.NodeRecordCount, h.LineLoadCount}),
               std::vector<int>({sh.NodeCount, sh.SlabCount, sh.BeamCount, sh.BeamSecTypeCount, sh.ColSecTypeCount,

@@ -18,7 +18,7 @@ protected:
     // What a run leaves: the constants of the parameters read at start-up.
     void afterARun() {
         PropertySolve(project);
-        project.ResultsValid = true;
+        project.results().ResultsValid = true;
     }
 };
 
@@ -32,13 +32,13 @@ TEST_F(MainWindowParameters, MaterialItemOpensTheDialogWhoseOkClearsTheResults) 
     });
     window.menuItem("mnuMaterial", 1)->trigger();
     EXPECT_EQ(caption, QString::fromUtf8("ค่าเริ่มต้น"));
-    EXPECT_EQ(project.Parameters.fcu, 240);
-    EXPECT_FALSE(project.ResultsValid);
+    EXPECT_EQ(project.model().Parameters.fcu, 240);
+    EXPECT_FALSE(project.results().ResultsValid);
 }
 
 TEST_F(MainWindowParameters, ToolbarButtonOpensTheDialogAndCancelKeepsEverything) {
     afterARun();
-    const ParameterBlock before = project.Parameters;
+    const ParameterBlock before = project.model().Parameters;
     QString caption;
     test::onNextDialog([&](QDialog& d) {
         caption = d.windowTitle();
@@ -47,8 +47,8 @@ TEST_F(MainWindowParameters, ToolbarButtonOpensTheDialogAndCancelKeepsEverything
     });
     window.button("MaterialOpt")->trigger();
     EXPECT_EQ(caption, QString::fromUtf8("ค่าเริ่มต้น"));
-    EXPECT_EQ(project.Parameters, before);
-    EXPECT_TRUE(project.ResultsValid);
+    EXPECT_EQ(project.model().Parameters, before);
+    EXPECT_TRUE(project.results().ResultsValid);
 }
 
 TEST_F(MainWindowParameters, ResultItemAndButtonShowTheRunsConstants) {

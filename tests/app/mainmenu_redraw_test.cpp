@@ -68,7 +68,7 @@ class FailingLayer : public ::testing::Test {
 protected:
     FailingLayer() : window(project, prompt, nullptr, qpath(folder)) {
         prompt.main = &window;
-        project.Slabs[1].NodeI = 999;  // a node the model does not have
+        project.change([&](Model& m) { m.Slabs[1].NodeI = 999; });  // a node the model does not have
         window.show();
         test::processEventsFor(20);
     }

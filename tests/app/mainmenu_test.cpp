@@ -56,10 +56,10 @@ class MainWindow : public test::MainWindowTest {};
 
 TEST_F(MainWindow, StartUp) {
     EXPECT_EQ(caption(), QString::fromUtf8("DORVEK-RC เวอร์ชัน 0.9"));
-    EXPECT_EQ(project.Heading.NodeCount, 50);
-    EXPECT_EQ(project.Nodes.count(), 50);
-    EXPECT_FALSE(project.ResultsValid);
-    EXPECT_EQ(project.Parameters, DefaultParameters());  // read from Default.dft
+    EXPECT_EQ(project.model().Heading.NodeCount, 50);
+    EXPECT_EQ(project.model().Nodes.count(), 50);
+    EXPECT_FALSE(project.results().ResultsValid);
+    EXPECT_EQ(project.model().Parameters, DefaultParameters());  // read from Default.dft
     EXPECT_EQ(window.view().ViewWindow, edges(-6, 18, -4, 14));
     EXPECT_EQ(window.view().GridStyle, kGridLines);
     EXPECT_EQ(window.view().PlanView, PlanViewKind::None);
@@ -82,7 +82,7 @@ TEST(MainWindowStartUp, MissingDefaultParametersAreReported) {
     MainMenu window(project, prompt, nullptr, qpath(empty));
     ASSERT_EQ(prompt.messages(), std::vector<std::string>{kMsgFileError});
     EXPECT_EQ(prompt.asked[0].icon, MsgIcon::Critical);
-    EXPECT_EQ(project.Parameters, ParameterBlock{});
+    EXPECT_EQ(project.model().Parameters, ParameterBlock{});
     EXPECT_FALSE(std::filesystem::exists(empty / "Default.dft"));  // never created
 }
 
@@ -318,16 +318,16 @@ TEST_F(MainWindow, NewAsksFirst) {
 
 TEST_F(MainWindow, NewWithNoResetsTheModelAndKeepsTheFileName) {
     editModel();
-    project.ResultsValid = true;
-    project.FootingKind = FootingType::PileCap;
-    project.FootingDoneFlag = true;
+    project.results().ResultsValid = true;
+    project.session().FootingKind = FootingType::PileCap;
+    project.results().FootingDoneFlag = true;
     prompt.messageAnswers = {MsgResult::No};
     EXPECT_TRUE(window.New_Project());
     EXPECT_FALSE(modelEdited());
-    EXPECT_EQ(project.Heading.NodeCount, 50);
-    EXPECT_FALSE(project.ResultsValid);
-    EXPECT_EQ(project.FootingKind, FootingType::PileCap);
-    EXPECT_FALSE(project.FootingDoneFlag);  // the footings belonged to the old project
+    EXPECT_EQ(project.model().Heading.NodeCount, 50);
+    EXPECT_FALSE(project.results().ResultsValid);
+    EXPECT_EQ(project.session().FootingKind, FootingType::PileCap);
+    EXPECT_FALSE(project.results().FootingDoneFlag);  // the footings belonged to the old project
     EXPECT_EQ(window.view().PlanView, PlanViewKind::All);
     EXPECT_EQ(window.planViewGroup->checkedAction(), window.button("GrOverall"));
     EXPECT_EQ(caption(), QString::fromUtf8("DORVEK-RC เวอร์ชัน 0.9"));
@@ -360,7 +360,7 @@ TEST_F(MainWindow, NewWithYesGoesOnOnlyWhenTheSaveSucceeded) {
 
 TEST_F(MainWindow, SaveThenOpenRestoresTheModel) {
     editModel();
-    project.ResultsValid = true;
+    project.results().ResultsValid = true;
     prompt.fileAnswers = {files / "floor1"};  // typed without the extension
     ASSERT_TRUE(window.Save_File());
     ASSERT_EQ(prompt.asked.size(), 1u);
@@ -368,7 +368,7 @@ TEST_F(MainWindow, SaveThenOpenRestoresTheModel) {
     EXPECT_TRUE(prompt.asked[0].save);
     EXPECT_EQ(prompt.asked[0].text, "Data File (*.hcd)|*.hcd");
     EXPECT_EQ(prompt.asked[0].initial, "");
-    EXPECT_TRUE(project.ResultsValid);  // saving leaves the results alone
+    EXPECT_TRUE(project.results().ResultsValid);  // saving leaves the results alone
     EXPECT_EQ(window.fileNames().HcdFileName, files / "floor1.hcd");
     EXPECT_EQ(caption(), QString::fromStdString(std::string("DORVEK-RC version 0.9 : [") + (files / "floor1.hcd") + "]"));
     const Project saved = project;
@@ -384,23 +384,23 @@ TEST_F(MainWindow, SaveThenOpenRestoresTheModel) {
     EXPECT_EQ(open.text, "Data File (*.hcd)|*.hcd");
     EXPECT_EQ(open.initial, files / "floor1.hcd");  // the heading file of the last set chosen
     EXPECT_TRUE(modelEdited());
-    EXPECT_EQ(project.Heading, saved.Heading);
-    EXPECT_EQ(project.Nodes, saved.Nodes);
-    EXPECT_FALSE(project.ResultsValid);
+    EXPECT_EQ(project.model().Heading, saved.model().Heading);
+    EXPECT_EQ(project.model().Nodes, saved.model().Nodes);
+    EXPECT_FALSE(project.results().ResultsValid);
     EXPECT_EQ(window.view().PlanView, PlanViewKind::All);
     EXPECT_EQ(window.planViewGroup->checkedAction(), window.button("GrOverall"));
 }
 
 TEST_F(MainWindow, OpenTheGoldenProject) {
-    project.ResultsValid = true;
+    project.results().ResultsValid = true;
     const std::string path = DORVEK_TEST_DATA "/golden/small.hcd";
     prompt.fileAnswers = {path};
     window.Open_File();
-    EXPECT_EQ(project.Heading.NodeCount, 4);
-    EXPECT_EQ(project.Heading.SlabCount, 1);
-    EXPECT_EQ(project.Nodes[3], (NodeCoord{4.5f, 3.25f}));
+    EXPECT_EQ(project.model().Heading.NodeCount, 4);
+    EXPECT_EQ(project.model().Heading.SlabCount, 1);
+    EXPECT_EQ(project.model().Nodes[3], (NodeCoord{4.5f, 3.25f}));
     EXPECT_EQ(caption(), QString::fromStdString("DORVEK-RC version 0.9 : [" + path + "]"));
-    EXPECT_FALSE(project.ResultsValid);
+    EXPECT_FALSE(project.results().ResultsValid);
     EXPECT_EQ(window.view().PlanView, PlanViewKind::All);
     EXPECT_EQ(window.redrawCount(), 1);
     // The set's odd beam lines may make a layer complain; the file itself read fine.
@@ -414,7 +414,7 @@ TEST_F(MainWindow, OpenTheGoldenProject) {
 
 TEST_F(MainWindow, OpenCancelledOrFailedChangesNothing) {
     editModel();
-    project.ResultsValid = true;
+    project.results().ResultsValid = true;
     window.Open_File();  // cancelled
     EXPECT_TRUE(modelEdited());
     EXPECT_TRUE(prompt.messages().empty());
@@ -422,7 +422,7 @@ TEST_F(MainWindow, OpenCancelledOrFailedChangesNothing) {
     window.Open_File();
     EXPECT_EQ(prompt.messages(), std::vector<std::string>{kMsgFileError});
     EXPECT_TRUE(modelEdited());
-    EXPECT_TRUE(project.ResultsValid);
+    EXPECT_TRUE(project.results().ResultsValid);
     EXPECT_EQ(caption(), QString::fromUtf8("DORVEK-RC เวอร์ชัน 0.9"));
     EXPECT_EQ(window.redrawCount(), 0);
 }
@@ -472,7 +472,7 @@ TEST_F(MainWindow, EachKindOfFileOffersTheLastOneOfItsKind) {
 // ---- Parameter files ----
 
 TEST_F(MainWindow, SaveParametersAddsTheExtensionOnce) {
-    project.Parameters = sampleParameters();
+    project.change([&](Model& m) { m.Parameters = sampleParameters(); });
     prompt.fileAnswers = {files / "steel"};
     window.menuItem("mnuMaterial", 3)->trigger();
     ASSERT_EQ(prompt.asked.size(), 1u);
@@ -491,7 +491,7 @@ TEST_F(MainWindow, SaveParametersAddsTheExtensionOnce) {
 
 TEST_F(MainWindow, OpenParametersShowsThreePathsLoadsAndClearsResults) {
     ASSERT_TRUE(WriteParameterFile(files / "steel.dft", sampleParameters()));
-    project.ResultsValid = true;
+    project.results().ResultsValid = true;
     prompt.fileAnswers = {files / "steel.dft"};
     window.menuItem("mnuMaterial", 4)->trigger();
     ASSERT_EQ(prompt.asked.size(), 4u);
@@ -500,19 +500,19 @@ TEST_F(MainWindow, OpenParametersShowsThreePathsLoadsAndClearsResults) {
     EXPECT_TRUE(messageWas(1, (files / "steel.dft").c_str(), "", MsgIcon::None, MsgButtons::OK));
     EXPECT_TRUE(messageWas(2, (files / "steel").c_str(), "", MsgIcon::None, MsgButtons::OK));
     EXPECT_TRUE(messageWas(3, (files / "steel.dft").c_str(), "", MsgIcon::None, MsgButtons::OK));
-    EXPECT_EQ(project.Parameters, sampleParameters());
-    EXPECT_FALSE(project.ResultsValid);
+    EXPECT_EQ(project.model().Parameters, sampleParameters());
+    EXPECT_FALSE(project.results().ResultsValid);
 }
 
 TEST_F(MainWindow, OpenParametersCancelledOrMissingKeepsThem) {
-    project.ResultsValid = true;
+    project.results().ResultsValid = true;
     window.OpenParameterFile();  // cancelled
     EXPECT_EQ(prompt.asked.size(), 1u);
     prompt.fileAnswers = {files / "none.dft"};
     window.OpenParameterFile();
     EXPECT_EQ(prompt.messages().back(), kMsgFileError);
-    EXPECT_EQ(project.Parameters, DefaultParameters());
-    EXPECT_TRUE(project.ResultsValid);
+    EXPECT_EQ(project.model().Parameters, DefaultParameters());
+    EXPECT_TRUE(project.results().ResultsValid);
     EXPECT_FALSE(std::filesystem::exists(files / "none.dft"));
 }
 

@@ -23,10 +23,12 @@ protected:
     }
     // Marks the model so that a reset shows.
     void editModel() {
-        project.Nodes[1] = NodeCoord{3, 4};
-        project.Heading.ProjectName = fixedText("edited", kProjectNameLength);
+        project.change([&](Model& m) {
+            m.Nodes[1] = NodeCoord{3, 4};
+            m.Heading.ProjectName = fixedText("edited", kProjectNameLength);
+        });
     }
-    bool modelEdited() const { return project.Nodes[1] == NodeCoord{3, 4}; }
+    bool modelEdited() const { return project.model().Nodes[1] == NodeCoord{3, 4}; }
     QString caption() const { return window.windowTitle(); }
 
     ProgramFolder folder;

@@ -43,7 +43,7 @@ TEST_F(PileCapDesignerCommand, MenuAndButtonOpenTheSameWindowWhichKeepsItsLoadAn
     ASSERT_EQ(opened.size(), 2u);
     EXPECT_EQ(opened[0], opened[1]);
     EXPECT_EQ(opened[0], window.pileCapDesigner());
-    EXPECT_FALSE(project.ResultsValid);
+    EXPECT_FALSE(project.results().ResultsValid);
     EXPECT_EQ(prompt.messages(), std::vector<std::string>{});
 }
 

@@ -70,22 +70,22 @@ TEST_F(SmallFloorPileCaps, FromProcessItemFiveTheFootingStepIsTicked) {
     test::processEventsFor(20);
 
     EXPECT_EQ(seen, (std::vector<std::string>{"parameters", "count"}));
-    EXPECT_EQ(project.FootingKind, FootingType::PileCap);
-    EXPECT_TRUE(project.ResultsValid);
-    EXPECT_TRUE(project.FootingDoneFlag);
-    ASSERT_TRUE(project.PileCaps.exists());
-    EXPECT_TRUE(project.PileCaps.Grouped);
-    EXPECT_EQ(project.PileCaps.ColumnCount, 6);
+    EXPECT_EQ(project.session().FootingKind, FootingType::PileCap);
+    EXPECT_TRUE(project.results().ResultsValid);
+    EXPECT_TRUE(project.results().FootingDoneFlag);
+    ASSERT_TRUE(project.results().PileCaps.exists());
+    EXPECT_TRUE(project.results().PileCaps.Grouped);
+    EXPECT_EQ(project.results().PileCaps.ColumnCount, 6);
     // Row 1 (7.5 t piles) at 20 %: two groups, the four lighter columns on two piles.
-    EXPECT_EQ(project.PileCaps.PileGroupCount, 2);
-    EXPECT_EQ(project.PileCaps.PileFootingResults[1].PileCount, 2);
-    EXPECT_EQ(project.PileCaps.PileFootingResults[2].PileCount, 3);
+    EXPECT_EQ(project.results().PileCaps.PileGroupCount, 2);
+    EXPECT_EQ(project.results().PileCaps.PileFootingResults[1].PileCount, 2);
+    EXPECT_EQ(project.results().PileCaps.PileFootingResults[2].PileCount, 3);
     EXPECT_TRUE(prompt.messages().empty());
 
     prompt.messageAnswers = {MsgResult::No};
     ASSERT_TRUE(window.New_Project());
-    EXPECT_FALSE(project.FootingDoneFlag);
-    EXPECT_FALSE(project.PileCaps.exists());
+    EXPECT_FALSE(project.results().FootingDoneFlag);
+    EXPECT_FALSE(project.results().PileCaps.exists());
 }
 
 // The floor with its caps designed through Process item 5, grouped.
@@ -108,7 +108,7 @@ protected:
 
 TEST_F(SmallFloorWithCaps, TheCapsInTheViewerTheTableAndOnThePlan) {
     designCaps();
-    ASSERT_TRUE(project.PileCaps.exists());
+    ASSERT_TRUE(project.results().PileCaps.exists());
     std::vector<std::string> seen;
     test::onNextDialog([&](QDialog& d) {
         auto& viewer = dynamic_cast<frmFootingPO&>(d);
@@ -135,8 +135,8 @@ TEST_F(SmallFloorWithCaps, TheCapsInTheViewerTheTableAndOnThePlan) {
 }
 
 TEST_F(SmallFloorWithCaps, ResultsWithoutPublishedCapsAskForARunFirst) {
-    project.FootingKind = FootingType::PileCap;
-    project.ResultsValid = true;  // a run whose footing step was left without a design
+    project.session().FootingKind = FootingType::PileCap;
+    project.results().ResultsValid = true;  // a run whose footing step was left without a design
     prompt.asked.clear();
     DialogWatch watch;
     window.menuItem(QStringLiteral("mnuGraphic"), 12)->trigger();

@@ -120,7 +120,7 @@ TEST_F(PrintingWithoutAPrinter, AProjectNameOfEightyThaiLettersStillPrints) {
     ASSERT_TRUE(window.New_Project());
     std::string name;
     for (int k = 0; k < 80; ++k) name += "ภ";
-    project.Heading.ProjectName = fixedText(name, kProjectNameLength);
+    project.change([&](Model& m) { m.Heading.ProjectName = fixedText(name, kProjectNameLength); });
     window.menuItem(QStringLiteral("ResultPrint"), 1)->trigger();  // guarded: nothing printed
     printNodes();
     printNodes();

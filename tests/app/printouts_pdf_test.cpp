@@ -32,7 +32,7 @@ int printToPdf(const test::ScratchDir& dir, const std::string& prefix, const Pri
 TEST(PrintoutsAsPdf, EveryPrintoutOfTheExampleFloor) {
     const std::string hcd = DORVEK_TEST_DATA "/smallfloor.hcd";
     Project p;
-    p.Parameters = DefaultParameters();
+    p.change([&](Model& m) { m.Parameters = DefaultParameters(); });
     ASSERT_TRUE(ReadProjectSet(MakeProjectFileNames(NormaliseProjectPath(hcd)), p));
     ASSERT_TRUE(RunDesign(p, RunObserver{}));
     test::ScratchDir dir;
@@ -43,21 +43,25 @@ TEST(PrintoutsAsPdf, EveryPrintoutOfTheExampleFloor) {
 // Thirty nodes and forty columns: the tables go on to later pages with their headings.
 TEST(PrintoutsAsPdf, LongTables) {
     Project p;
-    p.ResultsValid = true;
-    p.Parameters = DefaultParameters();
-    p.Parameters.ColMainType = kBarDB;
     constexpr int n = 40;
-    p.Heading.NodeCount = p.Heading.NodeRecordCount = n;
-    p.Heading.ColSecTypeCount = 1;
-    AllocateModelTables(p);
-    p.ColumnSectionTypes[1] = {0.25f, 0.3f, 0, 0, 0, 0.03f};
+    p.change([](Model& m) {
+        m.Parameters = DefaultParameters();
+        m.Parameters.ColMainType = kBarDB;
+        m.Heading.NodeCount = m.Heading.NodeRecordCount = n;
+        m.Heading.ColSecTypeCount = 1;
+        AllocateModelTables(m);
+        m.ColumnSectionTypes[1] = {0.25f, 0.3f, 0, 0, 0, 0.03f};
+        for (int i = 1; i <= n; ++i) {
+            m.Nodes[i] = {static_cast<float>((i - 1) % 8) * 2.5f, static_cast<float>((i - 1) / 8) * 4};
+            m.NodeRecords[i] = {m.Nodes[i].X, m.Nodes[i].Y, 1.5f, 1, 1};
+        }
+    });
+    p.results().ResultsValid = true;
     DesignTables& r = p.results();
     r.ColumnCount = n;
     r.ColumnLoads.reset(n);
     r.ColumnResults.reset(n);
     for (int i = 1; i <= n; ++i) {
-        p.Nodes[i] = {static_cast<float>((i - 1) % 8) * 2.5f, static_cast<float>((i - 1) / 8) * 4};
-        p.NodeRecords[i] = {p.Nodes[i].X, p.Nodes[i].Y, 1.5f, 1, 1};
         r.ColumnLoads[i] = {static_cast<int16_t>(i), 10 + 0.37f * static_cast<float>(i)};
         ColumnDesignResult& c = r.ColumnResults[i];
         c.Node = static_cast<int16_t>(i);

@@ -33,7 +33,7 @@ void SetBeam(BeamRecord& b, int16_t first, int16_t end) {
 // ends given their line statuses; built by hand, so that it may have no length.
 Project OneLine(float length, int16_t firstStatus = kStatusFree, int16_t endStatus = kStatusFree) {
     Project p = PlanWithNodes({{0, 3}, {length, 3}}, 1);
-    SetBeam(p.Beams[1], 1, 2);
+    p.change([&](Model& m) { SetBeam(m.Beams[1], 1, 2); });
     p.results().BeamLines.reset(1);
     BeamLine& l = p.results().BeamLines[1];
     l.NodeCount = 2;
@@ -42,7 +42,7 @@ Project OneLine(float length, int16_t firstStatus = kStatusFree, int16_t endStat
     l.NodeStatus.reset(2);
     for (int k = 1; k <= 2; ++k) {
         l.NodeNo[k] = static_cast<int16_t>(k);
-        l.Coords[k] = p.Nodes[k];
+        l.Coords[k] = p.model().Nodes[k];
     }
     l.NodeStatus[1] = firstStatus;
     l.NodeStatus[2] = endStatus;
@@ -187,7 +187,7 @@ TEST(BeamCheckCaption, SectionOfTheFirstSection) {
     Project p = Floor();
     EXPECT_EQ(BeamCheckCaption(p, 3), "ตรวจสอบ B3 ขนาดหน้าตัด 0.20 x 0.40 m");
     EXPECT_EQ(BeamCheckCaption(p, 8), "ตรวจสอบ B8 ขนาดหน้าตัด 0.15 x 0.30 m");
-    p.Beams[3].SecType[1] = 5;  // no such section type
+    p.change([&](Model& m) { m.Beams[3].SecType[1] = 5; });  // no such section type
     EXPECT_EQ(BeamCheckCaption(p, 3), "ตรวจสอบ B3 ขนาดหน้าตัด ");
 }
 
@@ -202,7 +202,7 @@ class NodeAtPointerTest : public ::testing::TestWithParam<PointerCase> {};
 
 TEST_P(NodeAtPointerTest, WithinTheToleranceAcrossAndAlong) {
     Project p = PlanWithNodes({{0, 3}, {2, 3}, {10, 3}}, 1);
-    SetBeam(p.Beams[1], 1, 3);
+    p.change([&](Model& m) { SetBeam(m.Beams[1], 1, 3); });
     RebuildBeamLines(p);
     ASSERT_EQ(FindBeamFrame(p, 1).BeamTopY(), 4.5f);
     EXPECT_EQ(NodeAtPointer(p, 1, GetParam().x, GetParam().y, 0.05), GetParam().pos);
@@ -247,7 +247,7 @@ TEST_P(SupportEdit, YesAtARestingLineMakesASupport) {
     EXPECT_EQ(prompt.asked[0].title, "B" + std::to_string(c.line));
     EXPECT_EQ(prompt.asked[0].icon, MsgIcon::None);
     EXPECT_EQ(prompt.asked[0].buttons, MsgButtons::YesNo);
-    EXPECT_EQ(p.NodeRecords[node].Status, c.statusAfter);
+    EXPECT_EQ(p.model().NodeRecords[node].Status, c.statusAfter);
     EXPECT_EQ(p.results().BeamLines[c.line].NodeStatus[c.pos], c.lineStatusAfter);
     EXPECT_EQ(plot.SupportCount, c.supportsAfter);
     EXPECT_EQ(told, c.lineStatusAfter != lineStatusBefore ? 1 : 0);

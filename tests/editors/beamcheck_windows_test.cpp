@@ -94,10 +94,10 @@ TEST_F(StatusEditorWindow, ARefusedStatusIsToldOnceAndPutBack) {
     EXPECT_EQ(prompt.asked.back().icon, MsgIcon::Critical);
     EXPECT_EQ(w.entryBox()->text(), QStringLiteral("0"));
     EXPECT_EQ(w.editor().grid().text(2, 1), "0");
-    EXPECT_EQ(p.NodeRecords[2].Status, kNodeCrossing);
+    EXPECT_EQ(p.model().NodeRecords[2].Status, kNodeCrossing);
     // Then 2 is taken.
     retype(w.entryBox(), QStringLiteral("2"));
-    EXPECT_EQ(p.NodeRecords[2].Status, kNodeCrossingRests);
+    EXPECT_EQ(p.model().NodeRecords[2].Status, kNodeCrossingRests);
     EXPECT_EQ(prompt.messages().size(), 1u);
 }
 
@@ -105,34 +105,34 @@ TEST_F(StatusEditorWindow, ARefusedStatusIsToldOnceAndPutBack) {
 // and says nothing; the 2 typed then is refused and the 0 comes back once, without
 // asking again.
 TEST_F(StatusEditorWindow, RestoringAValueTheGuardRefusesDoesNotLoop) {
-    p.NodeRecords[3].Status = kNodeCrossing;
+    p.change([&](Model& m) { m.NodeRecords[3].Status = kNodeCrossing; });
     frmNodeStatus w(p, prompt);
     showDialog(w);
     typeStatus(w, 3, QStringLiteral("2"));
     const std::string column = std::string(kMsgStatusOfColumn) + "3";
     EXPECT_EQ(prompt.messages(), (std::vector<std::string>{column}));
     EXPECT_EQ(w.entryBox()->text(), QStringLiteral("0"));
-    EXPECT_EQ(p.NodeRecords[3].Status, kNodeCrossing);
+    EXPECT_EQ(p.model().NodeRecords[3].Status, kNodeCrossing);
 }
 
 TEST_F(StatusEditorWindow, AcceptRefusesALineOnOneSupportThenCloses) {
     frmNodeStatus w(p, prompt);
     showDialog(w);
-    p.ResultsValid = true;
+    p.results().ResultsValid = true;
     // Node 11 no longer a column: girder 5 along x = 8 keeps its column at node 5 alone,
     // carrying girder 2 at its upper end.
-    p.NodeRecords[11].ColSecType = 0;
+    p.change([&](Model& m) { m.NodeRecords[11].ColSecType = 0; });
     typeStatus(w, 11, QStringLiteral("0"));
-    ASSERT_EQ(p.NodeRecords[11].Status, kNodeCrossing);
+    ASSERT_EQ(p.model().NodeRecords[11].Status, kNodeCrossing);
     click(w, "cmdExit");
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(prompt.messages().back(), std::string(kMsgFewSupports) + "5");
     EXPECT_EQ(prompt.asked.back().title, kTitleError);
-    EXPECT_FALSE(p.ResultsValid);  // the beam lines were rebuilt all the same
+    EXPECT_FALSE(p.results().ResultsValid);  // the beam lines were rebuilt all the same
     // The grid shows the model after the rebuild went through the door.
     EXPECT_EQ(w.editor().grid().text(11, 1), "0");
 
-    p.NodeRecords[11].ColSecType = 1;
+    p.change([&](Model& m) { m.NodeRecords[11].ColSecType = 1; });
     typeStatus(w, 11, QStringLiteral("1"));
     click(w, "cmdExit");
     EXPECT_FALSE(w.isVisible());
@@ -143,15 +143,14 @@ TEST_F(StatusEditorWindow, AcceptRefusesALineOnOneSupportThenCloses) {
 TEST_F(StatusEditorWindow, AModelChangeRefillsTheGrid) {
     frmNodeStatus w(p, prompt);
     showDialog(w);
-    p.NodeRecords[6].Status = kNodeCrossingRests;
-    MarkModelChanged(p);
+    p.change([&](Model& m) { m.NodeRecords[6].Status = kNodeCrossingRests; });
     EXPECT_EQ(w.editor().grid().text(6, 1), "2");
 }
 
 TEST_F(StatusEditorWindow, AssistantClosesWithoutTheCheck) {
-    p.NodeRecords[5].Status = kNodeCrossing;  // would fail the check
-    p.NodeRecords[5].ColSecType = 0;
-    p.ResultsValid = true;
+    p.change([&](Model& m) { m.NodeRecords[5].Status = kNodeCrossing; });  // would fail the check
+    p.change([&](Model& m) { m.NodeRecords[5].ColSecType = 0; });
+    p.results().ResultsValid = true;
     frmNodeStatus w(p, prompt);
     int asked = 0;
     QObject::connect(&w, &frmNodeStatus::wizardRequested, [&] { ++asked; });
@@ -161,7 +160,7 @@ TEST_F(StatusEditorWindow, AssistantClosesWithoutTheCheck) {
     EXPECT_TRUE(w.checkViewRequested());
     EXPECT_FALSE(w.isVisible());
     EXPECT_TRUE(prompt.asked.empty());
-    EXPECT_TRUE(p.ResultsValid);
+    EXPECT_TRUE(p.results().ResultsValid);
 }
 
 // -- the beam check view --
@@ -172,7 +171,7 @@ class BeamCheckWindow : public ::testing::Test {
 protected:
     BeamCheckWindow() {
         p = dorvek::test::SmallFloor();
-        p.ResultsValid = true;
+        p.results().ResultsValid = true;
     }
     // The view shown, drawn for its first line.
     std::unique_ptr<frmBeamDataCheck> open() {
@@ -204,7 +203,7 @@ TEST_F(BeamCheckWindow, OpensOnTheFirstLineOfTheFloor) {
     ASSERT_TRUE(v->loaded());
     test::SaveScreenshot(*v, "frmBeamDataCheck");
     EXPECT_EQ(v->windowTitle(), q("ตรวจสอบ B1 ขนาดหน้าตัด 0.20 x 0.40 m"));
-    EXPECT_FALSE(p.ResultsValid);  // the beam lines were made anew
+    EXPECT_FALSE(p.results().ResultsValid);  // the beam lines were made anew
     EXPECT_EQ(plotted, (std::vector<int16_t>{1}));
     // 9.5 m: 6000 by 4500 twips.
     EXPECT_EQ(v->size(), QSize(400, 300));
@@ -278,8 +277,10 @@ TEST_F(BeamCheckWindow, SelectTakesTheAnswerInsideTheLines) {
 
 // The hint of too few supports, longer than its place, is shown whole in red.
 TEST_F(BeamCheckWindow, TheRedHintIsShownWhole) {
-    p.NodeRecords[11].ColSecType = 0;
-    p.NodeRecords[11].Status = kNodeCrossing;
+    p.change([&](Model& m) {
+        m.NodeRecords[11].ColSecType = 0;
+        m.NodeRecords[11].Status = kNodeCrossing;
+    });
     auto v = open();
     prompt.inputAnswers = {"5"};
     click(*v, "cmdSelect");
@@ -317,12 +318,12 @@ TEST_F(BeamCheckWindow, EditModeAsksOnArrivingAndReversesTheStatus) {
     moveTo(*v, 2.02, top + 0.02);
     moveTo(*v, 1.99, top);
     EXPECT_EQ(questions(), 1);
-    EXPECT_EQ(p.NodeRecords[13].Status, kNodeCrossingRests);  // No
+    EXPECT_EQ(p.model().NodeRecords[13].Status, kNodeCrossingRests);  // No
     // Off the node and back: asked again; Yes.
     moveTo(*v, 1, top);
     moveTo(*v, 2, top);
     EXPECT_EQ(questions(), 2);
-    EXPECT_EQ(p.NodeRecords[13].Status, kNodeCrossing);
+    EXPECT_EQ(p.model().NodeRecords[13].Status, kNodeCrossing);
     EXPECT_EQ(v->plot().SupportCount, 3);
     EXPECT_EQ(v->lblHint->text(), q("จำนวนฐานรองรับเท่ากับ 3 , ใช้ได้"));
 
@@ -336,14 +337,14 @@ TEST_F(BeamCheckWindow, EditModeAsksOnArrivingAndReversesTheStatus) {
     prompt.messageAnswers = {MsgResult::Yes};
     moveTo(*v, 2.5, v->frame().BeamTopY());
     EXPECT_EQ(questions(), 3);
-    EXPECT_EQ(p.NodeRecords[12].Status, kNodeCrossingRests);
+    EXPECT_EQ(p.model().NodeRecords[12].Status, kNodeCrossingRests);
 }
 
 // On a 40 m line one decimal of a metre is about two pixels: the pointer still finds a
 // node three pixels away.
 TEST_F(BeamCheckWindow, ALongLineStaysEditable) {
-    for (int n : {1, 2, 3, 4, 5, 6}) p.Nodes[n].X *= 4.0f;  // girder 1: 0, 8, ..., 38 m
-    for (int n : {7, 8, 9, 10, 11, 12, 13, 14}) p.Nodes[n].X *= 4.0f;
+    p.change([&](Model& m) { for (int n : {1, 2, 3, 4, 5, 6}) m.Nodes[n].X *= 4.0f; });  // girder 1: 0, 8, ..., 38 m
+    p.change([&](Model& m) { for (int n : {7, 8, 9, 10, 11, 12, 13, 14}) m.Nodes[n].X *= 4.0f; });
     auto v = open();
     ASSERT_TRUE(v->loaded());
     EXPECT_EQ(v->frame().WidthTwips, 12000);
@@ -370,19 +371,23 @@ TEST_F(BeamCheckWindow, CloseButtonHandsBackToTheEditorTheFrameDoesNot) {
 }
 
 TEST_F(BeamCheckWindow, NothingToShowHandsBackToTheEditor) {
-    p.Heading.BeamCount = 0;
+    p.change([&](Model& m) { m.Heading.BeamCount = 0; });
+    p.results().ResultsValid = true;  // the window is to leave them
     auto none = open();
     EXPECT_FALSE(none->loaded());
     EXPECT_TRUE(none->editorRequested());
     EXPECT_TRUE(prompt.asked.empty());
-    EXPECT_TRUE(p.ResultsValid);
+    EXPECT_TRUE(p.results().ResultsValid);
 
-    p.Heading.BeamCount = 8;
-    p.Beams[4].Node[1] = 15;  // beyond the 14 nodes
+    p.change([&](Model& m) {
+        m.Heading.BeamCount = 8;
+        m.Beams[4].Node[1] = 15;  // beyond the 14 nodes
+    });
+    p.results().ResultsValid = true;
     auto broken = open();
     EXPECT_FALSE(broken->loaded());
     EXPECT_TRUE(broken->editorRequested());
     EXPECT_EQ(prompt.messages(), (std::vector<std::string>{std::string(kMsgBeamNodeNumber) + "4"}));
-    EXPECT_TRUE(p.ResultsValid);
+    EXPECT_TRUE(p.results().ResultsValid);
     EXPECT_TRUE(plotted.empty());
 }

@@ -22,7 +22,7 @@ std::string shownIn(const std::vector<ShownConstant>& shown, const std::string& 
 
 TEST(DesignConstantsDisplay, ShowsTheConstantsOfTheDefaultParametersRounded) {
     Project p;
-    p.Parameters = DefaultParameters();
+    p.change([&](Model& m) { m.Parameters = DefaultParameters(); });
     PropertySolve(p);  // what a run computes first
     // fc = 173 x 0.375; n = 2040000 / (2.323^1.5 x 4270 x sqrt 173) = 10.259;
     // k = 1 / (fs / (n fc) + 1), j = 1 - k/3, R = fc k j / 2; v = 0.29 and 0.53 sqrt 173.
@@ -36,11 +36,13 @@ TEST(DesignConstantsDisplay, ShowsTheConstantsOfTheDefaultParametersRounded) {
 
 TEST(DesignConstantsDisplay, ReadsTheLastRunsConstantsBesideTheCurrentStrengths) {
     Project p;
-    p.Parameters = DefaultParameters();
+    p.change([&](Model& m) { m.Parameters = DefaultParameters(); });
     PropertySolve(p);
     // A parameter file opened after the run: new strengths, the run's constants unchanged.
-    p.Parameters.fcu = 240;
-    p.Parameters.fyRB = 2500;
+    p.change([&](Model& m) {
+        m.Parameters.fcu = 240;
+        m.Parameters.fyRB = 2500;
+    });
     p.results().Design.n = 8.71f;
     const std::vector<ShownConstant> shown = DesignConstantsDisplay(p);
     EXPECT_EQ(shownIn(shown, "txtfcu"), "240.00");
@@ -52,7 +54,7 @@ TEST(DesignConstantsDisplay, ReadsTheLastRunsConstantsBesideTheCurrentStrengths)
 TEST(DesignConstantsDisplay, SetsItsPatternsForTheWindowsThatReadThemLater) {
     Project p;
     DesignConstantsDisplay(p);
-    const DisplayFormats& f = p.Formats;
+    const DisplayFormats& f = p.session().Formats;
     for (const std::string* two : {&f.FmtFcu, &f.FmtFc, &f.FmtFyRB, &f.FmtFyDB, &f.FmtFsRB, &f.FmtFsDB})
         EXPECT_EQ(*two, "0.00");
     EXPECT_EQ(f.FmtN, "0");

@@ -26,17 +26,21 @@ Project slabFloor() {
     Project p = PlanWithNodes({{0, 0}, {4, 0}, {8, 0}, {0, 5}, {4, 5}, {8, 5},
                                {4, 1}, {4, 5}, {0, 4},                      // 7, 8, 9: a parallelogram
                                {0.2f, 0}, {3.7f, 0}, {4.7f, 3}, {1.2f, 3}});  // 10..13: extents differ
-    p.Slabs[1] = SlabRecord{1, 2, 5, 4, 0, 0, 0, 0};
-    p.Slabs[2] = SlabRecord{2, 3, 6, 5, 0, 0, 0, 0};
+    p.change([&](Model& m) {
+        m.Slabs[1] = SlabRecord{1, 2, 5, 4, 0, 0, 0, 0};
+        m.Slabs[2] = SlabRecord{2, 3, 6, 5, 0, 0, 0, 0};
+    });
     return p;
 }
 
 auto slab2(int16_t i, int16_t j, int16_t k, int16_t l) {
     return [=](Project& p) {
-        p.Slabs[2].NodeI = i;
-        p.Slabs[2].NodeJ = j;
-        p.Slabs[2].NodeK = k;
-        p.Slabs[2].NodeL = l;
+        p.change([&](Model& m) {
+            m.Slabs[2].NodeI = i;
+            m.Slabs[2].NodeJ = j;
+            m.Slabs[2].NodeK = k;
+            m.Slabs[2].NodeL = l;
+        });
     };
 }
 
@@ -60,25 +64,46 @@ INSTANTIATE_TEST_SUITE_P(
         AcceptCase{"CornerZero", slab2(0, 3, 6, 5), row(kMsgSlabCorners, 2)},
         AcceptCase{"CornerBeyondTheNodes", slab2(2, 3, 14, 5), row(kMsgSlabCorners, 2)},
         AcceptCase{"NegativeCorner", slab2(2, 3, 6, -5), row(kMsgSlabCorners, 2)},
-        AcceptCase{"FirstFaultyRowOnly", [](Project& p) { p.Slabs[1].NodeJ = 1; p.Slabs[2].NodeI = 0; },
+        AcceptCase{"FirstFaultyRowOnly",
+                   [](Project& p) {
+                       p.change([&](Model& m) {
+                           m.Slabs[1].NodeJ = 1;
+                           m.Slabs[2].NodeI = 0;
+                       });
+                   },
                    row(kMsgSlabIJ, 1)},
         // Loads, thickness and kind are checked too: every field the editor writes.
         AcceptCase{"PrecastKindsAndAThicknessToChoose",
-                   [](Project& p) { p.Slabs[1].SlabKind = 1; p.Slabs[2].SlabKind = 2; p.Slabs[2].Thickness = 0; }, ""},
-        AcceptCase{"TenMetresThick", [](Project& p) { p.Slabs[2].Thickness = 10; }, ""},
-        AcceptCase{"KindThree", [](Project& p) { p.Slabs[2].SlabKind = 3; },
+                   [](Project& p) {
+                       p.change([&](Model& m) {
+                           m.Slabs[1].SlabKind = 1;
+                           m.Slabs[2].SlabKind = 2;
+                           m.Slabs[2].Thickness = 0;
+                       });
+                   },
+                   ""},
+        AcceptCase{"TenMetresThick", [](Project& p) { p.change([&](Model& m) { m.Slabs[2].Thickness = 10; }); }, ""},
+        AcceptCase{"KindThree", [](Project& p) { p.change([&](Model& m) { m.Slabs[2].SlabKind = 3; }); },
                    row(kMsgSlabKind, 2)},
-        AcceptCase{"ThickerThanTenMetres", [](Project& p) { p.Slabs[2].Thickness = 10000; },
+        AcceptCase{"ThickerThanTenMetres",
+                   [](Project& p) { p.change([&](Model& m) { m.Slabs[2].Thickness = 10000; }); },
                    row(kMsgSlabThickness, 2)},
-        AcceptCase{"NegativeThickness", [](Project& p) { p.Slabs[2].Thickness = -0.1f; },
+        AcceptCase{"NegativeThickness", [](Project& p) { p.change([&](Model& m) { m.Slabs[2].Thickness = -0.1f; }); },
                    row(kMsgSlabThickness, 2)},
-        AcceptCase{"NegativeLiveLoad", [](Project& p) { p.Slabs[2].LiveLoad = -0.2f; },
+        AcceptCase{"NegativeLiveLoad", [](Project& p) { p.change([&](Model& m) { m.Slabs[2].LiveLoad = -0.2f; }); },
                    row(kMsgSlabLoads, 2)},
-        AcceptCase{"AddedDeadLoadNotANumber", [](Project& p) { p.Slabs[1].AddDeadLoad = std::nanf(""); },
+        AcceptCase{"AddedDeadLoadNotANumber",
+                   [](Project& p) { p.change([&](Model& m) { m.Slabs[1].AddDeadLoad = std::nanf(""); }); },
                    row(kMsgSlabLoads, 1)},
-        AcceptCase{"EndlessLiveLoad", [](Project& p) { p.Slabs[1].LiveLoad = INFINITY; },
+        AcceptCase{"EndlessLiveLoad", [](Project& p) { p.change([&](Model& m) { m.Slabs[1].LiveLoad = INFINITY; }); },
                    row(kMsgSlabLoads, 1)},
-        AcceptCase{"CornersBeforeTheRest", [](Project& p) { p.Slabs[2].SlabKind = 7; p.Slabs[2].NodeI = 0; },
+        AcceptCase{"CornersBeforeTheRest",
+                   [](Project& p) {
+                       p.change([&](Model& m) {
+                           m.Slabs[2].SlabKind = 7;
+                           m.Slabs[2].NodeI = 0;
+                       });
+                   },
                    row(kMsgSlabCorners, 2)}),
     dorvek::test::caseName);
 
@@ -87,10 +112,12 @@ INSTANTIATE_TEST_SUITE_P(
 Project beamFloor() {
     Project p = PlanWithNodes({{0, 0}, {4, 0}, {8, 0}, {0, 5}, {4, 5}, {8, 5}, {4, 5}});  // 7 on 5
     auto line = [&](int k, int16_t f, int16_t e, int16_t t) {
-        p.Beams[k].SectionCount = 1;
-        p.Beams[k].Node[0] = f;
-        p.Beams[k].Node[1] = e;
-        p.Beams[k].SecType[1] = t;
+        p.change([&](Model& m) {
+            m.Beams[k].SectionCount = 1;
+            m.Beams[k].Node[0] = f;
+            m.Beams[k].Node[1] = e;
+            m.Beams[k].SecType[1] = t;
+        });
     };
     line(1, 1, 3, 1);
     line(2, 2, 5, 2);
@@ -99,8 +126,10 @@ Project beamFloor() {
 
 auto beam2(int16_t f, int16_t e) {
     return [=](Project& p) {
-        p.Beams[2].Node[0] = f;
-        p.Beams[2].Node[1] = e;
+        p.change([&](Model& m) {
+            m.Beams[2].Node[0] = f;
+            m.Beams[2].Node[1] = e;
+        });
     };
 }
 
@@ -121,8 +150,9 @@ INSTANTIATE_TEST_SUITE_P(
         AcceptCase{"TwoNodesAtOnePlace", beam2(5, 7), row(kMsgBeamHorizontal, 2)},
         AcceptCase{"FirstNodeZero", beam2(0, 5), row(kMsgBeamNodeNumber, 2)},
         AcceptCase{"EndNodeBeyondTheNodes", beam2(2, 8), row(kMsgBeamNodeNumber, 2)},
-        AcceptCase{"StoredSectionZeroIsRaisedToOne", [](Project& p) { p.Beams[2].SecType[1] = -3; }, ""},
-        AcceptCase{"SectionBeyondTheTypes", [](Project& p) { p.Beams[2].SecType[1] = 3; },
+        AcceptCase{"StoredSectionZeroIsRaisedToOne",
+                   [](Project& p) { p.change([&](Model& m) { m.Beams[2].SecType[1] = -3; }); }, ""},
+        AcceptCase{"SectionBeyondTheTypes", [](Project& p) { p.change([&](Model& m) { m.Beams[2].SecType[1] = 3; }); },
                    row(kMsgBeamSectionType, 2)}),
     dorvek::test::caseName);
 
@@ -140,13 +170,13 @@ TEST(BeamChecks, ASectionZeroTypedAfterOpeningFails) {
 // ---- section types ----
 
 auto beamType(float b, float h, float top, float bottom) {
-    return [=](Project& p) { p.BeamSectionTypes[2] = BeamSectionType{b, h, top, bottom}; };
+    return [=](Project& p) { p.change([&](Model& m) { m.BeamSectionTypes[2] = BeamSectionType{b, h, top, bottom}; }); };
 }
 
 class BeamSectionChecks : public ::testing::TestWithParam<AcceptCase> {};
 TEST_P(BeamSectionChecks, FirstFaultWithItsRow) {
     Project p = TwoBays();
-    p.BeamSectionTypes[1] = BeamSectionType{0.2f, 0.4f, 0.03f, 0.03f};
+    p.change([&](Model& m) { m.BeamSectionTypes[1] = BeamSectionType{0.2f, 0.4f, 0.03f, 0.03f}; });
     GetParam().edit(p);
     ExpectAcceptOutcome(GetParam(), p, BeamSectionEditorSetup());
 }
@@ -166,13 +196,15 @@ INSTANTIATE_TEST_SUITE_P(
     dorvek::test::caseName);
 
 auto columnType(float a, float b, float cover) {
-    return [=](Project& p) { p.ColumnSectionTypes[1] = ColumnSectionType{a, b, 0, 0, 0, cover}; };
+    return [=](Project& p) {
+        p.change([&](Model& m) { m.ColumnSectionTypes[1] = ColumnSectionType{a, b, 0, 0, 0, cover}; });
+    };
 }
 
 class ColumnSectionChecks : public ::testing::TestWithParam<AcceptCase> {};
 TEST_P(ColumnSectionChecks, FirstFaultWithItsRow) {
     Project p = TwoBays();
-    p.ColumnSectionTypes[2] = ColumnSectionType{0.2f, 0.2f, 0, 0, 0, 0.025f};
+    p.change([&](Model& m) { m.ColumnSectionTypes[2] = ColumnSectionType{0.2f, 0.2f, 0, 0, 0, 0.025f}; });
     GetParam().edit(p);
     ExpectAcceptOutcome(GetParam(), p, ColumnSectionEditorSetup());
 }
@@ -188,13 +220,13 @@ INSTANTIATE_TEST_SUITE_P(
 // ---- wall loads ----
 
 auto wall2(int16_t f, int16_t e, float w) {
-    return [=](Project& p) { p.LineLoads[2] = WallLineLoad{f, e, w}; };
+    return [=](Project& p) { p.change([&](Model& m) { m.LineLoads[2] = WallLineLoad{f, e, w}; }); };
 }
 
 // Nodes 1..6 of two bays, 7 at node 5's place.
 Project wallFloor() {
     Project p = PlanWithNodes({{0, 0}, {4, 0}, {8, 0}, {0, 5}, {4, 5}, {8, 5}, {4, 5}});
-    p.LineLoads[1] = WallLineLoad{1, 3, 0.5f};
+    p.change([&](Model& m) { m.LineLoads[1] = WallLineLoad{1, 3, 0.5f}; });
     return p;
 }
 
@@ -225,8 +257,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 auto record(int i, uint8_t status, int16_t type) {
     return [=](Project& p) {
-        p.NodeRecords[i].Status = status;
-        p.NodeRecords[i].ColSecType = type;
+        p.change([&](Model& m) {
+            m.NodeRecords[i].Status = status;
+            m.NodeRecords[i].ColSecType = type;
+        });
     };
 }
 

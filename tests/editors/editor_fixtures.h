@@ -15,17 +15,19 @@ namespace dorvek::test {
 // (one of each section type at least), tables zero.
 inline Project PlanWithNodes(std::initializer_list<NodeCoord> nodes, int16_t others = 2) {
     Project p;
-    HeadingBlock& h = p.Heading;
-    h.NodeCount = static_cast<int16_t>(nodes.size());
-    h.NodeRecordCount = h.NodeCount;
-    h.SlabCount = others;
-    h.BeamCount = others;
-    h.BeamSecTypeCount = others;
-    h.ColSecTypeCount = others;
-    h.LineLoadCount = others;
-    AllocateModelTables(p);
+    p.change([&](Model& m) {
+        HeadingBlock& h = m.Heading;
+        h.NodeCount = static_cast<int16_t>(nodes.size());
+        h.NodeRecordCount = h.NodeCount;
+        h.SlabCount = others;
+        h.BeamCount = others;
+        h.BeamSecTypeCount = others;
+        h.ColSecTypeCount = others;
+        h.LineLoadCount = others;
+    });
+    p.change([](Model& m) { AllocateModelTables(m); });
     int i = 1;
-    for (const NodeCoord& c : nodes) p.Nodes[i++] = c;
+    p.change([&](Model& m) { for (const NodeCoord& c : nodes) m.Nodes[i++] = c; });
     return p;
 }
 
@@ -63,13 +65,13 @@ inline void ExpectAcceptOutcome(const AcceptCase& c, Project& p, TableEditorSetu
     TableEditor editor(p, prompt, std::move(setup));
     editor.Load();
     // What opening wrote (a default cover) went through the door of its own.
-    p.ResultsValid = true;
+    p.results().ResultsValid = true;
     const bool closed = editor.Accept();
     const auto& asked = prompt.asked;
     if (c.message.empty()) {
         EXPECT_TRUE(asked.empty()) << (asked.empty() ? "" : asked[0].text);
         EXPECT_TRUE(closed);
-        EXPECT_FALSE(p.ResultsValid);
+        EXPECT_FALSE(p.results().ResultsValid);
         return;
     }
     ASSERT_EQ(asked.size(), 1u);
@@ -77,7 +79,7 @@ inline void ExpectAcceptOutcome(const AcceptCase& c, Project& p, TableEditorSetu
     EXPECT_EQ(asked[0].title, kTitleError);
     EXPECT_EQ(asked[0].icon, MsgIcon::Critical);
     EXPECT_FALSE(closed);
-    EXPECT_TRUE(p.ResultsValid);
+    EXPECT_TRUE(p.results().ResultsValid);
 }
 
 }  // namespace dorvek::test

@@ -17,27 +17,33 @@ using namespace dorvek::test;
 
 TEST(BeamEditorOpening, ALineOfSeveralSectionsBecomesOneFromItsFirstToItsEndNode) {
     Project p = TwoBays(3);
-    BeamRecord& b = p.Beams[1];
-    b.SectionCount = 3;  // 1 -> 2 -> 3 along y = 0, stored by an older version
-    b.Node[0] = 1;
-    b.Node[1] = 2;
-    b.Node[2] = 2;
-    b.Node[3] = 3;
-    b.SecType[1] = 2;
-    b.SecType[2] = 1;
-    p.Beams[2].SectionCount = 1;  // 4 -> 6 with section type 0
-    p.Beams[2].Node[0] = 4;
-    p.Beams[2].Node[1] = 6;
-    p.Beams[3].SectionCount = 9;  // unreadable: only the count is mended
-    p.Beams[3].Node[0] = 1;
-    p.Beams[3].Node[1] = 4;
+    p.change([&](Model& m) {
+        BeamRecord& b = m.Beams[1];
+        b.SectionCount = 3;  // 1 -> 2 -> 3 along y = 0, stored by an older version
+        b.Node[0] = 1;
+        b.Node[1] = 2;
+        b.Node[2] = 2;
+        b.Node[3] = 3;
+        b.SecType[1] = 2;
+        b.SecType[2] = 1;
+    });
+    p.change([&](Model& m) { m.Beams[2].SectionCount = 1; });  // 4 -> 6 with section type 0
+    p.change([&](Model& m) {
+        m.Beams[2].Node[0] = 4;
+        m.Beams[2].Node[1] = 6;
+    });
+    p.change([&](Model& m) { m.Beams[3].SectionCount = 9; });  // unreadable: only the count is mended
+    p.change([&](Model& m) {
+        m.Beams[3].Node[0] = 1;
+        m.Beams[3].Node[1] = 4;
+    });
     PrepareBeamLines(p);
-    EXPECT_EQ(p.Beams[1].SectionCount, 1);
-    EXPECT_EQ(p.Beams[1].Node[0], 1);
-    EXPECT_EQ(p.Beams[1].Node[1], 3);
-    EXPECT_EQ(p.Beams[1].SecType[1], 2);
-    EXPECT_EQ(BeamLineEnds(p.Beams[1]), (BeamEndNodes{1, 3}));
-    EXPECT_EQ(p.Beams[3].SectionCount, 1);
+    EXPECT_EQ(p.model().Beams[1].SectionCount, 1);
+    EXPECT_EQ(p.model().Beams[1].Node[0], 1);
+    EXPECT_EQ(p.model().Beams[1].Node[1], 3);
+    EXPECT_EQ(p.model().Beams[1].SecType[1], 2);
+    EXPECT_EQ(BeamLineEnds(p.model().Beams[1]), (BeamEndNodes{1, 3}));
+    EXPECT_EQ(p.model().Beams[3].SectionCount, 1);
 
     ScriptedPrompt prompt;
     TableEditor ed(p, prompt, BeamEditorSetup());
@@ -46,7 +52,7 @@ TEST(BeamEditorOpening, ALineOfSeveralSectionsBecomesOneFromItsFirstToItsEndNode
     EXPECT_EQ(ed.grid().text(1, 1), "1");
     EXPECT_EQ(ed.grid().text(1, 4), "3");
     EXPECT_EQ(ed.grid().text(2, 3), "1");  // section type 0 shown and stored as 1
-    EXPECT_EQ(p.Beams[2].SecType[1], 1);
+    EXPECT_EQ(p.model().Beams[2].SecType[1], 1);
     EXPECT_EQ(ed.grid().row(), 3);  // the last line's end node
     EXPECT_EQ(ed.grid().col(), 4);
     EXPECT_TRUE(ed.Accept()) << (prompt.asked.empty() ? "" : prompt.asked[0].text);
@@ -54,20 +60,22 @@ TEST(BeamEditorOpening, ALineOfSeveralSectionsBecomesOneFromItsFirstToItsEndNode
 
 TEST(SectionEditorOpening, CoversNotAboveZeroTakeTheirDefaults) {
     Project p = TwoBays();
-    p.BeamSectionTypes[1] = BeamSectionType{0.25f, 0.5f, 0, -0.01f};
-    p.BeamSectionTypes[2] = BeamSectionType{0, 0, 0.04f, 0.05f};
-    p.ColumnSectionTypes[1] = ColumnSectionType{0.3f, 0.3f, 0, 0, 0, 0};
+    p.change([&](Model& m) {
+        m.BeamSectionTypes[1] = BeamSectionType{0.25f, 0.5f, 0, -0.01f};
+        m.BeamSectionTypes[2] = BeamSectionType{0, 0, 0.04f, 0.05f};
+        m.ColumnSectionTypes[1] = ColumnSectionType{0.3f, 0.3f, 0, 0, 0, 0};
+    });
     ScriptedPrompt prompt;
     TableEditor beams(p, prompt, BeamSectionEditorSetup());
     beams.Load();
     EXPECT_EQ(beams.grid().text(1, 3), "0.030");
     EXPECT_EQ(beams.grid().text(1, 4), "0.030");
-    EXPECT_EQ(p.BeamSectionTypes[1], (BeamSectionType{0.25f, 0.5f, 0.03f, 0.03f}));
-    EXPECT_EQ(p.BeamSectionTypes[2], (BeamSectionType{0, 0, 0.04f, 0.05f}));  // sizes 0 stay 0
+    EXPECT_EQ(p.model().BeamSectionTypes[1], (BeamSectionType{0.25f, 0.5f, 0.03f, 0.03f}));
+    EXPECT_EQ(p.model().BeamSectionTypes[2], (BeamSectionType{0, 0, 0.04f, 0.05f}));  // sizes 0 stay 0
     TableEditor columns(p, prompt, ColumnSectionEditorSetup());
     columns.Load();
     EXPECT_EQ(columns.grid().text(1, 3), "0.025");
-    EXPECT_EQ(p.ColumnSectionTypes[1].Cover, 0.025f);
+    EXPECT_EQ(p.model().ColumnSectionTypes[1].Cover, 0.025f);
     // Filled row after row: the last type's cover is current.
     EXPECT_EQ(columns.grid().row(), 2);
     EXPECT_EQ(columns.grid().col(), 3);
@@ -75,7 +83,7 @@ TEST(SectionEditorOpening, CoversNotAboveZeroTakeTheirDefaults) {
 
 TEST(SectionEditorOpening, ACoverTypedAsZeroAfterOpeningFails) {
     Project p = TwoBays(1);
-    p.BeamSectionTypes[1] = BeamSectionType{0.25f, 0.5f, 0, 0};
+    p.change([&](Model& m) { m.BeamSectionTypes[1] = BeamSectionType{0.25f, 0.5f, 0, 0}; });
     ScriptedPrompt prompt;
     TableEditor ed(p, prompt, BeamSectionEditorSetup());
     ed.Load();
@@ -99,7 +107,7 @@ TEST(ColumnSectionEntry, HoldsWhatTheColumnShows) {
                            Typed{3, "0.0244", 0.024f}, Typed{1, "-0.125", -0.13f}, Typed{2, "3", 3.0f}}) {
         ed.Click(1, t.col);
         ed.Change(t.text);
-        const ColumnSectionType& c = p.ColumnSectionTypes[1];
+        const ColumnSectionType& c = p.model().ColumnSectionTypes[1];
         const float got = t.col == 1 ? c.SideA : t.col == 2 ? c.SideB : c.Cover;
         EXPECT_EQ(got, t.stored) << t.text;
         EXPECT_EQ(ed.grid().text(1, t.col), t.text);  // the cell keeps the typed text
@@ -109,21 +117,23 @@ TEST(ColumnSectionEntry, HoldsWhatTheColumnShows) {
     beams.Load();
     beams.Click(1, 1);
     beams.Change("0.456");
-    EXPECT_EQ(p.BeamSectionTypes[1].Width, 0.456f);
+    EXPECT_EQ(p.model().BeamSectionTypes[1].Width, 0.456f);
 }
 
 TEST(PointLoadEditorOpening, BringsTheNodeRecordsToTheNodesAndCopiesTheirPlaces) {
     Project p = TwoBays();
     // A project that holds fewer node records than nodes.
-    p.Heading.NodeRecordCount = 3;
-    p.NodeRecords.reset(3);
-    p.NodeRecords[2] = NodeRecord{9, 9, 1.5f, kNodeColumn, 2};
-    p.NodeRecords[3] = NodeRecord{0, 0, 0, 3, 0};
+    p.change([&](Model& m) {
+        m.Heading.NodeRecordCount = 3;
+        m.NodeRecords.reset(3);
+        m.NodeRecords[2] = NodeRecord{9, 9, 1.5f, kNodeColumn, 2};
+        m.NodeRecords[3] = NodeRecord{0, 0, 0, 3, 0};
+    });
     PreparePointLoads(p);
-    EXPECT_EQ(p.Heading.NodeRecordCount, 6);
-    ASSERT_EQ(p.NodeRecords.count(), 6);
-    EXPECT_EQ(p.NodeRecords[2], (NodeRecord{4, 0, 1.5f, kNodeColumn, 2}));
-    EXPECT_EQ(p.NodeRecords[6], (NodeRecord{8, 5, 0, 0, 0}));
+    EXPECT_EQ(p.model().Heading.NodeRecordCount, 6);
+    ASSERT_EQ(p.model().NodeRecords.count(), 6);
+    EXPECT_EQ(p.model().NodeRecords[2], (NodeRecord{4, 0, 1.5f, kNodeColumn, 2}));
+    EXPECT_EQ(p.model().NodeRecords[6], (NodeRecord{8, 5, 0, 0, 0}));
 
     ScriptedPrompt prompt;
     TableEditor ed(p, prompt, PointLoadEditorSetup());
@@ -141,19 +151,19 @@ TEST(PointLoadEditorOpening, BringsTheNodeRecordsToTheNodesAndCopiesTheirPlaces)
     // Only the load column is copied into the entry box.
     EXPECT_EQ(ed.Click(2, 5), std::optional<std::string>("1.500"));
     ed.Change("2.25");
-    EXPECT_EQ(p.NodeRecords[2].PointLoad, 2.25f);
+    EXPECT_EQ(p.model().NodeRecords[2].PointLoad, 2.25f);
 
     // Fewer nodes later: the records follow the node count again.
-    p.Heading.NodeCount = 4;
+    p.change([&](Model& m) { m.Heading.NodeCount = 4; });
     PreparePointLoads(p);
-    EXPECT_EQ(p.Heading.NodeRecordCount, 4);
-    EXPECT_EQ(p.NodeRecords.count(), 4);
-    EXPECT_EQ(p.NodeRecords[2].PointLoad, 2.25f);
+    EXPECT_EQ(p.model().Heading.NodeRecordCount, 4);
+    EXPECT_EQ(p.model().NodeRecords.count(), 4);
+    EXPECT_EQ(p.model().NodeRecords[2].PointLoad, 2.25f);
 }
 
 TEST(ColumnNodeEntry, ANumberThatDoesNotFitIsRefusedAndPutBack) {
     Project p = TwoBays();
-    p.NodeRecords[2] = NodeRecord{0, 0, 0, kNodeColumn, 1};
+    p.change([&](Model& m) { m.NodeRecords[2] = NodeRecord{0, 0, 0, kNodeColumn, 1}; });
     ScriptedPrompt prompt;
     TableEditor ed(p, prompt, ColumnNodeEditorSetup());
     ed.Load();
@@ -169,7 +179,7 @@ TEST(ColumnNodeEntry, ANumberThatDoesNotFitIsRefusedAndPutBack) {
         prompt.asked.clear();
         ed.Click(2, t.col);
         EXPECT_EQ(ed.Change(t.text), std::optional<std::string>(t.shown));
-        EXPECT_EQ(p.NodeRecords[2], (NodeRecord{0, 0, 0, kNodeColumn, 1})) << t.text;
+        EXPECT_EQ(p.model().NodeRecords[2], (NodeRecord{0, 0, 0, kNodeColumn, 1})) << t.text;
         EXPECT_EQ(ed.grid().text(2, t.col), t.shown);
         ASSERT_EQ(prompt.asked.size(), 1u) << t.text;
         EXPECT_EQ(prompt.asked[0].text, std::string(t.message) + "2");
@@ -178,7 +188,7 @@ TEST(ColumnNodeEntry, ANumberThatDoesNotFitIsRefusedAndPutBack) {
     }
     ed.Click(2, 1);
     ed.Change("1.5");  // halves to even: 2, a crossing
-    EXPECT_EQ(p.NodeRecords[2].Status, 2);
+    EXPECT_EQ(p.model().NodeRecords[2].Status, 2);
 }
 
 // What opening an editor writes into the model goes through the change door, once, when
@@ -194,12 +204,14 @@ void PrintTo(const OpeningCase& c, std::ostream* os) { *os << c.name; }
 Project soundTwoBays() {
     Project p = TwoBays();
     for (int k = 1; k <= 2; ++k) {
-        p.Beams[k].SectionCount = 1;
-        p.Beams[k].Node[0] = 1;
-        p.Beams[k].Node[1] = 3;
-        p.Beams[k].SecType[1] = 1;
-        p.BeamSectionTypes[k] = BeamSectionType{0.2f, 0.4f, 0.03f, 0.03f};
-        p.ColumnSectionTypes[k] = ColumnSectionType{0.2f, 0.2f, 0, 0, 0, 0.025f};
+        p.change([&](Model& m) {
+            m.Beams[k].SectionCount = 1;
+            m.Beams[k].Node[0] = 1;
+            m.Beams[k].Node[1] = 3;
+            m.Beams[k].SecType[1] = 1;
+            m.BeamSectionTypes[k] = BeamSectionType{0.2f, 0.4f, 0.03f, 0.03f};
+            m.ColumnSectionTypes[k] = ColumnSectionType{0.2f, 0.2f, 0, 0, 0, 0.025f};
+        });
     }
     PreparePointLoads(p);
     return p;
@@ -219,12 +231,12 @@ class EditorOpening : public ::testing::TestWithParam<OpeningCase> {};
 TEST_P(EditorOpening, GoesThroughTheDoorOnlyWhenItWrites) {
     Project p = soundTwoBays();
     GetParam().before(p);
-    p.ResultsValid = true;
+    p.results().ResultsValid = true;
     int told = 0;
     p.Listeners.add([&] { ++told; });
     GetParam().open(p);
     EXPECT_EQ(told, GetParam().told);
-    EXPECT_EQ(p.ResultsValid, GetParam().told == 0);
+    EXPECT_EQ(p.results().ResultsValid, GetParam().told == 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -233,21 +245,27 @@ INSTANTIATE_TEST_SUITE_P(
         OpeningCase{"BeamLinesInPlace", [](Project&) {}, [](Project& p) { PrepareBeamLines(p); }, 0},
         OpeningCase{"BeamLineOfTwoSections",
                     [](Project& p) {
-                        p.Beams[1].SectionCount = 2;
-                        p.Beams[1].Node[2] = 3;
+                        p.change([&](Model& m) {
+                            m.Beams[1].SectionCount = 2;
+                            m.Beams[1].Node[2] = 3;
+                        });
                     },
                     [](Project& p) { PrepareBeamLines(p); }, 1},
         OpeningCase{"BeamSectionTypesInPlace", [](Project&) {}, loadOf(BeamEditorSetup), 0},
-        OpeningCase{"BeamSectionTypeZero", [](Project& p) { p.Beams[2].SecType[1] = 0; }, loadOf(BeamEditorSetup), 1},
+        OpeningCase{"BeamSectionTypeZero",
+                    [](Project& p) { p.change([&](Model& m) { m.Beams[2].SecType[1] = 0; }); },
+                    loadOf(BeamEditorSetup), 1},
         OpeningCase{"BeamCoversInPlace", [](Project&) {}, loadOf(BeamSectionEditorSetup), 0},
-        OpeningCase{"BeamCoverZero", [](Project& p) { p.BeamSectionTypes[2].TopCover = 0; },
+        OpeningCase{"BeamCoverZero",
+                    [](Project& p) { p.change([&](Model& m) { m.BeamSectionTypes[2].TopCover = 0; }); },
                     loadOf(BeamSectionEditorSetup), 1},
-        OpeningCase{"ColumnCoverZero", [](Project& p) { p.ColumnSectionTypes[1].Cover = 0; },
+        OpeningCase{"ColumnCoverZero",
+                    [](Project& p) { p.change([&](Model& m) { m.ColumnSectionTypes[1].Cover = 0; }); },
                     loadOf(ColumnSectionEditorSetup), 1},
         OpeningCase{"NodeRecordsInPlace", [](Project&) {}, [](Project& p) { PreparePointLoads(p); }, 0},
-        OpeningCase{"NodeMoved", [](Project& p) { p.Nodes[2].X = 4.5f; }, [](Project& p) { PreparePointLoads(p); },
-                    1},
-        OpeningCase{"NodeAdded", [](Project& p) { p.Heading.NodeRecordCount = 5; },
+        OpeningCase{"NodeMoved", [](Project& p) { p.change([&](Model& m) { m.Nodes[2].X = 4.5f; }); },
+                    [](Project& p) { PreparePointLoads(p); }, 1},
+        OpeningCase{"NodeAdded", [](Project& p) { p.change([&](Model& m) { m.Heading.NodeRecordCount = 5; }); },
                     [](Project& p) { PreparePointLoads(p); }, 1}),
     [](const ::testing::TestParamInfo<OpeningCase>& i) { return std::string(i.param.name); });
 
@@ -260,37 +278,37 @@ TEST(SlabPreset, SetsLiveLoadAndThicknessOfEverySlab) {
     for (const Case& c : {Case{-1, "0.12", 0, 0.12f}, Case{0, "0.10", 0.15f, 0.1f}, Case{1, "abc", 0.20f, 0},
                           Case{2, " 0. 1 5", 0.30f, 0.15f}, Case{3, "0.2m", 0.40f, 0.2f}, Case{4, "", 0, 0}}) {
         Project p = TwoBays();
-        p.Slabs[1] = SlabRecord{1, 2, 5, 4, 0.1f, 0.9f, 0.3f, 1};
+        p.change([&](Model& m) { m.Slabs[1] = SlabRecord{1, 2, 5, 4, 0.1f, 0.9f, 0.3f, 1}; });
         EXPECT_TRUE(ApplySlabPreset(p, c.listIndex, c.thickness));
         for (int i = 1; i <= 2; ++i) {
-            EXPECT_EQ(p.Slabs[i].LiveLoad, c.live) << c.listIndex;
-            EXPECT_EQ(p.Slabs[i].Thickness, c.t) << c.thickness;
+            EXPECT_EQ(p.model().Slabs[i].LiveLoad, c.live) << c.listIndex;
+            EXPECT_EQ(p.model().Slabs[i].Thickness, c.t) << c.thickness;
         }
-        EXPECT_EQ(p.Slabs[1].NodeK, 5);
-        EXPECT_EQ(p.Slabs[1].AddDeadLoad, 0.1f);
-        EXPECT_EQ(p.Slabs[1].SlabKind, 1);
+        EXPECT_EQ(p.model().Slabs[1].NodeK, 5);
+        EXPECT_EQ(p.model().Slabs[1].AddDeadLoad, 0.1f);
+        EXPECT_EQ(p.model().Slabs[1].SlabKind, 1);
     }
     Project p = TwoBays();
-    p.Slabs[1].Thickness = 0.3f;
+    p.change([&](Model& m) { m.Slabs[1].Thickness = 0.3f; });
     EXPECT_FALSE(ApplySlabPreset(p, 1, "1e39"));
-    EXPECT_EQ(p.Slabs[1].Thickness, 0.3f);
-    EXPECT_EQ(p.Slabs[1].LiveLoad, 0);
+    EXPECT_EQ(p.model().Slabs[1].Thickness, 0.3f);
+    EXPECT_EQ(p.model().Slabs[1].LiveLoad, 0);
 }
 
 // The preset is a change of the model like any entry: through the door when it changes a
 // value, and not when every slab already holds the preset.
 TEST(SlabPreset, GoesThroughTheDoorWhenItChangesAValue) {
     Project p = TwoBays();
-    p.ResultsValid = true;
+    p.results().ResultsValid = true;
     int told = 0;
     p.Listeners.add([&] { ++told; });
     EXPECT_TRUE(ApplySlabPreset(p, 2, "0.12"));
     EXPECT_EQ(told, 1);
-    EXPECT_FALSE(p.ResultsValid);
-    p.ResultsValid = true;
+    EXPECT_FALSE(p.results().ResultsValid);
+    p.results().ResultsValid = true;
     EXPECT_TRUE(ApplySlabPreset(p, 2, "0.12"));
     EXPECT_EQ(told, 1);
-    EXPECT_TRUE(p.ResultsValid);
+    EXPECT_TRUE(p.results().ResultsValid);
 }
 
 TEST(SlabPicking, TheAssistantButtonStartsPickingForEverySlab) {

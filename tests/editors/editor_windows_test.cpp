@@ -121,7 +121,7 @@ TEST_P(EditorWindow, CarriesThePatternsControlsAndTexts) {
 
 TEST_P(EditorWindow, ClickTypeAndAcceptThroughTheDoor) {
     showDialog(*w);
-    p.ResultsValid = true;
+    p.results().ResultsValid = true;
     int told = 0;
     p.Listeners.add([&] { ++told; });
     const int lastCol = w->editor().grid().cols() - 1;
@@ -135,37 +135,37 @@ TEST_P(EditorWindow, ClickTypeAndAcceptThroughTheDoor) {
     typeKeys(entry, typed);
     EXPECT_EQ(w->gridView()->model()->data(w->gridView()->model()->index(0, lastCol)).toString(), typed);
     // The model holds the typed number at once, and every entry goes through the door.
-    EXPECT_EQ(std::stod(setup.Columns[lastCol].Show(p, 1)), typed.toDouble());
-    EXPECT_FALSE(p.ResultsValid);
+    EXPECT_EQ(std::stod(setup.Columns[lastCol].Show(p.model(), 1)), typed.toDouble());
+    EXPECT_FALSE(p.results().ResultsValid);
     EXPECT_GE(told, 1);
     const int typedTold = told;
-    p.ResultsValid = true;
+    p.results().ResultsValid = true;
     click(*w, GetParam().accept);
     EXPECT_EQ(w->result(), QDialog::Accepted) << (prompt.asked.empty() ? "" : prompt.asked.back().text);
     EXPECT_FALSE(w->isVisible());
-    EXPECT_FALSE(p.ResultsValid);
+    EXPECT_FALSE(p.results().ResultsValid);
     EXPECT_EQ(told, typedTold + 1);
 }
 
 // The edits are in the model, so the results of the last run no longer belong to it.
 TEST_P(EditorWindow, ClosingByTheFrameKeepsTheEditsAndDropsTheResults) {
     showDialog(*w);
-    p.ResultsValid = true;
+    p.results().ResultsValid = true;
     const int lastCol = w->editor().grid().cols() - 1;
     clickCell(*w, 2, lastCol);
     const QString typed = QString::fromLatin1(GetParam().typed);
     retype(w->entryBox(), typed);
     w->close();
     EXPECT_FALSE(w->isVisible());
-    EXPECT_FALSE(p.ResultsValid);
-    EXPECT_EQ(std::stod(w->editor().setup().Columns[lastCol].Show(p, 2)), typed.toDouble());
+    EXPECT_FALSE(p.results().ResultsValid);
+    EXPECT_EQ(std::stod(w->editor().setup().Columns[lastCol].Show(p.model(), 2)), typed.toDouble());
 }
 
 // Choosing cells, by the mouse or the keyboard, stores nothing new: closed by its frame,
 // the editor leaves the results of the last run.
 TEST_P(EditorWindow, ChoosingCellsWithoutAChangeLeavesTheResults) {
     showDialog(*w);
-    p.ResultsValid = true;
+    p.results().ResultsValid = true;
     int told = 0;
     p.Listeners.add([&] { ++told; });
     const int lastCol = w->editor().grid().cols() - 1;
@@ -175,7 +175,7 @@ TEST_P(EditorWindow, ChoosingCellsWithoutAChangeLeavesTheResults) {
     key(w->gridView(), Qt::Key_Down);
     key(w->entryBox(), Qt::Key_Return);
     w->close();
-    EXPECT_TRUE(p.ResultsValid);
+    EXPECT_TRUE(p.results().ResultsValid);
     EXPECT_EQ(told, 0);
     EXPECT_TRUE(prompt.asked.empty());
 }
@@ -268,15 +268,14 @@ const RebuildCase kRebuilds[] = {
          QEvent activated(QEvent::WindowActivate);
          QApplication::sendEvent(&w, &activated);
      },
-     [](const Project& p) { return int(p.Slabs[1].NodeJ); },
-     [](const Project& p) { return int(p.Slabs[6].SlabKind); }},
+     [](const Project& p) { return int(p.model().Slabs[1].NodeJ); },
+     [](const Project& p) { return int(p.model().Slabs[6].SlabKind); }},
     {"frmNodeStatusAfterAChangeElsewhere", maker<frmNodeStatus>(), 2, 1, "2", "0",
      [](TableEditorWindow&, Project& p) {
-         p.NodeRecords[6].PointLoad = 1;
-         MarkModelChanged(p);
+         p.change([&](Model& m) { m.NodeRecords[6].PointLoad = 1; });
      },
-     [](const Project& p) { return int(p.NodeRecords[2].Status); },
-     [](const Project& p) { return int(p.NodeRecords[14].Status); }},
+     [](const Project& p) { return int(p.model().NodeRecords[2].Status); },
+     [](const Project& p) { return int(p.model().NodeRecords[14].Status); }},
 };
 
 class EditorRebuild : public ::testing::TestWithParam<RebuildCase> {};
@@ -321,15 +320,15 @@ TEST(SlabEditorWindow, ACorrectionAfterARefusalEditsTheCellOfTheRefusal) {
     clickCell(w, 2, 7);
     retype(w.entryBox(), QStringLiteral("1e40"));
     EXPECT_EQ(prompt.messages(), std::vector<std::string>{kMsgBadInput});
-    EXPECT_EQ(p.Slabs[2].Thickness, 0.05f);
+    EXPECT_EQ(p.model().Slabs[2].Thickness, 0.05f);
     EXPECT_EQ(w.entryBox()->text(), QStringLiteral("0.05"));
     EXPECT_EQ(w.editor().grid().text(2, 7), "0.05");
     QEvent activated(QEvent::WindowActivate);
     QApplication::sendEvent(&w, &activated);
     w.entryBox()->end(false);
     key(w.entryBox(), Qt::Key_Backspace);
-    EXPECT_EQ(p.Slabs[2].Thickness, 0.0f);
-    EXPECT_EQ(p.Slabs[6].SlabKind, kSlabCastInPlace);
+    EXPECT_EQ(p.model().Slabs[2].Thickness, 0.0f);
+    EXPECT_EQ(p.model().Slabs[6].SlabKind, kSlabCastInPlace);
     click(w, "cmdOK");
     EXPECT_EQ(w.result(), QDialog::Accepted);
 }
@@ -340,11 +339,11 @@ TEST(NodeEditorWindow, TypingBeforeAnyClickEditsTheLastNodesY) {
     frmNodes w(p, prompt);
     showDialog(w);
     typeKeys(w.entryBox(), QStringLiteral("7.5"));
-    EXPECT_EQ(p.Nodes[14].Y, 7.5f);
+    EXPECT_EQ(p.model().Nodes[14].Y, 7.5f);
     // A failing accept is not possible here; a number that does not fit is refused, and
     // the cell chosen when the editor opened holds again what it held then.
     retype(w.entryBox(), QStringLiteral("1e39"));
-    EXPECT_EQ(p.Nodes[14].Y, 2.5f);  // not the 1000 of "1e3"
+    EXPECT_EQ(p.model().Nodes[14].Y, 2.5f);  // not the 1000 of "1e3"
     EXPECT_EQ(w.entryBox()->text(), QStringLiteral("2.50"));
     EXPECT_EQ(w.editor().grid().text(14, 2), "2.50");
     EXPECT_EQ(prompt.messages().back(), kMsgBadInput);
@@ -367,10 +366,10 @@ TEST(SlabEditorWindow, PresetFillsEverySlabAndTheGridAtOnce) {
     retype(w.txtT, QStringLiteral("0.12"));
     click(w, "cmdSelect");
     for (int i = 1; i <= 6; ++i) {
-        EXPECT_EQ(p.Slabs[i].LiveLoad, 0.2f);
-        EXPECT_EQ(p.Slabs[i].Thickness, 0.12f);
+        EXPECT_EQ(p.model().Slabs[i].LiveLoad, 0.2f);
+        EXPECT_EQ(p.model().Slabs[i].Thickness, 0.12f);
     }
-    EXPECT_EQ(p.Slabs[2].SlabKind, kSlabPrecastY);
+    EXPECT_EQ(p.model().Slabs[2].SlabKind, kSlabPrecastY);
     EXPECT_EQ(w.editor().grid().text(6, 6), "0.200");
     EXPECT_EQ(w.editor().grid().text(6, 7), "0.12");
     EXPECT_EQ(w.editor().grid().row(), 6);  // rebuilt: the last slab's kind is current
@@ -379,22 +378,22 @@ TEST(SlabEditorWindow, PresetFillsEverySlabAndTheGridAtOnce) {
     retype(w.txtT, QStringLiteral("1e39"));
     click(w, "cmdSelect");
     EXPECT_EQ(prompt.messages().back(), kMsgBadInput);
-    EXPECT_EQ(p.Slabs[1].Thickness, 0.12f);
+    EXPECT_EQ(p.model().Slabs[1].Thickness, 0.12f);
 }
 
 TEST(SlabEditorWindow, TheAssistantButtonClosesAndSwitchesPickingOn) {
     Project p = smallFloor();
-    p.ResultsValid = true;
     PlanViewState view = StartUpViewState();
     ScriptedPrompt prompt;
     frmSlabs w(p, view, prompt);
     showDialog(w);
-    p.Slabs[1].NodeJ = 1;  // would fail the checks: none are made
+    p.change([&](Model& m) { m.Slabs[1].NodeJ = 1; });  // would fail the checks: none are made
+    p.results().ResultsValid = true;
     click(w, "cmdWizard");
     EXPECT_FALSE(w.isVisible());
     EXPECT_TRUE(view.SlabPickMode);
     EXPECT_EQ(view.SlabPickCount, 6);
-    EXPECT_TRUE(p.ResultsValid);
+    EXPECT_TRUE(p.results().ResultsValid);
     EXPECT_TRUE(prompt.asked.empty());
 }
 
@@ -402,8 +401,8 @@ TEST(BeamEditorWindow, AssistantButtonsCloseAndNameTheirAssistant) {
     for (const auto& [button, assistant] : {std::pair{"cmdBestWizard", BeamAssistant::AllAtOnce},
                                             std::pair{"cmdWizard", BeamAssistant::OneByOne}}) {
         Project p = smallFloor();
-        p.ResultsValid = true;
-        p.Beams[2].Node[1] = 1;  // right to left: no check is made
+        p.change([&](Model& m) { m.Beams[2].Node[1] = 1; });  // right to left: no check is made
+        p.results().ResultsValid = true;
         ScriptedPrompt prompt;
         frmBeams w(p, prompt);
         showDialog(w);
@@ -411,7 +410,7 @@ TEST(BeamEditorWindow, AssistantButtonsCloseAndNameTheirAssistant) {
         click(w, button);
         EXPECT_FALSE(w.isVisible());
         EXPECT_EQ(w.requestedAssistant(), assistant);
-        EXPECT_TRUE(p.ResultsValid);
+        EXPECT_TRUE(p.results().ResultsValid);
         EXPECT_TRUE(prompt.asked.empty());
     }
     Project p = smallFloor();

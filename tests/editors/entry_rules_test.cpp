@@ -100,7 +100,7 @@ class ChangeDoor : public ::testing::TestWithParam<DoorCase> {};
 TEST_P(ChangeDoor, OnlyAChangedValueGoesThrough) {
     const DoorCase& c = GetParam();
     Project p = SmallFloor();
-    p.ResultsValid = true;
+    p.results().ResultsValid = true;
     int told = 0;
     p.Listeners.add([&] { ++told; });
     ScriptedPrompt prompt;
@@ -111,10 +111,10 @@ TEST_P(ChangeDoor, OnlyAChangedValueGoesThrough) {
     choose(ed, c.row, c.col);
     ed.Change(c.same);
     EXPECT_EQ(told, 0);
-    EXPECT_TRUE(p.ResultsValid);
+    EXPECT_TRUE(p.results().ResultsValid);
     ed.Change(c.other);
     EXPECT_EQ(told, 1);
-    EXPECT_FALSE(p.ResultsValid);
+    EXPECT_FALSE(p.results().ResultsValid);
     EXPECT_TRUE(prompt.asked.empty());
 }
 
@@ -136,17 +136,17 @@ INSTANTIATE_TEST_SUITE_P(
 // shown text is stored, through the door once.
 TEST(ChangeDoor, ChoosingACellOfAFinerValueStoresTheShownOne) {
     Project p = SmallFloor();
-    p.Nodes[3].X = 4.004f;
-    p.ResultsValid = true;
+    p.change([&](Model& m) { m.Nodes[3].X = 4.004f; });
+    p.results().ResultsValid = true;
     int told = 0;
     p.Listeners.add([&] { ++told; });
     ScriptedPrompt prompt;
     TableEditor ed(p, prompt, NodeEditorSetup());
     ed.Load();
     choose(ed, 3, 1);
-    EXPECT_EQ(p.Nodes[3].X, 4.0f);
+    EXPECT_EQ(p.model().Nodes[3].X, 4.0f);
     EXPECT_EQ(told, 1);
-    EXPECT_FALSE(p.ResultsValid);
+    EXPECT_FALSE(p.results().ResultsValid);
 }
 
 }  // namespace

@@ -17,9 +17,9 @@ using test::showDialog;
 
 TEST(ParaShowDialog, ShowsTheRunsConstantsReadOnlyAndCloses) {
     Project p;
-    p.Parameters = DefaultParameters();
+    p.change([&](Model& m) { m.Parameters = DefaultParameters(); });
     PropertySolve(p);
-    p.ResultsValid = true;
+    p.results().ResultsValid = true;
     frmParaShow dlg(p);
     showDialog(dlg);
     EXPECT_EQ(dlg.windowTitle(), QStringLiteral("พารามิเตอร์"));

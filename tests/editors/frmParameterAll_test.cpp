@@ -40,9 +40,9 @@ QStringList items(QComboBox* c) {
 class ParameterDialog : public ::testing::Test {
 protected:
     void SetUp() override {
-        p.Parameters = DefaultParameters();
-        p.ResultsValid = true;
-        before = p.Parameters;
+        p.change([&](Model& m) { m.Parameters = DefaultParameters(); });
+        p.results().ResultsValid = true;
+        before = p.model().Parameters;
     }
     Project p;
     ParameterBlock before;
@@ -50,7 +50,7 @@ protected:
 };
 
 TEST_F(ParameterDialog, OpensOnTheFirstTabShowingEveryValueInItsPattern) {
-    p.Parameters.SF = 0.4371f;
+    p.change([&](Model& m) { m.Parameters.SF = 0.4371f; });
     frmParameterAll dlg(p, prompt);
     showDialog(dlg);
     EXPECT_EQ(dlg.windowTitle(), QStringLiteral("ค่าเริ่มต้น"));
@@ -85,14 +85,14 @@ TEST_F(ParameterDialog, OpensOnTheFirstTabShowingEveryValueInItsPattern) {
     EXPECT_TRUE(checked(dlg, "optBeamTempRB"));
     EXPECT_TRUE(checked(dlg, "optColMainDB"));
     EXPECT_TRUE(checked(dlg, "optColTempRB"));
-    EXPECT_EQ(p.Formats.FmtDim, "0");
-    EXPECT_EQ(p.Formats.FmtSF, "0.00");
+    EXPECT_EQ(p.session().Formats.FmtDim, "0");
+    EXPECT_EQ(p.session().Formats.FmtSF, "0.00");
 
     // OK at once stores what is shown.
     click(dlg, "cmdOK");
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
-    EXPECT_EQ(p.Parameters.SF, 0.44f);
-    EXPECT_FALSE(p.ResultsValid);
+    EXPECT_EQ(p.model().Parameters.SF, 0.44f);
+    EXPECT_FALSE(p.results().ResultsValid);
     EXPECT_TRUE(prompt.asked.empty());
 }
 
@@ -105,14 +105,14 @@ TEST_F(ParameterDialog, ARejectedValueShowsItsDefaultAndTheNextOkStoresIt) {
     EXPECT_EQ(prompt.messages(), std::vector<std::string>{"ตัวประกอบที่ยอมให้ต้องมีค่า > 0 และ < 1"});
     EXPECT_TRUE(dlg.isVisible());
     EXPECT_EQ(shown(dlg, "txtSF"), QStringLiteral("0.50"));
-    EXPECT_EQ(p.Parameters, before);  // fc' 240 not stored either
-    EXPECT_TRUE(p.ResultsValid);
+    EXPECT_EQ(p.model().Parameters, before);  // fc' 240 not stored either
+    EXPECT_TRUE(p.results().ResultsValid);
 
     click(dlg, "cmdOK");
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
-    EXPECT_EQ(p.Parameters.SF, 0.5f);
-    EXPECT_EQ(p.Parameters.fcu, 240);
-    EXPECT_FALSE(p.ResultsValid);
+    EXPECT_EQ(p.model().Parameters.SF, 0.5f);
+    EXPECT_EQ(p.model().Parameters.fcu, 240);
+    EXPECT_FALSE(p.results().ResultsValid);
 }
 
 TEST_F(ParameterDialog, CancelAfterARejectionLeavesTheParametersAsTheyWere) {
@@ -125,8 +125,8 @@ TEST_F(ParameterDialog, CancelAfterARejectionLeavesTheParametersAsTheyWere) {
     EXPECT_EQ(shown(dlg, "cboPercent"), QStringLiteral("70"));
     click(dlg, "cmdCancel");
     EXPECT_EQ(dlg.result(), QDialog::Rejected);
-    EXPECT_EQ(p.Parameters, before);
-    EXPECT_TRUE(p.ResultsValid);
+    EXPECT_EQ(p.model().Parameters, before);
+    EXPECT_TRUE(p.results().ResultsValid);
 }
 
 TEST_F(ParameterDialog, TypedTextIsReadByItsLeadingNumberAndAPickFromTheListCounts) {
@@ -146,10 +146,10 @@ TEST_F(ParameterDialog, TypedTextIsReadByItsLeadingNumberAndAPickFromTheListCoun
     retype(edit(dlg, "cbofcu"), QStringLiteral("240.5"));
     click(dlg, "cmdOK");
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
-    EXPECT_EQ(p.Parameters.w, 2.4f);
-    EXPECT_EQ(p.Parameters.fyDB, 3000);
-    EXPECT_EQ(p.Parameters.CF, 0.45f);
-    EXPECT_EQ(p.Parameters.fcu, 240);
+    EXPECT_EQ(p.model().Parameters.w, 2.4f);
+    EXPECT_EQ(p.model().Parameters.fyDB, 3000);
+    EXPECT_EQ(p.model().Parameters.CF, 0.45f);
+    EXPECT_EQ(p.model().Parameters.fcu, 240);
     EXPECT_EQ(control<QComboBox>(dlg, "cbow")->count(), 3);  // typed values stay out of the list
 }
 
@@ -168,8 +168,8 @@ TEST_F(ParameterDialog, SwitchingTheSlabBarKindRefillsTheDiametersAndSelectsTheF
     EXPECT_EQ(dia->currentText(), QStringLiteral("10"));  // the 20 chosen before is not kept
     dia->setCurrentIndex(5);
     click(dlg, "cmdOK");
-    EXPECT_EQ(p.Parameters.SlabMainType, kBarDB);
-    EXPECT_EQ(p.Parameters.SlabMainDia, 28);
+    EXPECT_EQ(p.model().Parameters.SlabMainType, kBarDB);
+    EXPECT_EQ(p.model().Parameters.SlabMainDia, 28);
 }
 
 TEST_F(ParameterDialog, AnFcBeyondItsFieldIsToldTheFieldsRangeAndTheRetypedValueIsTakenByEnter) {
@@ -187,7 +187,7 @@ TEST_F(ParameterDialog, AnFcBeyondItsFieldIsToldTheFieldsRangeAndTheRetypedValue
     EXPECT_EQ(dlg.focusWidget(), edit(dlg, "txtfyRB"));
     test::key(dlg.focusWidget(), Qt::Key_Return);
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
-    EXPECT_EQ(p.Parameters.fcu, 240);
+    EXPECT_EQ(p.model().Parameters.fcu, 240);
     EXPECT_EQ(prompt.messages().size(), 1u);
 }
 
@@ -220,8 +220,10 @@ class ChoosingTheChosenKind : public ParameterDialog, public ::testing::WithPara
 
 TEST_P(ChoosingTheChosenKind, ChangesNothing) {
     const SameKindCase& c = GetParam();
-    p.Parameters.SlabMainType = c.slabKind;
-    p.Parameters.SlabMainDia = c.slabDia;
+    p.change([&](Model& m) {
+        m.Parameters.SlabMainType = c.slabKind;
+        m.Parameters.SlabMainDia = c.slabDia;
+    });
     frmParameterAll dlg(p, prompt);
     showDialog(dlg);
     auto* tabs = control<TabControl>(dlg, "sstParamater");
@@ -233,8 +235,8 @@ TEST_P(ChoosingTheChosenKind, ChangesNothing) {
     EXPECT_EQ(choices(dlg), offered);
     click(dlg, "cmdOK");
     ASSERT_EQ(dlg.result(), QDialog::Accepted);
-    EXPECT_EQ(p.Parameters.SlabMainType, c.slabKind);
-    EXPECT_EQ(p.Parameters.SlabMainDia, c.storedDia);
+    EXPECT_EQ(p.model().Parameters.SlabMainType, c.slabKind);
+    EXPECT_EQ(p.model().Parameters.SlabMainDia, c.storedDia);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -249,9 +251,11 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<SameKindCase>& i) { return std::string(i.param.name); });
 
 TEST_F(ParameterDialog, NoDiameterSelectedStoresTheFirstOfTheKindAndUnknownKindsSelectNothing) {
-    p.Parameters.SlabMainDia = 10;  // not a round-bar size
-    p.Parameters.BeamMainType = 0;
-    p.Parameters.ColTempType = 9;
+    p.change([&](Model& m) { m.Parameters.SlabMainDia = 10; });  // not a round-bar size
+    p.change([&](Model& m) {
+        m.Parameters.BeamMainType = 0;
+        m.Parameters.ColTempType = 9;
+    });
     frmParameterAll dlg(p, prompt);
     showDialog(dlg);
     EXPECT_EQ(control<QComboBox>(dlg, "cboSlabMainMin")->currentIndex(), -1);
@@ -261,10 +265,10 @@ TEST_F(ParameterDialog, NoDiameterSelectedStoresTheFirstOfTheKindAndUnknownKinds
     EXPECT_FALSE(checked(dlg, "optColTempDB"));
     click(dlg, "cmdOK");
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
-    EXPECT_EQ(p.Parameters.SlabMainType, kBarRB);
-    EXPECT_EQ(p.Parameters.SlabMainDia, 6);
-    EXPECT_EQ(p.Parameters.BeamMainType, kBarDB);
-    EXPECT_EQ(p.Parameters.ColTempType, kBarDB);
+    EXPECT_EQ(p.model().Parameters.SlabMainType, kBarRB);
+    EXPECT_EQ(p.model().Parameters.SlabMainDia, 6);
+    EXPECT_EQ(p.model().Parameters.BeamMainType, kBarDB);
+    EXPECT_EQ(p.model().Parameters.ColTempType, kBarDB);
 }
 
 TEST_F(ParameterDialog, CentresItselfWhenResized) {

@@ -29,15 +29,19 @@ namespace {
 Project Frame() {
     Project p = TwoBays(3);
     for (int n : {1, 3, 4, 6}) {
-        p.NodeRecords[n].Status = kNodeColumn;
-        p.NodeRecords[n].ColSecType = 1;
+        p.change([&](Model& m) {
+            m.NodeRecords[n].Status = kNodeColumn;
+            m.NodeRecords[n].ColSecType = 1;
+        });
     }
     const int16_t ends[3][2] = {{1, 3}, {4, 6}, {2, 5}};
     for (int k = 1; k <= 3; ++k) {
-        p.Beams[k].SectionCount = 1;
-        p.Beams[k].Node[0] = ends[k - 1][0];
-        p.Beams[k].Node[1] = ends[k - 1][1];
-        p.Beams[k].SecType[1] = 1;
+        p.change([&](Model& m) {
+            m.Beams[k].SectionCount = 1;
+            m.Beams[k].Node[0] = ends[k - 1][0];
+            m.Beams[k].Node[1] = ends[k - 1][1];
+            m.Beams[k].SecType[1] = 1;
+        });
     }
     return p;
 }
@@ -59,14 +63,16 @@ class StatusGuard : public ::testing::TestWithParam<GuardCase> {};
 TEST_P(StatusGuard, TakesOrRefusesAndRestores) {
     const GuardCase& c = GetParam();
     Project p = Frame();
-    p.NodeRecords[5].ColSecType = c.section;
-    p.NodeRecords[5].Status = c.before;
+    p.change([&](Model& m) {
+        m.NodeRecords[5].ColSecType = c.section;
+        m.NodeRecords[5].Status = c.before;
+    });
     ScriptedPrompt prompt;
     TableEditor ed(p, prompt, NodeStatusEditorSetup());
     ed.Load();
     ed.Click(5, 1);
     const std::optional<std::string> restored = ed.Change(c.typed);
-    EXPECT_EQ(p.NodeRecords[5].Status, c.after);
+    EXPECT_EQ(p.model().NodeRecords[5].Status, c.after);
     if (*c.message == '\0') {
         EXPECT_TRUE(prompt.asked.empty());
         EXPECT_FALSE(restored);
@@ -103,8 +109,8 @@ INSTANTIATE_TEST_SUITE_P(
 // put back once as it is: restoring never asks again.
 TEST(StatusGuard, AStoredValueTheGuardWouldRefuseComesBackOnce) {
     Project p = Frame();
-    p.NodeRecords[2].Status = 7;
-    p.NodeRecords[3].Status = kNodeCrossing;  // a column's node
+    p.change([&](Model& m) { m.NodeRecords[2].Status = 7; });
+    p.change([&](Model& m) { m.NodeRecords[3].Status = kNodeCrossing; });  // a column's node
     ScriptedPrompt prompt;
     TableEditor ed(p, prompt, NodeStatusEditorSetup());
     ed.Load();
@@ -115,13 +121,13 @@ TEST(StatusGuard, AStoredValueTheGuardWouldRefuseComesBackOnce) {
     EXPECT_EQ(ed.Change("2"), "0");
     EXPECT_EQ(prompt.messages(), (std::vector<std::string>{std::string(kMsgStatusRange) + "2",
                                                            std::string(kMsgStatusOfColumn) + "3"}));
-    EXPECT_EQ(p.NodeRecords[2].Status, 7);
-    EXPECT_EQ(p.NodeRecords[3].Status, kNodeCrossing);
+    EXPECT_EQ(p.model().NodeRecords[2].Status, 7);
+    EXPECT_EQ(p.model().NodeRecords[3].Status, kNodeCrossing);
 }
 
 TEST(NodeStatusGrid, NodeNumbersAndStatusesTheStatusColumnCurrent) {
     Project p = Frame();
-    p.NodeRecords[5].Status = kNodeCrossingRests;
+    p.change([&](Model& m) { m.NodeRecords[5].Status = kNodeCrossingRests; });
     ScriptedPrompt prompt;
     TableEditor ed(p, prompt, NodeStatusEditorSetup());
     ed.Load();
@@ -159,7 +165,7 @@ TEST_P(AcceptStatus, RebuildsAndChecksTheSupports) {
     const AcceptStatusCase& c = GetParam();
     Project p = Frame();
     c.edit(p);
-    p.ResultsValid = true;
+    p.results().ResultsValid = true;
     p.results().BeamLines.reset(9);  // a run's tables
     int told = 0;
     p.Listeners.add([&] { ++told; });
@@ -174,7 +180,7 @@ TEST_P(AcceptStatus, RebuildsAndChecksTheSupports) {
         EXPECT_EQ(prompt.asked[0].title, kTitleError);
         EXPECT_EQ(prompt.asked[0].icon, MsgIcon::Critical);
     }
-    EXPECT_EQ(p.ResultsValid, !c.rebuilt);
+    EXPECT_EQ(p.results().ResultsValid, !c.rebuilt);
     EXPECT_EQ(told, c.rebuilt ? 1 : 0);
     if (!c.rebuilt) {
         EXPECT_EQ(p.results().BeamLines.count(), 9);  // left as they were
@@ -185,26 +191,34 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, AcceptStatus,
     ::testing::Values(
         AcceptStatusCase{"EveryLineOnTwoSupports", [](Project&) {}, "", true},
-        AcceptStatusCase{"NoBeamLines", [](Project& p) { p.Heading.BeamCount = 0; }, "", true},
+        AcceptStatusCase{"NoBeamLines",
+                         [](Project& p) { p.change([&](Model& m) { m.Heading.BeamCount = 0; }); }, "", true},
         // Line 1 is left on its column at node 1 alone: a cantilever.
         AcceptStatusCase{"CantileverRefused",
-                         [](Project& p) { p.NodeRecords[3].Status = kNodeCrossing; },
+                         [](Project& p) { p.change([&](Model& m) { m.NodeRecords[3].Status = kNodeCrossing; }); },
                          std::string(kMsgFewSupports) + "1", true},
         AcceptStatusCase{"OnlyTheFirstFailingLine",
-                         [](Project& p) { p.NodeRecords[3].Status = p.NodeRecords[6].Status = kNodeCrossing; },
+                         [](Project& p) {
+                             p.change([&](Model& m) {
+                                 m.NodeRecords[3].Status = m.NodeRecords[6].Status = kNodeCrossing;
+                             });
+                         },
                          std::string(kMsgFewSupports) + "1", true},
         // Status 2 at node 2: line 3 carries line 1 there and rests on line 2 only.
         AcceptStatusCase{"StatusTwoTurnsTheRoles",
-                         [](Project& p) { p.NodeRecords[2].Status = kNodeCrossingRests; },
+                         [](Project& p) { p.change([&](Model& m) { m.NodeRecords[2].Status = kNodeCrossingRests; }); },
                          std::string(kMsgFewSupports) + "3", true},
-        AcceptStatusCase{"NodeOutsideTheNodeTable", [](Project& p) { p.Beams[2].Node[1] = 9; },
+        AcceptStatusCase{"NodeOutsideTheNodeTable",
+                         [](Project& p) { p.change([&](Model& m) { m.Beams[2].Node[1] = 9; }); },
                          std::string(kMsgBeamNodeNumber) + "2", false},
-        AcceptStatusCase{"OneNodeAtBothEnds", [](Project& p) { p.Beams[3].Node[1] = 2; },
+        AcceptStatusCase{"OneNodeAtBothEnds", [](Project& p) { p.change([&](Model& m) { m.Beams[3].Node[1] = 2; }); },
                          std::string(kMsgBeamHorizontal) + "3", false},
-        AcceptStatusCase{"SectionCountBeyondTheRecord", [](Project& p) { p.Beams[1].SectionCount = 7; },
+        AcceptStatusCase{"SectionCountBeyondTheRecord",
+                         [](Project& p) { p.change([&](Model& m) { m.Beams[1].SectionCount = 7; }); },
                          std::string(kMsgBeamNodeNumber) + "1", false},
         // Fewer node records than nodes: the rebuild stops half way, through the door.
-        AcceptStatusCase{"NodeRecordsShorterThanTheNodes", [](Project& p) { p.NodeRecords.reset(3); },
+        AcceptStatusCase{"NodeRecordsShorterThanTheNodes",
+                         [](Project& p) { p.change([&](Model& m) { m.NodeRecords.reset(3); }); },
                          kMsgRunFailed, true}),
     [](const ::testing::TestParamInfo<AcceptStatusCase>& i) { return std::string(i.param.name); });
 

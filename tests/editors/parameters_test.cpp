@@ -25,14 +25,16 @@ std::string typedName(const ::testing::TestParamInfo<Case>& info) {
 class ParameterStore : public ::testing::Test {
 protected:
     void SetUp() override {
-        ParameterBlock& b = p.Parameters;
-        b = {2.48f, 240, 2500, 4000, 0.45f, 0.45f, 0.35f, kBarDB, 12, 80, 0.03f,
-             kBarRB, kBarDB, 7, kBarRB, kBarDB, 5, 6};
-        p.ResultsValid = true;
+        p.change([&](Model& m) {
+            ParameterBlock& b = m.Parameters;
+            b = {2.48f, 240, 2500, 4000, 0.45f, 0.45f, 0.35f, kBarDB, 12, 80, 0.03f,
+                 kBarRB, kBarDB, 7, kBarRB, kBarDB, 5, 6};
+        });
+        p.results().ResultsValid = true;
         p.Listeners.add([this] { ++told; });
-        SetParameterFormats(p.Formats);
-        entries = EntriesFromParameters(p.Formats, p.Parameters);
-        before = p.Parameters;
+        SetParameterFormats(p.session().Formats);
+        entries = EntriesFromParameters(p.session().Formats, p.model().Parameters);
+        before = p.model().Parameters;
     }
     void type(I input, const char* text) { entries.pending(input) = PendingValue(text); }
 
@@ -67,9 +69,9 @@ TEST_P(ParameterCheckFails, ShowsItsMessageResetsToItsDefaultAndStoresNothing) {
     EXPECT_EQ(prompt.asked[0].title, "เกิดข้อผิดพลาด");
     EXPECT_EQ(prompt.asked[0].icon, MsgIcon::Critical);
     EXPECT_EQ(prompt.asked[0].buttons, MsgButtons::OK);
-    EXPECT_EQ(ParameterText(p.Formats, c.input, entries.pending(c.input)), c.defaultShown);
-    EXPECT_EQ(p.Parameters, before);
-    EXPECT_TRUE(p.ResultsValid);
+    EXPECT_EQ(ParameterText(p.session().Formats, c.input, entries.pending(c.input)), c.defaultShown);
+    EXPECT_EQ(p.model().Parameters, before);
+    EXPECT_TRUE(p.results().ResultsValid);
     EXPECT_EQ(told, 0);
 }
 
@@ -136,8 +138,8 @@ TEST_P(ParameterCheckPasses, StoresTheFieldAndClearsTheResults) {
     type(c.input, c.typed);
     EXPECT_EQ(AcceptParameters(p, entries, prompt), std::nullopt);
     EXPECT_TRUE(prompt.asked.empty());
-    EXPECT_EQ(ParameterFieldValue(p.Parameters, c.input), c.stored);
-    EXPECT_FALSE(p.ResultsValid);
+    EXPECT_EQ(ParameterFieldValue(p.model().Parameters, c.input), c.stored);
+    EXPECT_FALSE(p.results().ResultsValid);
     EXPECT_EQ(told, 1);
 }
 
@@ -160,27 +162,29 @@ TEST_F(ParameterStore, ChecksRunInOrderAndARejectedValueIsStoredAsItsDefaultByTh
     const I failed[] = {I::W, I::SF, I::Cover};
     for (I f : failed) EXPECT_EQ(AcceptParameters(p, entries, prompt), f);
     EXPECT_EQ(prompt.messages(), (std::vector<std::string>{kW, kFactor, kCover}));
-    EXPECT_EQ(p.Parameters, before);
+    EXPECT_EQ(p.model().Parameters, before);
 
     EXPECT_EQ(AcceptParameters(p, entries, prompt), std::nullopt);
-    EXPECT_EQ(p.Parameters.w, 2.323f);
-    EXPECT_EQ(p.Parameters.SF, 0.5f);
-    EXPECT_EQ(p.Parameters.Cover, 0.025f);
-    EXPECT_EQ(p.Parameters.fcu, 240);  // untouched inputs keep their values
-    EXPECT_FALSE(p.ResultsValid);
+    EXPECT_EQ(p.model().Parameters.w, 2.323f);
+    EXPECT_EQ(p.model().Parameters.SF, 0.5f);
+    EXPECT_EQ(p.model().Parameters.Cover, 0.025f);
+    EXPECT_EQ(p.model().Parameters.fcu, 240);  // untouched inputs keep their values
+    EXPECT_FALSE(p.results().ResultsValid);
 }
 
 TEST_F(ParameterStore, OkAtOnceStoresTheValuesAsShownAndKeepsTheFirstReservedByte) {
-    p.Parameters.SF = 0.4371f;
-    p.Parameters.w = 2.3234f;
-    entries = EntriesFromParameters(p.Formats, p.Parameters);
+    p.change([&](Model& m) {
+        m.Parameters.SF = 0.4371f;
+        m.Parameters.w = 2.3234f;
+    });
+    entries = EntriesFromParameters(p.session().Formats, p.model().Parameters);
     EXPECT_EQ(AcceptParameters(p, entries, prompt), std::nullopt);
     ParameterBlock expected = before;
     expected.SF = 0.44f;
     expected.w = 2.323f;
     expected.Reserved2 = expected.Reserved3 = 0;
-    EXPECT_EQ(p.Parameters, expected);
-    EXPECT_EQ(p.Parameters.Reserved1, 7);
+    EXPECT_EQ(p.model().Parameters, expected);
+    EXPECT_EQ(p.model().Parameters.Reserved1, 7);
 }
 
 struct ChoiceCase {
@@ -194,12 +198,15 @@ class ParameterChoices : public ParameterStore, public ::testing::WithParamInter
 
 TEST_P(ParameterChoices, OkStoresTheBarKindsAndAlwaysADiameterOfTheStoredKind) {
     const ChoiceCase& c = GetParam();
-    ParameterBlock& b = p.Parameters;
-    b.SlabMainType = c.storedKind;
-    b.SlabMainDia = c.storedDia;
-    b.BeamMainType = b.BeamTempType = b.ColMainType = b.ColTempType = c.otherKinds;
-    entries = EntriesFromParameters(p.Formats, p.Parameters);
+    p.change([&](Model& m) {
+        ParameterBlock& b = m.Parameters;
+        b.SlabMainType = c.storedKind;
+        b.SlabMainDia = c.storedDia;
+        b.BeamMainType = b.BeamTempType = b.ColMainType = b.ColTempType = c.otherKinds;
+    });
+    entries = EntriesFromParameters(p.session().Formats, p.model().Parameters);
     ASSERT_EQ(AcceptParameters(p, entries, prompt), std::nullopt);
+    const ParameterBlock& b = p.model().Parameters;
     EXPECT_EQ(b.SlabMainType, c.slabKind);
     EXPECT_EQ(b.SlabMainDia, c.slabDia);
     for (uint8_t kind : {b.BeamMainType, b.BeamTempType, b.ColMainType, b.ColTempType}) EXPECT_EQ(kind, c.barKinds);

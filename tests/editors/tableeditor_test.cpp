@@ -48,19 +48,19 @@ TEST_F(NodeEditorTest, GridHasHeaderNumberingAndFormattedCoordinates) {
 
 TEST_F(NodeEditorTest, TypingBeforeAnyClickEditsTheLastNodesY) {
     ed.Change("7.25");
-    EXPECT_FLOAT_EQ(p.Nodes[6].Y, 7.25f);
+    EXPECT_FLOAT_EQ(p.model().Nodes[6].Y, 7.25f);
     EXPECT_EQ(ed.grid().text(6, 2), "7.25");
 }
 
 TEST_F(NodeEditorTest, AClickTakesTheShownTextAndRoundsAFinerValue) {
-    p.Nodes[3].X = 1.23456f;
+    p.change([&](Model& m) { m.Nodes[3].X = 1.23456f; });
     ed.Load();
     const auto text = ed.Click(3, 1);
     ASSERT_TRUE(text);
     EXPECT_EQ(*text, "1.23");
     // The window puts the text into the entry box, whose change stores it.
     ed.Change(*text);
-    EXPECT_EQ(p.Nodes[3].X, 1.23f);
+    EXPECT_EQ(p.model().Nodes[3].X, 1.23f);
     // A click on the numbering column selects nothing: the current cell is copied.
     EXPECT_EQ(*ed.Click(5, 0), "1.23");
 }
@@ -69,18 +69,18 @@ TEST_F(NodeEditorTest, TheCellShowsWhatWasTypedAndTheModelItsNumber) {
     ed.Click(2, 1);
     ed.Change("1.5m");
     EXPECT_EQ(ed.grid().text(2, 1), "1.5m");
-    EXPECT_EQ(p.Nodes[2].X, 1.5f);
+    EXPECT_EQ(p.model().Nodes[2].X, 1.5f);
     ed.Load();  // opened again: the formatted value
     EXPECT_EQ(ed.grid().text(2, 1), "1.50");
 }
 
 TEST_F(NodeEditorTest, AcceptChecksNothingAndGoesThroughTheDoor) {
+    p.change([&](Model& m) { m.Nodes[1] = m.Nodes[2]; });  // two nodes at one place are fine here
     int told = 0;
     p.Listeners.add([&] { ++told; });
-    p.ResultsValid = true;
-    p.Nodes[1] = p.Nodes[2];  // two nodes at one place are fine here
+    p.results().ResultsValid = true;
     EXPECT_TRUE(ed.Accept());
-    EXPECT_FALSE(p.ResultsValid);
+    EXPECT_FALSE(p.results().ResultsValid);
     EXPECT_EQ(told, 1);
     EXPECT_TRUE(prompt.asked.empty());
 }
@@ -103,13 +103,13 @@ class SlabEntry : public ::testing::TestWithParam<EntryCase> {};
 
 TEST_P(SlabEntry, StoredAsTheFieldTakesIt) {
     Project p = TwoBays();
-    p.Slabs[2] = SlabRecord{9, 9, 9, 9, 9, 9, 9, 9};
+    p.change([&](Model& m) { m.Slabs[2] = SlabRecord{9, 9, 9, 9, 9, 9, 9, 9}; });
     ScriptedPrompt prompt;
     TableEditor ed(p, prompt, SlabEditorSetup());
     ed.Load();
     ed.Click(2, GetParam().col);
     ed.Change(GetParam().typed);
-    const SlabRecord& s = p.Slabs[2];
+    const SlabRecord& s = p.model().Slabs[2];
     const double fields[] = {0, double(s.NodeI), double(s.NodeJ), double(s.NodeK), double(s.NodeL),
                              s.AddDeadLoad,      s.LiveLoad,      s.Thickness,       double(s.SlabKind)};
     EXPECT_EQ(fields[GetParam().col], GetParam().stored);
@@ -133,13 +133,13 @@ class SlabEntryNotFitting : public ::testing::TestWithParam<EntryCase> {};
 TEST_P(SlabEntryNotFitting, KeepsTheFieldAndSaysSo) {
     Project p = TwoBays();
     const SlabRecord before{1, 2, 5, 4, 0.1f, 0.2f, 0.12f, 1};
-    p.Slabs[1] = before;
+    p.change([&](Model& m) { m.Slabs[1] = before; });
     ScriptedPrompt prompt;
     TableEditor ed(p, prompt, SlabEditorSetup());
     ed.Load();
     const std::optional<std::string> shown = ed.Click(1, GetParam().col);
     EXPECT_EQ(ed.Change(GetParam().typed), shown);
-    EXPECT_EQ(p.Slabs[1], before);
+    EXPECT_EQ(p.model().Slabs[1], before);
     EXPECT_EQ(ed.grid().text(1, GetParam().col), shown);
     ASSERT_EQ(prompt.asked.size(), 1u);
     EXPECT_EQ(prompt.asked[0].text, kMsgBadInput);
@@ -156,23 +156,23 @@ INSTANTIATE_TEST_SUITE_P(Cases, SlabEntryNotFitting,
 
 TEST(TableEditor, AnEmptyTableShowsTheHeaderAloneAndAcceptsAtOnce) {
     Project p = TwoBays(0);
-    p.ResultsValid = true;
+    p.results().ResultsValid = true;
     ScriptedPrompt prompt;
     TableEditor ed(p, prompt, SlabEditorSetup());
     ed.Load();
     EXPECT_EQ(ed.grid().rows(), 1);
     ed.Change("5");  // the current cell is a header: nothing reaches the model
-    EXPECT_EQ(p.Slabs[0], SlabRecord{});
+    EXPECT_EQ(p.model().Slabs[0], SlabRecord{});
     EXPECT_TRUE(ed.Accept());
-    EXPECT_FALSE(p.ResultsValid);
+    EXPECT_FALSE(p.results().ResultsValid);
 }
 
 // Each entry goes into the model and through the door at once; a failed accept keeps
 // the edits and tells nobody again.
 TEST(TableEditor, AFailedAcceptKeepsEveryEdit) {
     Project p = TwoBays();
-    p.Slabs[1] = SlabRecord{1, 2, 5, 4, 0, 0, 0, 0};
-    p.ResultsValid = true;
+    p.change([&](Model& m) { m.Slabs[1] = SlabRecord{1, 2, 5, 4, 0, 0, 0, 0}; });
+    p.results().ResultsValid = true;
     int told = 0;
     p.Listeners.add([&] { ++told; });
     ScriptedPrompt prompt;
@@ -184,23 +184,24 @@ TEST(TableEditor, AFailedAcceptKeepsEveryEdit) {
     ed.Change("3");  // slab 2 now runs from node 3 to node 0
     EXPECT_FALSE(ed.Accept());
     EXPECT_EQ(prompt.messages(), std::vector<std::string>{std::string(kMsgSlabCorners) + "2"});
-    EXPECT_EQ(p.Slabs[1].LiveLoad, 0.3f);
-    EXPECT_EQ(p.Slabs[2].NodeI, 3);
-    EXPECT_FALSE(p.ResultsValid);
+    EXPECT_EQ(p.model().Slabs[1].LiveLoad, 0.3f);
+    EXPECT_EQ(p.model().Slabs[2].NodeI, 3);
+    EXPECT_FALSE(p.results().ResultsValid);
     EXPECT_EQ(told, 2);
     // Corrected, accepted: through the door once more.
-    p.Slabs[2] = SlabRecord{2, 3, 6, 5, 0, 0, 0, 0};
-    p.ResultsValid = true;
+    p.change([&](Model& m) { m.Slabs[2] = SlabRecord{2, 3, 6, 5, 0, 0, 0, 0}; });
+    const int corrected = told;
+    p.results().ResultsValid = true;
     EXPECT_TRUE(ed.Accept());
-    EXPECT_FALSE(p.ResultsValid);
-    EXPECT_EQ(told, 3);
+    EXPECT_FALSE(p.results().ResultsValid);
+    EXPECT_EQ(told, corrected + 1);
 }
 
 // Whatever a record's check throws (here memory running out), the accept refuses with its
 // one message and leaves the model and its results as they were.
 TEST(TableEditor, AnyFailureOfTheChecksIsRefusedWithItsMessage) {
     Project p = TwoBays();
-    p.ResultsValid = true;
+    p.results().ResultsValid = true;
     ScriptedPrompt prompt;
     TableEditorSetup setup = SlabEditorSetup();
     setup.Check = [](const Project&, int) -> std::optional<std::string> { throw std::bad_alloc(); };
@@ -208,7 +209,7 @@ TEST(TableEditor, AnyFailureOfTheChecksIsRefusedWithItsMessage) {
     ed.Load();
     EXPECT_FALSE(ed.Accept());
     EXPECT_EQ(prompt.messages(), std::vector<std::string>{kMsgBadInput});
-    EXPECT_TRUE(p.ResultsValid);
+    EXPECT_TRUE(p.results().ResultsValid);
 }
 
 // A count the table does not hold (a damaged file): the rows that could be read are
@@ -216,7 +217,7 @@ TEST(TableEditor, AnyFailureOfTheChecksIsRefusedWithItsMessage) {
 // message, leaving the model as it was.
 TEST(TableEditor, ARowBeyondItsTableIsRefused) {
     Project p = TwoBays();
-    p.Heading.SlabCount = 4;  // the table holds 2
+    p.change([&](Model& m) { m.Heading.SlabCount = 4; });  // the table holds 2
     const Project before = p;
     ScriptedPrompt prompt;
     TableEditor ed(p, prompt, SlabEditorSetup());
@@ -228,5 +229,5 @@ TEST(TableEditor, ARowBeyondItsTableIsRefused) {
     EXPECT_EQ(ed.grid().text(4, 6), "");
     EXPECT_EQ(prompt.messages(), (std::vector<std::string>{kMsgBadInput, kMsgBadInput}));
     EXPECT_EQ(ed.NextInColumn(), std::optional<std::string>(""));
-    EXPECT_EQ(p.Slabs, before.Slabs);
+    EXPECT_EQ(p.model().Slabs, before.model().Slabs);
 }

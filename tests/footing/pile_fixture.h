@@ -44,15 +44,17 @@ inline PileCapInputs CapOnRow(float P, int piles, int row, float fraction = 0.2f
 // deformed bars of 20 mm give caps on one, two, three ... piles).
 inline Project PileCapFrame(int columns, const PileCapSettings& s) {
     Project p;
-    p.Parameters = DefaultParameters();
-    ComputeDesignConstants(p.Parameters, p.results().Design);
-    p.NodeRecords.reset(columns);
-    p.ColumnSectionTypes.reset(1);
-    p.ColumnSectionTypes[1].SideA = p.ColumnSectionTypes[1].SideB = 0.4f;
+    p.change([&](Model& m) { m.Parameters = DefaultParameters(); });
+    ComputeDesignConstants(p.model().Parameters, p.results().Design);
+    p.change([&](Model& m) {
+        m.NodeRecords.reset(columns);
+        m.ColumnSectionTypes.reset(1);
+        m.ColumnSectionTypes[1].SideA = m.ColumnSectionTypes[1].SideB = 0.4f;
+    });
     p.results().ColumnCount = static_cast<int16_t>(columns);
     p.results().ColumnLoads.reset(columns);
     for (int i = 1; i <= columns; ++i) {
-        p.NodeRecords[i].ColSecType = 1;
+        p.change([&](Model& m) { m.NodeRecords[i].ColSecType = 1; });
         p.results().ColumnLoads[i] = {static_cast<int16_t>(i), 50.0f * i};
     }
     ScriptedPrompt prompt;
@@ -60,7 +62,7 @@ inline Project PileCapFrame(int columns, const PileCapSettings& s) {
         InitialDesign(p.results().ColumnLoads, static_cast<int16_t>(columns), 0.2f, s.PileSafeLoad);
     EXPECT_TRUE(RunPileCapDesign(p, counts, false, s, prompt));
     EXPECT_TRUE(prompt.asked.empty());
-    p.FootingKind = FootingType::PileCap;
+    p.session().FootingKind = FootingType::PileCap;
     return p;
 }
 

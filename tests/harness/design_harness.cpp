@@ -77,19 +77,19 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (argc >= 2 && isOption(argv[1])) {
-        for (const HarnessMode& m : HarnessModes()) {
-            if (std::strcmp(argv[1], m.option) != 0) continue;
+        for (const HarnessMode& mode : HarnessModes()) {
+            if (std::strcmp(argv[1], mode.option) != 0) continue;
             int i = 1;
             const HarnessArgs args = argsAfter(i, argc, argv);
             Wanted wanted;
             if (!wantedSections(i + 1, argc, argv, wanted)) return 2;
             // The mode's own project: the program's parameters, no floor.
             Project p;
-            p.Parameters = DefaultParameters();
+            p.change([&](Model& m) { m.Parameters = DefaultParameters(); });
             Writer w;
             bool ok = false;
             std::string error;
-            if (!m.run(args, p, w, ok, error)) {
+            if (!mode.run(args, p, w, ok, error)) {
                 std::cerr << error << "\n";
                 return 2;
             }
@@ -114,16 +114,20 @@ int main(int argc, char** argv) {
     if (!wantedSections(i, argc, argv, wanted)) return 2;
 
     Project p;
-    p.Parameters = DefaultParameters();
+    p.change([&](Model& m) { m.Parameters = DefaultParameters(); });
     const ProjectFileNames names = MakeProjectFileNames(NormaliseProjectPath(files[0]));
     SetHarnessProjectFile(names.HcdFileName);
     if (!ReadProjectSet(names, p)) {
         std::cerr << "cannot read the project " << files[0] << "\n";
         return 2;
     }
-    if (files.size() == 2 && !ReadParameterFile(files[1], p.Parameters)) {
-        std::cerr << "cannot read the parameter file " << files[1] << "\n";
-        return 2;
+    if (files.size() == 2) {
+        ParameterBlock read;
+        if (!ReadParameterFile(files[1], read)) {
+            std::cerr << "cannot read the parameter file " << files[1] << "\n";
+            return 2;
+        }
+        p.change([&](Model& m) { m.Parameters = read; });
     }
     std::string error;
     const bool ok = RunDesign(p, RunObserver{}, &error);

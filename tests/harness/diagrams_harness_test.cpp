@@ -110,7 +110,7 @@ TEST(BeamDiagramsHarness, GeneratedLinesFollowTheThreeMomentSolution) {
     }
     Project p = test::ReadyForAnalysis(f.build());
     BeamAnalysis(p, {});
-    p.ResultsValid = true;
+    p.results().ResultsValid = true;
 
     Writer w;
     std::string error;

@@ -59,19 +59,19 @@ void Part(Writer& w, const PartDiagram& g) {
 
 }  // namespace
 
-bool DiagramsSection(Project& p, bool runOk, const HarnessArgs& args, Writer& w, std::string& error) {
+bool DiagramsSection(const Project& p, bool runOk, const HarnessArgs& args, Writer& w, std::string& error) {
     if (!args.empty()) {
         error = "takes no arguments";
         return false;
     }
     w.key("BeamDiagrams");
-    if (!runOk || !p.ResultsValid) {
+    if (!runOk || !p.results().ResultsValid) {
         w.out += "null";
         return true;
     }
     const DiagramBand band = BandOf(kDesignWidth, kDesignHeight);
     w.out += '[';
-    for (int line = 1; line <= p.Heading.BeamCount; ++line) {
+    for (int line = 1; line <= p.model().Heading.BeamCount; ++line) {
         w.out += line > 1 ? ",\n  " : "\n  ";
         w.out += "{\"Line\":";
         w.value(line);
@@ -90,7 +90,7 @@ bool DiagramsSection(Project& p, bool runOk, const HarnessArgs& args, Writer& w,
         }
         w.out += "]}";
     }
-    w.out += p.Heading.BeamCount > 0 ? "\n]" : "]";
+    w.out += p.model().Heading.BeamCount > 0 ? "\n]" : "]";
     return true;
 }
 

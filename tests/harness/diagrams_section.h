@@ -8,6 +8,6 @@
 namespace dorvek {
 
 extern const char* const kDiagramsUsage;
-bool DiagramsSection(Project& p, bool runOk, const HarnessArgs& args, Writer& w, std::string& error);
+bool DiagramsSection(const Project& p, bool runOk, const HarnessArgs& args, Writer& w, std::string& error);
 
 }  // namespace dorvek

@@ -62,7 +62,7 @@ const PileSheetRow kPileSheets[] = {
     {"pile-heading-sheet", GraphicPOPrn},
 };
 
-bool PrintPileSheetPdf(Project& p, const PileSheetRow& row, const HarnessArgs& args, Writer& w, std::string& error) {
+bool PrintPileSheetPdf(const Project& p, const PileSheetRow& row, const HarnessArgs& args, Writer& w, std::string& error) {
     char* end = nullptr;
     const long cap = args.size() == 3 ? std::strtol(args[2].c_str(), &end, 10) : 0;
     if (args.size() != 3 || *end != '\0' || args[2].empty() || cap < -32768 || cap > 32767) {
@@ -90,7 +90,7 @@ std::vector<Printout> HarnessPrintouts() {
     return all;
 }
 
-bool HarnessPdf(Project& p, const std::string& hcdFileName, const HarnessArgs& args, Writer& w, std::string& error) {
+bool HarnessPdf(const Project& p, const std::string& hcdFileName, const HarnessArgs& args, Writer& w, std::string& error) {
     for (const PileSheetRow& row : kPileSheets)
         if (!args.empty() && args[0] == row.name) return PrintPileSheetPdf(p, row, args, w, error);
     if (args.size() != 2) {

@@ -16,6 +16,6 @@ std::vector<Printout> HarnessPrintouts();
 // Prints the printout named args[0] into the file args[1] and adds the member "pdf":
 // {"report", "file", "printed", "pages", "message"}. False with `error` for wrong
 // arguments or an unknown name.
-bool HarnessPdf(Project& p, const std::string& hcdFileName, const HarnessArgs& args, Writer& w, std::string& error);
+bool HarnessPdf(const Project& p, const std::string& hcdFileName, const HarnessArgs& args, Writer& w, std::string& error);
 
 }  // namespace dorvek

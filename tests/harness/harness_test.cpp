@@ -35,7 +35,7 @@ double num(const QJsonValue& v) {
 
 TEST(ResultsJson, LayoutOfTablesAndValues) {
     Project p;
-    p.ResultsValid = true;
+    p.results().ResultsValid = true;
     p.results().Design.fc = 64.875f;
     p.results().Design.RRB = 0.1f;
     p.results().SlabResults.reset(2);
@@ -188,7 +188,7 @@ TEST_F(DesignHarness, PrintsTheDesignOfTheFixture) {
 
 TEST_F(DesignHarness, FailedRunPrintsTheMessage) {
     Project p = fixtureProject();
-    p.Slabs[2].NodeJ = 1;  // corner J left of corner I
+    p.change([&](Model& m) { m.Slabs[2].NodeJ = 1; });  // corner J left of corner I
     save(p);
     const test::HarnessOutput out = RunDesignHarness(path("floor.hcd") + " " + path("floor.dft"));
     EXPECT_EQ(out.status, 0);
@@ -203,7 +203,7 @@ TEST_F(DesignHarness, RunsWithTheStartingParametersWithoutAParameterFile) {
     ASSERT_TRUE(o.contains("ResultsValid")) << out.text;
     const DesignParameters expected = [] {
         Project p;
-        p.Parameters = DefaultParameters();
+        p.change([&](Model& m) { m.Parameters = DefaultParameters(); });
         PropertySolve(p);
         return p.results().Design;
     }();
@@ -241,7 +241,7 @@ TEST_F(DesignHarness, PdfOfOneReport) {
 
 TEST_F(DesignHarness, PdfOfResultsNeedsARun) {
     Project p = fixtureProject();
-    p.Slabs[2].NodeJ = 1;  // corner J left of corner I: the run fails
+    p.change([&](Model& m) { m.Slabs[2].NodeJ = 1; });  // corner J left of corner I: the run fails
     save(p);
     const test::HarnessOutput results = RunDesignHarness(path("floor.hcd") + " " + path("floor.dft") + " --pdf parameters " +
                                       path("parameters.pdf"));

@@ -38,20 +38,21 @@ public:
         : p_(p), prompt_(prompt), entry_(std::move(entry)), grouped_(grouped) {}
     bool showParameters() override {
         if (shown_++ > 0) return false;
-        FillPileChoiceDefaults(p_.Footing);
+        FillPileChoiceDefaults(p_.session().Footing);
         const std::optional<PileParamsAccepted> a = CheckPileParameters(entry_);
         if (!a) {
             prompt_.message(kMsgBadInput, kTitleError, MsgIcon::Critical);
             return false;
         }
-        if (!entry_.Manual) p_.Footing.PileTypeIndex = entry_.Row;
-        StorePileChoice(*a, p_.Footing);
+        if (!entry_.Manual) p_.session().Footing.PileTypeIndex = entry_.Row;
+        StorePileChoice(*a, p_.session().Footing);
         return true;
     }
     CountOutcome showCount(const PileCountTables& counts) override {
-        p_.GroupedFootingDesign = grouped_;
-        return RunPileCapDesign(p_, counts, grouped_, PileCapSettingsOf(p_.Footing), prompt_) ? CountOutcome::Designed
-                                                                                             : CountOutcome::Exit;
+        p_.session().GroupedFootingDesign = grouped_;
+        return RunPileCapDesign(p_, counts, grouped_, PileCapSettingsOf(p_.session().Footing), prompt_)
+                   ? CountOutcome::Designed
+                   : CountOutcome::Exit;
     }
 
 private:
@@ -95,7 +96,7 @@ bool PileCapsSection(Project& p, bool runOk, const HarnessArgs& args, Writer& w,
     e.Row = 1;
     e.Cover = "0.075";
     e.Percent = "20";
-    e.BarType = p.Parameters.ColMainType;
+    e.BarType = p.model().Parameters.ColMainType;
     e.BarDia = kPileDefaultBarDia;
     bool grouped = true, safeGiven = false;
     for (const auto& [key, v] : kv) {
@@ -118,15 +119,15 @@ bool PileCapsSection(Project& p, bool runOk, const HarnessArgs& args, Writer& w,
     ScriptedPrompt prompt;
     if (runOk) {
         // The footing step of a run on piles.
-        p.FootingKind = FootingType::PileCap;
-        p.FootingDoneFlag = false;
+        p.session().FootingKind = FootingType::PileCap;
+        p.results().FootingDoneFlag = false;
         HarnessPileWindows windows(p, prompt, e, grouped);
         RunPileCapStep(p, prompt, windows);
     }
     w.key("FootingDoneFlag");
-    w.value(p.FootingDoneFlag);
+    w.value(p.results().FootingDoneFlag);
     w.key("PileCaps");
-    const PileCapRun& run = p.PileCaps;
+    const PileCapRun& run = p.results().PileCaps;
     if (!run.exists()) {
         w.out += "null";
     } else {

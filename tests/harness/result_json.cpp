@@ -87,7 +87,7 @@ std::string ResultsJson(const Project& p) {
     w.key("ColumnResults");
     w.records(t.ColumnResults);
     w.key("ResultsValid");
-    w.value(p.ResultsValid);
+    w.value(p.results().ResultsValid);
     w.out += "\n}\n";
     return w.out;
 }

@@ -73,7 +73,7 @@ bool SingleFootingMode(const HarnessArgs& args, Project& p, Writer& w, bool& ok,
     SingleFootingEntry e{form.Load, form.Bearing, form.ColumnX, form.ColumnY, form.Cover, form.w, form.fcu,
                          form.fyRB, form.fyDB,  form.CF,      form.SF};
     e.LongBarType = e.ShortBarType = form.BarKind;
-    e.LongBarDia = e.ShortBarDia = p.Footing.FootLongBarDia;
+    e.LongBarDia = e.ShortBarDia = p.session().Footing.FootLongBarDia;
     ScriptedPrompt prompt;
     for (const auto& [key, value] : kv) {
         if (key == "load") e.Load = value;

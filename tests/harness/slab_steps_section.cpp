@@ -68,14 +68,14 @@ void steps(Writer& w, const SlabSteps& v) {
 
 }  // namespace
 
-bool SlabStepsSection(Project& p, bool, const HarnessArgs& args, Writer& w, std::string& error) {
+bool SlabStepsSection(const Project& p, bool, const HarnessArgs& args, Writer& w, std::string& error) {
     if (!args.empty()) {
         error = "takes no arguments";
         return false;
     }
     w.key("SlabSteps");
     w.out += '[';
-    for (int i = 1; i <= p.Heading.SlabCount; ++i) {
+    for (int i = 1; i <= p.model().Heading.SlabCount; ++i) {
         const StepSheet sheet = SlabStepSheet(p, i);
         w.out += i > 1 ? ",\n  " : "\n  ";
         w.out += "{\"Slab\":";
@@ -88,12 +88,12 @@ bool SlabStepsSection(Project& p, bool, const HarnessArgs& args, Writer& w, std:
             w.value(SheetLineText(sheet.lines[k]));
         }
         w.out += "],\"Steps\":";
-        const bool cast = p.Slabs[i].SlabKind == kSlabCastInPlace;
+        const bool cast = p.model().Slabs[i].SlabKind == kSlabCastInPlace;
         if (sheet.state == SheetState::Shown && cast) steps(w, *ComputeSlabSteps(p, i));
         else w.out += "null";
         w.out += '}';
     }
-    w.out += p.Heading.SlabCount > 0 ? "\n]" : "]";
+    w.out += p.model().Heading.SlabCount > 0 ? "\n]" : "]";
     return true;
 }
 

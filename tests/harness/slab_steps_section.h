@@ -8,6 +8,6 @@
 namespace dorvek {
 
 extern const char* const kSlabStepsUsage;
-bool SlabStepsSection(Project& p, bool runOk, const HarnessArgs& args, Writer& w, std::string& error);
+bool SlabStepsSection(const Project& p, bool runOk, const HarnessArgs& args, Writer& w, std::string& error);
 
 }  // namespace dorvek

@@ -449,7 +449,7 @@ TEST_F(SmallFloorVariant, UnchangedCopyDesignsAsTheOriginal) {
 
 // A wall from node 2 (2, 0) to node 9 (4, 5) stands on no line of the plan: the run fails.
 TEST_F(SmallFloorVariant, WallAcrossThePlanFailsTheRun) {
-    floor_.LineLoads[7].EndNode = 9;
+    floor_.change([&](Model& m) { m.LineLoads[7].EndNode = 9; });
     const HarnessOutput out = run();
     EXPECT_EQ(out.status, 0);
     EXPECT_EQ(out.text, "{\"error\": \"ข้อมูลไม่สมบูรณ์ กรุณาตรวจสอบข้อมูลอีกครั้ง\", \"ResultsValid\": false}\n");
@@ -458,7 +458,7 @@ TEST_F(SmallFloorVariant, WallAcrossThePlanFailsTheRun) {
 // 30 t on the column at node 3 goes straight into that column (a load on a support enters
 // no beam) and makes its steel formula govern.
 TEST_F(SmallFloorVariant, HeavyColumnNeedsMoreThanMinimumSteel) {
-    floor_.NodeRecords[3].PointLoad = 30;
+    floor_.change([&](Model& m) { m.NodeRecords[3].PointLoad = 30; });
     const HarnessOutput out = run();
     ASSERT_EQ(out.status, 0);
     const QJsonObject o = test::ParseHarnessJson(out.text);

@@ -74,7 +74,7 @@ bool SpreadFootingsSection(Project& p, bool runOk, const HarnessArgs& args, Writ
     e.bearing = "6";
     e.cover = "0.075";
     e.percent = "20";
-    e.longType = e.shortType = p.Parameters.ColMainType;
+    e.longType = e.shortType = p.model().Parameters.ColMainType;
     e.longDia = e.shortDia = kFootingBarDiaDefault;
     bool grouped = true;
     for (const auto& [key, value] : kv) {
@@ -91,18 +91,18 @@ bool SpreadFootingsSection(Project& p, bool runOk, const HarnessArgs& args, Writ
     }
 
     // The solver window clears the flag before its footing step.
-    p.FootingDoneFlag = false;
+    p.results().FootingDoneFlag = false;
     std::optional<SpreadDesignOutcome> outcome;
     SpreadFootingSizing sizing;
     const bool accepted = runOk && AcceptSpreadParameters(p, e);
     if (accepted) {
         sizing = InitialDesign(p);
-        p.GroupedFootingDesign = grouped;  // the design-choice option
+        p.session().GroupedFootingDesign = grouped;  // the design-choice option
         outcome = DesignAndCommitSpreadFootings(p, sizing);
     }
 
     w.key("FootingDoneFlag");
-    w.value(p.FootingDoneFlag);
+    w.value(p.results().FootingDoneFlag);
     w.key("FootingGroupCount");
     w.value(sizing.FootingGroupCount);
     w.key("FootingSizing");
@@ -118,11 +118,11 @@ bool SpreadFootingsSection(Project& p, bool runOk, const HarnessArgs& args, Writ
     ColumnOrder(w, sizing.FootSideGroup, sizing.ColumnCount);
     w.out += '}';
     // The committed design: null when the step designed nothing.
-    const SpreadFootingDesign& d = p.SpreadFootings;
+    const SpreadFootingDesign& d = p.results().SpreadFootings;
     w.key("GroundFootingColumns");
-    if (p.FootingDoneFlag) w.records(d.GroundFootingColumns); else w.out += "null";
+    if (p.results().FootingDoneFlag) w.records(d.GroundFootingColumns); else w.out += "null";
     w.key("GroundFootingResults");
-    if (p.FootingDoneFlag) w.records(d.GroundFootingResults); else w.out += "null";
+    if (p.results().FootingDoneFlag) w.records(d.GroundFootingResults); else w.out += "null";
     w.key("FootingWarnings");
     w.out += '[';
     if (outcome) {

@@ -72,7 +72,7 @@ namespace {
 Project StoredFloor(const std::string& name) {
     if (name == "gridfloor9") {
         Project p = test::GridFloor(9);
-        p.Heading.ProjectName = fixedText("grid 9", kProjectNameLength);
+        p.change([&](Model& m) { m.Heading.ProjectName = fixedText("grid 9", kProjectNameLength); });
         return p;
     }
     if (name == "gridfloor11cantilevers") {
@@ -80,31 +80,35 @@ Project StoredFloor(const std::string& name) {
         // to a free end with 0.8 t and 1.2 m past the last one to a free end with 0.5 t.
         const int n = 11;
         Project p = test::GridFloor(n);
-        p.Heading.ProjectName = fixedText("grid 11 cantilevers", kProjectNameLength);
-        const int first = p.Heading.NodeCount;
-        const int girders = (n + 1) / 2;
-        p.Heading.NodeCount = static_cast<int16_t>(first + 2 * girders);
-        p.Heading.NodeRecordCount = p.Heading.NodeCount;
-        ResizeModelTables(p);
-        int k = first;
-        for (int g = 0; g < girders; ++g) {
-            const float y = 3.0f * static_cast<float>(2 * g);
-            BeamRecord& girder = p.Beams[2 * g + 1];
-            ++k;
-            p.Nodes[k] = {-1.5f, y};
-            p.NodeRecords[k] = {-1.5f, y, 0.8f, kNodeCrossing, 1};
-            girder.Node[0] = static_cast<int16_t>(k);
-            ++k;
-            p.Nodes[k] = {4.0f * (n - 1) + 1.2f, y};
-            p.NodeRecords[k] = {4.0f * (n - 1) + 1.2f, y, 0.5f, kNodeCrossing, 1};
-            girder.Node[1] = static_cast<int16_t>(k);
-        }
+        p.change([&](Model& m) {
+            m.Heading.ProjectName = fixedText("grid 11 cantilevers", kProjectNameLength);
+            const int first = m.Heading.NodeCount;
+            const int girders = (n + 1) / 2;
+            m.Heading.NodeCount = static_cast<int16_t>(first + 2 * girders);
+            m.Heading.NodeRecordCount = m.Heading.NodeCount;
+            ResizeModelTables(m);
+            int k = first;
+            for (int g = 0; g < girders; ++g) {
+                const float y = 3.0f * static_cast<float>(2 * g);
+                BeamRecord& girder = m.Beams[2 * g + 1];
+                ++k;
+                m.Nodes[k] = {-1.5f, y};
+                m.NodeRecords[k] = {-1.5f, y, 0.8f, kNodeCrossing, 1};
+                girder.Node[0] = static_cast<int16_t>(k);
+                ++k;
+                m.Nodes[k] = {4.0f * (n - 1) + 1.2f, y};
+                m.NodeRecords[k] = {4.0f * (n - 1) + 1.2f, y, 0.5f, kNodeCrossing, 1};
+                girder.Node[1] = static_cast<int16_t>(k);
+            }
+        });
         return p;
     }
     // randomgrid: seed 1, every node on column section 1.
     Project p = test::RandomGridFloor(12, 10, 1).build();
-    p.Heading.ProjectName = fixedText("random", kProjectNameLength);
-    for (int n = 1; n <= p.Heading.NodeRecordCount; ++n) p.NodeRecords[n].ColSecType = 1;
+    p.change([&](Model& m) {
+        m.Heading.ProjectName = fixedText("random", kProjectNameLength);
+        for (int n = 1; n <= m.Heading.NodeRecordCount; ++n) m.NodeRecords[n].ColSecType = 1;
+    });
     return p;
 }
 
@@ -120,7 +124,7 @@ TEST_P(StoredFloors, AreWhatTheGeneratorsMake) {
     EXPECT_TRUE(test::SameModel(got, want));
     ParameterBlock stored;
     if (ReadParameterFile(base + ".dft", stored)) {
-        EXPECT_EQ(stored, want.Parameters);
+        EXPECT_EQ(stored, want.model().Parameters);
     }
 }
 

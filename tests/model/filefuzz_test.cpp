@@ -86,10 +86,12 @@ std::string PlantFile(Generator& g, const std::string& path, std::size_t typical
 Project ModelBefore() {
     Project p;
     NewProject(p);
-    p.Heading.FloorName = fixedText("ชั้นเดิม", kFloorNameLength);
-    p.Nodes[3] = {1.0f, 2.0f};
-    p.Parameters.fcu = 173;
-    p.ResultsValid = true;
+    p.change([&](Model& m) {
+        m.Heading.FloorName = fixedText("ชั้นเดิม", kFloorNameLength);
+        m.Nodes[3] = {1.0f, 2.0f};
+        m.Parameters.fcu = 173;
+    });
+    p.results().ResultsValid = true;
     return p;
 }
 
@@ -159,22 +161,22 @@ TEST(BadInput, ProjectSetLoadsOrIsRefusedWithTheModelUnchanged) {
         if (!ok) {
             ++refused;
             EXPECT_TRUE(SameModel(p, before));
-            EXPECT_TRUE(p.ResultsValid);
+            EXPECT_TRUE(p.results().ResultsValid);
             EXPECT_TRUE(SameNames(names, earlier));
             continue;
         }
         ++loaded;
-        const HeadingBlock& h = p.Heading;
-        EXPECT_FALSE(p.ResultsValid);
-        EXPECT_EQ(p.Parameters, before.Parameters);
+        const HeadingBlock& h = p.model().Heading;
+        EXPECT_FALSE(p.results().ResultsValid);
+        EXPECT_EQ(p.model().Parameters, before.model().Parameters);
         EXPECT_EQ(names.HcdFileName, base + ".hcd");
-        EXPECT_EQ(p.Nodes.count(), h.NodeCount);
-        EXPECT_EQ(p.Slabs.count(), h.SlabCount);
-        EXPECT_EQ(p.Beams.count(), h.BeamCount);
-        EXPECT_EQ(p.BeamSectionTypes.count(), h.BeamSecTypeCount);
-        EXPECT_EQ(p.ColumnSectionTypes.count(), h.ColSecTypeCount);
-        EXPECT_EQ(p.LineLoads.count(), h.LineLoadCount);
-        EXPECT_EQ(p.NodeRecords.count(), h.NodeRecordCount);
+        EXPECT_EQ(p.model().Nodes.count(), h.NodeCount);
+        EXPECT_EQ(p.model().Slabs.count(), h.SlabCount);
+        EXPECT_EQ(p.model().Beams.count(), h.BeamCount);
+        EXPECT_EQ(p.model().BeamSectionTypes.count(), h.BeamSecTypeCount);
+        EXPECT_EQ(p.model().ColumnSectionTypes.count(), h.ColSecTypeCount);
+        EXPECT_EQ(p.model().LineLoads.count(), h.LineLoadCount);
+        EXPECT_EQ(p.model().NodeRecords.count(), h.NodeRecordCount);
         EXPECT_GE(h.NodeRecordCount, h.NodeCount);
         EXPECT_EQ(cp874Length(h.ProjectName), kProjectNameLength);
 

@@ -13,7 +13,7 @@ using namespace dorvek;
 
 TEST(ModelChanges, SignalsEveryChangeUntilDestroyed) {
     Project p;
-    SetDefaultData(p);
+    p.change([](Model& m) { SetDefaultData(m); });
     int seen = 0;
     auto changes = std::make_unique<ModelChanges>(p);
     QObject::connect(changes.get(), &ModelChanges::changed, [&] { ++seen; });
@@ -23,7 +23,7 @@ TEST(ModelChanges, SignalsEveryChangeUntilDestroyed) {
     EXPECT_EQ(seen, 2);
 
     changes.reset();
-    MarkModelChanged(p);
+    p.change([](Model&) {});
     EXPECT_EQ(seen, 2);
 }
 
@@ -35,7 +35,7 @@ TEST(ModelChanges, AWindowClosingOnTheSignalTakesItselfOffTheList) {
     QObject::connect(changes, &ModelChanges::changed, [window] { delete window; });
     p.Listeners.add([&] { ++others; });
 
-    MarkModelChanged(p);  // the window goes, the other listener is still told
-    MarkModelChanged(p);
+    p.change([](Model&) {});  // the window goes, the other listener is still told
+    p.change([](Model&) {});
     EXPECT_EQ(others, 2);
 }

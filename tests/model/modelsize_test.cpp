@@ -78,20 +78,24 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ApplyModelCounts, KeepsTheRecordsThatFitZeroFillsTheRestAndTellsTheListeners) {
     Project p;
-    SetDefaultData(p);
+    p.change([](Model& m) { SetDefaultData(m); });
     for (int i = 1; i <= 50; ++i) {
-        p.Nodes[i] = {static_cast<float>(i), 1};
-        p.NodeRecords[i].PointLoad = static_cast<float>(i);
+        p.change([&](Model& m) {
+            m.Nodes[i] = {static_cast<float>(i), 1};
+            m.NodeRecords[i].PointLoad = static_cast<float>(i);
+        });
     }
-    p.Slabs[10].NodeI = 4;
-    p.LineLoads[2].Load = 0.75f;
-    p.ResultsValid = true;
+    p.change([&](Model& m) {
+        m.Slabs[10].NodeI = 4;
+        m.LineLoads[2].Load = 0.75f;
+    });
+    p.results().ResultsValid = true;
     int told = 0;
     p.Listeners.add([&] { ++told; });
 
     ApplyModelCounts(p, {60, 5, 12, 3, 2, 0});
 
-    const HeadingBlock& h = p.Heading;
+    const HeadingBlock& h = p.model().Heading;
     EXPECT_EQ(h.NodeCount, 60);
     EXPECT_EQ(h.NodeRecordCount, 60);
     EXPECT_EQ(h.SlabCount, 5);
@@ -99,23 +103,23 @@ TEST(ApplyModelCounts, KeepsTheRecordsThatFitZeroFillsTheRestAndTellsTheListener
     EXPECT_EQ(h.BeamSecTypeCount, 3);
     EXPECT_EQ(h.ColSecTypeCount, 2);
     EXPECT_EQ(h.LineLoadCount, 0);
-    EXPECT_EQ(p.Nodes.count(), 60);
-    EXPECT_EQ(p.Nodes[50], (NodeCoord{50, 1}));
-    EXPECT_EQ(p.Nodes[51], NodeCoord{});
-    EXPECT_EQ(p.NodeRecords[50].PointLoad, 50);
-    EXPECT_EQ(p.NodeRecords[60].PointLoad, 0);
-    EXPECT_EQ(p.Slabs.count(), 5);
-    EXPECT_EQ(p.Beams.count(), 12);
-    EXPECT_EQ(p.BeamSectionTypes.count(), 3);
-    EXPECT_EQ(p.ColumnSectionTypes.count(), 2);
-    EXPECT_EQ(p.LineLoads.count(), 0);
-    EXPECT_FALSE(p.ResultsValid);
+    EXPECT_EQ(p.model().Nodes.count(), 60);
+    EXPECT_EQ(p.model().Nodes[50], (NodeCoord{50, 1}));
+    EXPECT_EQ(p.model().Nodes[51], NodeCoord{});
+    EXPECT_EQ(p.model().NodeRecords[50].PointLoad, 50);
+    EXPECT_EQ(p.model().NodeRecords[60].PointLoad, 0);
+    EXPECT_EQ(p.model().Slabs.count(), 5);
+    EXPECT_EQ(p.model().Beams.count(), 12);
+    EXPECT_EQ(p.model().BeamSectionTypes.count(), 3);
+    EXPECT_EQ(p.model().ColumnSectionTypes.count(), 2);
+    EXPECT_EQ(p.model().LineLoads.count(), 0);
+    EXPECT_FALSE(p.results().ResultsValid);
     EXPECT_EQ(told, 1);
 
     // Shrinking and growing back brings zero records, not the old ones.
     ApplyModelCounts(p, {2, 5, 12, 3, 2, 0});
     ApplyModelCounts(p, {3, 5, 12, 3, 2, 0});
-    EXPECT_EQ(p.Nodes[2], (NodeCoord{2, 1}));
-    EXPECT_EQ(p.Nodes[3], NodeCoord{});
+    EXPECT_EQ(p.model().Nodes[2], (NodeCoord{2, 1}));
+    EXPECT_EQ(p.model().Nodes[3], NodeCoord{});
     EXPECT_EQ(told, 3);
 }

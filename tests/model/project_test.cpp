@@ -6,13 +6,11 @@
 using namespace dorvek;
 
 TEST(SetDefaultData, DefaultProject) {
-    Project p;
-    p.Parameters.fcu = 173;
-    p.ResultsValid = true;
-    p.FootingKind = FootingType::PileCap;
-    p.FootingDoneFlag = true;
-    SetDefaultData(p);
-    const HeadingBlock& h = p.Heading;
+    // A model only: the results, flags and settings are out of its reach.
+    Model m;
+    m.Parameters.fcu = 173;
+    SetDefaultData(m);
+    const HeadingBlock& h = m.Heading;
     EXPECT_EQ(h.ProjectName, fixedText("Project01", 80));
     EXPECT_EQ(h.EngineerName, fixedText("Noname", 40));
     EXPECT_EQ(h.FloorName, fixedText("1st Floor Plan", 40));
@@ -23,61 +21,83 @@ TEST(SetDefaultData, DefaultProject) {
     EXPECT_EQ(h.ColSecTypeCount, 1);
     EXPECT_EQ(h.LineLoadCount, 10);
     EXPECT_EQ(h.NodeRecordCount, 50);
-    EXPECT_EQ(p.Nodes.count(), 50);
-    EXPECT_EQ(p.NodeRecords.count(), 50);
-    EXPECT_EQ(p.Slabs.count(), 10);
-    EXPECT_EQ(p.Beams.count(), 10);
-    EXPECT_EQ(p.BeamSectionTypes.count(), 1);
-    EXPECT_EQ(p.ColumnSectionTypes.count(), 1);
-    EXPECT_EQ(p.LineLoads.count(), 10);
-    EXPECT_EQ(p.Nodes[50], NodeCoord{});
-    // Parameters and the flags are not the model's defaults to set.
-    EXPECT_EQ(p.Parameters.fcu, 173);
-    EXPECT_TRUE(p.ResultsValid);
-    EXPECT_EQ(p.FootingKind, FootingType::PileCap);
-    EXPECT_TRUE(p.FootingDoneFlag);
+    EXPECT_EQ(m.Nodes.count(), 50);
+    EXPECT_EQ(m.NodeRecords.count(), 50);
+    EXPECT_EQ(m.Slabs.count(), 10);
+    EXPECT_EQ(m.Beams.count(), 10);
+    EXPECT_EQ(m.BeamSectionTypes.count(), 1);
+    EXPECT_EQ(m.ColumnSectionTypes.count(), 1);
+    EXPECT_EQ(m.LineLoads.count(), 10);
+    EXPECT_EQ(m.Nodes[50], NodeCoord{});
+    // The parameters are not the model's defaults to set.
+    EXPECT_EQ(m.Parameters.fcu, 173);
 }
 
 TEST(SetDefaultData, ReplacesASmallerProjectWithFreshTables) {
     Project p;
-    SetDefaultData(p);
-    p.Heading.NodeRecordCount = 30;
-    p.NodeRecords.reset(30);
-    p.NodeRecords[3].PointLoad = 5;
-    p.Nodes[7].X = 4;
-    SetDefaultData(p);
-    EXPECT_EQ(p.Heading.NodeRecordCount, 50);
-    EXPECT_EQ(p.NodeRecords.count(), 50);
-    EXPECT_EQ(p.NodeRecords[3].PointLoad, 0);
-    EXPECT_EQ(p.Nodes[7].X, 0);
+    p.change([](Model& m) { SetDefaultData(m); });
+    p.change([&](Model& m) {
+        m.Heading.NodeRecordCount = 30;
+        m.NodeRecords.reset(30);
+        m.NodeRecords[3].PointLoad = 5;
+        m.Nodes[7].X = 4;
+    });
+    p.change([](Model& m) { SetDefaultData(m); });
+    EXPECT_EQ(p.model().Heading.NodeRecordCount, 50);
+    EXPECT_EQ(p.model().NodeRecords.count(), 50);
+    EXPECT_EQ(p.model().NodeRecords[3].PointLoad, 0);
+    EXPECT_EQ(p.model().Nodes[7].X, 0);
 }
 
-TEST(MarkModelChanged, KeepsTheFootingDesign) {
+TEST(ModelChangeDoor, KeepsTheFootingDesign) {
     // An edit leaves the last footing design to be looked at until the next run or New.
     Project p;
-    p.FootingDoneFlag = true;
-    p.SpreadFootings.ColumnCount = 1;
-    p.SpreadFootings.GroundFootingColumns.reset(1);
-    p.SpreadFootings.GroundFootingResults.reset(1);
-    const SpreadFootingDesign before = p.SpreadFootings;
-    MarkModelChanged(p);
-    EXPECT_TRUE(p.FootingDoneFlag);
-    EXPECT_EQ(p.SpreadFootings, before);
-    EXPECT_TRUE(p.SpreadFootings.exists());
+    p.results().FootingDoneFlag = true;
+    p.results().SpreadFootings.ColumnCount = 1;
+    p.results().SpreadFootings.GroundFootingColumns.reset(1);
+    p.results().SpreadFootings.GroundFootingResults.reset(1);
+    const SpreadFootingDesign before = p.results().SpreadFootings;
+    p.change([](Model&) {});
+    EXPECT_TRUE(p.results().FootingDoneFlag);
+    EXPECT_EQ(p.results().SpreadFootings, before);
+    EXPECT_TRUE(p.results().SpreadFootings.exists());
 }
 
-TEST(MarkModelChanged, ClearsTheResultsAndTellsEveryListenerInOrder) {
+TEST(ModelChangeDoor, ClearsTheResultsAndTellsEveryListenerInOrder) {
     Project p;
-    p.ResultsValid = true;
+    p.results().ResultsValid = true;
     std::vector<int> calls;
     p.Listeners.add([&] { calls.push_back(1); });
     p.Listeners.add([&] { calls.push_back(2); });
-    MarkModelChanged(p);
-    EXPECT_FALSE(p.ResultsValid);
+    p.change([](Model&) {});
+    EXPECT_FALSE(p.results().ResultsValid);
     EXPECT_EQ(calls, (std::vector<int>{1, 2}));
 }
 
-TEST(MarkModelChanged, AListenerMayRemoveItselfAndOthersWhileBeingTold) {
+// An edit that says it changed nothing is not a change: the results stay and nobody is
+// told. The heading's names are no input of the design: renaming keeps the results too.
+TEST(ModelChangeDoor, OnlyAnEditThatChangedSomethingIsMarked) {
+    Project p;
+    p.results().ResultsValid = true;
+    int told = 0;
+    p.Listeners.add([&] { ++told; });
+    p.change([](Model& m) {
+        m.Nodes.reset(2);
+        return false;
+    });
+    EXPECT_TRUE(p.results().ResultsValid);
+    EXPECT_EQ(told, 0);
+    p.rename("a", "b", "c");
+    EXPECT_EQ(p.model().Heading.ProjectName, "a");
+    EXPECT_EQ(p.model().Heading.FloorName, "c");
+    EXPECT_TRUE(p.results().ResultsValid);
+    EXPECT_EQ(told, 0);
+    p.change([](Model& m) { return m.Nodes.count() == 2; });
+    EXPECT_FALSE(p.results().ResultsValid);
+    EXPECT_EQ(told, 1);
+}
+
+TEST(ModelChangeDoor, AListenerMayRemoveItselfAndOthersWhileBeingTold) {
     Project p;
     std::vector<int> calls;
     ChangeListeners::Id second = 0;
@@ -89,19 +109,19 @@ TEST(MarkModelChanged, AListenerMayRemoveItselfAndOthersWhileBeingTold) {
     });
     second = p.Listeners.add([&] { calls.push_back(2); });
     p.Listeners.add([&] { calls.push_back(3); });
-    MarkModelChanged(p);
-    MarkModelChanged(p);
+    p.change([](Model&) {});
+    p.change([](Model&) {});
     EXPECT_EQ(calls, (std::vector<int>{1, 3, 3}));
 }
 
-TEST(MarkModelChanged, ACopiedProjectTellsNoneOfTheOriginalsListeners) {
+TEST(ModelChangeDoor, ACopiedProjectTellsNoneOfTheOriginalsListeners) {
     Project p;
     int calls = 0;
     p.Listeners.add([&] { ++calls; });
     Project copy = p;
-    MarkModelChanged(copy);
+    copy.change([](Model&) {});
     EXPECT_EQ(calls, 0);
     copy = p;
-    MarkModelChanged(copy);
+    copy.change([](Model&) {});
     EXPECT_EQ(calls, 0);
 }

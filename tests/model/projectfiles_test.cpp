@@ -27,48 +27,50 @@ namespace {
 // The project of the golden set tests/data/golden/small.* (see make_goldens.py there).
 Project SmallProject() {
     Project p;
-    HeadingBlock& h = p.Heading;
-    h.ProjectName = fixedText("อาคาร A", kProjectNameLength);
-    h.EngineerName = fixedText("Somchai", kEngineerNameLength);
-    h.FloorName = fixedText("ชั้น 2", kFloorNameLength);
-    h.NodeCount = 4;
-    h.SlabCount = 1;
-    h.BeamCount = 2;
-    h.BeamSecTypeCount = 1;
-    h.ColSecTypeCount = 2;
-    h.NodeRecordCount = 4;
-    h.LineLoadCount = 1;
-    AllocateModelTables(p);
-    const auto f = [](double v) { return static_cast<float>(v); };
-    p.Nodes[1] = {f(0.0), f(0.0)};
-    p.Nodes[2] = {f(4.5), f(0.0)};
-    p.Nodes[3] = {f(4.5), f(3.25)};
-    p.Nodes[4] = {f(0.0), f(3.25)};
-    p.Slabs[1] = {1, 2, 3, 4, f(0.15), f(0.3), f(0.12), kSlabPrecastY};
-    BeamRecord& b1 = p.Beams[1];
-    b1.Reserved = 7;
-    b1.SectionCount = 1;
-    b1.Node[0] = 1;
-    b1.Node[1] = 2;
-    b1.SecType[1] = 1;
-    BeamRecord& b2 = p.Beams[2];
-    b2.Reserved = 255;
-    b2.SectionCount = 2;
-    b2.Node[0] = 1;
-    b2.Node[1] = 4;
-    b2.Node[2] = -3;
-    b2.Node[5] = 300;
-    b2.SecType[1] = 1;
-    b2.SecType[2] = 1;
-    b2.SecType[5] = -2;
-    p.BeamSectionTypes[1] = {f(0.2), f(0.4), f(0.03), f(0.035)};
-    p.ColumnSectionTypes[1] = {f(0.2), f(0.25), f(1.5), f(-2.25), 0, f(0.025)};
-    p.ColumnSectionTypes[2] = {f(0.3), f(0.4), f(0.0), f(0.0), 1, f(0.03)};
-    p.LineLoads[1] = {1, 2, f(0.54)};
-    p.NodeRecords[1] = {f(0.0), f(0.0), f(0.0), kNodeColumn, 1};
-    p.NodeRecords[2] = {f(4.5), f(0.0), f(2.5), kNodeColumn, 2};
-    p.NodeRecords[3] = {f(4.5), f(3.25), f(0.0), kNodeCrossingRests, 0};
-    p.NodeRecords[4] = {f(0.0), f(3.25), f(1.25), kNodeCrossing, 0};
+    p.change([&](Model& m) {
+        HeadingBlock& h = m.Heading;
+        h.ProjectName = fixedText("อาคาร A", kProjectNameLength);
+        h.EngineerName = fixedText("Somchai", kEngineerNameLength);
+        h.FloorName = fixedText("ชั้น 2", kFloorNameLength);
+        h.NodeCount = 4;
+        h.SlabCount = 1;
+        h.BeamCount = 2;
+        h.BeamSecTypeCount = 1;
+        h.ColSecTypeCount = 2;
+        h.NodeRecordCount = 4;
+        h.LineLoadCount = 1;
+        AllocateModelTables(m);
+        const auto f = [](double v) { return static_cast<float>(v); };
+        m.Nodes[1] = {f(0.0), f(0.0)};
+        m.Nodes[2] = {f(4.5), f(0.0)};
+        m.Nodes[3] = {f(4.5), f(3.25)};
+        m.Nodes[4] = {f(0.0), f(3.25)};
+        m.Slabs[1] = {1, 2, 3, 4, f(0.15), f(0.3), f(0.12), kSlabPrecastY};
+        BeamRecord& b1 = m.Beams[1];
+        b1.Reserved = 7;
+        b1.SectionCount = 1;
+        b1.Node[0] = 1;
+        b1.Node[1] = 2;
+        b1.SecType[1] = 1;
+        BeamRecord& b2 = m.Beams[2];
+        b2.Reserved = 255;
+        b2.SectionCount = 2;
+        b2.Node[0] = 1;
+        b2.Node[1] = 4;
+        b2.Node[2] = -3;
+        b2.Node[5] = 300;
+        b2.SecType[1] = 1;
+        b2.SecType[2] = 1;
+        b2.SecType[5] = -2;
+        m.BeamSectionTypes[1] = {f(0.2), f(0.4), f(0.03), f(0.035)};
+        m.ColumnSectionTypes[1] = {f(0.2), f(0.25), f(1.5), f(-2.25), 0, f(0.025)};
+        m.ColumnSectionTypes[2] = {f(0.3), f(0.4), f(0.0), f(0.0), 1, f(0.03)};
+        m.LineLoads[1] = {1, 2, f(0.54)};
+        m.NodeRecords[1] = {f(0.0), f(0.0), f(0.0), kNodeColumn, 1};
+        m.NodeRecords[2] = {f(4.5), f(0.0), f(2.5), kNodeColumn, 2};
+        m.NodeRecords[3] = {f(4.5), f(3.25), f(0.0), kNodeCrossingRests, 0};
+        m.NodeRecords[4] = {f(0.0), f(3.25), f(1.25), kNodeCrossing, 0};
+    });
     return p;
 }
 
@@ -76,23 +78,25 @@ Project SmallProject() {
 Project OtherProject() {
     Project p;
     NewProject(p);
-    p.Heading.ProjectName = fixedText("ก่อนเปิด", kProjectNameLength);
-    p.Nodes[7] = {1.5f, -2.0f};
-    p.NodeRecords[50].PointLoad = 3.0f;
-    p.Parameters.fcu = 240;
-    p.ResultsValid = true;
-    p.FootingKind = FootingType::PileCap;
-    p.FootingDoneFlag = true;
-    p.Footing.FootingCover = 0.1f;
-    p.SpreadFootings.Grouped = true;
-    p.SpreadFootings.ColumnCount = p.SpreadFootings.FootingGroupCount = 1;
-    p.SpreadFootings.GroundFootingColumns.reset(1);
-    p.SpreadFootings.GroundFootingResults.reset(1);
-    p.SpreadFootings.GroundFootingResults[1].Name = "F1";
-    p.PileCaps.ColumnCount = p.PileCaps.PileGroupCount = 1;
-    p.PileCaps.PileFootingColumns.reset(1);
-    p.PileCaps.PileFootingResults.reset(1);
-    p.PileCaps.PileFootingResults[1].Name = "F1";
+    p.change([&](Model& m) {
+        m.Heading.ProjectName = fixedText("ก่อนเปิด", kProjectNameLength);
+        m.Nodes[7] = {1.5f, -2.0f};
+        m.NodeRecords[50].PointLoad = 3.0f;
+        m.Parameters.fcu = 240;
+    });
+    p.results().ResultsValid = true;
+    p.session().FootingKind = FootingType::PileCap;
+    p.results().FootingDoneFlag = true;
+    p.session().Footing.FootingCover = 0.1f;
+    p.results().SpreadFootings.Grouped = true;
+    p.results().SpreadFootings.ColumnCount = p.results().SpreadFootings.FootingGroupCount = 1;
+    p.results().SpreadFootings.GroundFootingColumns.reset(1);
+    p.results().SpreadFootings.GroundFootingResults.reset(1);
+    p.results().SpreadFootings.GroundFootingResults[1].Name = "F1";
+    p.results().PileCaps.ColumnCount = p.results().PileCaps.PileGroupCount = 1;
+    p.results().PileCaps.PileFootingColumns.reset(1);
+    p.results().PileCaps.PileFootingResults.reset(1);
+    p.results().PileCaps.PileFootingResults[1].Name = "F1";
     return p;
 }
 
@@ -129,25 +133,25 @@ TEST(ProjectFiles, OpenReadsTheGoldenSet) {
     EXPECT_EQ(names.PldFileName, dir / "small.pld");
     // Open replaces the model: parameters, footing kind and footing settings stay; results
     // are stale and no footing design belongs to the new project.
-    EXPECT_FALSE(p.ResultsValid);
-    EXPECT_EQ(p.Parameters.fcu, 240);
-    EXPECT_EQ(p.FootingKind, FootingType::PileCap);
-    EXPECT_EQ(p.Footing.FootingCover, 0.1f);
-    EXPECT_FALSE(p.FootingDoneFlag);
-    EXPECT_FALSE(p.SpreadFootings.exists());
-    EXPECT_EQ(p.SpreadFootings.footingCount(), 0);
-    EXPECT_FALSE(p.PileCaps.exists());
-    EXPECT_EQ(p.PileCaps.capCount(), 0);
+    EXPECT_FALSE(p.results().ResultsValid);
+    EXPECT_EQ(p.model().Parameters.fcu, 240);
+    EXPECT_EQ(p.session().FootingKind, FootingType::PileCap);
+    EXPECT_EQ(p.session().Footing.FootingCover, 0.1f);
+    EXPECT_FALSE(p.results().FootingDoneFlag);
+    EXPECT_FALSE(p.results().SpreadFootings.exists());
+    EXPECT_EQ(p.results().SpreadFootings.footingCount(), 0);
+    EXPECT_FALSE(p.results().PileCaps.exists());
+    EXPECT_EQ(p.results().PileCaps.capCount(), 0);
 }
 
 TEST(ProjectFiles, NewDropsTheFootingDesignAndKeepsTheSettings) {
     Project p = OtherProject();
     NewProject(p);
-    EXPECT_FALSE(p.FootingDoneFlag);
-    EXPECT_EQ(p.SpreadFootings, SpreadFootingDesign{});
-    EXPECT_EQ(p.PileCaps, PileCapRun{});
-    EXPECT_EQ(p.Footing.FootingCover, 0.1f);
-    EXPECT_EQ(p.FootingKind, FootingType::PileCap);
+    EXPECT_FALSE(p.results().FootingDoneFlag);
+    EXPECT_EQ(p.results().SpreadFootings, SpreadFootingDesign{});
+    EXPECT_EQ(p.results().PileCaps, PileCapRun{});
+    EXPECT_EQ(p.session().Footing.FootingCover, 0.1f);
+    EXPECT_EQ(p.session().FootingKind, FootingType::PileCap);
 }
 
 TEST(ProjectFiles, HeadingOf174BytesOpens) {
@@ -164,41 +168,43 @@ TEST(ProjectFiles, HeadingOf174BytesOpens) {
 
 TEST(ProjectFiles, RoundTripKeepsEveryFieldReservedOnesIncluded) {
     Project p;
-    HeadingBlock& h = p.Heading;
-    h.ProjectName = fixedText("โครงการทดสอบ \x7f~", kProjectNameLength);
-    h.EngineerName = fixedText(std::string(45, 'E'), kEngineerNameLength);
-    h.FloorName = fixedText("ผังพื้นชั้น ๓", kFloorNameLength);
-    h.NodeCount = 3;
-    h.SlabCount = 2;
-    h.BeamCount = 3;
-    h.BeamSecTypeCount = 2;
-    h.ColSecTypeCount = 3;
-    h.NodeRecordCount = 3;
-    h.LineLoadCount = 2;
-    AllocateModelTables(p);
-    // Every field a distinct value, so a field written to the wrong place shows.
-    int seq = 1;
-    const auto i16 = [&] {
-        const int v = seq++;
-        return static_cast<int16_t>(v % 2 ? v * 257 : -v * 257);
-    };
-    const auto u8 = [&] { return static_cast<uint8_t>(seq++ * 37); };
-    const auto f32 = [&] { return static_cast<float>(seq++) * -1.0625f + 0.001f; };
-    for (int n = 1; n <= 3; ++n) p.Nodes[n] = {f32(), f32()};
-    for (int n = 1; n <= 2; ++n) p.Slabs[n] = {i16(), i16(), i16(), i16(), f32(), f32(), f32(), u8()};
-    for (int n = 1; n <= 3; ++n) {
-        BeamRecord& b = p.Beams[n];
-        b.Reserved = u8();
-        b.SectionCount = i16();
-        for (int k = 0; k <= 5; ++k) b.Node[k] = i16();
-        for (int k = 1; k <= 5; ++k) b.SecType[k] = i16();
-    }
-    for (int n = 1; n <= 2; ++n) p.BeamSectionTypes[n] = {f32(), f32(), f32(), f32()};
-    for (int n = 1; n <= 3; ++n) p.ColumnSectionTypes[n] = {f32(), f32(), f32(), f32(), u8(), f32()};
-    for (int n = 1; n <= 2; ++n) p.LineLoads[n] = {i16(), i16(), f32()};
-    for (int n = 1; n <= 3; ++n) p.NodeRecords[n] = {f32(), f32(), f32(), u8(), i16()};
-    ASSERT_NE(p.Beams[2].Reserved, 0);
-    ASSERT_NE(p.ColumnSectionTypes[3].Shape, 0);
+    p.change([&](Model& m) {
+        HeadingBlock& h = m.Heading;
+        h.ProjectName = fixedText("โครงการทดสอบ \x7f~", kProjectNameLength);
+        h.EngineerName = fixedText(std::string(45, 'E'), kEngineerNameLength);
+        h.FloorName = fixedText("ผังพื้นชั้น ๓", kFloorNameLength);
+        h.NodeCount = 3;
+        h.SlabCount = 2;
+        h.BeamCount = 3;
+        h.BeamSecTypeCount = 2;
+        h.ColSecTypeCount = 3;
+        h.NodeRecordCount = 3;
+        h.LineLoadCount = 2;
+        AllocateModelTables(m);
+        // Every field a distinct value, so a field written to the wrong place shows.
+        int seq = 1;
+        const auto i16 = [&] {
+            const int v = seq++;
+            return static_cast<int16_t>(v % 2 ? v * 257 : -v * 257);
+        };
+        const auto u8 = [&] { return static_cast<uint8_t>(seq++ * 37); };
+        const auto f32 = [&] { return static_cast<float>(seq++) * -1.0625f + 0.001f; };
+        for (int n = 1; n <= 3; ++n) m.Nodes[n] = {f32(), f32()};
+        for (int n = 1; n <= 2; ++n) m.Slabs[n] = {i16(), i16(), i16(), i16(), f32(), f32(), f32(), u8()};
+        for (int n = 1; n <= 3; ++n) {
+            BeamRecord& b = m.Beams[n];
+            b.Reserved = u8();
+            b.SectionCount = i16();
+            for (int k = 0; k <= 5; ++k) b.Node[k] = i16();
+            for (int k = 1; k <= 5; ++k) b.SecType[k] = i16();
+        }
+        for (int n = 1; n <= 2; ++n) m.BeamSectionTypes[n] = {f32(), f32(), f32(), f32()};
+        for (int n = 1; n <= 3; ++n) m.ColumnSectionTypes[n] = {f32(), f32(), f32(), f32(), u8(), f32()};
+        for (int n = 1; n <= 2; ++n) m.LineLoads[n] = {i16(), i16(), f32()};
+        for (int n = 1; n <= 3; ++n) m.NodeRecords[n] = {f32(), f32(), f32(), u8(), i16()};
+    });
+    ASSERT_NE(p.model().Beams[2].Reserved, 0);
+    ASSERT_NE(p.model().ColumnSectionTypes[3].Shape, 0);
 
     ScratchDir dir;
     ProjectFileNames names;
@@ -206,7 +212,7 @@ TEST(ProjectFiles, RoundTripKeepsEveryFieldReservedOnesIncluded) {
     Project back = OtherProject();
     ASSERT_TRUE(OpenProject(back, dir / "rt.hcd", names));
     EXPECT_TRUE(SameModel(back, p));
-    EXPECT_EQ(back.Heading.EngineerName, std::string(40, 'E'));
+    EXPECT_EQ(back.model().Heading.EngineerName, std::string(40, 'E'));
 }
 
 // ---- sizes ------------------------------------------------------------------------------
@@ -231,11 +237,13 @@ TEST(ProjectFiles, TenNodesSavedOverFifty) {
     ScratchDir dir;
     ProjectFileNames names;
     ASSERT_TRUE(SaveProject(p, dir / "set", names));
-    p.Heading.NodeCount = 10;
-    p.Heading.NodeRecordCount = 10;
-    p.Nodes.resize(10);
-    p.NodeRecords.resize(10);
-    p.Nodes[10] = {9.0f, 8.0f};
+    p.change([&](Model& m) {
+        m.Heading.NodeCount = 10;
+        m.Heading.NodeRecordCount = 10;
+        m.Nodes.resize(10);
+        m.NodeRecords.resize(10);
+        m.Nodes[10] = {9.0f, 8.0f};
+    });
     ASSERT_TRUE(SaveProject(p, dir / "set", names));
     EXPECT_EQ(fs::file_size(dir / "set.nod"), 80u);
     EXPECT_EQ(fs::file_size(dir / "set.pld"), 150u);
@@ -243,8 +251,8 @@ TEST(ProjectFiles, TenNodesSavedOverFifty) {
 
     Project back;
     ASSERT_TRUE(OpenProject(back, dir / "set", names));
-    EXPECT_EQ(back.Nodes.count(), 10);
-    EXPECT_EQ(back.Nodes[10], (NodeCoord{9.0f, 8.0f}));
+    EXPECT_EQ(back.model().Nodes.count(), 10);
+    EXPECT_EQ(back.model().Nodes[10], (NodeCoord{9.0f, 8.0f}));
     EXPECT_TRUE(SameModel(back, p));
 }
 
@@ -352,11 +360,11 @@ TEST_P(FailedOpen, LeavesModelNamesAndFlagsUnchanged) {
     ProjectFileNames names = MakeProjectFileNames("/earlier/set");
     EXPECT_FALSE(OpenProject(p, base + ".hcd", names));
     EXPECT_TRUE(SameModel(p, copy));
-    EXPECT_TRUE(p.ResultsValid);
-    EXPECT_TRUE(p.FootingDoneFlag);
-    EXPECT_EQ(p.SpreadFootings, copy.SpreadFootings);
-    EXPECT_EQ(p.PileCaps, copy.PileCaps);
-    EXPECT_EQ(p.Parameters, copy.Parameters);
+    EXPECT_TRUE(p.results().ResultsValid);
+    EXPECT_TRUE(p.results().FootingDoneFlag);
+    EXPECT_EQ(p.results().SpreadFootings, copy.results().SpreadFootings);
+    EXPECT_EQ(p.results().PileCaps, copy.results().PileCaps);
+    EXPECT_EQ(p.model().Parameters, copy.model().Parameters);
     EXPECT_TRUE(SameNames(names, MakeProjectFileNames("/earlier/set")));
     EXPECT_EQ(Entries(dir.path()), before);  // Open created nothing
 }
@@ -392,9 +400,9 @@ TEST(ProjectFiles, MissingMemberFilesReadAsZeroAndAreNotCreated) {
     ASSERT_TRUE(OpenProject(p, base + ".hcd", names));
     EXPECT_FALSE(fs::exists(base + ".tcd"));
     EXPECT_FALSE(fs::exists(base + ".pld"));
-    EXPECT_EQ(p.ColumnSectionTypes, Table<ColumnSectionType>(2));
-    EXPECT_EQ(p.NodeRecords, Table<NodeRecord>(4));
-    EXPECT_EQ(p.Nodes, SmallProject().Nodes);
+    EXPECT_EQ(p.model().ColumnSectionTypes, Table<ColumnSectionType>(2));
+    EXPECT_EQ(p.model().NodeRecords, Table<NodeRecord>(4));
+    EXPECT_EQ(p.model().Nodes, SmallProject().model().Nodes);
 }
 
 TEST(ProjectFiles, RecordsAShortMemberLacksReadAsZero) {
@@ -406,10 +414,10 @@ TEST(ProjectFiles, RecordsAShortMemberLacksReadAsZero) {
     ProjectFileNames names;
     ASSERT_TRUE(OpenProject(p, base + ".hcd", names));
     const Project small = SmallProject();
-    EXPECT_EQ(p.Nodes[1], small.Nodes[1]);
-    EXPECT_EQ(p.Nodes[2], small.Nodes[2]);
-    EXPECT_EQ(p.Nodes[3], (NodeCoord{4.5f, 0.0f}));  // X present, Y cut off
-    EXPECT_EQ(p.Nodes[4], NodeCoord{});
+    EXPECT_EQ(p.model().Nodes[1], small.model().Nodes[1]);
+    EXPECT_EQ(p.model().Nodes[2], small.model().Nodes[2]);
+    EXPECT_EQ(p.model().Nodes[3], (NodeCoord{4.5f, 0.0f}));  // X present, Y cut off
+    EXPECT_EQ(p.model().Nodes[4], NodeCoord{});
 }
 
 TEST(ProjectFiles, FewerNodeRecordsThanNodesOpensExtended) {
@@ -421,12 +429,12 @@ TEST(ProjectFiles, FewerNodeRecordsThanNodesOpensExtended) {
     ProjectFileNames names;
     ASSERT_TRUE(OpenProject(p, base + ".hcd", names));
     const Project small = SmallProject();
-    EXPECT_EQ(p.Heading.NodeRecordCount, 4);
-    ASSERT_EQ(p.NodeRecords.count(), 4);
-    EXPECT_EQ(p.NodeRecords[1], small.NodeRecords[1]);
-    EXPECT_EQ(p.NodeRecords[2], small.NodeRecords[2]);
-    EXPECT_EQ(p.NodeRecords[3], NodeRecord{});
-    EXPECT_EQ(p.NodeRecords[4], NodeRecord{});
+    EXPECT_EQ(p.model().Heading.NodeRecordCount, 4);
+    ASSERT_EQ(p.model().NodeRecords.count(), 4);
+    EXPECT_EQ(p.model().NodeRecords[1], small.model().NodeRecords[1]);
+    EXPECT_EQ(p.model().NodeRecords[2], small.model().NodeRecords[2]);
+    EXPECT_EQ(p.model().NodeRecords[3], NodeRecord{});
+    EXPECT_EQ(p.model().NodeRecords[4], NodeRecord{});
 
     // Saved again, the set is consistent: four node records, counted in the heading.
     ASSERT_TRUE(SaveProject(p, base, names));
@@ -442,9 +450,9 @@ TEST(ProjectFiles, MoreNodeRecordsThanNodesAreKept) {
     Project p;
     ProjectFileNames names;
     ASSERT_TRUE(OpenProject(p, base + ".hcd", names));
-    EXPECT_EQ(p.Nodes.count(), 3);
-    EXPECT_EQ(p.Heading.NodeRecordCount, 4);
-    EXPECT_EQ(p.NodeRecords, SmallProject().NodeRecords);
+    EXPECT_EQ(p.model().Nodes.count(), 3);
+    EXPECT_EQ(p.model().Heading.NodeRecordCount, 4);
+    EXPECT_EQ(p.model().NodeRecords, SmallProject().model().NodeRecords);
 }
 
 TEST(ProjectFiles, LargestCountsOpen) {
@@ -460,10 +468,10 @@ TEST(ProjectFiles, LargestCountsOpen) {
     Project p;
     ProjectFileNames names;
     ASSERT_TRUE(OpenProject(p, base, names));
-    EXPECT_EQ(p.Heading.NodeCount, 32767);
-    EXPECT_EQ(p.NodeRecords.count(), 32767);
-    EXPECT_EQ(p.Nodes[4], SmallProject().Nodes[4]);
-    EXPECT_EQ(p.Nodes[32767], NodeCoord{});
+    EXPECT_EQ(p.model().Heading.NodeCount, 32767);
+    EXPECT_EQ(p.model().NodeRecords.count(), 32767);
+    EXPECT_EQ(p.model().Nodes[4], SmallProject().model().Nodes[4]);
+    EXPECT_EQ(p.model().Nodes[32767], NodeCoord{});
 }
 
 // ---- Save: all or nothing ----------------------------------------------------------------
@@ -506,7 +514,7 @@ TEST_F(FailedSave, FolderInTheWayOfTheLastFileLeavesTheOldSet) {
 
 TEST_F(FailedSave, CountBeyondItsTableWritesNothing) {
     Project broken = SmallProject();
-    broken.Heading.NodeRecordCount = 5;  // the table holds four
+    broken.change([&](Model& m) { m.Heading.NodeRecordCount = 5; });  // the table holds four
     ProjectFileNames names;
     EXPECT_FALSE(SaveProject(broken, base_, names));
     ExpectOldSetIntact({".hcd", ".nod", ".sbd", ".bmd", ".tyd", ".tcd", ".lld", ".pld"});
@@ -515,7 +523,7 @@ TEST_F(FailedSave, CountBeyondItsTableWritesNothing) {
 
 TEST_F(FailedSave, NegativeCountIsNotWritten) {
     Project broken = SmallProject();
-    broken.Heading.SlabCount = -1;
+    broken.change([&](Model& m) { m.Heading.SlabCount = -1; });
     ProjectFileNames names;
     EXPECT_FALSE(SaveProject(broken, base_, names));
     ExpectOldSetIntact({".hcd", ".nod", ".sbd", ".bmd", ".tyd", ".tcd", ".lld", ".pld"});
@@ -584,12 +592,12 @@ TEST(ProjectFiles, SaveReplacesAnExistingSetAndLeavesNoTemporaries) {
 
 TEST(ProjectFiles, NewResetsTheModelAndClearsResults) {
     Project p = SmallProject();
-    p.ResultsValid = true;
-    p.FootingKind = FootingType::Spread;
+    p.results().ResultsValid = true;
+    p.session().FootingKind = FootingType::Spread;
     NewProject(p);
     Project expected;
-    SetDefaultData(expected);
+    expected.change([](Model& m) { SetDefaultData(m); });
     EXPECT_TRUE(SameModel(p, expected));
-    EXPECT_FALSE(p.ResultsValid);
-    EXPECT_EQ(p.FootingKind, FootingType::Spread);
+    EXPECT_FALSE(p.results().ResultsValid);
+    EXPECT_EQ(p.session().FootingKind, FootingType::Spread);
 }

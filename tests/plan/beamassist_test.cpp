@@ -21,13 +21,14 @@ using Lines = std::vector<BeamCandidate>;
 Project grid(int beams = 10) {
     Project p = test::ProjectBuilder::Plan({{0, 0}, {4, 0}, {8, 0}, {0, 5}, {4, 5}, {8, 5}}, 0, beams);
     // Old lines 90 -> 91 everywhere, section types 2, to see what is written.
-    for (int k = 1; k <= beams; ++k) p.Beams[k] = test::OneSectionBeam(90, 91, 2);
+    p.change([&](Model& m) { for (int k = 1; k <= beams; ++k) m.Beams[k] = test::OneSectionBeam(90, 91, 2); });
     return p;
 }
 
 Lines written(const Project& p) {
     Lines out;
-    for (int k = 1; k <= p.Heading.BeamCount; ++k) out.push_back({p.Beams[k].Node[0], p.Beams[k].Node[1]});
+    for (int k = 1; k <= p.model().Heading.BeamCount; ++k)
+        out.push_back({p.model().Beams[k].Node[0], p.model().Beams[k].Node[1]});
     return out;
 }
 
@@ -56,10 +57,15 @@ class CandidateLines : public ::testing::TestWithParam<CandidateCase> {};
 
 TEST_P(CandidateLines, ColumnsThenRowsFromEndToEnd) {
     Project p;
-    p.Heading.NodeCount = static_cast<int16_t>(GetParam().nodes.size());
-    p.Nodes.reset(p.Heading.NodeCount);
-    for (std::size_t i = 0; i < GetParam().nodes.size(); ++i)
-        p.Nodes[static_cast<long long>(i) + 1] = {GetParam().nodes[i].first, GetParam().nodes[i].second};
+    p.change([&](Model& m) {
+        m.Heading.NodeCount = static_cast<int16_t>(GetParam().nodes.size());
+        m.Nodes.reset(m.Heading.NodeCount);
+    });
+    for (std::size_t i = 0; i < GetParam().nodes.size(); ++i) {
+        p.change([&](Model& m) {
+            m.Nodes[static_cast<long long>(i) + 1] = {GetParam().nodes[i].first, GetParam().nodes[i].second};
+        });
+    }
     EXPECT_EQ(dorvek::BeamLineCandidates(p), GetParam().lines);
 }
 
@@ -84,25 +90,25 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CheckBeamConnectContinue, WritesEveryLineAtOnceAndLeavesTheRest) {
     Project p = grid(10);
-    p.ResultsValid = true;
+    p.results().ResultsValid = true;
     ScriptedPrompt prompt;
     EXPECT_TRUE(CheckBeamConnectContinue(p, prompt));
-    EXPECT_FALSE(p.ResultsValid);  // the lines are in the model, accepted or not
+    EXPECT_FALSE(p.results().ResultsValid);  // the lines are in the model, accepted or not
     Lines expected = kGridLines;
     expected.resize(10, {90, 91});
     EXPECT_EQ(written(p), expected);
-    EXPECT_EQ(p.Heading.BeamCount, 10);
-    EXPECT_EQ(p.Beams[1].SecType[1], 2);  // section types stay
+    EXPECT_EQ(p.model().Heading.BeamCount, 10);
+    EXPECT_EQ(p.model().Beams[1].SecType[1], 2);  // section types stay
     EXPECT_TRUE(prompt.asked.empty());
 }
 
 TEST(CheckBeamConnectContinue, MoreLinesThanTheTableHoldsWritesNothingAndSaysHowMany) {
     Project p = grid(4);
-    p.ResultsValid = true;
+    p.results().ResultsValid = true;
     ScriptedPrompt prompt;
     EXPECT_FALSE(CheckBeamConnectContinue(p, prompt));
     EXPECT_EQ(written(p), Lines(4, {90, 91}));
-    EXPECT_TRUE(p.ResultsValid);
+    EXPECT_TRUE(p.results().ResultsValid);
     ASSERT_EQ(prompt.asked.size(), 1u);
     EXPECT_EQ(prompt.asked[0].text, "คาน ต้องมีอย่างน้อย 5 คาน");
     EXPECT_EQ(prompt.asked[0].title, "");

@@ -70,10 +70,12 @@ TEST(PlotPlan, GapsThatAreNotWholeMetres) {
 
 TEST(PlotPlan, BeamBandsAndOnlyColumnsDrawn) {
     Project p = test::ProjectBuilder::Plan({{0, 0}, {4, 0}, {8, 0}, {0, 5}}, 0, 1);
-    p.Beams[1] = test::OneSectionBeam(1, 3);
-    p.NodeRecords[1].Status = kNodeColumn;
-    p.NodeRecords[2].Status = kNodeCrossingRests;
-    p.NodeRecords[3].Status = kNodeColumn;
+    p.change([&](Model& m) {
+        m.Beams[1] = test::OneSectionBeam(1, 3);
+        m.NodeRecords[1].Status = kNodeColumn;
+        m.NodeRecords[2].Status = kNodeCrossingRests;
+        m.NodeRecords[3].Status = kNodeColumn;
+    });
     RecordingSurface s = planSurface();
     ScriptedPrompt prompt;
     PlotPlan(p, s, prompt);
@@ -135,10 +137,12 @@ namespace {
 // Two beam lines along x and y meeting at a column, and a crossing node.
 Project checkPlan() {
     Project p = test::ProjectBuilder::Plan({{0, 0}, {4, 0}, {0, 5}}, 0, 2);
-    p.Beams[1] = test::OneSectionBeam(1, 2, 1);
-    p.Beams[2] = test::OneSectionBeam(1, 3, 2);
-    p.NodeRecords[1].Status = kNodeColumn;
-    p.NodeRecords[2].Status = kNodeCrossingRests;
+    p.change([&](Model& m) {
+        m.Beams[1] = test::OneSectionBeam(1, 2, 1);
+        m.Beams[2] = test::OneSectionBeam(1, 3, 2);
+        m.NodeRecords[1].Status = kNodeColumn;
+        m.NodeRecords[2].Status = kNodeCrossingRests;
+    });
     return p;
 }
 
@@ -184,12 +188,12 @@ TEST(PlotBeamCheck, ChosenLineFilledLightRed) {
 
 TEST(PlotBeamCheck, LinesWithOutOfRangeDataAreSkippedSilently) {
     Project p = test::ProjectBuilder::Plan({{0, 0}, {4, 0}, {0, 5}}, 0, 4);
-    p.Beams[1] = test::OneSectionBeam(1, 2);
-    p.Beams[2] = test::OneSectionBeam(1, 9);                // node beyond the plan
-    p.Beams[3] = test::OneSectionBeam(1, 3);
-    p.Beams[3].SectionCount = 7;        // section count beyond the record
-    p.Beams[4] = test::OneSectionBeam(1, 3);
-    p.Heading.BeamCount = 5;            // one more than the table holds
+    p.change([&](Model& m) { m.Beams[1] = test::OneSectionBeam(1, 2); });
+    p.change([&](Model& m) { m.Beams[2] = test::OneSectionBeam(1, 9); });                // node beyond the plan
+    p.change([&](Model& m) { m.Beams[3] = test::OneSectionBeam(1, 3); });
+    p.change([&](Model& m) { m.Beams[3].SectionCount = 7; });        // section count beyond the record
+    p.change([&](Model& m) { m.Beams[4] = test::OneSectionBeam(1, 3); });
+    p.change([&](Model& m) { m.Heading.BeamCount = 5; });            // one more than the table holds
     RecordingSurface s = planSurface();
     ScriptedPrompt prompt;
     int16_t b = 2;

@@ -19,9 +19,11 @@ namespace {
 // Three nodes, one slab, one beam line, one wall load: a sound model.
 Project soundPlan() {
     Project p = test::ProjectBuilder::Plan({{0, 0}, {4, 0}, {4, 5}, {0, 5}}, 1, 1, 1);
-    p.Slabs[1] = SlabRecord{1, 2, 3, 4, 0.1f, 0.2f, 0, 0};
-    p.Beams[1] = test::OneSectionBeam(1, 2);
-    p.LineLoads[1] = WallLineLoad{1, 2, 0.5f};
+    p.change([&](Model& m) {
+        m.Slabs[1] = SlabRecord{1, 2, 3, 4, 0.1f, 0.2f, 0, 0};
+        m.Beams[1] = test::OneSectionBeam(1, 2);
+        m.LineLoads[1] = WallLineLoad{1, 2, 0.5f};
+    });
     return p;
 }
 
@@ -53,27 +55,43 @@ TEST_P(LayerFault, StopsAndShowsItsMessageOnce) {
     EXPECT_EQ(drawn(s).size(), GetParam().drawnBefore);
 }
 
-void shortNodeRecords(Project& p) { p.NodeRecords.reset(1); }
+void shortNodeRecords(Project& p) { p.change([&](Model& m) { m.NodeRecords.reset(1); }); }
 
 const FaultCase kFaults[] = {
-    {"NodesTableShort", PlotNodes, [](Project& p) { p.Nodes.resize(2); }, kMsgPlotNodes, 4},
+    {"NodesTableShort", PlotNodes,
+     [](Project& p) { p.change([&](Model& m) { m.Nodes.resize(2); }); }, kMsgPlotNodes, 4},
     {"StatusWithFewerRecords", PlotStatusNodes, shortNodeRecords, kMsgPlotStatusNodes, 1},
     // First pass: node 1 square, node 2 square, then node 2 has no record.
     {"PointLoadsWithFewerRecords", PlotPointLoads, shortNodeRecords, kMsgPlotPointLoads, 2},
-    {"SlabNodeBeyondNodeCount", PlotSlabs, [](Project& p) { p.Slabs[1].NodeK = 5; }, kMsgPlotSlabs, 0},
-    {"SlabNodeNegative", PlotSlabs, [](Project& p) { p.Slabs[1].NodeI = -1; }, kMsgPlotSlabs, 0},
-    {"BeamSectionCountSix", PlotBeams, [](Project& p) { p.Beams[1].SectionCount = 6; }, kMsgPlotBeams, 0},
-    {"BeamNodeBeyondNodeCount", PlotBeams, [](Project& p) { p.Beams[1].Node[1] = 9; }, kMsgPlotBeams, 0},
-    {"BeamTableShort", PlotBeams, [](Project& p) { p.Heading.BeamCount = 2; }, kMsgPlotBeams, 0},
-    {"WallNodeBeyondNodeCount", PlotLineLoads, [](Project& p) { p.LineLoads[1].EndNode = 5; }, kMsgPlotLineLoads, 0},
-    {"WallTableShort", PlotLineLoads, [](Project& p) { p.Heading.LineLoadCount = 2; }, kMsgPlotLineLoads, 0},
-    {"WallLoadNotANumber", PlotLineLoads, [](Project& p) { p.LineLoads[1].Load = std::nanf(""); }, kMsgPlotLineLoads,
-     0},
+    {"SlabNodeBeyondNodeCount", PlotSlabs,
+     [](Project& p) { p.change([&](Model& m) { m.Slabs[1].NodeK = 5; }); }, kMsgPlotSlabs, 0},
+    {"SlabNodeNegative", PlotSlabs,
+     [](Project& p) { p.change([&](Model& m) { m.Slabs[1].NodeI = -1; }); }, kMsgPlotSlabs, 0},
+    {"BeamSectionCountSix", PlotBeams,
+     [](Project& p) { p.change([&](Model& m) { m.Beams[1].SectionCount = 6; }); }, kMsgPlotBeams, 0},
+    {"BeamNodeBeyondNodeCount", PlotBeams,
+     [](Project& p) { p.change([&](Model& m) { m.Beams[1].Node[1] = 9; }); }, kMsgPlotBeams, 0},
+    {"BeamTableShort", PlotBeams,
+     [](Project& p) { p.change([&](Model& m) { m.Heading.BeamCount = 2; }); }, kMsgPlotBeams, 0},
+    {"WallNodeBeyondNodeCount", PlotLineLoads,
+     [](Project& p) { p.change([&](Model& m) { m.LineLoads[1].EndNode = 5; }); }, kMsgPlotLineLoads, 0},
+    {"WallTableShort", PlotLineLoads,
+     [](Project& p) { p.change([&](Model& m) { m.Heading.LineLoadCount = 2; }); }, kMsgPlotLineLoads, 0},
+    {"WallLoadNotANumber", PlotLineLoads,
+     [](Project& p) { p.change([&](Model& m) { m.LineLoads[1].Load = std::nanf(""); }); }, kMsgPlotLineLoads, 0},
     // The walls are drawn; the black beam outlines stop at the bad beam line.
-    {"WallsWithBadBeamLine", PlotLineLoads, [](Project& p) { p.Beams[1].SectionCount = -1; }, kMsgPlotLineLoads, 3},
-    {"PlanWithoutNodes", PlotPlan, [](Project& p) { p.Heading.NodeCount = 0; p.Beams[1] = BeamRecord{}; },
+    {"WallsWithBadBeamLine", PlotLineLoads,
+     [](Project& p) { p.change([&](Model& m) { m.Beams[1].SectionCount = -1; }); }, kMsgPlotLineLoads, 3},
+    {"PlanWithoutNodes", PlotPlan,
+     [](Project& p) {
+         p.change([&](Model& m) {
+             m.Heading.NodeCount = 0;
+             m.Beams[1] = BeamRecord{};
+         });
+     },
      kMsgPlotPlan, 1},
-    {"PlanBeamNodeBeyondNodeCount", PlotPlan, [](Project& p) { p.Beams[1].Node[0] = 7; }, kMsgPlotPlan, 0},
+    {"PlanBeamNodeBeyondNodeCount", PlotPlan,
+     [](Project& p) { p.change([&](Model& m) { m.Beams[1].Node[0] = 7; }); }, kMsgPlotPlan, 0},
     {"PlanWithFewerRecords", PlotPlan, shortNodeRecords, kMsgPlotPlan, 1},
 };
 
@@ -84,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(Faults, LayerFault, ::testing::ValuesIn(kFaults),
 
 TEST(PlotData, EveryLayerInOrderAndEachFaultReportedByItsOwnLayer) {
     Project p = soundPlan();
-    p.Beams[1].Node[1] = 9;
+    p.change([&](Model& m) { m.Beams[1].Node[1] = 9; });
     RecordingSurface s = planSurface();
     ScriptedPrompt prompt;
     PlotData(p, s, prompt);

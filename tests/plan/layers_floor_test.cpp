@@ -27,15 +27,15 @@ TEST_P(SmallFloorFiles, StoredSetIsTheFloor) {
     const Project want = test::SmallFloor();
     if (updatingGoldens()) {
         ASSERT_TRUE(WriteProjectSet(MakeProjectFileNames(base), want));
-        ASSERT_TRUE(WriteParameterFile(base + ".dft", want.Parameters));
+        ASSERT_TRUE(WriteParameterFile(base + ".dft", want.model().Parameters));
     }
     Project got;
     ASSERT_TRUE(ReadProjectSet(MakeProjectFileNames(base), got));
-    EXPECT_EQ(got.Heading, want.Heading);
+    EXPECT_EQ(got.model().Heading, want.model().Heading);
     ExpectSameModelTables(got, want);
     ParameterBlock materials;
     ASSERT_TRUE(ReadParameterFile(base + ".dft", materials));
-    EXPECT_EQ(materials, want.Parameters);
+    EXPECT_EQ(materials, want.model().Parameters);
 }
 
 INSTANTIATE_TEST_SUITE_P(Places, SmallFloorFiles, ::testing::Values("/", "/../../examples/"),

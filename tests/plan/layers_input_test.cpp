@@ -36,7 +36,7 @@ class PlotStatusNodesSymbol : public ::testing::TestWithParam<StatusCase> {};
 
 TEST_P(PlotStatusNodesSymbol, SymbolOfTheStatus) {
     Project p = test::ProjectBuilder::Plan({{2, 3}});
-    p.NodeRecords[1].Status = static_cast<uint8_t>(GetParam().status);
+    p.change([&](Model& m) { m.NodeRecords[1].Status = static_cast<uint8_t>(GetParam().status); });
     RecordingSurface s = planSurface();
     ScriptedPrompt prompt;
     PlotStatusNodes(p, s, prompt);
@@ -67,9 +67,11 @@ INSTANTIATE_TEST_SUITE_P(Statuses, PlotStatusNodesSymbol,
 
 TEST(PlotPointLoads, ThreePassesAndOnlyLoadedNodesLabelled) {
     Project p = test::ProjectBuilder::Plan({{2, 3}, {5, 1}, {1, 1}});
-    p.NodeRecords[2].PointLoad = 0.0004f;  // shows as 0.000 but is not zero
-    p.NodeRecords[3].PointLoad = 12.5f;
-    p.NodeRecords[3].Status = kNodeColumn;
+    p.change([&](Model& m) { m.NodeRecords[2].PointLoad = 0.0004f; });  // shows as 0.000 but is not zero
+    p.change([&](Model& m) {
+        m.NodeRecords[3].PointLoad = 12.5f;
+        m.NodeRecords[3].Status = kNodeColumn;
+    });
     RecordingSurface s = planSurface();
     ScriptedPrompt prompt;
     PlotPointLoads(p, s, prompt);
@@ -101,7 +103,9 @@ class PlotSlabsKind : public ::testing::TestWithParam<SlabKindCase> {};
 
 TEST_P(PlotSlabsKind, OutlineArrowNumberAndLoad) {
     Project p = test::ProjectBuilder::Plan({{0, 0}, {4, 0}, {4, 5}, {0, 5}}, 1);
-    p.Slabs[1] = SlabRecord{1, 2, 3, 4, 0.1f, 0.25f, 0.12f, static_cast<uint8_t>(GetParam().kind)};
+    p.change([&](Model& m) {
+        m.Slabs[1] = SlabRecord{1, 2, 3, 4, 0.1f, 0.25f, 0.12f, static_cast<uint8_t>(GetParam().kind)};
+    });
     RecordingSurface s = planSurface();
     ScriptedPrompt prompt;
     PlotSlabs(p, s, prompt);
@@ -138,8 +142,10 @@ INSTANTIATE_TEST_SUITE_P(Kinds, PlotSlabsKind,
 
 TEST(PlotSlabs, BadCornerInALaterSlabDrawsNothing) {
     Project p = test::ProjectBuilder::Plan({{0, 0}, {4, 0}, {4, 5}, {0, 5}}, 2);
-    p.Slabs[1] = SlabRecord{1, 2, 3, 4, 0, 0, 0, 0};
-    p.Slabs[2] = SlabRecord{1, 2, 3, 5, 0, 0, 0, 0};
+    p.change([&](Model& m) {
+        m.Slabs[1] = SlabRecord{1, 2, 3, 4, 0, 0, 0, 0};
+        m.Slabs[2] = SlabRecord{1, 2, 3, 5, 0, 0, 0, 0};
+    });
     RecordingSurface s = planSurface();
     ScriptedPrompt prompt;
     PlotSlabs(p, s, prompt);
@@ -149,9 +155,9 @@ TEST(PlotSlabs, BadCornerInALaterSlabDrawsNothing) {
 
 TEST(PlotBeams, BandsThenLabelsByDirection) {
     Project p = test::ProjectBuilder::Plan({{0, 0}, {4, 0}, {0, 5}, {3, 4}}, 0, 3);
-    p.Beams[1] = test::OneSectionBeam(1, 3, 1);  // along y
-    p.Beams[2] = test::OneSectionBeam(1, 4, 1);  // skewed
-    p.Beams[3] = test::OneSectionBeam(1, 2, 2);  // along x
+    p.change([&](Model& m) { m.Beams[1] = test::OneSectionBeam(1, 3, 1); });  // along y
+    p.change([&](Model& m) { m.Beams[2] = test::OneSectionBeam(1, 4, 1); });  // skewed
+    p.change([&](Model& m) { m.Beams[3] = test::OneSectionBeam(1, 2, 2); });  // along x
     RecordingSurface s = planSurface();
     s.setFontSize(8);
     ScriptedPrompt prompt;
@@ -169,11 +175,13 @@ TEST(PlotBeams, BandsThenLabelsByDirection) {
 
 TEST(PlotBeams, EndNodeIsTheNodeOfTheLastSection) {
     Project p = test::ProjectBuilder::Plan({{0, 0}, {4, 0}, {9, 0}}, 0, 1);
-    BeamRecord& b = p.Beams[1];
-    b.SectionCount = 2;
-    b.Node[0] = 1;
-    b.Node[1] = 2;
-    b.Node[2] = 3;
+    p.change([&](Model& m) {
+        BeamRecord& b = m.Beams[1];
+        b.SectionCount = 2;
+        b.Node[0] = 1;
+        b.Node[1] = 2;
+        b.Node[2] = 3;
+    });
     RecordingSurface s = planSurface();
     ScriptedPrompt prompt;
     PlotBeams(p, s, prompt);
@@ -182,7 +190,7 @@ TEST(PlotBeams, EndNodeIsTheNodeOfTheLastSection) {
 
 TEST(PlotBeams, DefaultProjectStacksEveryLineAtTheOrigin) {
     Project p;
-    SetDefaultData(p);
+    p.change([](Model& m) { SetDefaultData(m); });
     RecordingSurface s = planSurface();
     ScriptedPrompt prompt;
     PlotBeams(p, s, prompt);
@@ -199,7 +207,7 @@ TEST(PlotBeams, DefaultProjectStacksEveryLineAtTheOrigin) {
 
 TEST(PlotBeams, RightToLeftLineFallsShortOfItsNodesAndKeepsTheFontSize) {
     Project p = test::ProjectBuilder::Plan({{4, 0}, {0, 0}}, 0, 1);
-    p.Beams[1] = test::OneSectionBeam(1, 2, 3);
+    p.change([&](Model& m) { m.Beams[1] = test::OneSectionBeam(1, 2, 3); });
     RecordingSurface s = planSurface();
     s.setFontSize(12);
     ScriptedPrompt prompt;

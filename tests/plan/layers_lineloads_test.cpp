@@ -16,15 +16,19 @@ namespace {
 // n horizontal walls, wall i from (0, i) to (4, i), with the given loads.
 Project wallsOf(const std::vector<float>& loads) {
     Project p = test::ProjectBuilder::Plan({}, 0, 0, static_cast<int>(loads.size()));
-    p.Heading.NodeCount = static_cast<int16_t>(2 * loads.size());
-    p.Heading.NodeRecordCount = p.Heading.NodeCount;
-    p.Nodes.reset(p.Heading.NodeCount);
-    p.NodeRecords.reset(p.Heading.NodeCount);
+    p.change([&](Model& m) {
+        m.Heading.NodeCount = static_cast<int16_t>(2 * loads.size());
+        m.Heading.NodeRecordCount = m.Heading.NodeCount;
+        m.Nodes.reset(m.Heading.NodeCount);
+        m.NodeRecords.reset(m.Heading.NodeCount);
+    });
     for (std::size_t i = 0; i < loads.size(); ++i) {
         const auto n = static_cast<int16_t>(2 * i + 1);
-        p.Nodes[n] = NodeCoord{0, static_cast<float>(i + 1)};
-        p.Nodes[n + 1] = NodeCoord{4, static_cast<float>(i + 1)};
-        p.LineLoads[static_cast<long long>(i + 1)] = WallLineLoad{n, static_cast<int16_t>(n + 1), loads[i]};
+        p.change([&](Model& m) {
+            m.Nodes[n] = NodeCoord{0, static_cast<float>(i + 1)};
+            m.Nodes[n + 1] = NodeCoord{4, static_cast<float>(i + 1)};
+            m.LineLoads[static_cast<long long>(i + 1)] = WallLineLoad{n, static_cast<int16_t>(n + 1), loads[i]};
+        });
     }
     return p;
 }
@@ -83,7 +87,7 @@ TEST(PlotLineLoads, MoreThan255DistinctLoadsAreNoFailure) {
 
 TEST(PlotLineLoads, HorizontalWallBandHatchAndCentredLabel) {
     Project p = test::ProjectBuilder::Plan({{0, 2}, {4, 2}}, 0, 0, 4);
-    p.LineLoads[4] = WallLineLoad{1, 2, 0.75f};
+    p.change([&](Model& m) { m.LineLoads[4] = WallLineLoad{1, 2, 0.75f}; });
     // Loads 1..3 are empty rows at the origin, lighter than wall 4.
     RecordingSurface s = planSurface();
     ScriptedPrompt prompt;
@@ -106,7 +110,7 @@ TEST(PlotLineLoads, HorizontalWallBandHatchAndCentredLabel) {
 
 TEST(PlotLineLoads, VerticalWallLabelBesideItsMiddle) {
     Project p = test::ProjectBuilder::Plan({{1, 0}, {1, 4}}, 0, 0, 1);
-    p.LineLoads[1] = WallLineLoad{1, 2, 0.75f};
+    p.change([&](Model& m) { m.LineLoads[1] = WallLineLoad{1, 2, 0.75f}; });
     RecordingSurface s = planSurface();
     ScriptedPrompt prompt;
     PlotLineLoads(p, s, prompt);
@@ -119,7 +123,7 @@ TEST(PlotLineLoads, VerticalWallLabelBesideItsMiddle) {
 
 TEST(PlotLineLoads, SkewedWallHasNoText) {
     Project p = test::ProjectBuilder::Plan({{0, 0}, {3, 4}}, 0, 0, 1);
-    p.LineLoads[1] = WallLineLoad{1, 2, 1.0f};
+    p.change([&](Model& m) { m.LineLoads[1] = WallLineLoad{1, 2, 1.0f}; });
     RecordingSurface s = planSurface();
     ScriptedPrompt prompt;
     PlotLineLoads(p, s, prompt);
@@ -129,7 +133,7 @@ TEST(PlotLineLoads, SkewedWallHasNoText) {
 
 TEST(PlotLineLoads, NoWallLoadsStillOutlinesTheBeamsInBlack) {
     Project p = test::ProjectBuilder::Plan({{0, 0}, {4, 0}}, 0, 1, 0);
-    p.Beams[1] = test::OneSectionBeam(1, 2);
+    p.change([&](Model& m) { m.Beams[1] = test::OneSectionBeam(1, 2); });
     RecordingSurface s = planSurface();
     ScriptedPrompt prompt;
     PlotLineLoads(p, s, prompt);
@@ -142,8 +146,10 @@ TEST(PlotLineLoads, NoWallLoadsStillOutlinesTheBeamsInBlack) {
 
 TEST(PlotLineLoads, BeamOutlinesFollowTheWallsAndTheTextColourGoesBackToBlack) {
     Project p = test::ProjectBuilder::Plan({{0, 0}, {4, 0}}, 0, 1, 1);
-    p.Beams[1] = test::OneSectionBeam(1, 2);
-    p.LineLoads[1] = WallLineLoad{1, 2, 0.5f};
+    p.change([&](Model& m) {
+        m.Beams[1] = test::OneSectionBeam(1, 2);
+        m.LineLoads[1] = WallLineLoad{1, 2, 0.5f};
+    });
     RecordingSurface s = planSurface();
     ScriptedPrompt prompt;
     PlotLineLoads(p, s, prompt);

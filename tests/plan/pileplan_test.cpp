@@ -53,7 +53,7 @@ PileFootingResult cap(const char* name, int node, int piles, float L, float W, f
 
 // A published every-footing run of the given caps.
 void publish(Project& p, std::initializer_list<PileFootingResult> caps) {
-    PileCapRun& run = p.PileCaps;
+    PileCapRun& run = p.results().PileCaps;
     run.Grouped = false;
     run.ColumnCount = static_cast<int16_t>(caps.size());
     run.PileFootingColumns.reset(run.ColumnCount);
@@ -160,7 +160,7 @@ TEST(PilePlan, SquareCapsOfOneFourAndFivePiles) {
 
 TEST(PilePlan, GroupedColumnsEachShowTheirGroupsCapAtTheirOwnNode) {
     Project p = test::ProjectBuilder::Plan({{0, 0}, {6, 0}, {3, 4}});
-    PileCapRun& run = p.PileCaps;
+    PileCapRun& run = p.results().PileCaps;
     run.Grouped = true;
     run.ColumnCount = 3;
     run.PileGroupCount = 2;
@@ -213,14 +213,14 @@ TEST(PilePlan, FootingViewDrawsTheCapsOnlyWithFootingsOnPiles) {
     view.PlanView = PlanViewKind::Footing;
     ScriptedPrompt prompt;
     for (FootingType kind : {FootingType::PileCap, FootingType::Spread}) {
-        p.FootingKind = kind;
+        p.session().FootingKind = kind;
         RecordingSurface s = planSurface();
         RedrawPlan(p, view, s, prompt);
         EXPECT_EQ(s.texts().size(), kind == FootingType::PileCap ? 1u : 0u);
     }
     // No published run: no caps.
-    p.FootingKind = FootingType::PileCap;
-    p.PileCaps = PileCapRun{};
+    p.session().FootingKind = FootingType::PileCap;
+    p.results().PileCaps = PileCapRun{};
     RecordingSurface s = planSurface();
     RedrawPlan(p, view, s, prompt);
     EXPECT_TRUE(s.texts().empty());

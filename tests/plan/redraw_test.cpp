@@ -29,7 +29,7 @@ std::vector<Seg> lines(const RecordingSurface& s) {
 class Redraw : public ::testing::Test {
 protected:
     Redraw() {
-        SetDefaultData(project);
+        project.change([](Model& m) { SetDefaultData(m); });
         view = StartUpViewState();
     }
     Project project;
@@ -121,7 +121,7 @@ TEST_F(Redraw, FootingViewDrawsNothingYetBeyondTheGrid) {
     RecordingSurface none;
     RedrawPlan(project, view, none, prompt);
     view.PlanView = PlanViewKind::Footing;
-    project.FootingKind = FootingType::Spread;
+    project.session().FootingKind = FootingType::Spread;
     RedrawPlan(project, view, surface, prompt);
     EXPECT_EQ(surface.primitives().size(), none.primitives().size());
 }
@@ -138,7 +138,7 @@ TEST_F(Redraw, ALayerThatThrowsShowsItsOwnMessageAndTheNextLayerDraws) {
     RedrawPlan(project, view, s, prompt);
     EXPECT_EQ(prompt.messages(), std::vector<std::string>{kMsgPlotNodes});
     // The status layer after it drew every node's square.
-    EXPECT_EQ(s.of(Primitive::Box).size(), 1u + project.Heading.NodeCount);
+    EXPECT_EQ(s.of(Primitive::Box).size(), 1u + project.model().Heading.NodeCount);
 }
 
 TEST_F(Redraw, WhatEscapesALayerIsReportedOnce) {

@@ -33,9 +33,11 @@ struct Picking {
     int redraws = 0;
     explicit Picking(Project project) : p(std::move(project)) {
         // Old corners 9 everywhere, to see which slabs are written.
-        for (int i = 1; i <= p.Heading.SlabCount; ++i) p.Slabs[i] = SlabRecord{9, 9, 9, 9, 0.5f, 0.2f, 0.1f, 1};
+        p.change([&](Model& m) {
+            for (int i = 1; i <= m.Heading.SlabCount; ++i) m.Slabs[i] = SlabRecord{9, 9, 9, 9, 0.5f, 0.2f, 0.1f, 1};
+        });
         v.SlabPickMode = true;
-        v.SlabPickCount = p.Heading.SlabCount;
+        v.SlabPickCount = p.model().Heading.SlabCount;
     }
     bool press(float x, float y) {
         return SlabPickMouseDown(p, v, pick, prompt, s, [this] { ++redraws; }, x, y);
@@ -111,10 +113,10 @@ TEST(SlabPickMouseDown, YesTakesTheCornersOfEachSlabInTurnThenSaysAllArePicked) 
     Picking t(grid(2));
     t.prompt.messageAnswers = {MsgResult::Yes, MsgResult::Yes};
     EXPECT_FALSE(t.press(2, 2.5f));
-    EXPECT_EQ(corners(t.p.Slabs[1]), (Corners{1, 2, 5, 4}));
-    EXPECT_EQ(t.p.Slabs[1].AddDeadLoad, 0.5f);  // nothing else of the slab changes
+    EXPECT_EQ(corners(t.p.model().Slabs[1]), (Corners{1, 2, 5, 4}));
+    EXPECT_EQ(t.p.model().Slabs[1].AddDeadLoad, 0.5f);  // nothing else of the slab changes
     EXPECT_TRUE(t.press(6, 1));
-    EXPECT_EQ(corners(t.p.Slabs[2]), (Corners{2, 3, 6, 5}));
+    EXPECT_EQ(corners(t.p.model().Slabs[2]), (Corners{2, 3, 6, 5}));
     ASSERT_EQ(t.prompt.asked.size(), 3u);
     EXPECT_EQ(t.prompt.asked[0].text, kAskSlabPick);
     EXPECT_EQ(t.prompt.asked[0].title, "จุดเชื่อมต่อของแผ่นพื้นที่ 1");
@@ -138,7 +140,7 @@ TEST(SlabPickMouseDown, NoAsksEachCornerAndRefusesNumbersOutsideThePlan) {
     t.prompt.messageAnswers = {MsgResult::No};
     t.prompt.inputAnswers = {"0", "99", "2.5", "3.5", "", "abc", "6", "5"};
     EXPECT_FALSE(t.press(2, 2.5f));
-    EXPECT_EQ(corners(t.p.Slabs[1]), (Corners{2, 4, 6, 5}));
+    EXPECT_EQ(corners(t.p.model().Slabs[1]), (Corners{2, 4, 6, 5}));
     EXPECT_EQ(corners(t.pick), (Corners{2, 4, 6, 5}));
     std::vector<std::tuple<std::string, std::string, std::string>> inputs;  // prompt, title, default
     int refusals = 0;
@@ -178,8 +180,8 @@ TEST(SlabPickMouseDown, CancelAtSlabTwoKeepsSlabOneAndTheRestAsTheyWere) {
     t.prompt.messageAnswers = {MsgResult::Yes, MsgResult::Cancel};
     EXPECT_FALSE(t.press(2, 2.5f));
     EXPECT_TRUE(t.press(6, 1));  // the editor is shown again
-    EXPECT_EQ(corners(t.p.Slabs[1]), (Corners{1, 2, 5, 4}));
-    for (int i = 2; i <= 5; ++i) EXPECT_EQ(corners(t.p.Slabs[i]), (Corners{9, 9, 9, 9}));
+    EXPECT_EQ(corners(t.p.model().Slabs[1]), (Corners{1, 2, 5, 4}));
+    for (int i = 2; i <= 5; ++i) EXPECT_EQ(corners(t.p.model().Slabs[i]), (Corners{9, 9, 9, 9}));
     EXPECT_FALSE(t.v.SlabPickMode);
     EXPECT_EQ(t.pick.SlabPickIndex, 0);
     EXPECT_EQ(t.redraws, 2);
@@ -191,7 +193,7 @@ TEST(SlabPickMouseDown, CancellingACornersBoxAbandonsThatSlabAndStops) {
     t.prompt.messageAnswers = {MsgResult::No};
     t.prompt.inputAnswers = {"1", "2", std::nullopt};
     EXPECT_TRUE(t.press(2, 2.5f));
-    EXPECT_EQ(corners(t.p.Slabs[1]), (Corners{9, 9, 9, 9}));
+    EXPECT_EQ(corners(t.p.model().Slabs[1]), (Corners{9, 9, 9, 9}));
     EXPECT_FALSE(t.v.SlabPickMode);
     EXPECT_EQ(t.pick.SlabPickIndex, 0);
     EXPECT_EQ(t.prompt.asked.size(), 4u);  // the question and three boxes, nothing more
@@ -202,8 +204,10 @@ TEST(SlabPickMouseDown, PickingEndsWhenTheIndexPassesTheSlabsThereAre) {
     Picking t(grid(4));
     t.prompt.messageAnswers = {MsgResult::Yes, MsgResult::Yes};
     EXPECT_FALSE(t.press(2, 2.5f));
-    t.p.Heading.SlabCount = 2;
-    t.p.Slabs.resize(2);
+    t.p.change([&](Model& m) {
+        m.Heading.SlabCount = 2;
+        m.Slabs.resize(2);
+    });
     EXPECT_TRUE(t.press(6, 1));
     EXPECT_EQ(t.prompt.asked.back().text, kMsgSlabPickDone);
     EXPECT_FALSE(t.v.SlabPickMode);
@@ -213,8 +217,10 @@ TEST(SlabPickMouseDown, PickingEndsWhenTheIndexPassesTheSlabsThereAre) {
     for (int16_t slabs : {0, 1}) {
         Picking u(grid(3));
         u.pick.SlabPickIndex = 1;
-        u.p.Heading.SlabCount = slabs;
-        u.p.Slabs.resize(slabs);
+        u.p.change([&](Model& m) {
+            m.Heading.SlabCount = slabs;
+            m.Slabs.resize(slabs);
+        });
         EXPECT_TRUE(u.press(2, 2.5f));
         EXPECT_TRUE(u.prompt.asked.empty());
         EXPECT_FALSE(u.v.SlabPickMode);

@@ -16,8 +16,8 @@ Project TwoNodes() { return test::ProjectBuilder::Plan({{0, 0}, {4, 0}}); }
 // One footing of 2.0 m at node 1, placed at (3, 4).
 Project OneFootingAt34(bool grouped) {
     Project p = TwoNodes();
-    p.Nodes[1] = {3.0f, 4.0f};
-    SpreadFootingDesign& d = p.SpreadFootings;
+    p.change([&](Model& m) { m.Nodes[1] = {3.0f, 4.0f}; });
+    SpreadFootingDesign& d = p.results().SpreadFootings;
     d.Grouped = grouped;
     d.ColumnCount = 1;
     d.FootingGroupCount = 1;
@@ -72,7 +72,7 @@ TEST(PlotGroundFooting, ColumnsOfOneGroupShowTheGroupsFooting) {
     // columns in group F1 of 2.5 m, one footing record for the group and the second
     // record empty. Drawn from the footing records, the plan would show one footing.
     Project p = TwoNodes();
-    SpreadFootingDesign& d = p.SpreadFootings;
+    SpreadFootingDesign& d = p.results().SpreadFootings;
     d.Grouped = true;
     d.ColumnCount = 2;
     d.FootingGroupCount = 1;
@@ -102,15 +102,15 @@ TEST(PlotGroundFooting, NothingWithoutADesignAndNoRowOffTheNodeTable) {
 
     // The node table has shrunk since the design: that row is skipped, the others drawn.
     Project p = OneFootingAt34(false);
-    p.SpreadFootings.ColumnCount = 2;
-    p.SpreadFootings.GroundFootingColumns.resize(2);
-    p.SpreadFootings.GroundFootingResults.resize(2);
-    p.SpreadFootings.GroundFootingResults[2] = p.SpreadFootings.GroundFootingResults[1];
-    p.SpreadFootings.GroundFootingResults[1].Node = 7;
+    p.results().SpreadFootings.ColumnCount = 2;
+    p.results().SpreadFootings.GroundFootingColumns.resize(2);
+    p.results().SpreadFootings.GroundFootingResults.resize(2);
+    p.results().SpreadFootings.GroundFootingResults[2] = p.results().SpreadFootings.GroundFootingResults[1];
+    p.results().SpreadFootings.GroundFootingResults[1].Node = 7;
     PlotGroundFooting(p, s);
     EXPECT_EQ(s.of(Primitive::Box).size(), 1u);
     // A design whose row count exceeds its tables draws the rows it has.
-    p.SpreadFootings.ColumnCount = 9;
+    p.results().SpreadFootings.ColumnCount = 9;
     s.reset();
     PlotGroundFooting(p, s);
     EXPECT_EQ(s.of(Primitive::Box).size(), 1u);

@@ -32,9 +32,11 @@ INSTANTIATE_TEST_SUITE_P(
 class Frame : public ::testing::Test {
 protected:
     Frame() {
-        p.Heading.ProjectName = fixedText("บ้าน", 80);
-        p.Heading.EngineerName = fixedText("สมชาย", 40);
-        p.Heading.FloorName = fixedText("ชั้น 2", 40);
+        p.change([&](Model& m) {
+            m.Heading.ProjectName = fixedText("บ้าน", 80);
+            m.Heading.EngineerName = fixedText("สมชาย", 40);
+            m.Heading.FloorName = fixedText("ชั้น 2", 40);
+        });
         target.begin("frame");
     }
     Page page() const { return target.currentPage(); }
@@ -81,9 +83,9 @@ TEST_F(Frame, HeaderBlockAndTitle) {
     ASSERT_EQ(rules.size(), 2u);
     EXPECT_NEAR(rules[1], 4.19333, 1e-4);
     // The values follow their labels as stored, trailing blanks included.
-    const Primitive project = textOn(pg, p.Heading.ProjectName);
+    const Primitive project = textOn(pg, p.model().Heading.ProjectName);
     EXPECT_NEAR(project.x1, 14 * charCm(16), 1e-9);
-    EXPECT_NEAR(textOn(pg, p.Heading.FloorName).x1, 14 + 10 * charCm(16), 1e-9);
+    EXPECT_NEAR(textOn(pg, p.model().Heading.FloorName).x1, 14 + 10 * charCm(16), 1e-9);
     // Under the title one empty 16-pt line; 16 pt regular from there.
     EXPECT_NEAR(out.y(), 4.75778 + lineCm(20) + lineCm(16), 1e-4);
     EXPECT_EQ(out.x(), 0);
@@ -100,14 +102,15 @@ TEST_F(Frame, HeaderBeforeTheFirstSavePrintsAnEmptyFileField) {
     std::vector<std::string> firstLine;
     for (const Primitive& t : textsOf(pg))
         if (std::abs(t.y1 - 3.06444) < 1e-4) firstLine.push_back(t.text);
-    EXPECT_EQ(firstLine, (std::vector<std::string>{"ชื่อโครงการ : ", p.Heading.ProjectName, "DORVEK-RC", "แฟ้ม : "}));
+    EXPECT_EQ(firstLine,
+              (std::vector<std::string>{"ชื่อโครงการ : ", p.model().Heading.ProjectName, "DORVEK-RC", "แฟ้ม : "}));
 }
 
 TEST_F(Frame, LongEngineerNameRunsOnUnderTheVersion) {
-    p.Heading.EngineerName = fixedText("วิศวกรผู้ออกแบบโครงสร้างอาคารพักอาศัยสองชั้นคนที่หนึ่ง", 40);
+    p.change([&](Model& m) { m.Heading.EngineerName = fixedText("วิศวกรผู้ออกแบบโครงสร้างอาคารพักอาศัยสองชั้นคนที่หนึ่ง", 40); });
     ReportContext r{out, p, ""};
     PrintPageHeader(r);
-    const Primitive name = textOn(page(), p.Heading.EngineerName);
+    const Primitive name = textOn(page(), p.model().Heading.EngineerName);
     EXPECT_EQ(cp874Length(name.text), 40);
     const Primitive version = textOn(page(), "version  1.0");
     EXPECT_GT(name.x1 + 40 * charCm(16), version.x1);

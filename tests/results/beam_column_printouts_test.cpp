@@ -14,16 +14,18 @@ using namespace dorvek::test;
 
 TEST(BeamResultsPrintout, TheBeamLinesAsEnteredAfterARun) {
     Project p;
-    p.Heading.BeamCount = 25;
-    AllocateModelTables(p);
+    p.change([&](Model& m) { m.Heading.BeamCount = 25; });
+    p.change([](Model& m) { AllocateModelTables(m); });
     for (int i = 1; i <= 25; ++i) {
-        p.Beams[i].SectionCount = 1;
-        p.Beams[i].Node[0] = static_cast<int16_t>(i);
-        p.Beams[i].Node[1] = static_cast<int16_t>(i + 1);
-        p.Beams[i].SecType[1] = 1;
+        p.change([&](Model& m) {
+            m.Beams[i].SectionCount = 1;
+            m.Beams[i].Node[0] = static_cast<int16_t>(i);
+            m.Beams[i].Node[1] = static_cast<int16_t>(i + 1);
+            m.Beams[i].SecType[1] = 1;
+        });
     }
     EXPECT_EQ(printOn(ReportId::BeamResults, p).result.status, PrintJobResult::NoResults);
-    p.ResultsValid = true;
+    p.results().ResultsValid = true;
     const PrintedJob results = printOn(ReportId::BeamResults, p);
     const PrintedJob input = printOn(ReportId::Beams, p);
     ASSERT_EQ(results.pages.size(), 2u);
@@ -44,20 +46,24 @@ TEST(BeamResultsPrintout, TheBeamLinesAsEnteredAfterARun) {
 // has a section of another shape.
 Project columnModel(int n, int kind) {
     Project p;
-    p.ResultsValid = true;
-    p.Parameters.ColMainType = static_cast<uint8_t>(kind);
-    p.Heading.NodeCount = p.Heading.NodeRecordCount = static_cast<int16_t>(std::max(n, 1));
-    p.Heading.ColSecTypeCount = 2;
-    AllocateModelTables(p);
-    p.ColumnSectionTypes[1] = {0.2f, 0.25f, 0, 0, 0, 0.025f};
-    p.ColumnSectionTypes[2] = {0.3f, 0.3f, 0, 0, 1, 0.025f};
+    p.change([&](Model& m) {
+        m.Parameters.ColMainType = static_cast<uint8_t>(kind);
+        m.Heading.NodeCount = m.Heading.NodeRecordCount = static_cast<int16_t>(std::max(n, 1));
+        m.Heading.ColSecTypeCount = 2;
+        AllocateModelTables(m);
+        m.ColumnSectionTypes[1] = {0.2f, 0.25f, 0, 0, 0, 0.025f};
+        m.ColumnSectionTypes[2] = {0.3f, 0.3f, 0, 0, 1, 0.025f};
+        for (int i = 1; i <= n; ++i) {
+            m.NodeRecords[i].Status = 1;
+            m.NodeRecords[i].ColSecType = i == 2 ? 2 : 1;
+        }
+    });
+    p.results().ResultsValid = true;
     DesignTables& r = p.results();
     r.ColumnCount = static_cast<int16_t>(n);
     r.ColumnLoads.reset(n);
     r.ColumnResults.reset(n);
     for (int i = 1; i <= n; ++i) {
-        p.NodeRecords[i].Status = 1;
-        p.NodeRecords[i].ColSecType = i == 2 ? 2 : 1;
         r.ColumnLoads[i] = {static_cast<int16_t>(i), static_cast<float>(i) + 0.3124f};
         ColumnDesignResult& c = r.ColumnResults[i];
         c.Node = static_cast<int16_t>(i);
@@ -87,9 +93,9 @@ struct KindCase {
 class ColumnRows : public ::testing::TestWithParam<KindCase> {};
 TEST_P(ColumnRows, MainBarAndTieRowsOfTheKind) {
     Project p = columnModel(2, GetParam().kind);
-    p.Formats = everyPattern("0");  // as the windows may have left them
+    p.session().Formats = everyPattern("0");  // as the windows may have left them
     const PrintedJob job = printOn(ReportId::ColumnResults, p);
-    EXPECT_EQ(p.Formats, everyPattern("0"));
+    EXPECT_EQ(p.session().Formats, everyPattern("0"));
     ASSERT_EQ(job.result.status, PrintJobResult::Printed);
     ASSERT_EQ(job.pages.size(), 1u);
     const Page& page = job.pages[0];
@@ -193,11 +199,12 @@ INSTANTIATE_TEST_SUITE_P(
                         {true, false, false}, {false, true, true}}),
     [](const auto& row) { return std::string(row.param.name); });
 
-// An editor closed by its frame keeps its edits and the results: a section type that no
-// longer fits its table prints no section, and the printout goes on.
+// A section type that does not fit its table beside valid results (whatever left it so)
+// prints no section, and the printout goes on.
 TEST(ColumnResultsPrintout, ASectionOutsideItsTablePrintsNone) {
     Project p = columnModel(2, 1);
-    p.NodeRecords[1].ColSecType = 7;
+    p.change([&](Model& m) { m.NodeRecords[1].ColSecType = 7; });
+    p.results().ResultsValid = true;
     const PrintedJob job = printOn(ReportId::ColumnResults, p);
     ASSERT_EQ(job.result.status, PrintJobResult::Printed);
     const auto column1 = linesNumbered(job.pages.at(0), 1);

@@ -43,7 +43,7 @@ TEST(BeamDiagramRedraw, TheLineShownIsHeldInTheLineCount) {
 
 TEST(BeamDiagramRedraw, WithoutBeamLinesOnlyTheBandLabels) {
     Project p = test::DiagramProject({test::HandWorkedSpan()});
-    p.Heading.BeamCount = 0;
+    p.change([&](Model& m) { m.Heading.BeamCount = 0; });
     RecordingSurface s(468, 644);
     EXPECT_EQ(RedrawBeamDiagrams(s, p, 1, 468, 644), 1);
     EXPECT_EQ(Texts(s), (std::vector<std::string>{"FBD ", "SFD  (T)", "BMD  (T-m)"}));
@@ -57,7 +57,7 @@ struct BrokenCase {
     std::function<void(Project&)> breakIt;
 };
 const BrokenCase kBroken[] = {
-    {"ResultsNotValid", [](Project& p) { p.ResultsValid = false; }},
+    {"ResultsNotValid", [](Project& p) { p.results().ResultsValid = false; }},
     {"SupportNotOnTheLine", [](Project& p) { p.results().BeamReactions[2].SupportNode[2] = 1; }},
     {"LastSupportNotFoundForTheRightOverhang",
      [](Project& p) {
@@ -92,7 +92,7 @@ TEST_P(BeamDiagramUnreadable, GetsTheNoticeAndNothingIsReadPastTheLine) {
     // The notice stands in the free-body band, at the left of the band, in 8 points.
     EXPECT_EQ(s.of(Primitive::Text).back().x1, 23);
     EXPECT_EQ(s.of(Primitive::Text).back().font.points, 8);
-    if (!p.ResultsValid) return;
+    if (!p.results().ResultsValid) return;
     // The first line is still shown whole.
     RedrawBeamDiagrams(s, p, 1, 468, 644);
     EXPECT_EQ(s.of(Primitive::Polyline).size(), 2u);

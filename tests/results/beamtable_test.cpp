@@ -100,7 +100,7 @@ TEST(FillBeamResults, WhatCannotBeShownLeavesTheGridAsItWas) {
     Project p = ThreeBeamLines();
     EXPECT_TRUE(refused(p, 0));
     EXPECT_TRUE(refused(p, 4));
-    p.ResultsValid = false;
+    p.results().ResultsValid = false;
     EXPECT_TRUE(refused(p, 1));
     p = ThreeBeamLines();
     p.results().BeamDesignResults.resize(2);
@@ -115,7 +115,8 @@ TEST(FillBeamResults, WhatCannotBeShownLeavesTheGridAsItWas) {
 
 TEST(FillBeamResults, ASectionTypeOutsideItsTableLeavesTheSizeEmpty) {
     Project p = ThreeBeamLines();
-    p.Beams[1].SecType[1] = 2;
+    p.change([&](Model& m) { m.Beams[1].SecType[1] = 2; });
+    p.results().ResultsValid = true;  // whatever left it so, the table copes
     Grid g = BeamResultsGrid();
     std::string type;
     ASSERT_TRUE(FillBeamResults(p, 1, g, type));
@@ -129,7 +130,7 @@ TEST(BeamTableTexts, CaptionAndMainBars) {
     const std::pair<uint8_t, const char*> cases[] = {
         {kBarRB, "เหล็กเสริมหลักใช้ชนิด RB"}, {kBarDB, "เหล็กเสริมหลักใช้ชนิด DB"}, {0, "Main Beam"}};
     for (const auto& [kind, text] : cases) {
-        p.Parameters.BeamMainType = kind;
+        p.change([&](Model& m) { m.Parameters.BeamMainType = kind; });
         EXPECT_EQ(BeamMainBarText(p), text);
     }
 }

@@ -17,15 +17,17 @@ using Row = std::vector<std::string>;
 // of 9 mm (element e + 6) 0.2e m.
 Project twoColumns(uint8_t kind) {
     Project p;
-    p.Parameters.ColMainType = kind;
-    p.Heading.NodeRecordCount = 3;
-    p.NodeRecords.reset(3);
-    p.NodeRecords[3].ColSecType = 1;
-    p.NodeRecords[2].ColSecType = 2;
-    p.Heading.ColSecTypeCount = 2;
-    p.ColumnSectionTypes.reset(2);
-    p.ColumnSectionTypes[1] = {0.25f, 0.30f, 0, 0, 0, 0.03f};
-    p.ColumnSectionTypes[2] = {0.40f, 0.40f, 0, 0, 1, 0.03f};
+    p.change([&](Model& m) {
+        m.Parameters.ColMainType = kind;
+        m.Heading.NodeRecordCount = 3;
+        m.NodeRecords.reset(3);
+        m.NodeRecords[3].ColSecType = 1;
+        m.NodeRecords[2].ColSecType = 2;
+        m.Heading.ColSecTypeCount = 2;
+        m.ColumnSectionTypes.reset(2);
+        m.ColumnSectionTypes[1] = {0.25f, 0.30f, 0, 0, 0, 0.03f};
+        m.ColumnSectionTypes[2] = {0.40f, 0.40f, 0, 0, 1, 0.03f};
+    });
     DesignTables& t = p.results();
     t.ColumnCount = 2;
     t.ColumnLoads.reset(2);
@@ -44,7 +46,7 @@ Project twoColumns(uint8_t kind) {
     }
     t.ColumnResults[1].BarCount[1] = 8;
     t.ColumnResults[1].Pg[1] = 0.0157f;
-    p.ResultsValid = true;
+    p.results().ResultsValid = true;
     return p;
 }
 
@@ -106,9 +108,9 @@ TEST(ColumnResultTables, ASectionOfAnotherShapeLeavesItsCellEmpty) {
 // section type that no longer fits its table names no section.
 TEST(ColumnResultTables, ASectionOutsideItsTableLeavesItsCellEmpty) {
     Project p = twoColumns(kBarRB);
-    p.NodeRecords[3].ColSecType = 5;
+    p.change([&](Model& m) { m.NodeRecords[3].ColSecType = 5; });
     EXPECT_EQ(ColumnResultTables(p).MainBars.text(1, 2), "");
-    p.NodeRecords.reset(2);
+    p.change([&](Model& m) { m.NodeRecords.reset(2); });
     EXPECT_EQ(ColumnResultTables(p).MainBars.text(1, 2), "");
 }
 

@@ -87,7 +87,7 @@ inline Project DiagramProject(const std::vector<FixtureLine>& lines) {
         fill(a.VRight, l.vRight, last);
         a.Analysed = true;
     }
-    p.ResultsValid = true;
+    p.results().ResultsValid = true;
     return p;
 }
 

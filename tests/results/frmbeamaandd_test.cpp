@@ -149,7 +149,7 @@ TEST_F(BeamWindow, MaximisedItNeitherRedrawsNorMovesTheButtons) {
 
 TEST_F(BeamWindow, AModelChangeRedrawsAtOnce) {
     const int redraws = w.redrawCount();
-    MarkModelChanged(p);
+    p.change([](Model&) {});
     EXPECT_EQ(w.redrawCount(), redraws + 1);
     EXPECT_TRUE(prompt.asked.empty());  // the notice is drawn, never shown in a box
 }
@@ -157,9 +157,9 @@ TEST_F(BeamWindow, AModelChangeRedrawsAtOnce) {
 TEST_F(BeamWindow, ClearedResultsKeepTheLineForTheNextCompletedRun) {
     w.cmdNext->click();
     w.cmdNext->click();
-    MarkModelChanged(p);  // an accepted edit: the notice, no box
+    p.change([](Model&) {});  // an accepted edit: the notice, no box
     EXPECT_EQ(w.CurrentBeam(), 3);
-    p.ResultsValid = true;  // the next completed run
+    p.results().ResultsValid = true;  // the next completed run
     w.Form_Activate();
     EXPECT_EQ(w.CurrentBeam(), 3);
     EXPECT_TRUE(prompt.asked.empty());
@@ -168,7 +168,7 @@ TEST_F(BeamWindow, ClearedResultsKeepTheLineForTheNextCompletedRun) {
 TEST_F(BeamWindow, FewerLinesBringTheLineShownBackIntoTheCount) {
     for (int k = 0; k < 3; ++k) w.cmdNext->click();
     ASSERT_EQ(w.CurrentBeam(), 4);
-    p.Heading.BeamCount = 2;
+    p.change([&](Model& m) { m.Heading.BeamCount = 2; });
     w.Form_Activate();
     EXPECT_EQ(w.CurrentBeam(), 2);
     w.cmdNext->click();

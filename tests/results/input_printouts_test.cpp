@@ -19,20 +19,22 @@ const double kRow1 = kTableTop + lineCm(16);
 // A model with `n` records in every input table, record 1 filled.
 Project inputModel(int n) {
     Project p;
-    p.Heading.ProjectName = fixedText("บ้าน", kProjectNameLength);
-    p.Heading.NodeCount = p.Heading.SlabCount = p.Heading.BeamCount = p.Heading.LineLoadCount =
-        p.Heading.NodeRecordCount = static_cast<int16_t>(n);
-    p.Heading.BeamSecTypeCount = p.Heading.ColSecTypeCount = 1;
-    AllocateModelTables(p);
-    if (n == 0) return p;
-    p.Nodes[1] = {12.5f, 0};
-    p.Slabs[1] = {1, 2, 5, 4, 0.1f, 0.2f, 0.12f, 0};
-    p.Beams[1].SectionCount = 1;
-    p.Beams[1].Node[0] = 3;
-    p.Beams[1].Node[1] = 7;
-    p.Beams[1].SecType[1] = 2;
-    p.LineLoads[1] = {4, 9, 1.2f};
-    p.NodeRecords[1] = {2.5f, 7, 2.5f, 1, 2};
+    p.change([&](Model& m) {
+        m.Heading.ProjectName = fixedText("บ้าน", kProjectNameLength);
+        m.Heading.NodeCount = m.Heading.SlabCount = m.Heading.BeamCount = m.Heading.LineLoadCount =
+            m.Heading.NodeRecordCount = static_cast<int16_t>(n);
+        m.Heading.BeamSecTypeCount = m.Heading.ColSecTypeCount = 1;
+        AllocateModelTables(m);
+        if (n == 0) return;
+        m.Nodes[1] = {12.5f, 0};
+        m.Slabs[1] = {1, 2, 5, 4, 0.1f, 0.2f, 0.12f, 0};
+        m.Beams[1].SectionCount = 1;
+        m.Beams[1].Node[0] = 3;
+        m.Beams[1].Node[1] = 7;
+        m.Beams[1].SecType[1] = 2;
+        m.LineLoads[1] = {4, 9, 1.2f};
+        m.NodeRecords[1] = {2.5f, 7, 2.5f, 1, 2};
+    });
     return p;
 }
 
@@ -44,9 +46,9 @@ struct RowCase {
 class InputRow : public ::testing::TestWithParam<RowCase> {};
 TEST_P(InputRow, NumberThenValuesAtTheirPositions) {
     Project p = inputModel(1);
-    p.Formats = everyPattern("0");  // as the windows may have left them
+    p.session().Formats = everyPattern("0");  // as the windows may have left them
     const PrintedJob job = printOn(GetParam().report, p);
-    EXPECT_EQ(p.Formats, everyPattern("0"));
+    EXPECT_EQ(p.session().Formats, everyPattern("0"));
     ASSERT_EQ(job.result.status, PrintJobResult::Printed);
     ASSERT_EQ(job.pages.size(), 1u);
     expectLine(lineAt(job.pages[0], kRow1), GetParam().row1, GetParam().name);

@@ -13,10 +13,12 @@ using namespace dorvek::test;
 
 Project constants() {
     Project p;
-    p.ResultsValid = true;
-    p.Parameters.fcu = 240;
-    p.Parameters.fyRB = 2400;
-    p.Parameters.fyDB = 4000;
+    p.change([&](Model& m) {
+        m.Parameters.fcu = 240;
+        m.Parameters.fyRB = 2400;
+        m.Parameters.fyDB = 4000;
+    });
+    p.results().ResultsValid = true;
     DesignParameters& d = p.results().Design;
     d.fc = 108;
     d.n = 8.710094f;
@@ -41,7 +43,7 @@ struct Item {
 
 TEST(ParameterPrintout, OnePageOfConstantsAtTheirPlaces) {
     Project p = constants();
-    p.Formats = everyPattern("0");  // as the windows may have left them
+    p.session().Formats = everyPattern("0");  // as the windows may have left them
     const PrintedJob job = printOn(ReportId::Parameters, p);
     ASSERT_EQ(job.result.status, PrintJobResult::Printed);
     ASSERT_EQ(job.pages.size(), 1u);
@@ -73,12 +75,12 @@ TEST(ParameterPrintout, OnePageOfConstantsAtTheirPlaces) {
     const std::vector<std::pair<double, int>> expected = {{14, 1},  {14, 2},  {9.5, 6},  {17.5, 6},  {9.5, 7},
                                                           {17.5, 7}, {9.5, 10}, {17.5, 10}, {15.5, 12}, {15.5, 13}};
     EXPECT_EQ(units, expected);
-    EXPECT_EQ(p.Formats, everyPattern("0"));
+    EXPECT_EQ(p.session().Formats, everyPattern("0"));
 }
 
 TEST(ParameterPrintout, NothingWithoutARun) {
     Project p = constants();
-    p.ResultsValid = false;
+    p.results().ResultsValid = false;
     RecordingPrintTarget target;
     const PrintedJob job = printOn(target, ReportId::Parameters, p);
     EXPECT_EQ(job.result.status, PrintJobResult::NoResults);

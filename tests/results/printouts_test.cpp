@@ -17,10 +17,12 @@ using State = RecordingPrintTarget::JobState;
 
 Project smallProject(bool results) {
     Project p;
-    p.ResultsValid = results;
-    p.Heading.ProjectName = fixedText("บ้าน 2 ชั้น", kProjectNameLength);
-    p.Heading.NodeCount = p.Heading.NodeRecordCount = 30;
-    AllocateModelTables(p);
+    p.change([](Model& m) {
+        m.Heading.ProjectName = fixedText("บ้าน 2 ชั้น", kProjectNameLength);
+        m.Heading.NodeCount = m.Heading.NodeRecordCount = 30;
+        AllocateModelTables(m);
+    });
+    p.results().ResultsValid = results;
     p.results().SlabResults.reset(0);
     return p;
 }
@@ -179,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(
 // of incomplete data rather than reading outside the table.
 TEST(PrintFromMenu, DataBeyondItsTableCancelsTheJob) {
     Project p = smallProject(true);
-    p.Heading.NodeCount = 40;  // the table holds 30
+    p.change([&](Model& m) { m.Heading.NodeCount = 40; });  // the table holds 30
     RecordingPrintTarget target;
     ScriptedPrompt prompt;
     PrintFromMenu({ReportId::Nodes}, p, "", "", target, prompt);
@@ -223,7 +225,7 @@ struct PdfNameCase {
 class PdfName : public ::testing::TestWithParam<PdfNameCase> {};
 TEST_P(PdfName, ProjectThenPrintout) {
     Project p;
-    p.Heading.ProjectName = fixedText(GetParam().project, kProjectNameLength);
+    p.change([&](Model& m) { m.Heading.ProjectName = fixedText(GetParam().project, kProjectNameLength); });
     EXPECT_EQ(PrintoutPdfPath("/docs", p, GetParam().hcd, ReportPrintout(ReportId::SlabResults)),
               std::string("/docs/") + GetParam().file);
 }

@@ -42,17 +42,21 @@ inline void ExpectSelectAsked(const ScriptedPrompt& prompt, const char* text, co
 // sq.cm and spacings 0.101 ... 0.106 m, stored elements 1..6.
 inline Project SlabResultsProject(const std::vector<uint8_t>& kinds) {
     Project p;
-    p.Heading.SlabCount = static_cast<int16_t>(kinds.size());
-    p.Slabs.reset(p.Heading.SlabCount);
-    p.results().SlabResults.reset(p.Heading.SlabCount);
-    p.Parameters.SlabMainType = kBarRB;
-    p.Parameters.SlabMainDia = 9;
-    p.Parameters.Cover = 0.025f;
-    for (int i = 1; i <= p.Heading.SlabCount; ++i) {
-        p.Slabs[i].SlabKind = kinds[static_cast<std::size_t>(i) - 1];
+    p.change([&](Model& m) {
+        m.Heading.SlabCount = static_cast<int16_t>(kinds.size());
+        m.Slabs.reset(m.Heading.SlabCount);
+    });
+    p.results().SlabResults.reset(p.model().Heading.SlabCount);
+    p.change([&](Model& m) {
+        m.Parameters.SlabMainType = kBarRB;
+        m.Parameters.SlabMainDia = 9;
+        m.Parameters.Cover = 0.025f;
+    });
+    for (int i = 1; i <= p.model().Heading.SlabCount; ++i) {
+        p.change([&](Model& m) { m.Slabs[i].SlabKind = kinds[static_cast<std::size_t>(i) - 1]; });
         SlabResult& r = p.results().SlabResults[i];
         r.Load = 0.838f;
-        if (p.Slabs[i].SlabKind != kSlabCastInPlace) continue;
+        if (p.model().Slabs[i].SlabKind != kSlabCastInPlace) continue;
         r.LengthX = 4;
         r.LengthY = 5;
         r.Thickness = 0.12f;
@@ -63,7 +67,7 @@ inline Project SlabResultsProject(const std::vector<uint8_t>& kinds) {
             r.Spacing[e] = 0.1f + 0.001f * static_cast<float>(e);
         }
     }
-    p.ResultsValid = true;
+    p.results().ResultsValid = true;
     return p;
 }
 
@@ -115,19 +119,21 @@ inline void SetBeamResults(Project& p, int beam, int spans, bool left, bool righ
 // right overhang. Results valid.
 inline Project ThreeBeamLines() {
     Project p;
-    p.Parameters.BeamMainType = kBarRB;
-    p.Heading.BeamCount = 3;
-    p.Beams.reset(3);
-    p.Heading.BeamSecTypeCount = 1;
-    p.BeamSectionTypes.reset(1);
-    p.BeamSectionTypes[1] = {0.20f, 0.40f, 0.03f, 0.03f};
-    for (int b = 1; b <= 3; ++b) p.Beams[b].SecType[1] = 1;
+    p.change([&](Model& m) {
+        m.Parameters.BeamMainType = kBarRB;
+        m.Heading.BeamCount = 3;
+        m.Beams.reset(3);
+        m.Heading.BeamSecTypeCount = 1;
+        m.BeamSectionTypes.reset(1);
+        m.BeamSectionTypes[1] = {0.20f, 0.40f, 0.03f, 0.03f};
+        for (int b = 1; b <= 3; ++b) m.Beams[b].SecType[1] = 1;
+    });
     p.results().BeamAnalysisResults.reset(3);
     p.results().BeamDesignResults.reset(3);
     SetBeamResults(p, 1, 1, false, false);
     SetBeamResults(p, 2, 3, true, true);
     SetBeamResults(p, 3, 2, false, true);
-    p.ResultsValid = true;
+    p.results().ResultsValid = true;
     return p;
 }
 

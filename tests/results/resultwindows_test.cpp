@@ -123,7 +123,7 @@ TEST(frmResBeams, NextWithoutResultsKeepsTheGridAndSaysRunFirst) {
     Project p = ThreeBeamLines();
     ScriptedPrompt prompt;
     frmResBeams w(p, prompt);
-    p.ResultsValid = false;
+    p.results().ResultsValid = false;
     w.cmdNext->click();
     EXPECT_EQ(w.windowTitle().toStdString(), "ผลลัพธ์ของคานหมายเลข 2");
     EXPECT_EQ(w.Text1->text().toStdString(), "2");
@@ -137,7 +137,7 @@ TEST(frmResBeams, NextWithoutResultsKeepsTheGridAndSaysRunFirst) {
 
 TEST(frmResColumns, SizableAndCentredWithItsTwoGrids) {
     Project p;
-    p.Parameters.ColMainType = kBarDB;
+    p.change([&](Model& m) { m.Parameters.ColMainType = kBarDB; });
     frmResColumns w(p);
     EXPECT_EQ(w.windowTitle().toStdString(), "ผลลัพธ์เสา");
     EXPECT_FALSE(w.windowFlags() & Qt::WindowMaximizeButtonHint);
@@ -214,14 +214,14 @@ TEST(ResultTables, AModelChangeClosesAnOpenTable) {
     frmResSlabs slabs(slabsModel, sheet);
     beams.show();
     slabs.show();
-    ASSERT_TRUE(p.ResultsValid);
+    ASSERT_TRUE(p.results().ResultsValid);
     // A listener told while the results still hold changes nothing.
     p.Listeners.notify();
     EXPECT_TRUE(beams.isVisible());
-    MarkModelChanged(p);
+    p.change([](Model&) {});
     EXPECT_FALSE(beams.isVisible());
     EXPECT_TRUE(slabs.isVisible());
-    MarkModelChanged(slabsModel);
+    slabsModel.change([](Model&) {});
     EXPECT_FALSE(slabs.isVisible());
     EXPECT_TRUE(prompt.asked.empty());
 }
@@ -233,7 +233,7 @@ TEST(StepDesignSheet, AModelChangeRedrawsTheSheet) {
     StepDesignSheet sheet(p, prompt);
     sheet.show();
     EXPECT_EQ(sheet.window()->shown().state, SheetState::Shown);
-    MarkModelChanged(p);
+    p.change([](Model&) {});
     EXPECT_EQ(sheet.window()->shown().state, SheetState::RunFirst);
     EXPECT_TRUE(prompt.asked.empty());
 }

@@ -19,13 +19,14 @@ constexpr const char* kTitle = "ผลลัพธ์แผ่นพื้น";
 // slab 2 precast along x, slab 3 along y, the others cast in place.
 Project slabModel(int n) {
     Project p;
-    p.ResultsValid = true;
-    p.Heading.SlabCount = static_cast<int16_t>(n);
-    AllocateModelTables(p);
+    p.change([&](Model& m) { m.Heading.SlabCount = static_cast<int16_t>(n); });
+    p.change([](Model& m) { AllocateModelTables(m); });
     p.results().SlabResults.reset(n);
-    p.Parameters.Cover = 0.025f;
-    p.Parameters.SlabMainType = kBarRB;
-    p.Parameters.SlabMainDia = 9;
+    p.change([&](Model& m) {
+        m.Parameters.Cover = 0.025f;
+        m.Parameters.SlabMainType = kBarRB;
+        m.Parameters.SlabMainDia = 9;
+    });
     for (int i = 1; i <= n; ++i) {
         SlabResult& s = p.results().SlabResults[i];
         s.SpanType = fixedText("สองทาง", 8);
@@ -38,16 +39,19 @@ Project slabModel(int n) {
             s.Spacing[k] = static_cast<float>(k) / 10;
         }
     }
-    if (n >= 2) p.Slabs[2].SlabKind = kSlabPrecastX;
-    if (n >= 3) p.Slabs[3].SlabKind = kSlabPrecastY;
+    p.change([n](Model& m) {
+        if (n >= 2) m.Slabs[2].SlabKind = kSlabPrecastX;
+        if (n >= 3) m.Slabs[3].SlabKind = kSlabPrecastY;
+    });
+    p.results().ResultsValid = true;
     return p;
 }
 
 TEST(SlabPrintout, RowsOfTheThreeTables) {
     Project p = slabModel(3);
-    p.Formats = everyPattern("0");  // as the windows may have left them
+    p.session().Formats = everyPattern("0");  // as the windows may have left them
     const PrintedJob job = printOn(ReportId::SlabResults, p);
-    EXPECT_EQ(p.Formats, everyPattern("0"));
+    EXPECT_EQ(p.session().Formats, everyPattern("0"));
     ASSERT_EQ(job.result.status, PrintJobResult::Printed);
     ASSERT_EQ(job.pages.size(), 1u);
     const Page& page = job.pages[0];

@@ -70,8 +70,10 @@ TEST(SlabResultTables, NoSlabsLeaveTheHeaderRowOnly) {
 
 TEST(SlabResultTables, DeformedBarsOfAnotherSize) {
     Project p = SlabResultsProject({kSlabCastInPlace});
-    p.Parameters.SlabMainType = kBarDB;
-    p.Parameters.SlabMainDia = 12;
+    p.change([&](Model& m) {
+        m.Parameters.SlabMainType = kBarDB;
+        m.Parameters.SlabMainDia = 12;
+    });
     p.results().SlabResults[1].Spacing[5] = 0.3176f;
     EXPECT_EQ(SlabResultTables(p).Bars.text(1, 2), "DB 12 @ 0.318");
 }

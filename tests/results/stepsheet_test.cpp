@@ -29,14 +29,17 @@ Lines texts(const StepSheet& s) {
 // with j 0.881, R 10.2 ksc and fs 1200 ksc. Slab 2 is a copy for the tests to change.
 Project example() {
     Project p = test::SlabResultsProject({kSlabCastInPlace, kSlabCastInPlace});
-    p.Parameters.Cover = 0.02f;
+    p.change([&](Model& m) { m.Parameters.Cover = 0.02f; });
     p.results().Design.jRB = 0.881f;
     p.results().Design.RRB = 10.2f;
     p.results().Design.fsRB = 1200;
-    for (int i = 1; i <= 2; ++i) {
-        p.Slabs[i].LiveLoad = 0.3f;
-        p.Slabs[i].AddDeadLoad = 0.25f;
-    }
+    p.change([](Model& m) {
+        for (int i = 1; i <= 2; ++i) {
+            m.Slabs[i].LiveLoad = 0.3f;
+            m.Slabs[i].AddDeadLoad = 0.25f;
+        }
+    });
+    p.results().ResultsValid = true;  // the results stand for the example as it is now
     return p;
 }
 
@@ -95,7 +98,8 @@ TEST(SlabStepSheet, EveryLineOfTheWorkedExample) {
 // Line 15 adds up nothing: the model's terms now, the run's load as the total.
 TEST(SlabStepSheet, TheLoadLineEndsInTheStoredLoad) {
     Project p = example();
-    p.Slabs[1].LiveLoad = 0.5f;
+    p.change([&](Model& m) { m.Slabs[1].LiveLoad = 0.5f; });
+    p.results().ResultsValid = true;  // a run with the new load, its stored load kept
     EXPECT_EQ(texts(SlabStepSheet(p, 1)).at(14), "w\t= (0.288 + 0.500 + 0.250)(1000)  =  838 kg/m^2");
 }
 
@@ -121,7 +125,8 @@ TEST(SlabStepSheet, SteelJustUnderTheMinimumUsesIt) {
 
 TEST(SlabStepSheet, DeformedBarsTakeTheirMinimum) {
     Project p = example();
-    p.Parameters.SlabMainType = kBarDB;
+    p.change([&](Model& m) { m.Parameters.SlabMainType = kBarDB; });
+    p.results().ResultsValid = true;
     p.results().Design.jDB = 0.9f;
     p.results().Design.RDB = 8.68f;
     p.results().Design.fsDB = 1500;
@@ -155,7 +160,7 @@ TEST(SlabStepSheet, APrecastSlabShowsFourLines) {
 TEST(SlabStepSheet, WithoutResultsOfTheSlabOnlyRunFirst) {
     const Lines runFirst = {"กรุณาคำนวณก่อนครับ"};
     Project p = example();
-    p.ResultsValid = false;
+    p.results().ResultsValid = false;
     EXPECT_EQ(texts(SlabStepSheet(p, 1)), runFirst);
     p = example();
     p.results().SlabResults[1].EdgeCase = "";  // not designed as cast in place by the last run
@@ -175,6 +180,7 @@ class SlabStepFailures : public ::testing::TestWithParam<FailureCase> {};
 TEST_P(SlabStepFailures, TitleThenTheInputMessage) {
     Project p = example();
     GetParam().spoil(p);
+    p.results().ResultsValid = true;  // results that stand for the spoiled input
     const StepSheet s = SlabStepSheet(p, 1);
     EXPECT_EQ(s.state, SheetState::Failed);
     EXPECT_EQ(texts(s), (Lines{"แผ่นพื้น S1", "การป้อนข้อมูลผิดพลาด กรุณาตรวจสอบอีกครั้ง"}));
@@ -183,8 +189,10 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, SlabStepFailures,
     ::testing::Values(FailureCase{"NoSpans", [](Project& p) { p.results().SlabResults[1].LengthX = p.results().SlabResults[1].LengthY = 0; }},
                       FailureCase{"NoResistance", [](Project& p) { p.results().Design.RRB = 0; }},
-                      FailureCase{"BarKindOutsideRbAndDb", [](Project& p) { p.Parameters.SlabMainType = 3; }},
-                      FailureCase{"ThicknessEqualToTheCover", [](Project& p) { p.Parameters.Cover = 0.12f; }},
+                      FailureCase{"BarKindOutsideRbAndDb",
+                                  [](Project& p) { p.change([&](Model& m) { m.Parameters.SlabMainType = 3; }); }},
+                      FailureCase{"ThicknessEqualToTheCover",
+                                  [](Project& p) { p.change([&](Model& m) { m.Parameters.Cover = 0.12f; }); }},
                       FailureCase{"NegativeLoad", [](Project& p) { p.results().SlabResults[1].Load = -0.5f; }}),
     [](const auto& row) { return std::string(row.param.name); });
 
@@ -286,7 +294,9 @@ class SmallFloorSheet : public ::testing::Test {
 protected:
     SmallFloorSheet() {
         const std::string base = std::string(DORVEK_TEST_DATA) + "/../../examples/smallfloor";
-        EXPECT_TRUE(ReadParameterFile(base + ".dft", p.Parameters));
+        ParameterBlock parameters;
+        EXPECT_TRUE(ReadParameterFile(base + ".dft", parameters));
+        p.change([&](Model& m) { m.Parameters = parameters; });
         ProjectFileNames names;
         EXPECT_TRUE(OpenProject(p, base + ".hcd", names));
         EXPECT_TRUE(RunDesign(p, {}));
@@ -313,8 +323,8 @@ TEST_F(SmallFloorSheet, SlabOneIsOneWayWithTheFitsAtAHalf) {
 // The sheet takes the run's own step: the steel it uses at #n is the table's "As #n".
 TEST_F(SmallFloorSheet, TheSteelTheSheetUsesIsTheSteelOfTheRun) {
     int cast = 0;
-    for (int i = 1; i <= p.Heading.SlabCount; ++i) {
-        if (p.Slabs[i].SlabKind != kSlabCastInPlace) continue;
+    for (int i = 1; i <= p.model().Heading.SlabCount; ++i) {
+        if (p.model().Slabs[i].SlabKind != kSlabCastInPlace) continue;
         ++cast;
         const std::optional<SlabSteps> steps = ComputeSlabSteps(p, i);
         ASSERT_TRUE(steps) << i;

@@ -22,7 +22,7 @@ std::vector<int> analysisOrder(Project& p) {
         EXPECT_EQ(text.rfind(prefix, 0), 0u) << text;
         order.push_back(std::stoi(text.substr(prefix.size())));
     });
-    for (int i = 1; i <= p.Heading.BeamCount; ++i) EXPECT_TRUE(p.results().BeamAnalysisResults[i].Analysed);
+    for (int i = 1; i <= p.model().Heading.BeamCount; ++i) EXPECT_TRUE(p.results().BeamAnalysisResults[i].Analysed);
     return order;
 }
 

@@ -33,7 +33,7 @@ Project build(const ContinuousCase& c, int* line) {
     Project p = test::ReadyForAnalysis(f.build());
     for (std::size_t k = 0; k < c.loads.size(); ++k) {
         const int pos = static_cast<int>(k) + 1;
-        p.NodeRecords[p.results().BeamLines[*line].NodeNo[pos]].PointLoad = c.loads[k];
+        p.change([&](Model& m) { m.NodeRecords[p.results().BeamLines[*line].NodeNo[pos]].PointLoad = c.loads[k]; });
         if (c.status[k] == 1) p.results().BeamLines[*line].NodeLoad[pos] = c.loads[k];
     }
     return p;
@@ -68,7 +68,7 @@ TEST_P(Continuous, MomentsShearsAndReactions) {
 TEST_P(Continuous, SeveralSectionsGiveTheSameResults) {
     int line = 0;
     Project p = build(GetParam(), &line);
-    p.Beams[line].SectionCount = 3;
+    p.change([&](Model& m) { m.Beams[line].SectionCount = 3; });
     BeamAnalysis(p, {});
     expectResults(p, line, GetParam());
 }

@@ -123,8 +123,10 @@ TEST(BarKind, OnlyRoundOrDeformed) {
 // round bars and those of deformed bars of fy 3000 ksc.
 Project designed(ProjectBuilder f, int barKind = 1) {
     Project p = test::ReadyForAnalysis(f.build());
-    p.Parameters.fcu = 173;
-    p.Parameters.BeamMainType = static_cast<uint8_t>(barKind);
+    p.change([&](Model& m) {
+        m.Parameters.fcu = 173;
+        m.Parameters.BeamMainType = static_cast<uint8_t>(barKind);
+    });
     DesignParameters& d = p.results().Design;
     d.kRB = 0.384f, d.jRB = 0.872f, d.RRB = 10.85f, d.fsRB = 1200;
     d.kDB = 0.3073f, d.jDB = 0.8976f, d.RDB = 8.948f, d.fsDB = 1500;
@@ -199,14 +201,18 @@ TEST(BeamDesignRun, SeveralSectionsUseTheFirstSectionType) {
     ProjectBuilder f;
     f.lineAlongX({0, 5}, {1, 1}, {0.8f});
     Project p = test::ReadyForAnalysis(f.build());
-    p.Heading.BeamSecTypeCount = 2;
-    p.BeamSectionTypes.resize(2);
-    p.BeamSectionTypes[2] = {0.20f, 0.50f, 0.03f, 0.03f};  // d = 0.47
-    p.Beams[1].SectionCount = 2;
-    p.Beams[1].SecType[1] = 2;
-    p.Beams[1].SecType[2] = 1;
-    p.Parameters.fcu = 173;
-    p.Parameters.BeamMainType = 1;
+    p.change([&](Model& m) {
+        m.Heading.BeamSecTypeCount = 2;
+        m.BeamSectionTypes.resize(2);
+    });
+    p.change([&](Model& m) { m.BeamSectionTypes[2] = {0.20f, 0.50f, 0.03f, 0.03f}; });  // d = 0.47
+    p.change([&](Model& m) {
+        m.Beams[1].SectionCount = 2;
+        m.Beams[1].SecType[1] = 2;
+        m.Beams[1].SecType[2] = 1;
+        m.Parameters.fcu = 173;
+        m.Parameters.BeamMainType = 1;
+    });
     p.results().Design = {0, 0, 0.384f, 0.872f, 10.85f, 0, 0, 0, 1200, 0, 0, 0, 0, 0};
     BeamAnalysis(p, {});
     BeamDesign(p);
@@ -218,9 +224,11 @@ TEST(BeamDesignRun, SectionWithoutDepthFailsTheRun) {
     ProjectBuilder f;
     f.lineAlongX({0, 5}, {1, 1}, {0.8f});
     Project p = test::ReadyForAnalysis(f.build());
-    p.Beams[1].SecType[1] = 0;
-    p.Parameters.fcu = 173;
-    p.Parameters.BeamMainType = 1;
+    p.change([&](Model& m) {
+        m.Beams[1].SecType[1] = 0;
+        m.Parameters.fcu = 173;
+        m.Parameters.BeamMainType = 1;
+    });
     p.results().Design.kRB = 0.384f, p.results().Design.jRB = 0.872f;
     p.results().Design.RRB = 10.85f, p.results().Design.fsRB = 1200;
     BeamAnalysis(p, {});

@@ -18,7 +18,7 @@ namespace {
 
 // The beam stage as the run does it, then the columns.
 std::vector<int> runBeamsAndColumns(Project& p) {
-    const int beams = p.Heading.BeamCount;
+    const int beams = p.model().Heading.BeamCount;
     p.results().BeamLines.reset(beams);
     p.results().BeamAnalysisResults.reset(beams);
     p.results().BeamDesignResults.reset(beams);
@@ -64,9 +64,11 @@ TEST(RealFloor, SecondaryBeamOnTwoGirdersWithOverhangAndWalls) {
     f.wall(d, h, 0.5f);
     f.columnSection({0.25f, 0.25f, 0, 0, 0, 0.03f});
     Project p = f.build();
-    p.Parameters.fcu = 173;
-    p.Parameters.BeamMainType = kBarDB;
-    p.Parameters.ColMainType = kBarDB;
+    p.change([&](Model& m) {
+        m.Parameters.fcu = 173;
+        m.Parameters.BeamMainType = kBarDB;
+        m.Parameters.ColMainType = kBarDB;
+    });
     p.results().Design = {64.875f, 10.259f, 0.3568f, 0.8811f, 10.196f, 0.3073f, 0.8976f, 8.948f,
                         1200, 1500, 960, 1200, 3.814f, 6.971f};
 
@@ -117,8 +119,10 @@ TEST(RealFloor, RandomStatusesBalanceOrFailTheRun) {
     int balanced = 0, failed = 0;
     for (uint32_t seed = 1; seed <= 40; ++seed) {
         Project p = test::RandomGridFloor(12, 10, seed).build();
-        p.Parameters = {2.4f, 240, 2400, 4000, 0.375f, 0.5f, 0.4f, kBarRB, 9, 50, 0.02f,
-                        kBarDB, kBarRB, 0, kBarDB, kBarRB, 0, 0};
+        p.change([](Model& m) {
+            m.Parameters = {2.4f, 240, 2400, 4000, 0.375f, 0.5f, 0.4f, kBarRB, 9, 50, 0.02f,
+                            kBarDB, kBarRB, 0, kBarDB, kBarRB, 0, 0};
+        });
         std::string error;
         if (!RunDesign(p, {}, &error)) {
             EXPECT_NE(error.find("rest on one another"), std::string::npos) << seed << ": " << error;

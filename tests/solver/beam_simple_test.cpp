@@ -35,7 +35,7 @@ TEST_P(SingleSpan, ShearsMomentsAndReactions) {
     Project p = test::ReadyForAnalysis(f.build());
     for (std::size_t k = 0; k < c.loads.size(); ++k) {
         const int node = p.results().BeamLines[line].NodeNo[static_cast<int>(k) + 1];
-        p.NodeRecords[node].PointLoad = c.loads[k];
+        p.change([&](Model& m) { m.NodeRecords[node].PointLoad = c.loads[k]; });
         // A column holds its own point load as the takedown puts it.
         if (c.status[k] == 1) p.results().BeamLines[line].NodeLoad[static_cast<int>(k) + 1] = c.loads[k];
     }

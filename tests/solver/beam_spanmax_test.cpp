@@ -33,7 +33,7 @@ TEST(SpanMax, PointLoadPeaksAtItsNode) {
     ProjectBuilder f;
     const int line = f.lineAlongX({0, 2, 6}, {1, 0, 1}, {0, 0});
     Project p = test::ReadyForAnalysis(f.build());
-    p.NodeRecords[p.results().BeamLines[line].NodeNo[2]].PointLoad = 2;
+    p.change([&](Model& m) { m.NodeRecords[p.results().BeamLines[line].NodeNo[2]].PointLoad = 2; });
     BeamAnalysis(p, {});
     // 4/3 * 2 = 2.667 t-m at the node, the last sample of the first segment; the
     // moments after it fall.
@@ -48,8 +48,10 @@ TEST(SpanMax, HoggingSpanKeepsTheFirstOfEqualSamples) {
     const int line = f.lineAlongX({0, 2, 3, 5}, {0, 1, 1, 0}, {0, 0, 0});
     Project p = test::ReadyForAnalysis(f.build());
     const BeamLine& bl = p.results().BeamLines[line];
-    p.NodeRecords[bl.NodeNo[1]].PointLoad = 10;
-    p.NodeRecords[bl.NodeNo[4]].PointLoad = 10;
+    p.change([&](Model& m) {
+        m.NodeRecords[bl.NodeNo[1]].PointLoad = 10;
+        m.NodeRecords[bl.NodeNo[4]].PointLoad = 10;
+    });
     BeamAnalysis(p, {});
     const BeamAnalysisResult& r = p.results().BeamAnalysisResults[line];
     EXPECT_FLOAT_EQ(r.MLeft[1], -20.0f);
@@ -67,8 +69,10 @@ TEST(SpanMax, LoadsOnSupportsChangeNothing) {
     const int line = f.lineAlongX({0, 5}, {1, 1}, {2});
     Project p = test::ReadyForAnalysis(f.build());
     BeamLine& bl = p.results().BeamLines[line];
-    p.NodeRecords[bl.NodeNo[1]].PointLoad = 4;
-    p.NodeRecords[bl.NodeNo[2]].PointLoad = 6;
+    p.change([&](Model& m) {
+        m.NodeRecords[bl.NodeNo[1]].PointLoad = 4;
+        m.NodeRecords[bl.NodeNo[2]].PointLoad = 6;
+    });
     bl.NodeLoad[1] = 4;
     bl.NodeLoad[2] = 6;
     BeamAnalysis(p, {});
@@ -133,7 +137,7 @@ std::vector<std::pair<float, float>> plainSpanMaxima(const Project& p, int line)
         std::vector<float> pl(u + 1), w(u + 1), a(u + 1), x(u + 1);
         for (int k = 1; k <= u; ++k) {
             const int m = left + k - 1;
-            pl[k] = k == 1 ? 0.0f : toSingle(double(bl.NodeLoad[m]) + p.NodeRecords[bl.NodeNo[m]].PointLoad);
+            pl[k] = k == 1 ? 0.0f : toSingle(double(bl.NodeLoad[m]) + p.model().NodeRecords[bl.NodeNo[m]].PointLoad);
             w[k] = bl.SegLoad[m];
             a[k] = toSingle(double(c(m + 1)) - c(m));
             x[k] = toSingle(double(c(m + 1)) - c(left));
@@ -201,7 +205,7 @@ TEST(SpanMax, SameBitsAsThePlainSearch) {
     }
     Project p = test::ReadyForAnalysis(f.build());
     BeamAnalysis(p, {});
-    for (int line = 1; line <= p.Heading.BeamCount; ++line) {
+    for (int line = 1; line <= p.model().Heading.BeamCount; ++line) {
         const auto plain = plainSpanMaxima(p, line);
         const BeamAnalysisResult& r = p.results().BeamAnalysisResults[line];
         for (int s = 1; s <= r.SpanCount; ++s) {

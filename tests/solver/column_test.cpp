@@ -46,7 +46,7 @@ TEST(ColumnLoads, TwoLinesOnOneColumnAndAColumnAlone) {
     f.pointLoad(corner, 0.5f);
     f.pointLoad(alone, 7);
     Project p = test::ReadyForAnalysis(f.build());
-    p.NodeRecords[alone].Status = 1;
+    p.change([&](Model& m) { m.NodeRecords[alone].Status = 1; });
     BeamAnalysis(p, {});
     FindLoadColumn(p);
     ASSERT_EQ(p.results().ColumnCount, 4);
@@ -73,8 +73,10 @@ Project oneColumn(float loadT, int barKind, float sideA = 0.30f, float sideB = 0
     f.column(f.node(0, 0), loadT);
     f.columnSection({sideA, sideB, 0, 0, 0, 0.03f});
     Project p = test::ReadyForAnalysis(f.build());
-    p.Parameters.fcu = 173;
-    p.Parameters.ColMainType = static_cast<uint8_t>(barKind);
+    p.change([&](Model& m) {
+        m.Parameters.fcu = 173;
+        m.Parameters.ColMainType = static_cast<uint8_t>(barKind);
+    });
     p.results().Design.fsColRB = 960;
     p.results().Design.fsColDB = 1200;
     ColumnSolve(p);

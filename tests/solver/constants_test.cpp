@@ -9,7 +9,7 @@ using namespace dorvek;
 
 TEST(PropertySolve, WorkedExample) {
     Project p;
-    p.Parameters = test::ExampleParameters();
+    p.change([&](Model& m) { m.Parameters = test::ExampleParameters(); });
     PropertySolve(p);
     const DesignParameters& d = p.results().Design;
     EXPECT_FLOAT_EQ(d.fc, 64.875f);
@@ -34,9 +34,11 @@ TEST(PropertySolve, WorkedExample) {
 
 TEST(PropertySolve, ZeroYieldGivesKOne) {
     Project p;
-    p.Parameters = test::ExampleParameters();
-    p.Parameters.fyRB = 0;
-    p.Parameters.fyDB = 0;
+    p.change([&](Model& m) {
+        m.Parameters = test::ExampleParameters();
+        m.Parameters.fyRB = 0;
+        m.Parameters.fyDB = 0;
+    });
     ASSERT_NO_THROW(PropertySolve(p));
     const DesignParameters& d = p.results().Design;
     EXPECT_EQ(d.kRB, 1.0f);
@@ -82,8 +84,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PropertySolve, ConstantsBeforeTheFaultStay) {
     Project p;
-    p.Parameters = test::ExampleParameters();
-    p.Parameters.CF = 0;  // fc = 0: k divides by n x fc
+    p.change([&](Model& m) { m.Parameters = test::ExampleParameters(); });
+    p.change([&](Model& m) { m.Parameters.CF = 0; });  // fc = 0: k divides by n x fc
     EXPECT_THROW(PropertySolve(p), RunError);
     EXPECT_EQ(p.results().Design.fc, 0.0f);
     EXPECT_NEAR(p.results().Design.n, 10.259, 0.0005);

@@ -16,16 +16,18 @@ namespace {
 // 1 (0,0)  2 (4,0)  3 (8,0)
 Project twoBays() {
     Project p;
-    p.Heading.NodeCount = 6;
-    p.Heading.SlabCount = 1;
-    p.Heading.BeamCount = 1;
-    p.Heading.LineLoadCount = 1;
-    p.Heading.BeamSecTypeCount = 1;
-    p.Heading.ColSecTypeCount = 1;
-    p.Heading.NodeRecordCount = 6;
-    AllocateModelTables(p);
+    p.change([&](Model& m) {
+        m.Heading.NodeCount = 6;
+        m.Heading.SlabCount = 1;
+        m.Heading.BeamCount = 1;
+        m.Heading.LineLoadCount = 1;
+        m.Heading.BeamSecTypeCount = 1;
+        m.Heading.ColSecTypeCount = 1;
+        m.Heading.NodeRecordCount = 6;
+    });
+    p.change([](Model& m) { AllocateModelTables(m); });
     const NodeCoord nodes[] = {{0, 0}, {4, 0}, {8, 0}, {0, 5}, {4, 5}, {8, 5}};
-    for (int i = 1; i <= 6; ++i) p.Nodes[i] = nodes[i - 1];
+    p.change([&](Model& m) { for (int i = 1; i <= 6; ++i) m.Nodes[i] = nodes[i - 1]; });
     return p;
 }
 
@@ -44,7 +46,7 @@ TEST(ModelRulesInTheRun, SlabCorners) {
     for (const SlabRecord& s : {SlabRecord{1, 2, 5, 4}, SlabRecord{4, 5, 2, 1}, SlabRecord{0, 2, 5, 4},
                                 SlabRecord{1, 2, 5, 7}, SlabRecord{2, 3, 5, 4}, SlabRecord{1, 3, 6, 5}}) {
         Project p = twoBays();
-        p.Slabs[1] = s;
+        p.change([&](Model& m) { m.Slabs[1] = s; });
         const bool refused = CheckSlabCorners(p, s) != SlabCornerFault::None;
         EXPECT_EQ(raisesBadData([&] { CheckedSlabCorners(p); }), refused) << s.NodeI << s.NodeJ << s.NodeK << s.NodeL;
     }
@@ -54,9 +56,11 @@ TEST(ModelRulesInTheRun, BeamEnds) {
     for (const auto& [first, end] : {std::pair{1, 3}, std::pair{2, 5}, std::pair{3, 1}, std::pair{5, 2},
                                      std::pair{1, 5}, std::pair{0, 3}, std::pair{2, 7}, std::pair{4, 4}}) {
         Project p = twoBays();
-        p.Beams[1].SectionCount = 1;
-        p.Beams[1].Node[0] = static_cast<int16_t>(first);
-        p.Beams[1].Node[1] = static_cast<int16_t>(end);
+        p.change([&](Model& m) {
+            m.Beams[1].SectionCount = 1;
+            m.Beams[1].Node[0] = static_cast<int16_t>(first);
+            m.Beams[1].Node[1] = static_cast<int16_t>(end);
+        });
         const bool refused = CheckBeamEnds(p, first, end) != BeamEndFault::None;
         EXPECT_EQ(raisesBadData([&] { FindNodeEachSpan(p); }), refused) << first << "-" << end;
     }
@@ -73,7 +77,7 @@ TEST(ModelRulesInTheRun, WallLines) {
                           // Refused by the editor, taken by the run.
                           Case{{4, 4, 0.5f}, false}, Case{{4, 6, 0}, false}}) {
         Project p = twoBays();
-        p.LineLoads[1] = c.w;
+        p.change([&](Model& m) { m.LineLoads[1] = c.w; });
         TakedownPieces pieces;
         EXPECT_EQ(raisesBadData([&] { CheckLineLoad(p, pieces); }), c.runStops)
             << c.w.FirstNode << "-" << c.w.EndNode << " " << c.w.Load;

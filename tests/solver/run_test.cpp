@@ -28,10 +28,10 @@ constexpr float kInf = std::numeric_limits<float>::infinity();
 // Runs the design of `p`, which holds the results of an earlier run; the run must fail
 // and leave them marked invalid.
 void ExpectRunFails(Project& p, const char* what) {
-    p.ResultsValid = true;
+    p.results().ResultsValid = true;
     std::string error;
     EXPECT_FALSE(RunDesign(p, {}, &error)) << what;
-    EXPECT_FALSE(p.ResultsValid) << what;
+    EXPECT_FALSE(p.results().ResultsValid) << what;
     EXPECT_FALSE(error.empty()) << what;
 }
 
@@ -51,14 +51,14 @@ class RunCatchesEverything : public testing::TestWithParam<Thrower> {};
 TEST_P(RunCatchesEverything, InAStageAndInTheFootingStep) {
     {
         Project p = test::SmallFloor();
-        p.ResultsValid = true;
+        p.results().ResultsValid = true;
         RunObserver o;
         o.status = [&](const std::string& text) {
             if (text == "ออกแบบแผ่นพื้น") GetParam().doThrow();
         };
         std::string error;
         EXPECT_FALSE(RunDesign(p, o, &error));
-        EXPECT_FALSE(p.ResultsValid);
+        EXPECT_FALSE(p.results().ResultsValid);
         EXPECT_FALSE(error.empty());
     }
     {
@@ -66,7 +66,7 @@ TEST_P(RunCatchesEverything, InAStageAndInTheFootingStep) {
         RunObserver o;
         o.footingStep = GetParam().doThrow;
         EXPECT_FALSE(RunDesign(p, o));
-        EXPECT_FALSE(p.ResultsValid);
+        EXPECT_FALSE(p.results().ResultsValid);
     }
 }
 
@@ -96,7 +96,7 @@ TEST(RunRefusesUnsoundInput, TheExampleFloorIsSound) {
     Project p = test::SmallFloor();
     std::string error;
     ASSERT_TRUE(RunDesign(p, {}, &error)) << error;
-    EXPECT_TRUE(p.ResultsValid);
+    EXPECT_TRUE(p.results().ResultsValid);
 }
 
 // Each of these once gave negative steel areas or spacings of 0 or less, or ran for ever,
@@ -110,39 +110,54 @@ TEST_P(RunRefusesUnsoundInput, EndsThroughTheFailurePath) {
 INSTANTIATE_TEST_SUITE_P(
     Fuzzed, RunRefusesUnsoundInput,
     testing::Values(
-        BadInput{"RoundBarsYieldZero", [](Project& p) { p.Parameters.fyRB = 0; }},
-        BadInput{"RoundBarsYieldNegative", [](Project& p) { p.Parameters.fyRB = -2400; }},
-        BadInput{"DeformedBarsYieldNegative", [](Project& p) { p.Parameters.fyDB = -3000; }},
-        BadInput{"SlabBarDiameterZero", [](Project& p) { p.Parameters.SlabMainDia = 0; }},
-        BadInput{"ConcreteStrengthNegative", [](Project& p) { p.Parameters.fcu = -173; }},
-        BadInput{"SteelFactorNegative", [](Project& p) { p.Parameters.SF = -0.5f; }},
-        BadInput{"ColumnSteelFactorZero", [](Project& p) { p.Parameters.SFc = 0; }},
-        BadInput{"ConcreteFactorNotANumber", [](Project& p) { p.Parameters.CF = kNaN; }},
-        BadInput{"UnitWeightInfinite", [](Project& p) { p.Parameters.w = kInf; }},
-        BadInput{"SlabCoverNegative", [](Project& p) { p.Parameters.Cover = -0.02f; }},
-        BadInput{"ContinuityAboveAHundred", [](Project& p) { p.Parameters.PercentCont = 101; }},
-        BadInput{"ContinuityNegative", [](Project& p) { p.Parameters.PercentCont = -1; }},
-        BadInput{"ColumnSideNegative", [](Project& p) { p.ColumnSectionTypes[2].SideA = -0.25f; }},
+        BadInput{"RoundBarsYieldZero", [](Project& p) { p.change([&](Model& m) { m.Parameters.fyRB = 0; }); }},
+        BadInput{"RoundBarsYieldNegative", [](Project& p) { p.change([&](Model& m) { m.Parameters.fyRB = -2400; }); }},
+        BadInput{"DeformedBarsYieldNegative",
+                 [](Project& p) { p.change([&](Model& m) { m.Parameters.fyDB = -3000; }); }},
+        BadInput{"SlabBarDiameterZero", [](Project& p) { p.change([&](Model& m) { m.Parameters.SlabMainDia = 0; }); }},
+        BadInput{"ConcreteStrengthNegative", [](Project& p) { p.change([&](Model& m) { m.Parameters.fcu = -173; }); }},
+        BadInput{"SteelFactorNegative", [](Project& p) { p.change([&](Model& m) { m.Parameters.SF = -0.5f; }); }},
+        BadInput{"ColumnSteelFactorZero", [](Project& p) { p.change([&](Model& m) { m.Parameters.SFc = 0; }); }},
+        BadInput{"ConcreteFactorNotANumber", [](Project& p) { p.change([&](Model& m) { m.Parameters.CF = kNaN; }); }},
+        BadInput{"UnitWeightInfinite", [](Project& p) { p.change([&](Model& m) { m.Parameters.w = kInf; }); }},
+        BadInput{"SlabCoverNegative", [](Project& p) { p.change([&](Model& m) { m.Parameters.Cover = -0.02f; }); }},
+        BadInput{"ContinuityAboveAHundred",
+                 [](Project& p) { p.change([&](Model& m) { m.Parameters.PercentCont = 101; }); }},
+        BadInput{"ContinuityNegative", [](Project& p) { p.change([&](Model& m) { m.Parameters.PercentCont = -1; }); }},
+        BadInput{"ColumnSideNegative",
+                 [](Project& p) { p.change([&](Model& m) { m.ColumnSectionTypes[2].SideA = -0.25f; }); }},
         BadInput{"ColumnBothSidesNegative",
-                 [](Project& p) { p.ColumnSectionTypes[1] = {-0.2f, -0.2f, 0, 0, 0, 0.025f}; }},
-        BadInput{"BeamCoverNegative", [](Project& p) { p.BeamSectionTypes[2].TopCover = -0.025f; }},
-        BadInput{"BeamCoverDeeperThanTheBeam", [](Project& p) { p.BeamSectionTypes[1].BottomCover = 0.40f; }},
-        BadInput{"BeamWidthNegative", [](Project& p) { p.BeamSectionTypes[1].Width = -0.2f; }},
+                 [](Project& p) {
+                     p.change([&](Model& m) { m.ColumnSectionTypes[1] = {-0.2f, -0.2f, 0, 0, 0, 0.025f}; });
+                 }},
+        BadInput{"BeamCoverNegative",
+                 [](Project& p) { p.change([&](Model& m) { m.BeamSectionTypes[2].TopCover = -0.025f; }); }},
+        BadInput{"BeamCoverDeeperThanTheBeam",
+                 [](Project& p) { p.change([&](Model& m) { m.BeamSectionTypes[1].BottomCover = 0.40f; }); }},
+        BadInput{"BeamWidthNegative",
+                 [](Project& p) { p.change([&](Model& m) { m.BeamSectionTypes[1].Width = -0.2f; }); }},
         // A stored thickness far below 0: adding 0.01 m changed nothing and the slab
         // design never ended.
-        BadInput{"SlabThicknessHugeNegative", [](Project& p) { p.Slabs[3].Thickness = -1e30f; }},
-        BadInput{"SlabThicknessNegative", [](Project& p) { p.Slabs[3].Thickness = -0.01f; }},
-        BadInput{"SlabThicknessBeyondTenMetres", [](Project& p) { p.Slabs[3].Thickness = 10.5f; }},
-        BadInput{"SlabThicknessNotANumber", [](Project& p) { p.Slabs[1].Thickness = kNaN; }},
-        BadInput{"PrecastSlabThicknessNegative", [](Project& p) { p.Slabs[2].Thickness = -0.05f; }}),
+        BadInput{"SlabThicknessHugeNegative",
+                 [](Project& p) { p.change([&](Model& m) { m.Slabs[3].Thickness = -1e30f; }); }},
+        BadInput{"SlabThicknessNegative",
+                 [](Project& p) { p.change([&](Model& m) { m.Slabs[3].Thickness = -0.01f; }); }},
+        BadInput{"SlabThicknessBeyondTenMetres",
+                 [](Project& p) { p.change([&](Model& m) { m.Slabs[3].Thickness = 10.5f; }); }},
+        BadInput{"SlabThicknessNotANumber",
+                 [](Project& p) { p.change([&](Model& m) { m.Slabs[1].Thickness = kNaN; }); }},
+        BadInput{"PrecastSlabThicknessNegative",
+                 [](Project& p) { p.change([&](Model& m) { m.Slabs[2].Thickness = -0.05f; }); }}),
     [](const testing::TestParamInfo<BadInput>& row) { return std::string(row.param.name); });
 
 // The deformed bars' yield matters only where a member takes deformed bars.
 TEST(RunRefusesUnsoundInput, DeformedBarsNobodyTakes) {
     Project p = test::SmallFloor();
-    p.Parameters.fyDB = 0;
-    p.Parameters.BeamMainType = kBarRB;
-    p.Parameters.ColMainType = kBarRB;
+    p.change([&](Model& m) {
+        m.Parameters.fyDB = 0;
+        m.Parameters.BeamMainType = kBarRB;
+        m.Parameters.ColMainType = kBarRB;
+    });
     std::string error;
     EXPECT_TRUE(RunDesign(p, {}, &error)) << error;
 }
@@ -150,7 +165,7 @@ TEST(RunRefusesUnsoundInput, DeformedBarsNobodyTakes) {
 // A stored thickness of exactly 10 m is kept: the slab design takes it as it is.
 TEST(RunRefusesUnsoundInput, TenMetresIsStillAThickness) {
     Project p = test::SmallFloor();
-    p.Slabs[3].Thickness = 10;
+    p.change([&](Model& m) { m.Slabs[3].Thickness = 10; });
     std::string error;
     ASSERT_TRUE(RunDesign(p, {}, &error)) << error;
     EXPECT_EQ(p.results().SlabResults[3].Thickness, 10.0f);
@@ -179,7 +194,7 @@ Project DesignedExample() {
 // of overhangs its lines do not have and of the bar sizes of the other kind.
 TEST(CheckedResults, SoundResultsPass) {
     const Project p = DesignedExample();
-    ASSERT_TRUE(p.ResultsValid);
+    ASSERT_TRUE(p.results().ResultsValid);
     ASSERT_EQ(p.results().SlabResults[2].As[1], 0.0f);
     ASSERT_EQ(p.results().BeamDesignResults[2].StirLeft6[0], 0.0f);
     ASSERT_EQ(p.results().ColumnResults[1].Pg[2], 0.0f);
@@ -224,8 +239,8 @@ TEST(RunOfLongSpans, KilometreSpansAreRefused) {
 // whole floor.
 TEST(RunOfLargeFloors, SixteenThousandSlabs) {
     Project p = test::RegularFloor(128).build();
-    ASSERT_EQ(p.Heading.NodeCount, 16641);
-    ASSERT_EQ(p.Heading.SlabCount, 16384);
+    ASSERT_EQ(p.model().Heading.NodeCount, 16641);
+    ASSERT_EQ(p.model().Heading.SlabCount, 16384);
     std::string error;
     ASSERT_TRUE(RunDesign(p, {}, &error)) << error;
 

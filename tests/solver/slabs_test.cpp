@@ -316,7 +316,7 @@ TEST_P(SlabNeighbours, EdgeCase) {
     f.rectSlab(0.3f, 0, 4.1f, 5);
     nc.neighbours(f);
     Project p = WithConstants(f);
-    p.Parameters.PercentCont = nc.percent;
+    p.change([&](Model& m) { m.Parameters.PercentCont = nc.percent; });
     EXPECT_EQ(solved(p).EdgeCase, nc.text);
 }
 
@@ -400,9 +400,10 @@ TEST(SlabThicknessLoop, ACoverAsDeepAsTheFirstTrialStillGrows) {
     ProjectBuilder f;
     f.rectSlab(0, 0, 4, 5, {kSlabCastInPlace, 0});
     Project p = WithConstants(f);
-    p.Parameters.Cover = 0.08f;
+    p.change([&](Model& m) { m.Parameters.Cover = 0.08f; });
     const SlabResult& r = solved(p);
-    const SlabSpanSteps span = SlabSpan(r.LengthX, r.LengthY, 15, p.Parameters.SlabMainType, p.results().Design);
+    const SlabSpanSteps span =
+        SlabSpan(r.LengthX, r.LengthY, 15, p.model().Parameters.SlabMainType, p.results().Design);
     EXPECT_TRUE(SlabDepth(span, r.Thickness, r.Load, 0.08f).DepthSuffices());
     const float thinner = r.Thickness - 0.01f;
     EXPECT_FALSE(SlabDepth(span, thinner, toSingle(0.3 + 2.4 * thinner), 0.08f).DepthSuffices());
@@ -434,8 +435,10 @@ TEST_P(SlabMinimumSteel, RaisesEveryPosition) {
     ProjectBuilder f;
     f.rectSlab(0, 0, 1.5f, 2, {kSlabCastInPlace, 0.12f, 0, 0});
     Project p = WithConstants(f);
-    p.Parameters.SlabMainType = GetParam().bar;
-    p.Parameters.SlabMainDia = 12;
+    p.change([&](Model& m) {
+        m.Parameters.SlabMainType = GetParam().bar;
+        m.Parameters.SlabMainDia = 12;
+    });
     const SlabResult& r = solved(p);
     const double ab = 22.0 / 7.0 * 1.44 / 4.0;  // 1.1314 sq.cm
     for (int k = 1; k <= 6; ++k) {
@@ -482,26 +485,37 @@ TEST_P(SlabFaults, RaiseRunError) {
 INSTANTIATE_TEST_SUITE_P(
     Slab, SlabFaults,
     testing::Values(
-        FaultCase{"NodeZero", [](Project& p) { p.Slabs[2].NodeK = 0; }},
-        FaultCase{"NodeBeyondCount", [](Project& p) { p.Slabs[2].NodeK = 9; }},
-        FaultCase{"NegativeNode", [](Project& p) { p.Slabs[1].NodeI = -1; }},
-        FaultCase{"RightCornerLeftOfLeft", [](Project& p) { std::swap(p.Slabs[1].NodeI, p.Slabs[1].NodeJ); }},
+        FaultCase{"NodeZero", [](Project& p) { p.change([&](Model& m) { m.Slabs[2].NodeK = 0; }); }},
+        FaultCase{"NodeBeyondCount", [](Project& p) { p.change([&](Model& m) { m.Slabs[2].NodeK = 9; }); }},
+        FaultCase{"NegativeNode", [](Project& p) { p.change([&](Model& m) { m.Slabs[1].NodeI = -1; }); }},
+        FaultCase{"RightCornerLeftOfLeft",
+                  [](Project& p) { p.change([](Model& m) { std::swap(m.Slabs[1].NodeI, m.Slabs[1].NodeJ); }); }},
         FaultCase{"UpsideDown",
                   [](Project& p) {
-                      std::swap(p.Slabs[1].NodeI, p.Slabs[1].NodeL);
-                      std::swap(p.Slabs[1].NodeJ, p.Slabs[1].NodeK);
+                      p.change([](Model& m) {
+                          std::swap(m.Slabs[1].NodeI, m.Slabs[1].NodeL);
+                          std::swap(m.Slabs[1].NodeJ, m.Slabs[1].NodeK);
+                      });
                   }},
-        FaultCase{"UnequalOppositeSides", [](Project& p) { p.Nodes[3].X = 4.5f; }},
-        FaultCase{"ZeroWidth", [](Project& p) { p.Nodes[2].X = 0; p.Nodes[3].X = 0; }},
-        FaultCase{"NotANumber", [](Project& p) { p.Nodes[7].Y = std::nanf(""); }},
-        FaultCase{"Infinite", [](Project& p) { p.Nodes[6].X = INFINITY; p.Nodes[7].X = INFINITY; }},
+        FaultCase{"UnequalOppositeSides", [](Project& p) { p.change([&](Model& m) { m.Nodes[3].X = 4.5f; }); }},
+        FaultCase{"ZeroWidth", [](Project& p) { p.change([](Model& m) { m.Nodes[2].X = m.Nodes[3].X = 0; }); }},
+        FaultCase{"NotANumber", [](Project& p) { p.change([&](Model& m) { m.Nodes[7].Y = std::nanf(""); }); }},
+        FaultCase{"Infinite",
+                  [](Project& p) {
+                      p.change([&](Model& m) {
+                          m.Nodes[6].X = INFINITY;
+                          m.Nodes[7].X = INFINITY;
+                      });
+                  }},
         FaultCase{"ZeroResistance", [](Project& p) { p.results().Design.RRB = 0; }},
         FaultCase{"NegativeResistance", [](Project& p) { p.results().Design.RRB = -10; }},
-        FaultCase{"ThicknessPassesTenMetres", [](Project& p) { p.Slabs[2].LiveLoad = 1e5f; }},
-        FaultCase{"NegativeLoad", [](Project& p) { p.Slabs[1].LiveLoad = -5; }},
-        FaultCase{"UnknownBarKind", [](Project& p) { p.Parameters.SlabMainType = 3; }},
-        FaultCase{"CoverNotANumber", [](Project& p) { p.Parameters.Cover = std::nanf(""); }},
-        FaultCase{"SlabCountBeyondTable", [](Project& p) { p.Heading.SlabCount = 3; }}),
+        FaultCase{"ThicknessPassesTenMetres",
+                  [](Project& p) { p.change([&](Model& m) { m.Slabs[2].LiveLoad = 1e5f; }); }},
+        FaultCase{"NegativeLoad", [](Project& p) { p.change([&](Model& m) { m.Slabs[1].LiveLoad = -5; }); }},
+        FaultCase{"UnknownBarKind", [](Project& p) { p.change([&](Model& m) { m.Parameters.SlabMainType = 3; }); }},
+        FaultCase{"CoverNotANumber",
+                  [](Project& p) { p.change([&](Model& m) { m.Parameters.Cover = std::nanf(""); }); }},
+        FaultCase{"SlabCountBeyondTable", [](Project& p) { p.change([&](Model& m) { m.Heading.SlabCount = 3; }); }}),
     [](const testing::TestParamInfo<FaultCase>& i) { return i.param.name; });
 
 TEST(SlabSolve, SlabsBeforeTheFaultKeepTheirResults) {
@@ -587,14 +601,14 @@ TEST(RunDesign, FailedRunClearsResultsValid) {
     ProjectBuilder f;
     f.rectSlab(0, 0, 4, 5);
     Project p = WithConstants(f);
-    p.Slabs[1].NodeJ = 0;
-    p.ResultsValid = true;
+    p.change([&](Model& m) { m.Slabs[1].NodeJ = 0; });
+    p.results().ResultsValid = true;
     std::vector<std::string> texts;
     RunObserver o;
     o.status = [&](const std::string& s) { texts.push_back(s); };
     std::string error;
     EXPECT_FALSE(RunDesign(p, o, &error));
-    EXPECT_FALSE(p.ResultsValid);
+    EXPECT_FALSE(p.results().ResultsValid);
     EXPECT_FALSE(error.empty());
     EXPECT_EQ(texts.back(), "ออกแบบแผ่นพื้น");
 }
@@ -604,23 +618,27 @@ TEST(RunDesign, CompletedRunSetsResultsValid) {
     f.rectSlab(0, 0, 4, 5);
     Project p = WithConstants(f);
     // A run needs a beam line: one beam under the slab's lower side, on two columns.
-    p.Heading.BeamCount = p.Heading.BeamSecTypeCount = p.Heading.ColSecTypeCount = 1;
-    p.Beams.reset(1);
-    p.BeamSectionTypes.reset(1);
-    p.ColumnSectionTypes.reset(1);
-    p.Beams[1].SectionCount = 1;
-    p.Beams[1].Node[0] = 1;
-    p.Beams[1].Node[1] = 2;
-    p.Beams[1].SecType[1] = 1;
-    p.BeamSectionTypes[1] = {0.2f, 0.4f, 0.03f, 0.03f};
-    p.ColumnSectionTypes[1] = {0.25f, 0.25f, 0, 0, 0, 0.03f};
+    p.change([&](Model& m) {
+        m.Heading.BeamCount = m.Heading.BeamSecTypeCount = m.Heading.ColSecTypeCount = 1;
+        m.Beams.reset(1);
+        m.BeamSectionTypes.reset(1);
+        m.ColumnSectionTypes.reset(1);
+        m.Beams[1].SectionCount = 1;
+        m.Beams[1].Node[0] = 1;
+        m.Beams[1].Node[1] = 2;
+        m.Beams[1].SecType[1] = 1;
+        m.BeamSectionTypes[1] = {0.2f, 0.4f, 0.03f, 0.03f};
+        m.ColumnSectionTypes[1] = {0.25f, 0.25f, 0, 0, 0, 0.03f};
+    });
     for (int n = 1; n <= 2; ++n) {
-        p.NodeRecords[n].Status = kNodeColumn;
-        p.NodeRecords[n].ColSecType = 1;
+        p.change([&](Model& m) {
+            m.NodeRecords[n].Status = kNodeColumn;
+            m.NodeRecords[n].ColSecType = 1;
+        });
     }
     p.results().Design = {};
     EXPECT_TRUE(RunDesign(p, {}));
-    EXPECT_TRUE(p.ResultsValid);
+    EXPECT_TRUE(p.results().ResultsValid);
     EXPECT_NEAR(p.results().Design.RRB, 10.196, 0.0005);
     EXPECT_NEAR(p.results().SlabResults[1].As[6], 6.97, 0.005);
     EXPECT_EQ(p.results().BeamLines.count(), 1);

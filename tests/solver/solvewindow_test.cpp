@@ -44,13 +44,13 @@ TEST(frmSolve, RunTicksEveryStageAndPutsOKInPlaceOfStart) {
     EXPECT_TRUE(w.cmdOK->isVisible());
     EXPECT_EQ(w.cmdOK->pos(), startPos);
     EXPECT_EQ(w.stbSolve->currentMessage().toStdString(), kStatusRunDone);
-    EXPECT_TRUE(p.ResultsValid);
+    EXPECT_TRUE(p.results().ResultsValid);
 }
 
 TEST(frmSolve, FailedRunShowsOneMessageClosesAndLeavesResultsInvalid) {
     Project p = OneBeamFloor();
-    p.Beams[1].Node[1] = 7;  // no such node
-    p.ResultsValid = true;   // results of an earlier run must not survive a failed one
+    p.change([&](Model& m) { m.Beams[1].Node[1] = 7; });  // no such node
+    p.results().ResultsValid = true;   // results of an earlier run must not survive a failed one
     ScriptedPrompt prompt;
     frmSolve w(p, prompt);
     w.show();
@@ -61,7 +61,7 @@ TEST(frmSolve, FailedRunShowsOneMessageClosesAndLeavesResultsInvalid) {
     EXPECT_EQ(prompt.asked[0].icon, MsgIcon::Critical);
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(w.result(), QDialog::Rejected);
-    EXPECT_FALSE(p.ResultsValid);
+    EXPECT_FALSE(p.results().ResultsValid);
 }
 
 namespace {
@@ -83,15 +83,15 @@ class frmSolveAllFooting : public ::testing::TestWithParam<FootingCase> {};
 TEST_P(frmSolveAllFooting, FootingStepEndsTheRunNormallyEitherWay) {
     const FootingCase c = GetParam();
     Project p = OneBeamFloor();
-    p.FootingKind = c.kind;
-    p.FootingDoneFlag = true;  // cleared just before the footing step
+    p.session().FootingKind = c.kind;
+    p.results().FootingDoneFlag = true;  // cleared just before the footing step
     ScriptedPrompt prompt;
     frmSolveAll w(p, prompt);
     bool shown = false;
     w.setFootingWindows([&] {
         shown = true;
-        EXPECT_FALSE(p.FootingDoneFlag);
-        if (c.designs) p.FootingDoneFlag = true;
+        EXPECT_FALSE(p.results().FootingDoneFlag);
+        if (c.designs) p.results().FootingDoneFlag = true;
     });
     w.show();
     EXPECT_EQ(w.chkFooting->text().toStdString(), c.caption);
@@ -101,7 +101,7 @@ TEST_P(frmSolveAllFooting, FootingStepEndsTheRunNormallyEitherWay) {
     EXPECT_EQ(w.stbSolve->currentMessage().toStdString(), c.status);
     EXPECT_FALSE(w.cmdStart->isVisible());
     EXPECT_TRUE(w.cmdOK->isVisible());
-    EXPECT_TRUE(p.ResultsValid);
+    EXPECT_TRUE(p.results().ResultsValid);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -118,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(frmSolveAll, AnyExceptionOfTheRunEndsInTheRunsMessageAndTheWindowGoesOn) {
     Project p = OneBeamFloor();
-    p.FootingKind = FootingType::Spread;
+    p.session().FootingKind = FootingType::Spread;
     ScriptedPrompt prompt;
     frmSolveAll w(p, prompt);
     // The footing windows run out of memory.
@@ -128,5 +128,5 @@ TEST(frmSolveAll, AnyExceptionOfTheRunEndsInTheRunsMessageAndTheWindowGoesOn) {
     ASSERT_EQ(prompt.messages(), std::vector<std::string>{kMsgRunFailed});
     EXPECT_EQ(prompt.asked[0].icon, MsgIcon::Critical);
     EXPECT_EQ(w.result(), QDialog::Rejected);
-    EXPECT_FALSE(p.ResultsValid);
+    EXPECT_FALSE(p.results().ResultsValid);
 }

@@ -40,7 +40,7 @@ TEST_P(ChainTest, NodesInOrder) {
     EXPECT_EQ(l.Coords[0], NodeCoord{});
     for (int k = 1; k <= count; ++k) {
         EXPECT_EQ(l.NodeNo[k], c.chain[static_cast<std::size_t>(k) - 1]) << "position " << k;
-        EXPECT_EQ(l.Coords[k], p.Nodes[l.NodeNo[k]]) << "position " << k;
+        EXPECT_EQ(l.Coords[k], p.model().Nodes[l.NodeNo[k]]) << "position " << k;
     }
     // Loads, statuses and direction come later.
     EXPECT_FALSE(l.SegLoad.allocated());
@@ -96,12 +96,14 @@ TEST(FindNodeEachSpan, SeveralSectionsAreOneLine) {
     for (float x : {0.f, 3.f, 6.f, 9.f}) f.node(x, 0);
     f.beam(1, 2);
     Project p = f.build();
-    BeamRecord& r = p.Beams[1];
-    r.SectionCount = 3;
-    r.Node[0] = 1;
-    r.Node[1] = 999;
-    r.Node[2] = 2;
-    r.Node[3] = 4;
+    p.change([&](Model& m) {
+        BeamRecord& r = m.Beams[1];
+        r.SectionCount = 3;
+        r.Node[0] = 1;
+        r.Node[1] = 999;
+        r.Node[2] = 2;
+        r.Node[3] = 4;
+    });
     FindNodeEachSpan(p);
     const BeamLine& l = p.results().BeamLines[1];
     ASSERT_EQ(l.NodeCount, 4);
@@ -133,12 +135,14 @@ TEST_P(BadLineTest, EndsTheRun) {
     f.beam(1, 2);  // a sound line before the bad one
     f.beam(1, 2);
     Project p = f.build();
-    BeamRecord& r = p.Beams[2];
-    r.SectionCount = static_cast<int16_t>(c.sectionCount);
-    if (c.sectionCount >= 0 && c.sectionCount <= 5) {
-        r.Node[0] = static_cast<int16_t>(c.a);
-        r.Node[c.sectionCount] = static_cast<int16_t>(c.b);
-    }
+    p.change([&](Model& m) {
+        BeamRecord& r = m.Beams[2];
+        r.SectionCount = static_cast<int16_t>(c.sectionCount);
+        if (c.sectionCount >= 0 && c.sectionCount <= 5) {
+            r.Node[0] = static_cast<int16_t>(c.a);
+            r.Node[c.sectionCount] = static_cast<int16_t>(c.b);
+        }
+    });
     try {
         FindNodeEachSpan(p);
         FAIL() << "no error";

@@ -9,8 +9,8 @@ namespace dorvek::test {
 
 namespace {
 
-float X(const Project& p, int n) { return p.Nodes[n].X; }
-float Y(const Project& p, int n) { return p.Nodes[n].Y; }
+float X(const Project& p, int n) { return p.model().Nodes[n].X; }
+float Y(const Project& p, int n) { return p.model().Nodes[n].Y; }
 
 bool between(float v, float a, float b) {
     const float lo = a < b ? a : b, hi = a < b ? b : a;
@@ -22,7 +22,7 @@ bool between(float v, float a, float b) {
 // only), then b.
 std::vector<int> chain(const Project& p, int a, int b, bool vertical) {
     std::vector<int> c{a};
-    for (int n = 1; n <= p.Heading.NodeCount; ++n) {
+    for (int n = 1; n <= p.model().Heading.NodeCount; ++n) {
         if (n == a || n == b) continue;
         if (vertical ? X(p, n) == X(p, a) && between(Y(p, n), Y(p, a), Y(p, b))
                      : Y(p, n) == Y(p, a) && between(X(p, n), X(p, a), X(p, b)))
@@ -41,11 +41,11 @@ std::vector<int> chain(const Project& p, int a, int b, bool vertical) {
 }
 
 void chains(Project& p) {
-    p.results().BeamLines.reset(p.Heading.BeamCount);
-    for (int i = 1; i <= p.Heading.BeamCount; ++i) {
-        const BeamRecord& r = p.Beams[i];
+    p.results().BeamLines.reset(p.model().Heading.BeamCount);
+    for (int i = 1; i <= p.model().Heading.BeamCount; ++i) {
+        const BeamRecord& r = p.model().Beams[i];
         const int a = r.Node[0], b = r.Node[r.SectionCount];
-        if (a < 1 || a > p.Heading.NodeCount || b < 1 || b > p.Heading.NodeCount)
+        if (a < 1 || a > p.model().Heading.NodeCount || b < 1 || b > p.model().Heading.NodeCount)
             raiseRunError(RunErrorKind::BadData, "node");
         bool vertical;
         if (Y(p, a) == Y(p, b) && X(p, a) < X(p, b))
@@ -62,17 +62,17 @@ void chains(Project& p) {
         l.Coords.reset(l.NodeCount);
         for (int k = 1; k <= l.NodeCount; ++k) {
             l.NodeNo[k] = static_cast<int16_t>(c[static_cast<std::size_t>(k) - 1]);
-            l.Coords[k] = p.Nodes[l.NodeNo[k]];
+            l.Coords[k] = p.model().Nodes[l.NodeNo[k]];
         }
     }
 }
 
 void walls(const Project& p, ReferencePieces& out) {
-    for (int j = 1; j <= p.Heading.LineLoadCount; ++j) {
-        const WallLineLoad& w = p.LineLoads[j];
+    for (int j = 1; j <= p.model().Heading.LineLoadCount; ++j) {
+        const WallLineLoad& w = p.model().LineLoads[j];
         const int a = w.FirstNode, b = w.EndNode;
         if (a == 0 && b == 0 && w.Load == 0) continue;
-        if (a < 1 || a > p.Heading.NodeCount || b < 1 || b > p.Heading.NodeCount)
+        if (a < 1 || a > p.model().Heading.NodeCount || b < 1 || b > p.model().Heading.NodeCount)
             raiseRunError(RunErrorKind::BadData, "node");
         if (X(p, a) != X(p, b) && Y(p, a) != Y(p, b)) raiseRunError(RunErrorKind::BadData, "direction");
         const bool vertical = X(p, a) == X(p, b) && Y(p, a) != Y(p, b);
@@ -84,7 +84,7 @@ void walls(const Project& p, ReferencePieces& out) {
 
 void edge(const Project& p, int P, int Q, bool vertical, float load, std::vector<SegmentLoad>& out) {
     std::vector<int> c{P};
-    for (int n = 1; n <= p.Heading.NodeCount; ++n) {
+    for (int n = 1; n <= p.model().Heading.NodeCount; ++n) {
         if (n == P || n == Q) continue;
         if (vertical ? X(p, n) == X(p, P) && Y(p, P) < Y(p, n) && Y(p, n) < Y(p, Q)
                      : Y(p, n) == Y(p, P) && X(p, P) < X(p, n) && X(p, n) < X(p, Q))
@@ -103,8 +103,8 @@ void edge(const Project& p, int P, int Q, bool vertical, float load, std::vector
 }
 
 void slabs(const Project& p, ReferencePieces& out) {
-    for (int i = 1; i <= p.Heading.SlabCount; ++i) {
-        const SlabRecord& s = p.Slabs[i];
+    for (int i = 1; i <= p.model().Heading.SlabCount; ++i) {
+        const SlabRecord& s = p.model().Slabs[i];
         const float w = p.results().SlabResults[i].Load;
         const float lx = std::fabs(X(p, s.NodeJ) - X(p, s.NodeI));
         const float ly = std::fabs(Y(p, s.NodeL) - Y(p, s.NodeI));
@@ -135,10 +135,10 @@ bool same(const SegmentLoad& s, int a, int b) {
 }
 
 void totals(Project& p, const ReferencePieces& in) {
-    for (int i = 1; i <= p.Heading.BeamCount; ++i) {
+    for (int i = 1; i <= p.model().Heading.BeamCount; ++i) {
         BeamLine& l = p.results().BeamLines[i];
         l.SegLoad.reset(l.SegmentCount);
-        const BeamSectionType& t = p.BeamSectionTypes[p.Beams[i].SecType[1]];
+        const BeamSectionType& t = p.model().BeamSectionTypes[p.model().Beams[i].SecType[1]];
         for (int k = 1; k <= l.SegmentCount; ++k)
             l.SegLoad[k] = static_cast<float>(static_cast<double>(t.Width) * 2.4 * t.Depth);
         for (int k = 1; k <= l.SegmentCount; ++k) {
@@ -160,7 +160,7 @@ void totals(Project& p, const ReferencePieces& in) {
 
 void statuses(Project& p) {
     auto& lines = p.results().BeamLines;
-    for (int i = 1; i <= p.Heading.BeamCount; ++i) {
+    for (int i = 1; i <= p.model().Heading.BeamCount; ++i) {
         BeamLine& l = lines[i];
         l.NodeStatus.reset(l.NodeCount);
         l.NodeLoad.reset(l.NodeCount);
@@ -172,14 +172,14 @@ void statuses(Project& p) {
             continue;
         for (int pos = 1; pos <= l.NodeCount; ++pos) {
             const int n = l.NodeNo[pos];
-            const NodeRecord& r = p.NodeRecords[n];
+            const NodeRecord& r = p.model().NodeRecords[n];
             if (r.Status == 1) {
                 l.NodeStatus[pos] = 1;
                 l.NodeLoad[pos] = r.PointLoad;
                 continue;
             }
             const bool inner = 1 < pos && pos < l.NodeCount;
-            for (int j = 1; j <= p.Heading.BeamCount; ++j) {
+            for (int j = 1; j <= p.model().Heading.BeamCount; ++j) {
                 if (j == i) continue;
                 const BeamLine& o = lines[j];
                 for (int q = 1; q <= o.NodeCount; ++q) {
@@ -203,7 +203,7 @@ void statuses(Project& p) {
 bool support(int16_t s) { return s == 1 || s == 2; }
 
 void spans(Project& p) {
-    const int beams = p.Heading.BeamCount;
+    const int beams = p.model().Heading.BeamCount;
     p.results().BeamAnalysisResults.reset(beams);
     p.results().BeamDesignResults.reset(beams);
     p.results().BeamReactions.reset(beams);

@@ -26,11 +26,14 @@ ProjectBuilder sound() {
 
 Project withParameters(const ProjectBuilder& f) {
     Project p = f.build();
-    p.Parameters = DefaultParameters();
-    // Every column stands on a section of its own size: a column without area cannot be designed.
-    p.ColumnSectionTypes[1] = {0.25f, 0.25f, 0, 0, 0, 0.03f};
-    for (int n = 1; n <= p.Heading.NodeRecordCount; ++n)
-        if (p.NodeRecords[n].Status == kNodeColumn) p.NodeRecords[n].ColSecType = 1;
+    p.change([](Model& m) {
+        m.Parameters = DefaultParameters();
+        // Every column stands on a section of its own size: a column without area cannot be
+        // designed.
+        m.ColumnSectionTypes[1] = {0.25f, 0.25f, 0, 0, 0, 0.03f};
+        for (int n = 1; n <= m.Heading.NodeRecordCount; ++n)
+            if (m.NodeRecords[n].Status == kNodeColumn) m.NodeRecords[n].ColSecType = 1;
+    });
     return p;
 }
 
@@ -46,11 +49,11 @@ TEST(TakedownRun, SlantingBeamLineFailsTheRun) {
     ProjectBuilder f = sound();
     f.beam(1, 3);
     Project p = withParameters(f);
-    p.ResultsValid = true;
+    p.results().ResultsValid = true;
     std::string error;
     EXPECT_FALSE(RunDesign(p, {}, &error));
     EXPECT_NE(error.find("beam line 2"), std::string::npos) << error;
-    EXPECT_FALSE(p.ResultsValid);
+    EXPECT_FALSE(p.results().ResultsValid);
 }
 
 TEST(TakedownRun, SlantingWallFailsTheRun) {

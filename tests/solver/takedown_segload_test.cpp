@@ -120,11 +120,13 @@ TEST(FindTotalLoad, SelfWeightOfTheFirstSection) {
     f.beamSection({0.25f, 0.5f, 0.05f, 0.05f});
     f.beam(1, 3, 2);
     Project p = f.build();
-    BeamRecord& r = p.Beams[1];
-    r.SectionCount = 2;
-    r.Node[1] = 2;
-    r.Node[2] = 3;
-    r.SecType[2] = 1;
+    p.change([&](Model& m) {
+        BeamRecord& r = m.Beams[1];
+        r.SectionCount = 2;
+        r.Node[1] = 2;
+        r.Node[2] = 3;
+        r.SecType[2] = 1;
+    });
     FindNodeEachSpan(p);
     FindTotalLoad(p, TakedownPieces{});
     const BeamLine& l = p.results().BeamLines[1];
@@ -141,7 +143,7 @@ TEST(FindTotalLoad, SectionTypeOutOfRangeEndsTheRun) {
     Project p = f.build();
     FindNodeEachSpan(p);
     EXPECT_THROW(FindTotalLoad(p, TakedownPieces{}), RunError);
-    p.Beams[1].SecType[1] = -1;
+    p.change([&](Model& m) { m.Beams[1].SecType[1] = -1; });
     EXPECT_THROW(FindTotalLoad(p, TakedownPieces{}), RunError);
 }
 

@@ -35,8 +35,8 @@ BeamLine line(const std::vector<float>& along, const std::vector<int16_t>& statu
 
 Project withLines(const std::vector<BeamLine>& lines) {
     Project p;
-    p.Heading.BeamCount = static_cast<int16_t>(lines.size());
-    p.results().BeamLines.reset(p.Heading.BeamCount);
+    p.change([&](Model& m) { m.Heading.BeamCount = static_cast<int16_t>(lines.size()); });
+    p.results().BeamLines.reset(p.model().Heading.BeamCount);
     for (std::size_t i = 0; i < lines.size(); ++i) p.results().BeamLines[static_cast<long long>(i) + 1] = lines[i];
     return p;
 }

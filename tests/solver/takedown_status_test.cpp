@@ -181,7 +181,7 @@ TEST(FindNodeStatusOfLine, SlantingLineStaysFree) {
     FindNodeEachSpan(p);
     BeamLine& l = p.results().BeamLines[1];
     l.NodeNo[2] = 9;
-    l.Coords[2] = p.Nodes[9];
+    l.Coords[2] = p.model().Nodes[9];
     l.NodeCount = 2;
     l.Vertical = true;
     const LineCrossingIndex index(p);
@@ -195,8 +195,10 @@ TEST(FindNodeStatusEachSpan, NodeRecordsShorterThanTheNodesEndTheRun) {
     ProjectBuilder f = grid();
     f.beam(at(0, 2), at(2, 2));
     Project p = f.build();
-    p.Heading.NodeRecordCount = 7;
-    p.NodeRecords.resize(7);
+    p.change([&](Model& m) {
+        m.Heading.NodeRecordCount = 7;
+        m.NodeRecords.resize(7);
+    });
     FindNodeEachSpan(p);
     EXPECT_THROW(FindNodeStatusEachSpan(p), RunError);
 }

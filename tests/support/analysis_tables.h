@@ -17,14 +17,14 @@ inline Project ReadyForAnalysis(Project p) {
 // lengths and the point loads of all nodes.
 inline double FloorLoad(const Project& p) {
     double loads = 0;
-    for (int i = 1; i <= p.Heading.BeamCount; ++i) {
+    for (int i = 1; i <= p.model().Heading.BeamCount; ++i) {
         const BeamLine& bl = p.results().BeamLines[i];
         for (int k = 1; k < bl.NodeCount; ++k) {
             const double len = bl.Vertical ? bl.Coords[k + 1].Y - bl.Coords[k].Y : bl.Coords[k + 1].X - bl.Coords[k].X;
             loads += double(bl.SegLoad[k]) * len;
         }
     }
-    for (int n = 1; n <= p.Heading.NodeCount; ++n) loads += p.NodeRecords[n].PointLoad;
+    for (int n = 1; n <= p.model().Heading.NodeCount; ++n) loads += p.model().NodeRecords[n].PointLoad;
     return loads;
 }
 

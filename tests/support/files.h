@@ -49,18 +49,18 @@ inline std::vector<std::string> Entries(const std::filesystem::path& dir) {
 // Every model table of two projects side by side, with its name.
 template <class F>
 void ForEachModelTable(const Project& a, const Project& b, F&& f) {
-    f(a.Nodes, b.Nodes, "Nodes");
-    f(a.Slabs, b.Slabs, "Slabs");
-    f(a.Beams, b.Beams, "Beams");
-    f(a.BeamSectionTypes, b.BeamSectionTypes, "BeamSectionTypes");
-    f(a.ColumnSectionTypes, b.ColumnSectionTypes, "ColumnSectionTypes");
-    f(a.LineLoads, b.LineLoads, "LineLoads");
-    f(a.NodeRecords, b.NodeRecords, "NodeRecords");
+    f(a.model().Nodes, b.model().Nodes, "Nodes");
+    f(a.model().Slabs, b.model().Slabs, "Slabs");
+    f(a.model().Beams, b.model().Beams, "Beams");
+    f(a.model().BeamSectionTypes, b.model().BeamSectionTypes, "BeamSectionTypes");
+    f(a.model().ColumnSectionTypes, b.model().ColumnSectionTypes, "ColumnSectionTypes");
+    f(a.model().LineLoads, b.model().LineLoads, "LineLoads");
+    f(a.model().NodeRecords, b.model().NodeRecords, "NodeRecords");
 }
 
 // The model part of two projects: heading and every table.
 inline bool SameModel(const Project& a, const Project& b) {
-    bool same = a.Heading == b.Heading;
+    bool same = a.model().Heading == b.model().Heading;
     ForEachModelTable(a, b, [&](const auto& x, const auto& y, const char*) { same = same && x == y; });
     return same;
 }

@@ -180,31 +180,8 @@ public:
     // given, and Results.BeamLines when beam lines were given by line().
     Project build() const {
         Project p;
-        HeadingBlock& h = p.Heading;
-        h.ProjectName = fixedText(heading_.ProjectName, kProjectNameLength);
-        h.EngineerName = fixedText(heading_.EngineerName, kEngineerNameLength);
-        h.FloorName = fixedText(heading_.FloorName, kFloorNameLength);
-        const std::vector<BeamSectionType> beamTypes =
-            beamSections_.empty() ? std::vector<BeamSectionType>{{0.20f, 0.40f, 0.03f, 0.03f}} : beamSections_;
-        const std::vector<ColumnSectionType> columnTypes =
-            columnSections_.empty() ? std::vector<ColumnSectionType>{{0.30f, 0.30f, 0, 0, 0, 0.03f}}
-                                    : columnSections_;
-        h.NodeCount = static_cast<int16_t>(coords_.size());
-        h.NodeRecordCount = h.NodeCount;
-        h.SlabCount = static_cast<int16_t>(slabs_.size());
-        h.BeamCount = static_cast<int16_t>(beams_.size());
-        h.BeamSecTypeCount = static_cast<int16_t>(beamTypes.size());
-        h.ColSecTypeCount = static_cast<int16_t>(columnTypes.size());
-        h.LineLoadCount = static_cast<int16_t>(walls_.size());
-        AllocateModelTables(p);
-        fill(p.Nodes, coords_);
-        fill(p.NodeRecords, records_);
-        fill(p.Slabs, slabs_);
-        fill(p.Beams, beams_);
-        fill(p.BeamSectionTypes, beamTypes);
-        fill(p.ColumnSectionTypes, columnTypes);
-        fill(p.LineLoads, walls_);
-        p.Parameters = parameters;
+        p.change([this](Model& m) { buildModel(m); });
+        const HeadingBlock& h = p.model().Heading;
         if (withDesignLoads_) {
             p.results().SlabResults.reset(h.SlabCount);
             for (std::size_t s = 0; s < designLoads_.size(); ++s)
@@ -221,12 +198,16 @@ public:
         return p;
     }
 
-    // The model part of `p` (heading, tables, parameters) replaced by what build() gives;
-    // its results, flags, settings and listeners stay: a window's project takes a floor.
+    // The model part of `p` (heading, tables, parameters) replaced by what build() gives,
+    // through the change door; its results, flags, settings and listeners stay: a window's
+    // project takes a floor.
     void buildInto(Project& p) const {
-        Project built = build();
-        p.Parameters = built.Parameters;
-        ReplaceModel(p, std::move(built));
+        p.change([this](Model& m) {
+            Model built;
+            buildModel(built);
+            m.Parameters = built.Parameters;
+            ReplaceModel(m, std::move(built));
+        });
     }
 
 private:
@@ -235,6 +216,35 @@ private:
         std::vector<int16_t> statuses;
         std::vector<float> segLoads;
     };
+
+    // The heading, the tables and the parameters of what was added.
+    void buildModel(Model& m) const {
+        HeadingBlock& h = m.Heading;
+        h.ProjectName = fixedText(heading_.ProjectName, kProjectNameLength);
+        h.EngineerName = fixedText(heading_.EngineerName, kEngineerNameLength);
+        h.FloorName = fixedText(heading_.FloorName, kFloorNameLength);
+        const std::vector<BeamSectionType> beamTypes =
+            beamSections_.empty() ? std::vector<BeamSectionType>{{0.20f, 0.40f, 0.03f, 0.03f}} : beamSections_;
+        const std::vector<ColumnSectionType> columnTypes =
+            columnSections_.empty() ? std::vector<ColumnSectionType>{{0.30f, 0.30f, 0, 0, 0, 0.03f}}
+                                    : columnSections_;
+        h.NodeCount = static_cast<int16_t>(coords_.size());
+        h.NodeRecordCount = h.NodeCount;
+        h.SlabCount = static_cast<int16_t>(slabs_.size());
+        h.BeamCount = static_cast<int16_t>(beams_.size());
+        h.BeamSecTypeCount = static_cast<int16_t>(beamTypes.size());
+        h.ColSecTypeCount = static_cast<int16_t>(columnTypes.size());
+        h.LineLoadCount = static_cast<int16_t>(walls_.size());
+        AllocateModelTables(m);
+        fill(m.Nodes, coords_);
+        fill(m.NodeRecords, records_);
+        fill(m.Slabs, slabs_);
+        fill(m.Beams, beams_);
+        fill(m.BeamSectionTypes, beamTypes);
+        fill(m.ColumnSectionTypes, columnTypes);
+        fill(m.LineLoads, walls_);
+        m.Parameters = parameters;
+    }
 
     template <class T>
     static void fill(Table<T>& table, const std::vector<T>& rows) {
@@ -253,9 +263,9 @@ private:
         for (int k = 1; k <= n; ++k) {
             const int node = c.nodes[static_cast<std::size_t>(k) - 1];
             bl.NodeNo[k] = static_cast<int16_t>(node);
-            bl.Coords[k] = p.Nodes[node];
+            bl.Coords[k] = p.model().Nodes[node];
             bl.NodeStatus[k] = c.statuses[static_cast<std::size_t>(k) - 1];
-            if (bl.NodeStatus[k] == kStatusColumn) bl.NodeLoad[k] = p.NodeRecords[node].PointLoad;
+            if (bl.NodeStatus[k] == kStatusColumn) bl.NodeLoad[k] = p.model().NodeRecords[node].PointLoad;
         }
         for (int k = 1; k < n; ++k) bl.SegLoad[k] = c.segLoads[static_cast<std::size_t>(k) - 1];
         bl.Vertical = bl.Coords[1].X == bl.Coords[n].X;

@@ -26,15 +26,15 @@ public:
         const float safe = params.front();
         params.pop_front();
         if (safe <= 0) return false;
-        p.Footing.PileSafeLoad = safe;
-        p.Footing.PileCapWeightFraction = 0.2f;
+        p.session().Footing.PileSafeLoad = safe;
+        p.session().Footing.PileCapWeightFraction = 0.2f;
         return true;
     }
     CountOutcome showCount(const PileCountTables& c) override {
         shown.push_back("count " + std::to_string(c.PileGroupCount));
         const CountOutcome o = counts.front();
         counts.pop_front();
-        if (o == CountOutcome::Designed) p.FootingDoneFlag = true;
+        if (o == CountOutcome::Designed) p.results().FootingDoneFlag = true;
         return o;
     }
 };
@@ -61,7 +61,7 @@ TEST(PileChain, MoreThanFivePilesGoesBackToTheParameters) {
                                                  "กรุณาเปลี่ยนแปลงชนิดเสาเข็มให้รับน้ำหนักปลอดภัยต่อต้นมากขึ้น"));
     EXPECT_EQ(prompt.asked[0].title, kTitleError);
     EXPECT_EQ(prompt.asked[0].icon, MsgIcon::Critical);
-    EXPECT_TRUE(p.FootingDoneFlag);
+    EXPECT_TRUE(p.results().FootingDoneFlag);
 }
 
 // A column the step cannot put on piles is refused before any design, named with its
@@ -87,8 +87,8 @@ TEST_P(NoPiles, GoBackToTheParametersNamingTheColumn) {
     EXPECT_EQ(prompt.asked[0].text, ColumnWithoutPilesText({c.column, static_cast<int16_t>(c.column), c.cause}));
     EXPECT_EQ(prompt.asked[0].title, kTitleError);
     EXPECT_EQ(prompt.asked[0].icon, MsgIcon::Critical);
-    EXPECT_FALSE(p.FootingDoneFlag);
-    EXPECT_FALSE(p.PileCaps.exists());
+    EXPECT_FALSE(p.results().FootingDoneFlag);
+    EXPECT_FALSE(p.results().PileCaps.exists());
 }
 INSTANTIATE_TEST_SUITE_P(
     Columns, NoPiles,
@@ -107,8 +107,8 @@ TEST(NoPiles, TheMessageNamesTheColumnItsNodeAndTheCause) {
 
 TEST(PileChain, BackShowsTheParametersAgainAndExitEndsTheStep) {
     Project p = TwoColumns();
-    p.PileCaps.PileFootingResults.reset(2);  // an earlier run goes when the step starts
-    p.PileCaps.PileFootingColumns.reset(2);
+    p.results().PileCaps.PileFootingResults.reset(2);  // an earlier run goes when the step starts
+    p.results().PileCaps.PileFootingColumns.reset(2);
     ScriptedPrompt prompt;
     ScriptedWindows w(p);
     w.params = {120, 120};
@@ -116,8 +116,8 @@ TEST(PileChain, BackShowsTheParametersAgainAndExitEndsTheStep) {
     RunPileCapStep(p, prompt, w);
     EXPECT_EQ(w.shown, (std::vector<std::string>{"parameters", "count 2", "parameters", "count 2"}));
     EXPECT_TRUE(prompt.asked.empty());
-    EXPECT_FALSE(p.PileCaps.exists());
-    EXPECT_FALSE(p.FootingDoneFlag);
+    EXPECT_FALSE(p.results().PileCaps.exists());
+    EXPECT_FALSE(p.results().FootingDoneFlag);
 }
 
 TEST(PileChain, ExitFromTheParametersShowsNothingElse) {

@@ -18,19 +18,23 @@ struct ColumnSpec {
 // Columns at nodes 1..n, each on a section type of its own, with the run's constants.
 Project FloorOnPiles(const std::vector<ColumnSpec>& cols) {
     Project p;
-    p.Parameters = DefaultParameters();
+    p.change([&](Model& m) { m.Parameters = DefaultParameters(); });
     p.results().Design = test::DefaultDesignParameters();
     const int n = static_cast<int>(cols.size());
-    p.NodeRecords.reset(n);
-    p.ColumnSectionTypes.reset(n);
+    p.change([&](Model& m) {
+        m.NodeRecords.reset(n);
+        m.ColumnSectionTypes.reset(n);
+    });
     p.results().ColumnCount = static_cast<int16_t>(n);
     p.results().ColumnLoads.reset(n);
     for (int i = 1; i <= n; ++i) {
         const ColumnSpec& c = cols[static_cast<std::size_t>(i - 1)];
-        p.NodeRecords[i].Status = kNodeColumn;
-        p.NodeRecords[i].ColSecType = static_cast<int16_t>(i);
-        p.ColumnSectionTypes[i].SideA = c.a;
-        p.ColumnSectionTypes[i].SideB = c.b;
+        p.change([&](Model& m) {
+            m.NodeRecords[i].Status = kNodeColumn;
+            m.NodeRecords[i].ColSecType = static_cast<int16_t>(i);
+            m.ColumnSectionTypes[i].SideA = c.a;
+            m.ColumnSectionTypes[i].SideB = c.b;
+        });
         p.results().ColumnLoads[i] = {static_cast<int16_t>(i), c.load};
     }
     return p;
@@ -64,9 +68,9 @@ TEST(PileRun, GroupedCapsAndTheirMembers) {
     CapsRun r{FloorOnPiles(FiveColumns())};
     Design(r, true, 0.01f);
     ASSERT_TRUE(r.ok);
-    ASSERT_TRUE(r.p.PileCaps.exists());
-    EXPECT_TRUE(r.p.FootingDoneFlag);
-    const PileCapRun& run = r.p.PileCaps;
+    ASSERT_TRUE(r.p.results().PileCaps.exists());
+    EXPECT_TRUE(r.p.results().FootingDoneFlag);
+    const PileCapRun& run = r.p.results().PileCaps;
     EXPECT_TRUE(run.Grouped);
     EXPECT_EQ(run.PileGroupCount, 3);
     EXPECT_EQ(run.ColumnCount, 5);
@@ -101,7 +105,7 @@ TEST(PileRun, EveryFootingInTheOrderOfTheColumnLoads) {
     CapsRun r{FloorOnPiles(FiveColumns())};
     Design(r, false, 0.01f);
     ASSERT_TRUE(r.ok);
-    const PileCapRun& run = r.p.PileCaps;
+    const PileCapRun& run = r.p.results().PileCaps;
     EXPECT_FALSE(run.Grouped);
     const int16_t piles[] = {3, 1, 3, 1, 2};
     for (int i = 1; i <= 5; ++i) {
@@ -125,9 +129,9 @@ TEST(PileRun, AFailedCapCarriesNoValuesOfTheCapBefore) {
     CapsRun r{FloorOnPiles({{100, 0.4f, 0.4f}, {118.8f, 0.4f, 0.4f}})};
     Design(r, false, 0.01f);
     ASSERT_TRUE(r.ok);
-    EXPECT_TRUE(r.p.FootingDoneFlag);
-    const PileFootingResult& good = r.p.PileCaps.PileFootingResults[1];
-    const PileFootingResult& bad = r.p.PileCaps.PileFootingResults[2];
+    EXPECT_TRUE(r.p.results().FootingDoneFlag);
+    const PileFootingResult& good = r.p.results().PileCaps.PileFootingResults[1];
+    const PileFootingResult& bad = r.p.results().PileCaps.PileFootingResults[2];
     ASSERT_EQ(good.Status, PileCapStatus::Designed);
     ASSERT_GT(good.T, 0.0f);
     EXPECT_EQ(bad.Status, PileCapStatus::LoadCheckFailed);
@@ -162,14 +166,14 @@ class RefusedRun : public ::testing::TestWithParam<FrameRefusal> {};
 TEST_P(RefusedRun, ShowsOneMessageNamingTheFootingAndPublishesNothing) {
     const FrameRefusal& c = GetParam();
     CapsRun r{FloorOnPiles(c.columns)};
-    r.p.PileCaps.ColumnCount = 7;  // an earlier run
+    r.p.results().PileCaps.ColumnCount = 7;  // an earlier run
     PileCapSettings s = Row11();
     s.Cover = c.cover;
     s.PileSafeLoad = c.safeLoad;
     Design(r, c.grouped, 0.2f, s);
     EXPECT_FALSE(r.ok);
-    EXPECT_FALSE(r.p.FootingDoneFlag);
-    EXPECT_EQ(r.p.PileCaps.ColumnCount, 7);
+    EXPECT_FALSE(r.p.results().FootingDoneFlag);
+    EXPECT_EQ(r.p.results().PileCaps.ColumnCount, 7);
     ASSERT_EQ(r.prompt.asked.size(), 1u);
     EXPECT_EQ(r.prompt.asked[0].text, c.text);
     EXPECT_EQ(r.prompt.asked[0].title, kTitleError);
@@ -211,10 +215,10 @@ TEST(PileRun, AFailedCapIsNamedWithItsGroupsName) {
 
 TEST(PileRun, AColumnWithoutASectionPublishesNothing) {
     CapsRun r{FloorOnPiles({{20, 0.3f, 0.3f}})};
-    r.p.NodeRecords[1].ColSecType = 0;
+    r.p.change([&](Model& m) { m.NodeRecords[1].ColSecType = 0; });
     Design(r, true);
     EXPECT_FALSE(r.ok);
-    EXPECT_FALSE(r.p.PileCaps.exists());
+    EXPECT_FALSE(r.p.results().PileCaps.exists());
     // The empty section type of slot 0: a column of no sides under cap F1.
     EXPECT_EQ(r.prompt.messages(), std::vector<std::string>{PileCapFailureText("F1", "")});
 }
@@ -223,7 +227,7 @@ TEST(PileRun, RecordsKeepWhatTheyWereDesignedWith) {
     CapsRun r{FloorOnPiles({{20, 0.3f, 0.3f}})};
     Design(r, true);
     ASSERT_TRUE(r.ok);
-    const PileFootingResult before = r.p.PileCaps.PileFootingResults[1];
+    const PileFootingResult before = r.p.results().PileCaps.PileFootingResults[1];
     EXPECT_EQ(before.BarType, kBarDB);
     EXPECT_EQ(before.BarDia, 16);
     EXPECT_FLOAT_EQ(before.PileSafeLoad, 30.0f);
@@ -232,11 +236,11 @@ TEST(PileRun, RecordsKeepWhatTheyWereDesignedWith) {
     EXPECT_FLOAT_EQ(before.vcb, r.p.results().Design.vcb);
     EXPECT_FLOAT_EQ(before.vcp, r.p.results().Design.vcp);
     // Later settings and a later solver run change nothing of the published caps.
-    r.p.Footing.PileSafeLoad = 99;
-    r.p.Footing.PileCapCover = 0.1f;
-    r.p.Footing.FootLongBarDia = 25;
+    r.p.session().Footing.PileSafeLoad = 99;
+    r.p.session().Footing.PileCapCover = 0.1f;
+    r.p.session().Footing.FootLongBarDia = 25;
     r.p.results().Design.vcp = 1;
-    EXPECT_EQ(r.p.PileCaps.PileFootingResults[1], before);
+    EXPECT_EQ(r.p.results().PileCaps.PileFootingResults[1], before);
 }
 
 TEST(PileRun, AGroupOfTwoSectionsHoldsForEveryMember) {
@@ -244,7 +248,7 @@ TEST(PileRun, AGroupOfTwoSectionsHoldsForEveryMember) {
     CapsRun r{FloorOnPiles({{40, 0.30f, 0.30f}, {38, 0.25f, 0.50f}})};
     Design(r, true);
     ASSERT_TRUE(r.ok);
-    const PileCapRun& run = r.p.PileCaps;
+    const PileCapRun& run = r.p.results().PileCaps;
     ASSERT_EQ(run.PileGroupCount, 1);
     const PileFootingResult& cap = run.PileFootingResults[1];
     EXPECT_EQ(cap.Node, 1);
@@ -262,7 +266,7 @@ TEST(PileRun, AGroupOfTwoSectionsHoldsForEveryMember) {
     in.ColB = 0.30f;
     in.HoldColA = 0.30f;
     in.HoldColB = 0.50f;
-    in.k = SolveParameter(r.p.Parameters.fcu, r.p.results().Design, kBarDB, 16);
+    in.k = SolveParameter(r.p.model().Parameters.fcu, r.p.results().Design, kBarDB, 16);
     const PileCapWorking w = DesignTwopile(in);
     EXPECT_EQ(cap.T, w.T);
     EXPECT_EQ(cap.CapWidth, w.CapWidth);
@@ -281,9 +285,9 @@ TEST(PileRun, NoColumnsPublishAnEmptyRun) {
     CapsRun r{FloorOnPiles({})};
     Design(r, true);
     ASSERT_TRUE(r.ok);
-    EXPECT_TRUE(r.p.PileCaps.exists());
-    EXPECT_EQ(r.p.PileCaps.PileGroupCount, 0);
-    EXPECT_EQ(r.p.PileCaps.PileFootingResults.count(), 0);
+    EXPECT_TRUE(r.p.results().PileCaps.exists());
+    EXPECT_EQ(r.p.results().PileCaps.PileGroupCount, 0);
+    EXPECT_EQ(r.p.results().PileCaps.PileFootingResults.count(), 0);
 }
 
 }  // namespace

@@ -92,15 +92,15 @@ TEST(PileCapTexts, TwoOrMorePilesShowTheChecksWithTheStressesTheyWereDesignedWit
 
 TEST(PileCapTexts, BarTextsStayThoseOfTheDesignWhenTheSettingsChange) {
     Project p;
-    p.PileCaps.ColumnCount = 1;
-    p.PileCaps.PileFootingColumns.reset(1);
-    p.PileCaps.PileFootingResults.reset(1);
-    p.PileCaps.PileFootingResults[1] = designed(1, 8, kBarDB, 16);
-    p.Footing.FootLongBarType = kBarDB;
-    p.Footing.FootLongBarDia = 16;
+    p.results().PileCaps.ColumnCount = 1;
+    p.results().PileCaps.PileFootingColumns.reset(1);
+    p.results().PileCaps.PileFootingResults.reset(1);
+    p.results().PileCaps.PileFootingResults[1] = designed(1, 8, kBarDB, 16);
+    p.session().Footing.FootLongBarType = kBarDB;
+    p.session().Footing.FootLongBarDia = 16;
     const std::string before = ResultPF(PileViewerCap(p, 1)).Steel1;
-    p.Footing.FootLongBarType = kBarRB;
-    p.Footing.FootLongBarDia = 25;
+    p.session().Footing.FootLongBarType = kBarRB;
+    p.session().Footing.FootLongBarDia = 25;
     EXPECT_EQ(before, "8 - DB 16 mm");
     EXPECT_EQ(ResultPF(PileViewerCap(p, 1)).Steel1, before);
 }
@@ -237,9 +237,9 @@ PileCapRun ElevenColumnsInFourGroups(bool grouped) {
 TEST(PileViewerCaps, GroupsOrColumnsOfThePublishedRun) {
     for (bool grouped : {true, false}) {
         Project p;
-        p.PileCaps = ElevenColumnsInFourGroups(grouped);
+        p.results().PileCaps = ElevenColumnsInFourGroups(grouped);
         // What the shared flags say now does not matter: the run keeps its own mode.
-        p.GroupedFootingDesign = !grouped;
+        p.session().GroupedFootingDesign = !grouped;
         p.results().ColumnCount = 3;
         const int total = grouped ? 4 : 11;
         EXPECT_EQ(PileViewerCapCount(p), total);
@@ -250,9 +250,9 @@ TEST(PileViewerCaps, GroupsOrColumnsOfThePublishedRun) {
 TEST(PileViewerCaps, NothingPublishedNothingToShow) {
     Project p;
     EXPECT_FALSE(HasPileCapDetails(p));
-    p.PileCaps = ElevenColumnsInFourGroups(true);
+    p.results().PileCaps = ElevenColumnsInFourGroups(true);
     EXPECT_TRUE(HasPileCapDetails(p));
-    p.PileCaps.PileGroupCount = 0;
+    p.results().PileCaps.PileGroupCount = 0;
     EXPECT_FALSE(HasPileCapDetails(p));
 }
 

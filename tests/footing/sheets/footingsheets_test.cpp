@@ -26,11 +26,13 @@ const std::string kRule(75, '=');
 class FootingSheet : public ::testing::Test {
 protected:
     FootingSheet() {
-        p.Parameters = DefaultParameters();
-        p.Parameters.ColMainType = kBarRB;
-        p.Footing.FootingProject = "บ้านพัก";
-        p.Footing.FootingEngineer = "สมชาย";
-        p.Footing.FootingName = "F3";
+        p.change([&](Model& m) {
+            m.Parameters = DefaultParameters();
+            m.Parameters.ColMainType = kBarRB;
+        });
+        p.session().Footing.FootingProject = "บ้านพัก";
+        p.session().Footing.FootingEngineer = "สมชาย";
+        p.session().Footing.FootingName = "F3";
         target.begin("sheet");
     }
     // The one-footing designer's square example, 12 round bars of 12 mm each way.
@@ -46,8 +48,8 @@ protected:
         const SingleFootingOutcome o =
             DesignSingleFooting(in, ComputeMaterialConstants({173, 2.323, 2400, 3000, 0.375, 0.5}), prompt);
         ASSERT_EQ(o.End, SingleFootingEnd::Designed);
-        p.SingleFooting.Designed = true;
-        p.SingleFooting.Result = o.Result;
+        p.session().SingleFooting.Designed = true;
+        p.session().SingleFooting.Result = o.Result;
     }
     Page page() const { return target.currentPage(); }
     Project p;
@@ -88,7 +90,7 @@ TEST_F(FootingSheet, HeaderBlockBetweenTwoRules) {
     out.setFontSize(10);
     out.setBold(true);
     out.setUnderline(true);
-    PrintFootingSheetHeader(out, p.Footing, kDate);
+    PrintFootingSheetHeader(out, p.session().Footing, kDate);
     const Page pg = page();
     // "VAQ-RC": 6 characters of 0.35278; "Version  1.5": 12.
     ExpectItems(pg, {{kRule, 0, 2.5, 16, false},
@@ -109,8 +111,8 @@ TEST_F(FootingSheet, HeaderBlockBetweenTwoRules) {
 }
 
 TEST_F(FootingSheet, AnEmptyProjectPrintsItsCaptionAlone) {
-    p.Footing.FootingProject.clear();
-    PrintFootingSheetHeader(out, p.Footing, kDate);
+    p.session().Footing.FootingProject.clear();
+    PrintFootingSheetHeader(out, p.session().Footing, kDate);
     EXPECT_EQ(textsOf(page())[1].text, "โครงการ : ");
 }
 
@@ -126,15 +128,17 @@ TEST_F(FootingSheet, DrawingTitleAtTwentyThreeCentimetres) {
 }
 
 TEST_F(FootingSheet, ViewerHeadingPageCarriesTheProjectHeadingAndTheFootingNumber) {
-    p.Heading.ProjectName = fixedText("อาคารเรียน", 80);
-    p.Heading.EngineerName = fixedText("สมหญิง", 40);
+    p.change([&](Model& m) {
+        m.Heading.ProjectName = fixedText("อาคารเรียน", 80);
+        m.Heading.EngineerName = fixedText("สมหญิง", 40);
+    });
     GraphicGOPrn(out, p, 2, kDate);
     const Page pg = page();
-    ExpectItems(pg, {{"โครงการ : " + p.Heading.ProjectName, 0, 3.06444, 16, false},
-                     {"วิศวกร : " + p.Heading.EngineerName, 0, 3.62889, 16, false},
+    ExpectItems(pg, {{"โครงการ : " + p.model().Heading.ProjectName, 0, 3.06444, 16, false},
+                     {"วิศวกร : " + p.model().Heading.EngineerName, 0, 3.62889, 16, false},
                      {"Version  1.00", 8.21090, 3.62889, 20, true},
                      {"ฐานรากที่ :  2 ", 14, 3.62889, 16, false}});
-    EXPECT_EQ(cp874Length(p.Heading.ProjectName), 80);
+    EXPECT_EQ(cp874Length(p.model().Heading.ProjectName), 80);
     // The heading block alone.
     EXPECT_EQ(textsOf(pg).size(), 8u);
     EXPECT_EQ(out.page().drawWidth(), 1);
@@ -148,7 +152,7 @@ TEST_F(FootingSheet, TitlePageJoinsTheNameWithoutABlank) {
     // "ฐานรากF3": 8 characters of 20 pt.
     ExpectItems(page(), {{"ฐานรากF3", 9.09283, 4.75778, 20, true}});
     EXPECT_NEAR(out.scaleWidth(), 794 * 15, 1e-6);
-    p.Footing.FootingName.clear();
+    p.session().Footing.FootingName.clear();
     EXPECT_EQ(textsOf(page())[8].text, "ฐานรากF3");
 }
 
@@ -200,7 +204,7 @@ TEST_F(FootingSheet, CalculationSheetBody) {
 
 TEST_F(FootingSheet, BarLineWithoutAKnownKindHasNoBarText) {
     DesignSquareExample();
-    p.SingleFooting.Result.ShortBarType = 0;
+    p.session().SingleFooting.Result.ShortBarType = 0;
     TextGNPrn(out, p, kDate);
     const Primitive last = textsOf(page()).back();
     std::vector<std::string> line25;

@@ -51,12 +51,14 @@ inline PileFootingResult SheetCap(int piles, float colA, float colB) {
 // `columns` columns, and the names of a heading and of the footing sheets.
 inline Project ProjectWithCaps(const std::vector<PileFootingResult>& caps, int columns) {
     Project p;
-    p.Heading.ProjectName = fixedText("อาคาร A", kProjectNameLength);
-    p.Heading.EngineerName = fixedText("Somchai", kEngineerNameLength);
-    p.Footing.FootingProject = "Project01";
-    p.Footing.FootingEngineer = "Noname";
-    p.Footing.FootingName = "F1";
-    PileCapRun& run = p.PileCaps;
+    p.change([&](Model& m) {
+        m.Heading.ProjectName = fixedText("อาคาร A", kProjectNameLength);
+        m.Heading.EngineerName = fixedText("Somchai", kEngineerNameLength);
+    });
+    p.session().Footing.FootingProject = "Project01";
+    p.session().Footing.FootingEngineer = "Noname";
+    p.session().Footing.FootingName = "F1";
+    PileCapRun& run = p.results().PileCaps;
     run.ColumnCount = static_cast<int16_t>(columns);
     run.PileFootingColumns.reset(columns);
     run.PileFootingResults.reset(columns);

@@ -23,7 +23,7 @@ Project RunOfCaps() {
     caps.push_back(SheetCap(2, 0.3f, 0.3f));
     caps.back().Status = PileCapStatus::LoadCheckFailed;
     Project p = test::ProjectWithCaps(caps, 8);
-    p.PileCaps.ColumnCount = 6;
+    p.results().PileCaps.ColumnCount = 6;
     return p;
 }
 
@@ -68,15 +68,15 @@ INSTANTIATE_TEST_SUITE_P(
                       Refusal{"PastTheTable", 9, Status::NoSuchCap, nullptr},
                       Refusal{"PastTheGroups", 3, Status::NoSuchCap,
                               [](Project& p) {
-                                  p.PileCaps.Grouped = true;
-                                  p.PileCaps.PileGroupCount = 2;
+                                  p.results().PileCaps.Grouped = true;
+                                  p.results().PileCaps.PileGroupCount = 2;
                               }},
-                      Refusal{"NoRun", 1, Status::NoRun, [](Project& p) { p.PileCaps = PileCapRun{}; }},
+                      Refusal{"NoRun", 1, Status::NoRun, [](Project& p) { p.results().PileCaps = PileCapRun{}; }},
                       Refusal{"StoppedDesign", 6, Status::NotDesigned, nullptr},
                       Refusal{"TwelveBars", 1, Status::NoDrawing,
-                              [](Project& p) { p.PileCaps.PileFootingResults[1].Bars = 12; }},
+                              [](Project& p) { p.results().PileCaps.PileFootingResults[1].Bars = 12; }},
                       Refusal{"SixPiles", 2, Status::NoDrawing,
-                              [](Project& p) { p.PileCaps.PileFootingResults[2].PileCount = 6; }}),
+                              [](Project& p) { p.results().PileCaps.PileFootingResults[2].PileCount = 6; }}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(PrintPileSheet, APrinterThatFailsLeavesTheJobAborted) {
@@ -97,12 +97,12 @@ TEST(PrintPileSheet, APrinterThatFailsLeavesTheJobAborted) {
 // number has two decimals, the pile is the one the cap was designed with.
 TEST(PrintPileSheet, PrintsTheCapAsDesignedWhateverTheSettingsHold) {
     Project p = RunOfCaps();
-    p.Formats.FmtDim = "0";  // as the parameters dialog leaves it
-    p.Formats.FmtSF = "0.0";
-    p.Footing.PileTypeIndex = 5;
-    p.Footing.PileTypeName = "S-26 (0.26 x 0.26 x 18.00 m)";
-    p.Footing.PileSafeLoad = 30;
-    p.PileCaps.PileFootingResults[3].ColA = p.PileCaps.PileFootingResults[3].ColB = 0.3f;
+    p.session().Formats.FmtDim = "0";  // as the parameters dialog leaves it
+    p.session().Formats.FmtSF = "0.0";
+    p.session().Footing.PileTypeIndex = 5;
+    p.session().Footing.PileTypeName = "S-26 (0.26 x 0.26 x 18.00 m)";
+    p.session().Footing.PileSafeLoad = 30;
+    p.results().PileCaps.PileFootingResults[3].ColA = p.results().PileCaps.PileFootingResults[3].ColB = 0.3f;
     RecordingPrintTarget target;
     ASSERT_EQ(PrintPileSheet(target, p, 3, Env()), Status::Printed);
     std::vector<std::string> texts;
@@ -137,8 +137,8 @@ Project HeadedRun() {
     }
     caps[0].Bars = 16;
     Project p = test::ProjectWithCaps(caps, 5);
-    p.PileCaps.Grouped = true;
-    p.PileCaps.PileGroupCount = 4;
+    p.results().PileCaps.Grouped = true;
+    p.results().PileCaps.PileGroupCount = 4;
     return p;
 }
 
@@ -176,7 +176,7 @@ TEST(HeadedSheets, RefuseCapsWithoutTheirDrawing) {
     RecordingPrintTarget target;
     for (const int k : {2, 3, 4}) EXPECT_EQ(NewGraphicPOPrn(target, p, k, Env()), Status::NoDrawing) << k;
     for (const int k : {1, 2}) EXPECT_EQ(GraphicPOPrn(target, p, k, Env()), Status::NoDrawing) << k;
-    p.PileCaps.PileFootingResults[1].Bars = 12;
+    p.results().PileCaps.PileFootingResults[1].Bars = 12;
     EXPECT_EQ(NewGraphicPOPrn(target, p, 1, Env()), Status::NoDrawing);
     EXPECT_EQ(GraphicPOPrn(target, p, 5, Env()), Status::NoSuchCap);  // past the groups
     EXPECT_TRUE(target.jobs().empty());

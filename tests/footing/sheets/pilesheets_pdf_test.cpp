@@ -25,8 +25,10 @@ Project SmallCaps() {
     }
     caps[5].Bars = 16;
     Project p = test::ProjectWithCaps(caps, 6);
-    p.Heading.ProjectName = fixedText("อาคารพักอาศัย 2 ชั้น", kProjectNameLength);
-    p.Heading.EngineerName = fixedText("สมชาย ใจดี", kEngineerNameLength);
+    p.change([&](Model& m) {
+        m.Heading.ProjectName = fixedText("อาคารพักอาศัย 2 ชั้น", kProjectNameLength);
+        m.Heading.EngineerName = fixedText("สมชาย ใจดี", kEngineerNameLength);
+    });
     return p;
 }
 

@@ -31,7 +31,7 @@ namespace {
 // bearing of 6 t/sq.m with a 0.075 m cover, vcb 3.8143 and vcp 6.971 ksc.
 Project ViewedDesign(bool grouped, int groups, int columns) {
     Project p = dorvek::test::HandWorkedFrame();
-    SpreadFootingDesign& d = p.SpreadFootings;
+    SpreadFootingDesign& d = p.results().SpreadFootings;
     d.Grouped = grouped;
     d.ColumnCount = static_cast<int16_t>(columns);
     d.FootingGroupCount = static_cast<int16_t>(groups);
@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, FootingViewerSelect,
 TEST(FootingViewer, ResultTextsOfAFooting) {
     Project p = ViewedDesign(true, 1, 1);
     // The settings and constants of now are not the footing's.
-    p.Footing.AllowableBearing = 2;
+    p.session().Footing.AllowableBearing = 2;
     p.results().Design.vcb = 4.49f;
     p.results().Design.vcp = 8.21f;
     const FootingViewerTexts t = ResultGF(p, 1);
@@ -120,8 +120,8 @@ TEST(FootingViewer, ResultTextsOfAFooting) {
 TEST(FootingViewer, DrawingClearsToTheWindowsBlueAndReadsTheRecordsBars) {
     Project p = ViewedDesign(true, 1, 1);
     // Later windows' settings do not reach the drawing.
-    p.Footing.FootingCover = 0.3f;
-    p.Footing.FootLongBarDia = 25;
+    p.session().Footing.FootingCover = 0.3f;
+    p.session().Footing.FootLongBarDia = 25;
     RecordingSurface s(800, 600);
     GraphicGF(s, p, 1);
     const auto clears = s.of(Primitive::Clear);
@@ -151,8 +151,8 @@ namespace {
 // deformed 12 mm bars under the default parameters' vcb and vcp, and committed.
 Project CommittedFrame(bool grouped) {
     Project p = dorvek::test::SpreadFootingFrame({{22, 0.3f, 0.3f}, {25, 0.4f, 0.3f}, {40, 0.3f, 0.4f}});
-    p.Parameters.ColMainType = kBarDB;
-    p.GroupedFootingDesign = grouped;
+    p.change([&](Model& m) { m.Parameters.ColMainType = kBarDB; });
+    p.session().GroupedFootingDesign = grouped;
     SpreadDesignOutcome o = DesignSpreadFootings(p, InitialDesign(p), grouped);
     EXPECT_EQ(o.End, SpreadDesignEnd::Designed);
     CommitSpreadFootings(p, std::move(o.Design));
@@ -179,7 +179,7 @@ std::vector<std::string> ViewedTexts(const Project& p) {
         GraphicGF(figure, p, n);
         for (const std::string& s : figure.texts()) out.push_back(s);
     }
-    const Grid table = FootingResultsGrid(p.SpreadFootings);
+    const Grid table = FootingResultsGrid(p.results().SpreadFootings);
     for (int r = 0; r < table.rows(); ++r)
         for (int c = 0; c < table.cols(); ++c) out.push_back(table.text(r, c));
     RecordingSurface plan(800, 600);
@@ -233,27 +233,27 @@ INSTANTIATE_TEST_SUITE_P(
             // A run without footings after the parameters dialog changed fc'.
             LaterChange{"RunWithOtherConcrete",
                         [](Project& p) {
-                            p.Parameters.fcu = 240;
-                            ComputeDesignConstants(p.Parameters, p.results().Design);
+                            p.change([&](Model& m) { m.Parameters.fcu = 240; });
+                            ComputeDesignConstants(p.model().Parameters, p.results().Design);
                         }},
             // The one-footing designer opened, 25 mm picked, a design made with a 0.1 m cover.
             LaterChange{"DesignerDesigns",
                         [](Project& p) {
                             LoadSingleFooting(p);
-                            p.Footing.FootLongBarDia = p.Footing.FootShortBarDia = 25;
+                            p.session().Footing.FootLongBarDia = p.session().Footing.FootShortBarDia = 25;
                             DesignerCompute(p, "0.1", "1.8", "0.15");
-                            ASSERT_TRUE(p.SingleFooting.Designed);
+                            ASSERT_TRUE(p.session().SingleFooting.Designed);
                         }},
             // A Compute whose footing fails the bending check, with a 0.2 m cover.
             LaterChange{"DesignerCheckFails",
                         [](Project& p) {
                             DesignerCompute(p, "0.2", "1.8", "0.10");
-                            ASSERT_FALSE(p.SingleFooting.Designed);
+                            ASSERT_FALSE(p.session().SingleFooting.Designed);
                         }},
             // Every shared setting changed, as the pile-cap windows and the designers may.
             LaterChange{"EverySetting",
                         [](Project& p) {
-                            FootingSettings& s = p.Footing;
+                            FootingSettings& s = p.session().Footing;
                             s.AllowableBearing = 1.5f;
                             s.FootingWeightFraction = 0.5f;
                             s.FootingCover = 0.25f;
@@ -275,7 +275,7 @@ TEST(CommittedFooting, EachFootingKeepsItsBearingCoverAndAllowableShears) {
     Project p = CommittedFrame(false);
     const DesignParameters run = p.results().Design;
     for (int n = 1; n <= 3; ++n) {
-        const GroundFootingResult& r = p.SpreadFootings.GroundFootingResults[n];
+        const GroundFootingResult& r = p.results().SpreadFootings.GroundFootingResults[n];
         EXPECT_EQ(r.AllowableBearing, 6.0f) << n;
         EXPECT_EQ(r.Cover, 0.075f) << n;
         EXPECT_EQ(r.vcb, run.vcb) << n;

@@ -21,8 +21,10 @@ using Asked = ScriptedPrompt::Asked;
 // A project whose column main bars are round, before any footing window was used.
 Project FreshProject(uint8_t columnBars = kBarRB) {
     Project p;
-    p.Parameters = DefaultParameters();
-    p.Parameters.ColMainType = columnBars;
+    p.change([&](Model& m) {
+        m.Parameters = DefaultParameters();
+        m.Parameters.ColMainType = columnBars;
+    });
     return p;
 }
 
@@ -64,8 +66,8 @@ std::vector<std::string> Boxes(const ScriptedPrompt& prompt) {
 
 TEST(SingleFootingForm, FirstOpeningShowsTheDefaults) {
     Project p = FreshProject();
-    p.Footing.FootLongBarDia = 25;  // left by a frame footing design
-    p.Footing.FootShortBarDia = 16;
+    p.session().Footing.FootLongBarDia = 25;  // left by a frame footing design
+    p.session().Footing.FootShortBarDia = 16;
     const SingleFootingForm f = LoadSingleFooting(p);
     EXPECT_EQ(f.Load, "10.00");
     EXPECT_EQ(f.Bearing, "4.00");
@@ -82,25 +84,25 @@ TEST(SingleFootingForm, FirstOpeningShowsTheDefaults) {
     EXPECT_EQ(f.ProjectName, "Project01");
     EXPECT_EQ(f.Engineer, "Noname");
     EXPECT_EQ(f.FootingName, "F1");
-    EXPECT_EQ(p.Footing.FootLongBarDia, 12);
-    EXPECT_EQ(p.Footing.FootShortBarDia, 12);
-    EXPECT_EQ(p.Formats.FmtDim, "0.00");
-    EXPECT_EQ(p.Formats.FmtSF, "0.00");
-    EXPECT_EQ(p.Formats.FmtW, "0.000");
+    EXPECT_EQ(p.session().Footing.FootLongBarDia, 12);
+    EXPECT_EQ(p.session().Footing.FootShortBarDia, 12);
+    EXPECT_EQ(p.session().Formats.FmtDim, "0.00");
+    EXPECT_EQ(p.session().Formats.FmtSF, "0.00");
+    EXPECT_EQ(p.session().Formats.FmtW, "0.000");
 }
 
 TEST(SingleFootingForm, ColumnBarsOfNoKnownKindLeaveTheBarsAlone) {
     Project p = FreshProject(0);
-    p.Footing.FootLongBarDia = 25;
+    p.session().Footing.FootLongBarDia = 25;
     EXPECT_EQ(LoadSingleFooting(p).BarKind, 0);
-    EXPECT_EQ(p.Footing.FootLongBarDia, 25);
+    EXPECT_EQ(p.session().Footing.FootLongBarDia, 25);
 }
 
 TEST(SingleFootingForm, KeptValuesComeBackAndTheFrameCoverIsShared) {
     Project p = FreshProject();
-    p.Footing.FootingCover = 0.075f;  // entered in the frame's parameters window
-    p.Footing.FootingName = "F7";
-    p.SingleFooting.AxialLoad = 25;
+    p.session().Footing.FootingCover = 0.075f;  // entered in the frame's parameters window
+    p.session().Footing.FootingName = "F7";
+    p.session().SingleFooting.AxialLoad = 25;
     const SingleFootingForm f = LoadSingleFooting(p);
     EXPECT_EQ(f.Cover, "0.075");
     EXPECT_EQ(f.Load, "25.00");
@@ -180,8 +182,8 @@ TEST(SingleFootingDesign, SquareExampleTwelveBarsEachWay) {
     EXPECT_EQ(t.Rows.X.BarCount, "12");
     EXPECT_EQ(t.Rows.Y.BarCount, "12");
     // Kept for the result page, the drawing and the sheets.
-    EXPECT_TRUE(p.SingleFooting.Designed);
-    EXPECT_EQ(p.SingleFooting.Result, r);
+    EXPECT_TRUE(p.session().SingleFooting.Designed);
+    EXPECT_EQ(p.session().SingleFooting.Result, r);
 }
 
 TEST(SingleFootingDesign, TheRoundedMinimumIsAccepted) {
@@ -189,7 +191,7 @@ TEST(SingleFootingDesign, TheRoundedMinimumIsAccepted) {
     ScriptedPrompt prompt = Answers({"1.73", "0.15"});
     ComputeSingleFooting(p, EntryAsOpened(p), prompt);
     EXPECT_EQ(Boxes(prompt).size(), 2u);
-    EXPECT_FLOAT_EQ(p.SingleFooting.Result.SideX, 1.73f);  // below the root of 3
+    EXPECT_FLOAT_EQ(p.session().SingleFooting.Result.SideX, 1.73f);  // below the root of 3
 }
 
 TEST(SingleFootingDesign, SquareTooShallowFailsBendingAlongX) {
@@ -203,9 +205,9 @@ TEST(SingleFootingDesign, SquareTooShallowFailsBendingAlongX) {
     EXPECT_EQ(warning.text, "โมเมนต์ดัดด้านขนานแกน X ที่หน้าตัดวิกฤตมากกว่าค่าที่ยอมให้");
     EXPECT_EQ(warning.title, "เปลี่ยนขนาดฐานราก");
     EXPECT_EQ(warning.icon, MsgIcon::Exclamation);
-    EXPECT_FALSE(p.SingleFooting.Designed);
+    EXPECT_FALSE(p.session().SingleFooting.Designed);
     // The inputs of a design that ran to its checks are kept.
-    EXPECT_FLOAT_EQ(p.SingleFooting.AxialLoad, 10.0f);
+    EXPECT_FLOAT_EQ(p.session().SingleFooting.AxialLoad, 10.0f);
 }
 
 TEST(SingleFootingDesign, RectangleExample) {
@@ -262,8 +264,8 @@ TEST(SingleFootingDesign, RectangleAsksBothSidesAgainUntilTheShortSideIsShorter)
     EXPECT_EQ(prompt.asked[3].title, "เกิดข้อผิดพลาด");
     EXPECT_EQ(prompt.asked[3].icon, MsgIcon::Exclamation);
     EXPECT_EQ(boxes[4], "ป้อนขนาดหน้าตัดฐานรากด้านสั้น (m) | 1.73");  // the minimum again
-    EXPECT_FLOAT_EQ(p.SingleFooting.Result.SideY, 1.5f);
-    EXPECT_FLOAT_EQ(p.SingleFooting.Result.SideX, 2.1f);
+    EXPECT_FLOAT_EQ(p.session().SingleFooting.Result.SideY, 1.5f);
+    EXPECT_FLOAT_EQ(p.session().SingleFooting.Result.SideX, 2.1f);
 }
 
 // An answer the design cannot work with, and what follows it.
@@ -319,7 +321,7 @@ TEST(SingleFootingDesign, CancelInAnyBoxEndsTheDesignAndChangesNothing) {
         // A design kept from before.
         ScriptedPrompt before = Answers({"1.8", "0.15"});
         ComputeSingleFooting(p, EntryAsOpened(p), before);
-        ASSERT_TRUE(p.SingleFooting.Designed);
+        ASSERT_TRUE(p.session().SingleFooting.Designed);
         const Project kept = p;
         SingleFootingEntry e = EntryAsOpened(p);
         e.Load = "25";
@@ -328,8 +330,8 @@ TEST(SingleFootingDesign, CancelInAnyBoxEndsTheDesignAndChangesNothing) {
         prompt.inputAnswers[cancelAt] = std::nullopt;
         EXPECT_EQ(ComputeSingleFooting(p, e, prompt).End, SingleFootingEnd::Cancelled);
         EXPECT_EQ(prompt.messages().size(), 0u);
-        EXPECT_EQ(p.SingleFooting, kept.SingleFooting);
-        EXPECT_EQ(p.Footing, kept.Footing);
+        EXPECT_EQ(p.session().SingleFooting, kept.session().SingleFooting);
+        EXPECT_EQ(p.session().Footing, kept.session().Footing);
     }
 }
 
@@ -353,8 +355,8 @@ TEST_P(SingleFootingCompute, RefusesBeforeItStoresAnything) {
     EXPECT_EQ(prompt.asked[0].text, "การป้อนข้อมูลผิดพลาด กรุณาตรวจสอบอีกครั้ง");
     EXPECT_EQ(prompt.asked[0].title, "เกิดข้อผิดพลาด");
     EXPECT_EQ(prompt.asked[0].icon, MsgIcon::Critical);
-    EXPECT_EQ(p.SingleFooting, before.SingleFooting);
-    EXPECT_EQ(p.Footing, before.Footing);
+    EXPECT_EQ(p.session().SingleFooting, before.session().SingleFooting);
+    EXPECT_EQ(p.session().Footing, before.session().Footing);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -396,8 +398,8 @@ TEST(SingleFootingCompute, AFailureOfTheArithmeticShowsTheInputErrorOnceAndKeeps
     ScriptedPrompt prompt;
     EXPECT_EQ(ComputeSingleFooting(p, e, prompt).End, SingleFootingEnd::Failed);
     EXPECT_EQ(prompt.messages(), std::vector<std::string>{"การป้อนข้อมูลผิดพลาด กรุณาตรวจสอบอีกครั้ง"});
-    EXPECT_FLOAT_EQ(p.SingleFooting.AxialLoad, 10.0f);
-    EXPECT_FALSE(p.SingleFooting.Designed);
+    EXPECT_FLOAT_EQ(p.session().SingleFooting.AxialLoad, 10.0f);
+    EXPECT_FALSE(p.session().SingleFooting.Designed);
 }
 
 TEST(SingleFootingCompute, LoadAndSidesOutliveTheWindowMaterialsDoNot) {
@@ -429,7 +431,7 @@ class SingleFootingBesideTheFrame : public ::testing::TestWithParam<ComputeEnd> 
 TEST_P(SingleFootingBesideTheFrame, StoresOnlyItsBearingAndTheSharedCover) {
     const ComputeEnd& c = GetParam();
     Project p = dorvek::test::HandWorkedFrame();
-    p.Parameters.ColMainType = kBarRB;
+    p.change([&](Model& m) { m.Parameters.ColMainType = kBarRB; });
     SpreadDesignOutcome o = DesignSpreadFootings(p, InitialDesign(p), true);
     ASSERT_EQ(o.End, SpreadDesignEnd::Designed);
     CommitSpreadFootings(p, std::move(o.Design));
@@ -442,14 +444,14 @@ TEST_P(SingleFootingBesideTheFrame, StoresOnlyItsBearingAndTheSharedCover) {
     EXPECT_EQ(ComputeSingleFooting(p, e, prompt).End, c.end);
     // A design that ran to its checks keeps its bearing, and its cover is what the next
     // footing window shows; nothing else of the frame's settings or design changes.
-    FootingSettings expected = before.Footing;
+    FootingSettings expected = before.session().Footing;
     if (c.end == SingleFootingEnd::Designed || c.end == SingleFootingEnd::CheckFailed) {
         expected.AllowableBearingSingle = 4.5f;
         expected.FootingCover = 0.1f;
     }
-    EXPECT_EQ(p.Footing, expected);
-    EXPECT_EQ(p.SpreadFootings, before.SpreadFootings);
-    EXPECT_EQ(p.FootingDoneFlag, before.FootingDoneFlag);
+    EXPECT_EQ(p.session().Footing, expected);
+    EXPECT_EQ(p.results().SpreadFootings, before.results().SpreadFootings);
+    EXPECT_EQ(p.results().FootingDoneFlag, before.results().FootingDoneFlag);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -468,9 +470,9 @@ TEST(SingleFootingDesign, KeepsTheBarsItWasDesignedWith) {
     e.LongBarDia = 16;
     ScriptedPrompt prompt = Answers({"1.8", "0.15"});
     ASSERT_EQ(ComputeSingleFooting(p, e, prompt).End, SingleFootingEnd::Designed);
-    p.Footing.FootLongBarDia = 25;  // a later window
-    p.Footing.FootLongBarType = kBarRB;
-    const FootingDetail f = SingleFootingDetail(p.SingleFooting.Result);
+    p.session().Footing.FootLongBarDia = 25;  // a later window
+    p.session().Footing.FootLongBarType = kBarRB;
+    const FootingDetail f = SingleFootingDetail(p.session().SingleFooting.Result);
     EXPECT_EQ(FootingBarNote(f.BarsX, f.LongBarType, f.LongBarDia), "6 - DB 16 mm");
 }
 
@@ -478,8 +480,8 @@ TEST(SingleFootingDesign, KeepsTheBarsItWasDesignedWith) {
 // constants, side and depth.
 TEST(SingleFootingDesign, SameFootingAsTheFrameDesign) {
     Project frame = dorvek::test::SpreadFootingFrame({{30, 0.3f, 0.3f}}, 6, 0.075f);
-    frame.Footing.FootLongBarType = frame.Footing.FootShortBarType = kBarRB;
-    frame.Footing.FootLongBarDia = frame.Footing.FootShortBarDia = 12;
+    frame.session().Footing.FootLongBarType = frame.session().Footing.FootShortBarType = kBarRB;
+    frame.session().Footing.FootLongBarDia = frame.session().Footing.FootShortBarDia = 12;
     SpreadFootingSizing sizing = InitialDesign(frame);
     const SpreadDesignOutcome designed = DesignSpreadFootings(frame, sizing, false);
     ASSERT_EQ(designed.End, SpreadDesignEnd::Designed);
@@ -492,7 +494,7 @@ TEST(SingleFootingDesign, SameFootingAsTheFrameDesign) {
     e.ColumnX = e.ColumnY = "0.3";
     e.Cover = "0.075";
     // The frame's material as the designer's.
-    const ParameterBlock& b = frame.Parameters;
+    const ParameterBlock& b = frame.model().Parameters;
     e.w = formatFixed(b.w, 3);
     e.fcu = numberText(b.fcu);
     e.fyRB = numberText(b.fyRB);

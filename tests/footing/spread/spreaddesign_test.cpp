@@ -146,9 +146,9 @@ TEST(SpreadDesign, PressureEqualToTheBearingPasses) {
     Project p = HandWorkedFrame();
     const SpreadFootingSizing sizing = InitialDesign(p);
     const float q = DesignSpreadFootings(p, sizing, true).Design.GroundFootingResults[1].Q;
-    p.Footing.AllowableBearing = q;
+    p.session().Footing.AllowableBearing = q;
     EXPECT_EQ(DesignSpreadFootings(p, sizing, true).End, SpreadDesignEnd::Designed);
-    p.Footing.AllowableBearing = std::nextafter(q, 0.0f);
+    p.session().Footing.AllowableBearing = std::nextafter(q, 0.0f);
     EXPECT_EQ(DesignSpreadFootings(p, sizing, true).End, SpreadDesignEnd::BearingFailure);
 }
 
@@ -177,9 +177,10 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"GroupMemberWiderThanTheFooting", true, {{26, 0.3f, 2.6f}, {30, 0.3f, 0.3f}}, nullptr},
         ErrorCase{"NegativePunchingDiscriminant", true, {{25, 0.3f, 0.3f}},
                   [](Project& p) { p.results().Design.vcp = -2; }},
-        ErrorCase{"NoKindOfYBars", false, {{25, 0.3f, 0.3f}}, [](Project& p) { p.Footing.FootShortBarType = 0; }},
+        ErrorCase{"NoKindOfYBars", false, {{25, 0.3f, 0.3f}},
+                  [](Project& p) { p.session().Footing.FootShortBarType = 0; }},
         ErrorCase{"ColumnOfNoSectionTable", false, {{25, 0.3f, 0.3f}},
-                  [](Project& p) { p.NodeRecords[1].ColSecType = 9; }}),
+                  [](Project& p) { p.change([&](Model& m) { m.NodeRecords[1].ColSecType = 9; }); }}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(SpreadDesign, CommitMakesTheDesignTheProjectsAndSetsTheFlag) {
@@ -187,8 +188,8 @@ TEST(SpreadDesign, CommitMakesTheDesignTheProjectsAndSetsTheFlag) {
     SpreadDesignOutcome o = Design(p, true);
     const SpreadFootingDesign copy = o.Design;
     CommitSpreadFootings(p, std::move(o.Design));
-    EXPECT_TRUE(p.FootingDoneFlag);
-    EXPECT_EQ(p.SpreadFootings, copy);
-    EXPECT_TRUE(p.SpreadFootings.exists());
-    EXPECT_EQ(p.SpreadFootings.footingCount(), 1);
+    EXPECT_TRUE(p.results().FootingDoneFlag);
+    EXPECT_EQ(p.results().SpreadFootings, copy);
+    EXPECT_TRUE(p.results().SpreadFootings.exists());
+    EXPECT_EQ(p.results().SpreadFootings.footingCount(), 1);
 }

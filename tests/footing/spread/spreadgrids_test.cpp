@@ -57,7 +57,7 @@ TEST(SpreadGrids, NoLoadedColumnsHeadersOnly) {
         EXPECT_EQ(g.rows(), 1);
         EXPECT_EQ(g.cols(), 5);
     }
-    EXPECT_EQ(FootingResultsGrid(p.SpreadFootings).rows(), 1);  // nothing committed
+    EXPECT_EQ(FootingResultsGrid(p.results().SpreadFootings).rows(), 1);  // nothing committed
 }
 
 TEST(SpreadGrids, SizingGridsBothWays) {
@@ -79,7 +79,7 @@ TEST(SpreadGrids, SizingGridsBothWays) {
 }
 
 TEST(SpreadGrids, ResultsGroupedOneRowPerColumnWithItsGroupsFooting) {
-    const Grid g = FootingResultsGrid(Designed(true).SpreadFootings);
+    const Grid g = FootingResultsGrid(Designed(true).results().SpreadFootings);
     EXPECT_EQ(g.rows(), 3);
     EXPECT_EQ(g.cols(), 8);
     EXPECT_EQ(Widths(g), (std::vector<int>{700, 700, 1850, 1500, 1500, 1100, 1850, 1850}));
@@ -96,7 +96,7 @@ TEST(SpreadGrids, ResultsGroupedOneRowPerColumnWithItsGroupsFooting) {
 }
 
 TEST(SpreadGrids, ResultsEveryFootingInColumnOrder) {
-    const Grid g = FootingResultsGrid(Designed(false).SpreadFootings);
+    const Grid g = FootingResultsGrid(Designed(false).results().SpreadFootings);
     EXPECT_EQ(Row(g, 1), (std::vector<std::string>{"F1", "1", "26.400", g.text(1, 3), "2.10 X 2.10", "0.375",
                                                    "12 - DB 12 mm", "12 - DB 12 mm"}));
     EXPECT_EQ(Row(g, 2), (std::vector<std::string>{"F2", "2", "30.000", "28.491", "2.30 X 2.30", "0.275",
@@ -107,17 +107,17 @@ TEST(SpreadGrids, ResultsEveryFootingInColumnOrder) {
 // and the mode and rows of the design, whatever the shared flag and the run say now.
 TEST(SpreadGrids, ResultsReadTheDesignNotTheSettings) {
     Project p = HandWorkedFrame();
-    p.Footing.FootLongBarType = kBarRB;
-    p.Footing.FootLongBarDia = 15;
+    p.session().Footing.FootLongBarType = kBarRB;
+    p.session().Footing.FootLongBarDia = 15;
     SpreadDesignOutcome o = DesignSpreadFootings(p, InitialDesign(p), false);
     CommitSpreadFootings(p, std::move(o.Design));
-    const Grid before = FootingResultsGrid(p.SpreadFootings);
+    const Grid before = FootingResultsGrid(p.results().SpreadFootings);
     EXPECT_EQ(before.text(2, 6).substr(before.text(2, 6).find(" - ")), " - RB 15 mm");
-    p.Footing.FootLongBarType = kBarDB;
-    p.Footing.FootLongBarDia = 25;
-    p.GroupedFootingDesign = true;
+    p.session().Footing.FootLongBarType = kBarDB;
+    p.session().Footing.FootLongBarDia = 25;
+    p.session().GroupedFootingDesign = true;
     p.results().ColumnCount = 5;
-    const Grid after = FootingResultsGrid(p.SpreadFootings);
+    const Grid after = FootingResultsGrid(p.results().SpreadFootings);
     EXPECT_EQ(after.rows(), 3);
     for (int r = 0; r < 3; ++r) EXPECT_EQ(Row(after, r), Row(before, r));
 }

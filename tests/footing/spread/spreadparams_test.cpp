@@ -78,7 +78,7 @@ SpreadParameterEntry GoodEntry() {
 TEST(SpreadParameters, NextStoresEverySetting) {
     Project p = HandWorkedFrame();
     ASSERT_TRUE(AcceptSpreadParameters(p, GoodEntry()));
-    const FootingSettings& s = p.Footing;
+    const FootingSettings& s = p.session().Footing;
     EXPECT_EQ(s.AllowableBearing, 8.0f);
     EXPECT_EQ(s.FootingCover, 0.05f);
     EXPECT_EQ(s.FootingWeightFraction, 0.25f);
@@ -98,9 +98,9 @@ TEST_P(NextRefuses, StoringNothing) {
     Project p = HandWorkedFrame();
     SpreadParameterEntry e = GoodEntry();
     GetParam().spoil(e, p);
-    const FootingSettings before = p.Footing;
+    const FootingSettings before = p.session().Footing;
     EXPECT_FALSE(AcceptSpreadParameters(p, e));
-    EXPECT_EQ(p.Footing, before);
+    EXPECT_EQ(p.session().Footing, before);
 }
 INSTANTIATE_TEST_SUITE_P(
     Table, NextRefuses,

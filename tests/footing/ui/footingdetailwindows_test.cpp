@@ -37,9 +37,9 @@ std::string text(const QComboBox* c) { return c->currentText().toStdString(); }
 // A committed design of the frame: three columns, square, wide and tall, one footing each.
 Project DesignedFrame(bool grouped) {
     Project p = SpreadFootingFrame({{22, 0.3f, 0.3f}, {25, 0.4f, 0.3f}, {40, 0.3f, 0.4f}});
-    p.FootingKind = FootingType::Spread;
-    p.GroupedFootingDesign = grouped;
-    p.Footing.FootLongBarType = kBarRB;
+    p.session().FootingKind = FootingType::Spread;
+    p.session().GroupedFootingDesign = grouped;
+    p.session().Footing.FootLongBarType = kBarRB;
     const SpreadFootingSizing sizing = InitialDesign(p);
     SpreadDesignOutcome o = DesignSpreadFootings(p, sizing, grouped);
     EXPECT_EQ(o.End, SpreadDesignEnd::Designed);
@@ -57,7 +57,7 @@ QColor PixelAt(frmFootingGO& w, int xTwips, int yTwips) {
 
 TEST(frmFootingGO, RefusesWithoutACommittedDesign) {
     Project p = SpreadFootingFrame({{22, 0.3f, 0.3f}});
-    p.ResultsValid = true;
+    p.results().ResultsValid = true;
     ScriptedPrompt prompt;
     bool shown = false;
     RecordingPrintTarget printer;
@@ -77,7 +77,7 @@ TEST(frmFootingGO, StepsThroughTheFootingsAndDrawsEach) {
     w.show();
     EXPECT_EQ(w.windowTitle().toStdString(), "แบบรายละเอียดของฐานรากวางบนดิน");
     EXPECT_EQ(w.FootingCount, 3);
-    const GroundFootingResult& f1 = p.SpreadFootings.GroundFootingResults[1];
+    const GroundFootingResult& f1 = p.results().SpreadFootings.GroundFootingResults[1];
     EXPECT_EQ(w.fmeResult->title().toStdString(), "F1");
     EXPECT_EQ(text(w.lblSize), formatFixed(f1.B, 2) + " x " + formatFixed(f1.B, 2));
     EXPECT_EQ(text(w.lblT), formatFixed(f1.T, 3));
@@ -131,7 +131,7 @@ TEST(frmFootingGO, GroupedDesignStepsThroughTheGroups) {
     ScriptedPrompt prompt;
     RecordingPrintTarget printer;
     frmFootingGO w(p, prompt, printer, "");
-    EXPECT_EQ(w.FootingCount, p.SpreadFootings.FootingGroupCount);
+    EXPECT_EQ(w.FootingCount, p.results().SpreadFootings.FootingGroupCount);
 }
 
 // Every label of the viewer and its picture, footing after footing.
@@ -160,7 +160,7 @@ ViewerShown ViewerAsShown(Project& p, const std::string& shots) {
 // its bending check. The viewer shows the committed design as it was made.
 TEST(frmFootingGO, ShowsTheDesignAsMadeAfterLaterFootingWindows) {
     Project p = DesignedFrame(false);
-    p.ResultsValid = true;
+    p.results().ResultsValid = true;
     const ViewerShown before = ViewerAsShown(p, "frmFootingGO-before");
 
     ScriptedPrompt prompt;
@@ -178,7 +178,7 @@ TEST(frmFootingGO, ShowsTheDesignAsMadeAfterLaterFootingWindows) {
         return d.result();
     });
     EXPECT_EQ(shown, (std::vector<std::string>{"dorvek::frmFCapacityG", "dorvek::frmFCapacityG1"}));
-    EXPECT_EQ(p.Footing.AllowableBearing, 2.0f);
+    EXPECT_EQ(p.session().Footing.AllowableBearing, 2.0f);
 
     {
         RecordingPrintTarget printer;
@@ -191,7 +191,7 @@ TEST(frmFootingGO, ShowsTheDesignAsMadeAfterLaterFootingWindows) {
         EXPECT_EQ(prompt.asked.back().title, "เปลี่ยนขนาดฐานราก");
     }
     // The cover the next footing window shows is the last one entered.
-    EXPECT_EQ(p.Footing.FootingCover, 0.2f);
+    EXPECT_EQ(p.session().Footing.FootingCover, 0.2f);
 
     const ViewerShown after = ViewerAsShown(p, "frmFootingGO-after");
     EXPECT_EQ(after.labels, before.labels);
@@ -203,8 +203,10 @@ TEST(frmFootingGO, ShowsTheDesignAsMadeAfterLaterFootingWindows) {
 
 TEST(frmFootingGN, FirstOpening) {
     Project p;
-    p.Parameters = DefaultParameters();
-    p.Parameters.ColMainType = kBarRB;
+    p.change([&](Model& m) {
+        m.Parameters = DefaultParameters();
+        m.Parameters.ColMainType = kBarRB;
+    });
     ScriptedPrompt prompt;
     RecordingPrintTarget printer;
     frmFootingGN w(p, prompt, printer, "");
@@ -239,8 +241,10 @@ TEST(frmFootingGN, FirstOpening) {
 
 TEST(frmFootingGN, ComputeShowsTheResultPageAndTheDrawing) {
     Project p;
-    p.Parameters = DefaultParameters();
-    p.Parameters.ColMainType = kBarRB;
+    p.change([&](Model& m) {
+        m.Parameters = DefaultParameters();
+        m.Parameters.ColMainType = kBarRB;
+    });
     ScriptedPrompt prompt;
     prompt.inputAnswers = {std::string("1.8"), std::string("0.15")};
     RecordingPrintTarget printer;
@@ -272,7 +276,7 @@ TEST(frmFootingGN, ComputeShowsTheResultPageAndTheDrawing) {
         w.cmdCompute->click();
         EXPECT_TRUE(w.fmeResult->isVisible());
     }
-    EXPECT_EQ(p.Footing.FootingName, "F12");
+    EXPECT_EQ(p.session().Footing.FootingName, "F12");
     frmFootingGN again(p, prompt, printer, "");
     EXPECT_EQ(text(again.txtLoad), "25.00");
     EXPECT_EQ(text(again.cbofcu), "173");
@@ -282,7 +286,7 @@ TEST(frmFootingGN, ComputeShowsTheResultPageAndTheDrawing) {
 
 TEST(frmFootingGN, AFailedCheckLeavesTheInputPage) {
     Project p;
-    p.Parameters = DefaultParameters();
+    p.change([&](Model& m) { m.Parameters = DefaultParameters(); });
     ScriptedPrompt prompt;
     prompt.inputAnswers = {std::string("1.8"), std::string("0.10")};
     RecordingPrintTarget printer;
@@ -308,7 +312,7 @@ TEST(frmFootingGO, PrintGivesAHeadingPagePerFootingInOneJob) {
     ASSERT_EQ(printer.jobs().size(), 1u);
     const auto& job = printer.jobs()[0];
     EXPECT_EQ(job.state, RecordingPrintTarget::JobState::Ended);
-    ASSERT_EQ(static_cast<int>(job.pages.size()), p.SpreadFootings.FootingGroupCount);
+    ASSERT_EQ(static_cast<int>(job.pages.size()), p.results().SpreadFootings.FootingGroupCount);
     std::vector<std::string> last;
     for (const auto& page : job.pages) {
         std::string footing;
@@ -323,8 +327,10 @@ TEST(frmFootingGO, PrintGivesAHeadingPagePerFootingInOneJob) {
 
 TEST(frmFootingGN, PrintGivesTheCalculationSheetThenTheDrawingInOneJob) {
     Project p;
-    p.Parameters = DefaultParameters();
-    p.Parameters.ColMainType = kBarRB;
+    p.change([&](Model& m) {
+        m.Parameters = DefaultParameters();
+        m.Parameters.ColMainType = kBarRB;
+    });
     ScriptedPrompt prompt;
     prompt.inputAnswers = {std::string("1.8"), std::string("0.15")};
     RecordingPrintTarget printer;

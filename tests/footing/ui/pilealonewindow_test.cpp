@@ -85,7 +85,7 @@ TEST_F(Designer, FirstOpeningInAProcess) {
     EXPECT_TRUE(w.optFootLongDB->isChecked());
     EXPECT_FALSE(w.optFootLongRB->isChecked());
     EXPECT_EQ(S(w.cboFootLongMin), "12");
-    EXPECT_EQ(p.Footing.FootLongBarDia, 12);
+    EXPECT_EQ(p.session().Footing.FootLongBarDia, 12);
     EXPECT_EQ(w.cboTypePD->count(), 53);
     EXPECT_EQ(S(w.cboTypePD), "I-18 (0.18 x 0.18 x 12.00 m)");
     EXPECT_EQ(S(w.lblSectionP), "0.18");
@@ -241,7 +241,7 @@ TEST_F(Designer, TheTypedPileTakesTheCatalogueFramesPlaceOnThePileTab) {
     EXPECT_TRUE(w.fmePileDB->isHidden());
     EXPECT_FALSE(w.fmePileMN->isHidden());
     EXPECT_EQ(w.fmePileMN->geometry(), w.fmePileDB->geometry());
-    EXPECT_TRUE(p.Footing.PileManualEntry);
+    EXPECT_TRUE(p.session().Footing.PileManualEntry);
     // A fresh process: no pile stored yet.
     EXPECT_EQ(S(w.txtPileType), "");
     EXPECT_EQ(S(w.txtSection), "0.00");
@@ -254,7 +254,7 @@ TEST_F(Designer, TheTypedPileTakesTheCatalogueFramesPlaceOnThePileTab) {
     w.cmdBack->click();
     w.cmdDatabase->click();
     EXPECT_FALSE(w.fmePileDB->isHidden());
-    EXPECT_FALSE(p.Footing.PileManualEntry);
+    EXPECT_FALSE(p.session().Footing.PileManualEntry);
     w.cmdManual->click();
     EXPECT_EQ(S(w.txtPileType), "Spun 0.30");  // the pile of the last computation
 }
@@ -266,7 +266,7 @@ TEST_F(Designer, TheSafeLoadBoxTakesTheCatalogueValueOnlyAtLoadingAndOnAPick) {
     EXPECT_TRUE(prompt.messages().empty());
     EXPECT_EQ(S(w.txtCapacityP), "9.00");
     w.cboTypePD_Click(13);
-    EXPECT_EQ(p.Footing.PileTypeIndex, 14);
+    EXPECT_EQ(p.session().Footing.PileTypeIndex, 14);
     EXPECT_EQ(S(w.lblSectionP), "0.30");
     EXPECT_EQ(S(w.txtCapacityP), "37.00");
 }
@@ -278,7 +278,7 @@ TEST_F(Designer, OkStoresTheSheetNamesAndTheCapTakesTheStoredName) {
     EXPECT_EQ(w.fmeResult->title().toStdString(), "F1");
     w.cmdBack->click();
     w.cmdOK->click();
-    EXPECT_EQ(p.Footing.FootingName, "F9");
+    EXPECT_EQ(p.session().Footing.FootingName, "F9");
     compute({std::string("4")});
     EXPECT_EQ(w.fmeResult->title().toStdString(), "F9");
 }

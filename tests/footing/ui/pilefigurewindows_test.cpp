@@ -61,13 +61,13 @@ TEST(PileFigureViewer, ShowsTheFigureOfEachCap) {
                                    PileFigure::FourPile, PileFigure::FivePile};
     for (int k = 1; k <= 5; ++k) {
         ASSERT_EQ(PileViewerCap(p, k).PileCount, k);
-        p.Formats.FmtDim = p.Formats.FmtSF = "0.0";
+        p.session().Formats.FmtDim = p.session().Formats.FmtSF = "0.0";
         w.CurrentFooting = k;
         w.Form_Activate();
         EXPECT_EQ(w.Figure, expected[k - 1]) << k;
         EXPECT_FALSE(DrawingAreaIsBlue(w.picture->surface().image(), 5655)) << k;
-        EXPECT_EQ(p.Formats.FmtDim, "0.00") << k;
-        EXPECT_EQ(p.Formats.FmtSF, k == 3 ? "0.00" : "0.0") << k;
+        EXPECT_EQ(p.session().Formats.FmtDim, "0.00") << k;
+        EXPECT_EQ(p.session().Formats.FmtSF, k == 3 ? "0.00" : "0.0") << k;
         test::SaveScreenshot(w, "frmFootingPO_figure" + std::to_string(k));
     }
 }
@@ -80,13 +80,13 @@ TEST(PileFigureViewer, ShowsTheDesignsPileAndBarsNotTheSettingsOfNow) {
     EXPECT_TRUE(Shows(before, "I-40 (0.40 x 0.40 x 21.00 m) จำนวน 2 ต้น"));
     EXPECT_TRUE(Shows(before, "รับน้ำหนักปลอดภัยไม่น้อยกว่า  70  T/ต้น"));
     EXPECT_TRUE(Shows(before, "0.075"));
-    p.Footing.PileTypeIndex = 1;
-    p.Footing.PileTypeName = "I-18 (0.18 x 0.18 x 12.00 m)";
-    p.Footing.PileSafeLoad = 7.5f;
-    p.Footing.FootLongBarType = kBarRB;
-    p.Footing.FootLongBarDia = 12;
-    p.Footing.PileCapCover = 0.1f;
-    p.Footing.FootingCover = 0.1f;
+    p.session().Footing.PileTypeIndex = 1;
+    p.session().Footing.PileTypeName = "I-18 (0.18 x 0.18 x 12.00 m)";
+    p.session().Footing.PileSafeLoad = 7.5f;
+    p.session().Footing.FootLongBarType = kBarRB;
+    p.session().Footing.FootLongBarDia = 12;
+    p.session().Footing.PileCapCover = 0.1f;
+    p.session().Footing.FootingCover = 0.1f;
     EXPECT_EQ(FigureTexts(PileViewerCap(p, 2)), before);
     const std::vector<std::string> bars = FigureTexts(PileViewerCap(p, 4));
     EXPECT_TRUE(std::any_of(bars.begin(), bars.end(), [](const std::string& t) {
@@ -122,7 +122,7 @@ TEST_P(PileFigureDesigner, DrawsTheCapJustDesigned) {
     w.cmdCompute->click();
     EXPECT_EQ(w.Figure, GetParam().figure);
     EXPECT_FALSE(DrawingAreaIsBlue(w.picture->surface().image(), 6375));
-    EXPECT_EQ(p.Formats.FmtDim, "0.00");
+    EXPECT_EQ(p.session().Formats.FmtDim, "0.00");
     test::SaveScreenshot(w, std::string("frmFootingPN_figure") + GetParam().count);
     w.hide();
 }

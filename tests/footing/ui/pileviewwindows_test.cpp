@@ -52,9 +52,9 @@ protected:
 };
 
 TEST_F(Viewer, OpensOnTheFirstCapOfThePublishedRun) {
-    ASSERT_EQ(p.PileCaps.PileFootingResults[1].PileCount, 1);
-    ASSERT_EQ(p.PileCaps.PileFootingResults[2].PileCount, 2);
-    ASSERT_EQ(p.PileCaps.PileFootingResults[3].PileCount, 3);
+    ASSERT_EQ(p.results().PileCaps.PileFootingResults[1].PileCount, 1);
+    ASSERT_EQ(p.results().PileCaps.PileFootingResults[2].PileCount, 2);
+    ASSERT_EQ(p.results().PileCaps.PileFootingResults[3].PileCount, 3);
     frmFootingPO& w = open();
     test::SaveScreenshot(w, "frmFootingPO_onepile");
     EXPECT_EQ(w.windowTitle().toStdString(), "แบบรายละเอียดของฐานรากวางบนเสาเข็ม");
@@ -88,7 +88,7 @@ TEST_F(Viewer, TwoPilesShowTheCrackControlRowThreePilesDoNot) {
     EXPECT_FALSE(panel.fmeNotOnePile->isHidden());
     EXPECT_FALSE(panel.lblFor2Pile->isHidden());
     EXPECT_FALSE(panel.lblTempSteel->isHidden());
-    const PileFootingResult& r = p.PileCaps.PileFootingResults[2];
+    const PileFootingResult& r = p.results().PileCaps.PileFootingResults[2];
     EXPECT_EQ(S(panel.lblTempSteel), std::to_string(r.Bars2) + " - DB 20 mm");
     EXPECT_EQ(S(panel.lblSteel), std::to_string(r.Bars) + " - DB 20 mm");
     EXPECT_EQ(S(panel.lblVcp), "6.97");
@@ -136,7 +136,7 @@ TEST_F(Viewer, SelectAsksForTheNextCapAndKeepsTheCapOnAnAnswerThatNamesNone) {
 }
 
 TEST_F(Viewer, TwelveCapsNameTheLastInThePrompt) {
-    PileCapRun& run = p.PileCaps;
+    PileCapRun& run = p.results().PileCaps;
     run.ColumnCount = 12;
     run.PileFootingColumns.resize(12);
     run.PileFootingResults.resize(12);
@@ -154,7 +154,7 @@ TEST_F(Viewer, ACapNotDesignedShowsItsMessageInRedAndNoFigure) {
     area.setTextColour(Palette::White);
     area.textAt(8000, 1000, "lblB 1.20 m");
     ASSERT_FALSE(areaIsBlue());
-    PileFootingResult& r = p.PileCaps.PileFootingResults[3];
+    PileFootingResult& r = p.results().PileCaps.PileFootingResults[3];
     r.Status = PileCapStatus::LoadCheckFailed;
     w.cmdNext->click();
     test::SaveScreenshot(w, "frmFootingPO_failed");
@@ -173,8 +173,8 @@ TEST_F(Viewer, ACapNotDesignedShowsItsMessageInRedAndNoFigure) {
 }
 
 TEST_F(Viewer, BarTextsKeepTheBarsTheCapWasDesignedWith) {
-    p.Footing.FootLongBarType = kBarRB;
-    p.Footing.FootLongBarDia = 9;
+    p.session().Footing.FootLongBarType = kBarRB;
+    p.session().Footing.FootLongBarDia = 9;
     frmFootingPO& w = open();
     EXPECT_EQ(S(w.panel->lblSteel1), "16 - DB 20 mm");
 }
@@ -182,7 +182,7 @@ TEST_F(Viewer, BarTextsKeepTheBarsTheCapWasDesignedWith) {
 TEST(ViewerGroups, FourGroupsOverElevenColumns) {
     for (bool grouped : {true, false}) {
         Project p;
-        PileCapRun& run = p.PileCaps;
+        PileCapRun& run = p.results().PileCaps;
         run.Grouped = grouped;
         run.ColumnCount = 11;
         run.PileGroupCount = 4;
@@ -190,7 +190,7 @@ TEST(ViewerGroups, FourGroupsOverElevenColumns) {
         run.PileFootingResults.reset(11);
         for (int i = 1; i <= 11; ++i) run.PileFootingResults[i].Name = "F" + std::to_string(i);
         // The shared mode and column count no longer those of the run.
-        p.GroupedFootingDesign = !grouped;
+        p.session().GroupedFootingDesign = !grouped;
         p.results().ColumnCount = 2;
         ScriptedPrompt prompt;
         frmFootingPO w(p, prompt);

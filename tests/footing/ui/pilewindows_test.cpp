@@ -33,15 +33,17 @@ std::string S(const QString& s) { return s.toStdString(); }
 // Two columns of 10 and 20 t at nodes 1 and 2 on 0.30 m sections, deformed column bars.
 Project TwoColumns() {
     Project p;
-    p.Parameters = DefaultParameters();
-    ComputeDesignConstants(p.Parameters, p.results().Design);
-    p.NodeRecords.reset(2);
-    p.ColumnSectionTypes.reset(1);
-    p.ColumnSectionTypes[1].SideA = p.ColumnSectionTypes[1].SideB = 0.3f;
+    p.change([&](Model& m) { m.Parameters = DefaultParameters(); });
+    ComputeDesignConstants(p.model().Parameters, p.results().Design);
+    p.change([&](Model& m) {
+        m.NodeRecords.reset(2);
+        m.ColumnSectionTypes.reset(1);
+        m.ColumnSectionTypes[1].SideA = m.ColumnSectionTypes[1].SideB = 0.3f;
+    });
     p.results().ColumnCount = 2;
     p.results().ColumnLoads.reset(2);
     for (int i = 1; i <= 2; ++i) {
-        p.NodeRecords[i].ColSecType = 1;
+        p.change([&](Model& m) { m.NodeRecords[i].ColSecType = 1; });
         p.results().ColumnLoads[i] = {static_cast<int16_t>(i), 10.0f * i};
     }
     return p;
@@ -68,13 +70,13 @@ protected:
     PileCountTables counts;
     std::unique_ptr<frmFCapacityP1> window;
     void choosePile(const char* name, float safe, float size) {
-        p.Footing.PileTypeName = name;
-        p.Footing.PileSafeLoad = safe;
-        p.Footing.PileSize = size;
-        p.Footing.PileCapCover = 0.075f;
-        p.Footing.PileCapWeightFraction = 0.2f;
-        p.Footing.FootLongBarType = kBarDB;
-        p.Footing.FootLongBarDia = 16;
+        p.session().Footing.PileTypeName = name;
+        p.session().Footing.PileSafeLoad = safe;
+        p.session().Footing.PileSize = size;
+        p.session().Footing.PileCapCover = 0.075f;
+        p.session().Footing.PileCapWeightFraction = 0.2f;
+        p.session().Footing.FootLongBarType = kBarDB;
+        p.session().Footing.FootLongBarDia = 16;
     }
     frmFCapacityP1& open() {
         counts = CountPiles(p);
@@ -86,7 +88,7 @@ protected:
 
 TEST_F(ParametersWindow, FirstOpeningInAProcess) {
     frmFCapacityP& w = open();
-    EXPECT_EQ(p.Footing.PileTypeIndex, 1);
+    EXPECT_EQ(p.session().Footing.PileTypeIndex, 1);
     EXPECT_EQ(S(w.cboTypePD->currentText()), "I-18 (0.18 x 0.18 x 12.00 m)");
     EXPECT_EQ(w.cboTypePD->count(), 53);
     EXPECT_EQ(S(w.lblSectionP->text()), "0.18");
@@ -109,14 +111,14 @@ TEST_F(ParametersWindow, NextStoresThePercentTypedWithoutRecomputing) {
     w.txtPerPF->setText(QStringLiteral("25"));
     w.CmdOK->click();
     EXPECT_EQ(w.result(), QDialog::Accepted);
-    EXPECT_FLOAT_EQ(p.Footing.PileCapWeightFraction, 0.25f);
+    EXPECT_FLOAT_EQ(p.session().Footing.PileCapWeightFraction, 0.25f);
     EXPECT_EQ(w.loadGrid.text(1, 3), "2.000");  // the table still shows the 20 % estimate
-    EXPECT_EQ(p.Footing.PileTypeName, "I-18 (0.18 x 0.18 x 12.00 m)");
-    EXPECT_FLOAT_EQ(p.Footing.PileSafeLoad, 7.5f);
-    EXPECT_FLOAT_EQ(p.Footing.PileSize, 0.18f);
-    EXPECT_FLOAT_EQ(p.Footing.PileCapCover, 0.075f);
-    EXPECT_EQ(p.Footing.FootLongBarType, kBarDB);
-    EXPECT_EQ(p.Footing.FootLongBarDia, 12);
+    EXPECT_EQ(p.session().Footing.PileTypeName, "I-18 (0.18 x 0.18 x 12.00 m)");
+    EXPECT_FLOAT_EQ(p.session().Footing.PileSafeLoad, 7.5f);
+    EXPECT_FLOAT_EQ(p.session().Footing.PileSize, 0.18f);
+    EXPECT_FLOAT_EQ(p.session().Footing.PileCapCover, 0.075f);
+    EXPECT_EQ(p.session().Footing.FootLongBarType, kBarDB);
+    EXPECT_EQ(p.session().Footing.FootLongBarDia, 12);
     EXPECT_TRUE(prompt.asked.empty());
 }
 
@@ -139,12 +141,12 @@ TEST(frmFCapacityP, NextRefusesWithoutStoringAnything) {
         w.show();
         w.cboTypePD_Click(13);  // row 14
         w.txtCover->setText(QStringLiteral("0.1"));
-        const FootingSettings before = p.Footing;
+        const FootingSettings before = p.session().Footing;
         c.edit(w);
-        const FootingSettings shown = p.Footing;
+        const FootingSettings shown = p.session().Footing;
         w.CmdOK->click();
-        EXPECT_EQ(p.Footing, shown) << c.what;
-        EXPECT_EQ(p.Footing.PileTypeName, before.PileTypeName) << c.what;
+        EXPECT_EQ(p.session().Footing, shown) << c.what;
+        EXPECT_EQ(p.session().Footing.PileTypeName, before.PileTypeName) << c.what;
         EXPECT_EQ(prompt.messages(), std::vector<std::string>{kMsgBadInput}) << c.what;
         EXPECT_EQ(prompt.asked.at(0).title, kTitleError);
         EXPECT_EQ(prompt.asked.at(0).icon, MsgIcon::Critical);
@@ -153,22 +155,22 @@ TEST(frmFCapacityP, NextRefusesWithoutStoringAnything) {
 }
 
 TEST_F(ParametersWindow, NoColumnBarKindLeavesBothOptionsClearAndNextRefuses) {
-    p.Parameters.ColMainType = 0;
+    p.change([&](Model& m) { m.Parameters.ColMainType = 0; });
     frmFCapacityP& w = open();
     EXPECT_FALSE(w.optFootLongRB->isChecked());
     EXPECT_FALSE(w.optFootLongDB->isChecked());
     EXPECT_EQ(w.cboFootLongMin->count(), 0);
     w.CmdOK->click();
     EXPECT_EQ(prompt.messages(), std::vector<std::string>{kMsgBadInput});
-    EXPECT_EQ(p.Footing.PileTypeName, "");
+    EXPECT_EQ(p.session().Footing.PileTypeName, "");
     // Choosing a kind fills its list with 12 shown; Next then passes.
     w.optFootLongRB->click();
     EXPECT_EQ(w.cboFootLongMin->count(), 5);
     EXPECT_EQ(S(w.cboFootLongMin->currentText()), "12");
     w.cboFootLongMin->setCurrentIndex(3);
     w.CmdOK->click();
-    EXPECT_EQ(p.Footing.FootLongBarType, kBarRB);
-    EXPECT_EQ(p.Footing.FootLongBarDia, 19);
+    EXPECT_EQ(p.session().Footing.FootLongBarType, kBarRB);
+    EXPECT_EQ(p.session().Footing.FootLongBarDia, 19);
 }
 
 TEST_F(ParametersWindow, TheSafeLoadBoxTakesTheCatalogueOnlyAtLoadingAndOnAPick) {
@@ -180,14 +182,14 @@ TEST_F(ParametersWindow, TheSafeLoadBoxTakesTheCatalogueOnlyAtLoadingAndOnAPick)
     EXPECT_EQ(S(w.txtCapacityP->text()), "9.25");
     EXPECT_EQ(S(w.lblPerPF->text()), "30");
     EXPECT_EQ(w.loadGrid.text(1, 3), "3.000");
-    EXPECT_FLOAT_EQ(p.Footing.PileCapWeightFraction, 0.3f);
+    EXPECT_FLOAT_EQ(p.session().Footing.PileCapWeightFraction, 0.3f);
     w.cboTypePD_Click(13);  // another row replaces the edit
     EXPECT_EQ(S(w.txtCapacityP->text()), "37.00");
     EXPECT_EQ(S(w.lblSectionP->text()), "0.30");
     w.txtCapacityP->setText(QStringLiteral("35"));
     w.CmdOK->click();
-    EXPECT_FLOAT_EQ(p.Footing.PileSafeLoad, 35.0f);
-    EXPECT_EQ(p.Footing.PileTypeName, "I-30 (0.30 x 0.30 x 21.00 m)");
+    EXPECT_FLOAT_EQ(p.session().Footing.PileSafeLoad, 35.0f);
+    EXPECT_EQ(p.session().Footing.PileTypeName, "I-30 (0.30 x 0.30 x 21.00 m)");
 }
 
 TEST_F(ParametersWindow, RecomputeRefusesAPercentNotAboveZero) {
@@ -195,17 +197,17 @@ TEST_F(ParametersWindow, RecomputeRefusesAPercentNotAboveZero) {
     w.txtPerPF->setText(QStringLiteral("0"));
     w.cmdWofPF->click();
     EXPECT_EQ(prompt.messages(), std::vector<std::string>{kMsgBadInput});
-    EXPECT_FLOAT_EQ(p.Footing.PileCapWeightFraction, 0.2f);
+    EXPECT_FLOAT_EQ(p.session().Footing.PileCapWeightFraction, 0.2f);
     EXPECT_EQ(S(w.lblPerPF->text()), "20");
 }
 
 TEST_F(ParametersWindow, TheTypedPileFramePrefillsTheStoredChoice) {
-    p.Footing.PileTypeName = "P-25";
-    p.Footing.PileSize = 0.25f;
-    p.Footing.PileSafeLoad = 18;
+    p.session().Footing.PileTypeName = "P-25";
+    p.session().Footing.PileSize = 0.25f;
+    p.session().Footing.PileSafeLoad = 18;
     frmFCapacityP& w = open();
     w.cmdManual->click();
-    EXPECT_TRUE(p.Footing.PileManualEntry);
+    EXPECT_TRUE(p.session().Footing.PileManualEntry);
     EXPECT_TRUE(w.fmePileDB->isHidden());
     EXPECT_FALSE(w.fmePileMN->isHidden());
     EXPECT_EQ(w.fmePileMN->pos(), QPoint(16, 8));
@@ -215,8 +217,8 @@ TEST_F(ParametersWindow, TheTypedPileFramePrefillsTheStoredChoice) {
     w.txtCapacity->setText(QStringLiteral("20"));
     w.CmdOK->click();
     EXPECT_EQ(w.result(), QDialog::Accepted);
-    EXPECT_FLOAT_EQ(p.Footing.PileSafeLoad, 20.0f);
-    EXPECT_EQ(p.Footing.PileTypeName, "P-25");
+    EXPECT_FLOAT_EQ(p.session().Footing.PileSafeLoad, 20.0f);
+    EXPECT_EQ(p.session().Footing.PileTypeName, "P-25");
 }
 
 TEST_F(ParametersWindow, NoColumnsShowTheHeaderOnly) {
@@ -228,24 +230,24 @@ TEST_F(ParametersWindow, NoColumnsShowTheHeaderOnly) {
 
 TEST_F(CountWindow, OpensGroupedAndDesignsTheCaps) {
     choosePile("I-30 (0.30 x 0.30 x 21.00 m)", 37, 0.3f);
-    p.GroupedFootingDesign = false;
+    p.session().GroupedFootingDesign = false;
     frmFCapacityP1& w = open();
     EXPECT_TRUE(w.optDesign1->isChecked());
-    EXPECT_TRUE(p.GroupedFootingDesign);
+    EXPECT_TRUE(p.session().GroupedFootingDesign);
     EXPECT_EQ(w.groupGrid.text(2, 2), "24.000 *");
     EXPECT_EQ(w.allGrid.text(2, 3), "1");
     w.optDesign2->click();
-    EXPECT_FALSE(p.GroupedFootingDesign);
+    EXPECT_FALSE(p.session().GroupedFootingDesign);
     w.optDesign1->click();
-    EXPECT_TRUE(p.GroupedFootingDesign);
+    EXPECT_TRUE(p.session().GroupedFootingDesign);
     w.cmdDesign->click();
     EXPECT_EQ(w.outcome(), PileCapWindows::CountOutcome::Designed);
     EXPECT_EQ(w.result(), QDialog::Accepted);
-    EXPECT_TRUE(p.FootingDoneFlag);
-    ASSERT_TRUE(p.PileCaps.exists());
-    EXPECT_TRUE(p.PileCaps.Grouped);
-    EXPECT_EQ(p.PileCaps.PileFootingResults[1].Name, "F1");
-    EXPECT_EQ(p.PileCaps.PileFootingResults[1].BarDia, 16);
+    EXPECT_TRUE(p.results().FootingDoneFlag);
+    ASSERT_TRUE(p.results().PileCaps.exists());
+    EXPECT_TRUE(p.results().PileCaps.Grouped);
+    EXPECT_EQ(p.results().PileCaps.PileFootingResults[1].Name, "F1");
+    EXPECT_EQ(p.results().PileCaps.PileFootingResults[1].BarDia, 16);
     EXPECT_TRUE(prompt.asked.empty());
 }
 
@@ -261,7 +263,7 @@ TEST_F(ParametersWindow, EnterPressesNext) {
     w.txtPerPF->setText(QStringLiteral("25"));
     pressEnter(w.txtPerPF);
     EXPECT_EQ(w.result(), QDialog::Accepted);
-    EXPECT_FLOAT_EQ(p.Footing.PileCapWeightFraction, 0.25f);
+    EXPECT_FLOAT_EQ(p.session().Footing.PileCapWeightFraction, 0.25f);
 }
 
 TEST_F(CountWindow, EnterPressesDesign) {
@@ -269,18 +271,18 @@ TEST_F(CountWindow, EnterPressesDesign) {
     frmFCapacityP1& w = open();
     pressEnter(w.optDesign2);
     EXPECT_EQ(w.outcome(), PileCapWindows::CountOutcome::Designed);
-    EXPECT_TRUE(p.FootingDoneFlag);
+    EXPECT_TRUE(p.results().FootingDoneFlag);
 }
 
 TEST_F(CountWindow, AFailedRunKeepsTheWindowOpen) {
-    p.ColumnSectionTypes[1].SideA = 2.0f;  // longer than any cap here
+    p.change([&](Model& m) { m.ColumnSectionTypes[1].SideA = 2.0f; });  // longer than any cap here
     choosePile("P", 10, 0.2f);
     frmFCapacityP1& w = open();
     w.cmdDesign->click();
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(prompt.messages(), std::vector<std::string>{PileCapFailureText("F1", kPileCapColumnNotHeld)});
-    EXPECT_FALSE(p.FootingDoneFlag);
-    EXPECT_FALSE(p.PileCaps.exists());
+    EXPECT_FALSE(p.results().FootingDoneFlag);
+    EXPECT_FALSE(p.results().PileCaps.exists());
     w.cmdBack->click();
     EXPECT_EQ(w.outcome(), PileCapWindows::CountOutcome::Back);
 }
@@ -288,7 +290,7 @@ TEST_F(CountWindow, AFailedRunKeepsTheWindowOpen) {
 TEST_F(CountWindow, NoColumnsNoDesign) {
     p.results().ColumnCount = 0;
     p.results().ColumnLoads.reset(0);
-    p.Footing.PileSafeLoad = 10;
+    p.session().Footing.PileSafeLoad = 10;
     frmFCapacityP1& w = open();
     EXPECT_EQ(w.allGrid.rows(), 1);
     EXPECT_EQ(w.groupGrid.rows(), 1);
@@ -321,8 +323,8 @@ TEST(PileCapWindowsChain, OneWindowAtATime) {
     RunPileCapFootingStep(p, prompt, nullptr);
     EXPECT_EQ(seen, (std::vector<std::string>{"parameters", "parameters", "count", "parameters"}));
     EXPECT_EQ(prompt.messages(), std::vector<std::string>{kMsgTooManyPiles});
-    EXPECT_FALSE(p.FootingDoneFlag);
-    EXPECT_FALSE(p.PileCaps.exists());
+    EXPECT_FALSE(p.results().FootingDoneFlag);
+    EXPECT_FALSE(p.results().PileCaps.exists());
 }
 
 }  // namespace

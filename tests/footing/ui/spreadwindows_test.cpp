@@ -78,8 +78,8 @@ const std::string kParams = "dorvek::frmFCapacityG", kSizing = "dorvek::frmFCapa
 
 TEST(frmFCapacityG, LoadsDefaultsBarsFromTheColumnBarsAndTheColumnLoads) {
     Project p = HandWorkedFrame();
-    p.Footing = FootingSettings{};
-    p.Parameters.ColMainType = kBarDB;
+    p.session().Footing = FootingSettings{};
+    p.change([&](Model& m) { m.Parameters.ColMainType = kBarDB; });
     ScriptedPrompt prompt;
     frmFCapacityG w(p, prompt);
     w.show();
@@ -93,8 +93,8 @@ TEST(frmFCapacityG, LoadsDefaultsBarsFromTheColumnBarsAndTheColumnLoads) {
     EXPECT_FALSE(w.optFootLongRB->isChecked());
     EXPECT_EQ(items(w.cboFootLongMin), (std::vector<std::string>{"10", "12", "16", "20", "25", "28"}));
     EXPECT_EQ(w.cboFootShortMin->currentText().toStdString(), "12");
-    EXPECT_EQ(p.Footing.FootLongBarDia, 12);
-    EXPECT_EQ(p.Footing.FootShortBarDia, 12);
+    EXPECT_EQ(p.session().Footing.FootLongBarDia, 12);
+    EXPECT_EQ(p.session().Footing.FootShortBarDia, 12);
     const Grid* g = w.grdGroundFooting->grid();
     ASSERT_NE(g, nullptr);
     EXPECT_EQ(g->rows(), 3);
@@ -104,20 +104,20 @@ TEST(frmFCapacityG, LoadsDefaultsBarsFromTheColumnBarsAndTheColumnLoads) {
 
 TEST(frmFCapacityG, RoundBarsListFromNineAtLoadAndFromSixOnAClick) {
     Project p = HandWorkedFrame();
-    p.Parameters.ColMainType = kBarRB;
+    p.change([&](Model& m) { m.Parameters.ColMainType = kBarRB; });
     ScriptedPrompt prompt;
     frmFCapacityG w(p, prompt);
     EXPECT_EQ(items(w.cboFootLongMin), (std::vector<std::string>{"9", "12", "15", "19", "25"}));
     w.cboFootLongMin->setCurrentIndex(3);  // 19 mm, shared at once
-    EXPECT_EQ(p.Footing.FootLongBarDia, 19);
+    EXPECT_EQ(p.session().Footing.FootLongBarDia, 19);
     w.optFootLongRB->click();
     EXPECT_EQ(items(w.cboFootLongMin), (std::vector<std::string>{"6", "9", "12", "15", "19", "25"}));
     EXPECT_EQ(w.cboFootLongMin->currentText().toStdString(), "12");
-    EXPECT_EQ(p.Footing.FootLongBarDia, 12);
+    EXPECT_EQ(p.session().Footing.FootLongBarDia, 12);
     w.optFootShortDB->click();
     EXPECT_EQ(w.cboFootShortMin->currentText().toStdString(), "12");
     // A column bar kind of neither: no option, no list, and Next refuses.
-    p.Parameters.ColMainType = 0;
+    p.change([&](Model& m) { m.Parameters.ColMainType = 0; });
     frmFCapacityG none(p, prompt);
     EXPECT_FALSE(none.optFootLongRB->isChecked() || none.optFootLongDB->isChecked());
     EXPECT_EQ(none.cboFootLongMin->count(), 0);
@@ -137,7 +137,7 @@ TEST(frmFCapacityG, RecomputeUsesTheTypedPercentage) {
     w.cmdWofGF->click();
     EXPECT_EQ(text(w.lblPerGF), "30");
     EXPECT_EQ(w.grdGroundFooting->grid()->text(1, 3), "6.600");
-    EXPECT_EQ(p.Footing.FootingWeightFraction, 0.3f);
+    EXPECT_EQ(p.session().Footing.FootingWeightFraction, 0.3f);
     w.txtPerGF->setText(QStringLiteral("0"));
     w.cmdWofGF->click();
     ASSERT_EQ(prompt.asked.size(), 1u);
@@ -152,12 +152,12 @@ TEST(frmFCapacityG, NextRefusesABadValueStoresNothingAndStays) {
     ScriptedPrompt prompt;
     frmFCapacityG w(p, prompt);
     w.show();
-    const FootingSettings before = p.Footing;
+    const FootingSettings before = p.session().Footing;
     w.txtqa->setText(QStringLiteral("9"));
     w.txtCover->setText(QStringLiteral("-0.05"));
     w.cmdOK->click();
     EXPECT_TRUE(w.isVisible());
-    EXPECT_EQ(p.Footing, before);  // not even the bearing read before the cover
+    EXPECT_EQ(p.session().Footing, before);  // not even the bearing read before the cover
     ASSERT_EQ(prompt.asked.size(), 1u);
     EXPECT_EQ(prompt.asked[0].text, kMsgBadInput);
 }
@@ -166,20 +166,20 @@ TEST(frmFCapacityG, NextRefusesABadValueStoresNothingAndStays) {
 
 TEST(frmFCapacityG1, SizesGroupsAndOffersGroupedDesign) {
     Project p = SpreadFootingFrame({{28, 0.3f, 0.3f}, {6, 0.3f, 0.3f}, {15, 0.3f, 0.3f}, {8, 0.3f, 0.3f}, {30, 0.3f, 0.3f}});
-    p.GroupedFootingDesign = false;
+    p.session().GroupedFootingDesign = false;
     ScriptedPrompt prompt;
     frmFCapacityG1 w(p, prompt);
     w.show();
     test::SaveScreenshot(w, "frmFCapacityG1");
     EXPECT_EQ(w.windowTitle().toStdString(), "เลือกออกแบบฐานรากวางบนดิน ทุกต้น หรือ จัดกลุ่มออกแบบ");
     EXPECT_TRUE(w.optDesign1->isChecked());
-    EXPECT_TRUE(p.GroupedFootingDesign);
+    EXPECT_TRUE(p.session().GroupedFootingDesign);
     EXPECT_EQ(w.grdGroundGroup->grid()->text(5, 2), "36.000 *");
     EXPECT_EQ(w.grdGroundAll->grid()->text(1, 4), "2.40");  // 28 t: B0 2.37
     w.optDesign2->click();
-    EXPECT_FALSE(p.GroupedFootingDesign);
+    EXPECT_FALSE(p.session().GroupedFootingDesign);
     w.optDesign1->click();
-    EXPECT_TRUE(p.GroupedFootingDesign);
+    EXPECT_TRUE(p.session().GroupedFootingDesign);
 }
 
 TEST(frmFCapacityG1, WithoutColumnsHeadersOnlyAndDesignDoesNothing) {
@@ -192,8 +192,8 @@ TEST(frmFCapacityG1, WithoutColumnsHeadersOnlyAndDesignDoesNothing) {
     w.cmdDesign->click();
     EXPECT_TRUE(w.isVisible());
     EXPECT_TRUE(prompt.asked.empty());
-    EXPECT_FALSE(p.FootingDoneFlag);
-    EXPECT_FALSE(p.SpreadFootings.exists());
+    EXPECT_FALSE(p.results().FootingDoneFlag);
+    EXPECT_FALSE(p.results().SpreadFootings.exists());
 }
 
 // Every check but bearing fails somewhere: the warnings come footing by footing in the
@@ -218,8 +218,8 @@ TEST(frmFCapacityG1, WarningsInOrderWithTheirTitles) {
         EXPECT_EQ(prompt.asked[i].text, FootingCheckText(expected[i].second)) << i;
         EXPECT_EQ(prompt.asked[i].icon, MsgIcon::Exclamation) << i;
     }
-    EXPECT_TRUE(p.FootingDoneFlag);
-    EXPECT_FALSE(p.SpreadFootings.Grouped);
+    EXPECT_TRUE(p.results().FootingDoneFlag);
+    EXPECT_FALSE(p.results().SpreadFootings.Grouped);
 }
 
 TEST(frmFCapacityG1, DesignErrorShowsTheInputErrorAndKeepsTheWindow) {
@@ -235,8 +235,8 @@ TEST(frmFCapacityG1, DesignErrorShowsTheInputErrorAndKeepsTheWindow) {
     EXPECT_EQ(prompt.asked[0].text, kMsgBadInput);
     EXPECT_EQ(prompt.asked[0].title, kTitleError);
     EXPECT_EQ(prompt.asked[0].icon, MsgIcon::Critical);
-    EXPECT_FALSE(p.FootingDoneFlag);
-    EXPECT_FALSE(p.SpreadFootings.exists());
+    EXPECT_FALSE(p.results().FootingDoneFlag);
+    EXPECT_FALSE(p.results().SpreadFootings.exists());
 }
 
 // ---- the footing step ----
@@ -249,18 +249,18 @@ TEST(SpreadFootingStep, NextThenDesignCommitsTheHandWorkedFrame) {
                       [](QDialog& d) { sizing(d).cmdDesign->click(); }};
     ShowFootingWindows(p, prompt, nullptr, script.runner());  // kind 0: nothing
     EXPECT_TRUE(script.shown.empty());
-    p.FootingKind = FootingType::Spread;
+    p.session().FootingKind = FootingType::Spread;
     ShowFootingWindows(p, prompt, nullptr, script.runner());
     EXPECT_EQ(script.shown, (std::vector<std::string>{kParams, kSizing}));
     EXPECT_TRUE(prompt.asked.empty());
-    EXPECT_TRUE(p.FootingDoneFlag);
-    EXPECT_TRUE(p.SpreadFootings.Grouped);
-    EXPECT_EQ(p.SpreadFootings.GroundFootingResults[1].nX, 17);
+    EXPECT_TRUE(p.results().FootingDoneFlag);
+    EXPECT_TRUE(p.results().SpreadFootings.Grouped);
+    EXPECT_EQ(p.results().SpreadFootings.GroundFootingResults[1].nX, 17);
 }
 
 TEST(SpreadFootingStep, BackReloadsTheBarsAndKeepsBearingCoverAndPercentage) {
     Project p = HandWorkedFrame();
-    p.Parameters.ColMainType = kBarDB;
+    p.change([&](Model& m) { m.Parameters.ColMainType = kBarDB; });
     ScriptedPrompt prompt;
     WindowScript script;
     script.actions = {
@@ -274,8 +274,8 @@ TEST(SpreadFootingStep, BackReloadsTheBarsAndKeepsBearingCoverAndPercentage) {
             w.cmdOK->click();
         },
         [&p](QDialog& d) {
-            EXPECT_EQ(p.Footing.FootLongBarType, kBarRB);
-            EXPECT_EQ(p.Footing.FootLongBarDia, 19);
+            EXPECT_EQ(p.session().Footing.FootLongBarType, kBarRB);
+            EXPECT_EQ(p.session().Footing.FootLongBarDia, 19);
             // The sizing uses the 25 % typed, though the grid was never recomputed.
             EXPECT_EQ(sizing(d).sizing().FootLoad[1], 27.5f);
             sizing(d).cmdBack->click();
@@ -291,8 +291,8 @@ TEST(SpreadFootingStep, BackReloadsTheBarsAndKeepsBearingCoverAndPercentage) {
         }};
     RunSpreadFootingStep(p, prompt, nullptr, script.runner());
     EXPECT_EQ(script.shown, (std::vector<std::string>{kParams, kSizing, kParams}));
-    EXPECT_EQ(p.Footing.FootLongBarDia, 12);  // the reloaded list chose again
-    EXPECT_FALSE(p.FootingDoneFlag);
+    EXPECT_EQ(p.session().Footing.FootLongBarDia, 12);  // the reloaded list chose again
+    EXPECT_FALSE(p.results().FootingDoneFlag);
 }
 
 // Groups of 1.5 to 3.0 m at 1 %: group 2 overloads the soil. Nothing is committed, the
@@ -304,9 +304,9 @@ TEST(SpreadFootingStep, BearingFailureOnGroupTwoOfFourCommitsNothingAndReopensTh
     {
         SpreadDesignOutcome earlier = DesignSpreadFootings(HandWorkedFrame(), InitialDesign(HandWorkedFrame()), false);
         CommitSpreadFootings(p, std::move(earlier.Design));
-        p.FootingDoneFlag = false;  // as the solver leaves it before the footing step
+        p.results().FootingDoneFlag = false;  // as the solver leaves it before the footing step
     }
-    const SpreadFootingDesign before = p.SpreadFootings;
+    const SpreadFootingDesign before = p.results().SpreadFootings;
     ScriptedPrompt prompt;
     WindowScript script;
     script.actions = {[](QDialog& d) {
@@ -316,8 +316,8 @@ TEST(SpreadFootingStep, BearingFailureOnGroupTwoOfFourCommitsNothingAndReopensTh
                       [&](QDialog& d) {
                           EXPECT_EQ(sizing(d).sizing().FootingGroupCount, 4);
                           sizing(d).cmdDesign->click();
-                          EXPECT_EQ(p.SpreadFootings, before);
-                          EXPECT_FALSE(p.FootingDoneFlag);
+                          EXPECT_EQ(p.results().SpreadFootings, before);
+                          EXPECT_FALSE(p.results().FootingDoneFlag);
                       },
                       [](QDialog& d) {
                           EXPECT_EQ(text(params(d).txtPerGF), "1");
@@ -331,17 +331,17 @@ TEST(SpreadFootingStep, BearingFailureOnGroupTwoOfFourCommitsNothingAndReopensTh
     EXPECT_EQ(prompt.asked[0].title, "ฐานรากหมายเลข 2");
     EXPECT_EQ(prompt.asked[0].text, "หน่วยแรงแบกทานที่เกิดขึ้นมากกว่าค่าที่ยอมให้\r\nกรุณากลับไปเปลี่ยนค่าประมาณน้ำหนักฐานราก");
     EXPECT_EQ(prompt.asked[0].icon, MsgIcon::Exclamation);
-    EXPECT_TRUE(p.FootingDoneFlag);
-    EXPECT_EQ(p.SpreadFootings.ColumnCount, 4);
-    EXPECT_TRUE(p.SpreadFootings.Grouped);
+    EXPECT_TRUE(p.results().FootingDoneFlag);
+    EXPECT_EQ(p.results().SpreadFootings.ColumnCount, 4);
+    EXPECT_TRUE(p.results().SpreadFootings.Grouped);
 }
 
 TEST(SpreadFootingStep, ExitInEitherWindowKeepsTheEarlierDesign) {
     Project p = HandWorkedFrame();
     SpreadDesignOutcome earlier = DesignSpreadFootings(p, InitialDesign(p), true);
     CommitSpreadFootings(p, std::move(earlier.Design));
-    p.FootingDoneFlag = false;
-    const SpreadFootingDesign before = p.SpreadFootings;
+    p.results().FootingDoneFlag = false;
+    const SpreadFootingDesign before = p.results().SpreadFootings;
     ScriptedPrompt prompt;
     WindowScript script;
     script.actions = {[](QDialog& d) { params(d).cmdExit->click(); }};
@@ -353,8 +353,8 @@ TEST(SpreadFootingStep, ExitInEitherWindowKeepsTheEarlierDesign) {
                       }};
     RunSpreadFootingStep(p, prompt, nullptr, script.runner());
     EXPECT_EQ(script.shown, (std::vector<std::string>{kParams, kParams, kSizing}));
-    EXPECT_EQ(p.SpreadFootings, before);
-    EXPECT_FALSE(p.FootingDoneFlag);
+    EXPECT_EQ(p.results().SpreadFootings, before);
+    EXPECT_FALSE(p.results().FootingDoneFlag);
     EXPECT_TRUE(prompt.asked.empty());
 }
 
