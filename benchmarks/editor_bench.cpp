@@ -14,17 +14,15 @@ using namespace dorvek;
 
 Project largestNodeTable() {
     Project p;
-    p.change([&](Model& m) {
+    p.change([](Model& m) {
         m.Heading.NodeCount = 32767;
         m.Heading.NodeRecordCount = m.Heading.NodeCount;
-    });
-    p.change([](Model& m) { AllocateModelTables(m); });
-    for (int i = 1; i <= p.model().Heading.NodeCount; ++i) {
-        p.change([&](Model& m) {
+        AllocateModelTables(m);
+        for (int i = 1; i <= m.Heading.NodeCount; ++i) {
             m.Nodes[i] = NodeCoord{static_cast<float>(i % 181), static_cast<float>(i / 181)};
             m.NodeRecords[i] = NodeRecord{m.Nodes[i].X, m.Nodes[i].Y, 0.25f * (i % 7), static_cast<uint8_t>(i % 3), 0};
-        });
-    }
+        }
+    });
     return p;
 }
 

@@ -30,23 +30,21 @@ constexpr int kColumns = 30000;
 // Column loads from 2 to 110 t in a scattered order, on three column sections.
 Project ManyColumns() {
     Project p;
-    p.change([&](Model& m) { m.Parameters = DefaultParameters(); });
-    ComputeDesignConstants(p.model().Parameters, p.results().Design);
+    const float sides[][2] = {{0.30f, 0.30f}, {0.25f, 0.40f}, {0.40f, 0.40f}};
     p.change([&](Model& m) {
+        m.Parameters = DefaultParameters();
         m.NodeRecords.reset(kColumns);
         m.ColumnSectionTypes.reset(3);
-    });
-    const float sides[][2] = {{0.30f, 0.30f}, {0.25f, 0.40f}, {0.40f, 0.40f}};
-    for (int t = 1; t <= 3; ++t) {
-        p.change([&](Model& m) {
+        for (int t = 1; t <= 3; ++t) {
             m.ColumnSectionTypes[t].SideA = sides[t - 1][0];
             m.ColumnSectionTypes[t].SideB = sides[t - 1][1];
-        });
-    }
+        }
+        for (int i = 1; i <= kColumns; ++i) m.NodeRecords[i].ColSecType = static_cast<int16_t>(1 + i % 3);
+    });
+    ComputeDesignConstants(p.model().Parameters, p.results().Design);
     p.results().ColumnCount = kColumns;
     p.results().ColumnLoads.reset(kColumns);
     for (int i = 1; i <= kColumns; ++i) {
-        p.change([&](Model& m) { m.NodeRecords[i].ColSecType = static_cast<int16_t>(1 + i % 3); });
         const float load = 2.0f + static_cast<float>((i * 7919) % 10800) / 100.0f;
         p.results().ColumnLoads[i] = {static_cast<int16_t>(i), load};
     }

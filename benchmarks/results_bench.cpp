@@ -19,10 +19,10 @@ Project resultsOf(int slabs, int columns) {
         m.Parameters.ColMainType = kBarRB;
         m.Heading.SlabCount = static_cast<int16_t>(slabs);
         m.Slabs.reset(slabs);
+        for (int i = 1; i <= slabs; ++i) m.Slabs[i].SlabKind = i % 11 == 0 ? kSlabPrecastX : kSlabCastInPlace;
     });
     p.results().SlabResults.reset(slabs);
     for (int i = 1; i <= slabs; ++i) {
-        p.change([&](Model& m) { m.Slabs[i].SlabKind = i % 11 == 0 ? kSlabPrecastX : kSlabCastInPlace; });
         SlabResult& r = p.results().SlabResults[i];
         r.LengthX = 3.5f + 0.25f * static_cast<float>(i % 5);
         r.LengthY = 4.0f + 0.5f * static_cast<float>(i % 3);
@@ -42,13 +42,13 @@ Project resultsOf(int slabs, int columns) {
         m.ColumnSectionTypes.reset(2);
         m.ColumnSectionTypes[1] = {0.25f, 0.25f, 0, 0, 0, 0.03f};
         m.ColumnSectionTypes[2] = {0.3f, 0.4f, 0, 0, 0, 0.03f};
+        for (int i = 1; i <= columns; ++i) m.NodeRecords[i].ColSecType = static_cast<int16_t>(1 + i % 2);
     });
     DesignTables& t = p.results();
     t.ColumnCount = static_cast<int16_t>(columns);
     t.ColumnLoads.reset(columns);
     t.ColumnResults.reset(columns);
     for (int i = 1; i <= columns; ++i) {
-        p.change([&](Model& m) { m.NodeRecords[i].ColSecType = static_cast<int16_t>(1 + i % 2); });
         t.ColumnLoads[i] = {static_cast<int16_t>(i), 5.0f + 0.173f * static_cast<float>(i % 97)};
         ColumnDesignResult& r = t.ColumnResults[i];
         r.Node = static_cast<int16_t>(i);

@@ -15,16 +15,18 @@ Project columnFrame(int columns) {
     p.change([&](Model& m) {
         m.Heading.NodeCount = m.Heading.NodeRecordCount = static_cast<int16_t>(columns);
         m.Heading.ColSecTypeCount = 12;
-    });
-    p.change([](Model& m) { AllocateModelTables(m); });
-    p.change([&](Model& m) { m.Parameters = DefaultParameters(); });
-    ComputeDesignConstants(p.model().Parameters, p.results().Design);
-    for (int t = 1; t <= 12; ++t) {
-        p.change([&](Model& m) {
+        AllocateModelTables(m);
+        m.Parameters = DefaultParameters();
+        for (int t = 1; t <= 12; ++t) {
             m.ColumnSectionTypes[t].SideA = 0.2f + 0.025f * static_cast<float>(t - 1) * (t % 2 ? 1.0f : 0.9f);
             m.ColumnSectionTypes[t].SideB = 0.2f + 0.0375f * static_cast<float>(t - 1);
-        });
-    }
+        }
+        for (int i = 1; i <= columns; ++i) {
+            m.NodeRecords[i].Status = kNodeColumn;
+            m.NodeRecords[i].ColSecType = static_cast<int16_t>(1 + (i * 7) % 12);
+        }
+    });
+    ComputeDesignConstants(p.model().Parameters, p.results().Design);
     p.results().ColumnCount = static_cast<int16_t>(columns);
     p.results().ColumnLoads.reset(columns);
     uint32_t seed = 12345;
@@ -32,10 +34,6 @@ Project columnFrame(int columns) {
         seed = seed * 1664525u + 1013904223u;
         const float load = 5.0f + static_cast<float>(seed >> 8) / static_cast<float>(1u << 24) * 75.0f;
         p.results().ColumnLoads[i] = {static_cast<int16_t>(i), load};
-        p.change([&](Model& m) {
-            m.NodeRecords[i].Status = kNodeColumn;
-            m.NodeRecords[i].ColSecType = static_cast<int16_t>(1 + (i * 7) % 12);
-        });
     }
     FootingSettings& s = p.session().Footing;
     s.AllowableBearing = 12;

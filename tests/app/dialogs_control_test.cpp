@@ -22,13 +22,13 @@ protected:
     void SetUp() override {
         p.change([](Model& m) { SetDefaultData(m); });
         // Marked records, to see which survive a resize.
-        for (int i = 1; i <= 50; ++i) {
-            p.change([&](Model& m) {
+        p.change([&](Model& m) {
+            for (int i = 1; i <= 50; ++i) {
                 m.Nodes[i] = {static_cast<float>(i), static_cast<float>(-i)};
                 m.NodeRecords[i].PointLoad = static_cast<float>(i);
-            });
-        }
-        p.change([&](Model& m) { for (int i = 1; i <= 10; ++i) m.Slabs[i].NodeI = static_cast<int16_t>(i); });
+            }
+            for (int i = 1; i <= 10; ++i) m.Slabs[i].NodeI = static_cast<int16_t>(i);
+        });
         p.results().ResultsValid = true;
         before = p;
     }

@@ -24,10 +24,10 @@ inline Project PlanWithNodes(std::initializer_list<NodeCoord> nodes, int16_t oth
         h.BeamSecTypeCount = others;
         h.ColSecTypeCount = others;
         h.LineLoadCount = others;
+        AllocateModelTables(m);
+        int i = 1;
+        for (const NodeCoord& c : nodes) m.Nodes[i++] = c;
     });
-    p.change([](Model& m) { AllocateModelTables(m); });
-    int i = 1;
-    p.change([&](Model& m) { for (const NodeCoord& c : nodes) m.Nodes[i++] = c; });
     return p;
 }
 

@@ -26,14 +26,10 @@ TEST(BeamEditorOpening, ALineOfSeveralSectionsBecomesOneFromItsFirstToItsEndNode
         b.Node[3] = 3;
         b.SecType[1] = 2;
         b.SecType[2] = 1;
-    });
-    p.change([&](Model& m) { m.Beams[2].SectionCount = 1; });  // 4 -> 6 with section type 0
-    p.change([&](Model& m) {
+        m.Beams[2].SectionCount = 1;  // 4 -> 6 with section type 0
         m.Beams[2].Node[0] = 4;
         m.Beams[2].Node[1] = 6;
-    });
-    p.change([&](Model& m) { m.Beams[3].SectionCount = 9; });  // unreadable: only the count is mended
-    p.change([&](Model& m) {
+        m.Beams[3].SectionCount = 9;  // unreadable: only the count is mended
         m.Beams[3].Node[0] = 1;
         m.Beams[3].Node[1] = 4;
     });
@@ -203,16 +199,16 @@ void PrintTo(const OpeningCase& c, std::ostream* os) { *os << c.name; }
 
 Project soundTwoBays() {
     Project p = TwoBays();
-    for (int k = 1; k <= 2; ++k) {
-        p.change([&](Model& m) {
+    p.change([&](Model& m) {
+        for (int k = 1; k <= 2; ++k) {
             m.Beams[k].SectionCount = 1;
             m.Beams[k].Node[0] = 1;
             m.Beams[k].Node[1] = 3;
             m.Beams[k].SecType[1] = 1;
             m.BeamSectionTypes[k] = BeamSectionType{0.2f, 0.4f, 0.03f, 0.03f};
             m.ColumnSectionTypes[k] = ColumnSectionType{0.2f, 0.2f, 0, 0, 0, 0.025f};
-        });
-    }
+        }
+    });
     PreparePointLoads(p);
     return p;
 }

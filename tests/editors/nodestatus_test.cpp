@@ -28,21 +28,21 @@ namespace {
 //   1 (0,0) ---- 2 (4,0) ---- 3 (8,0)
 Project Frame() {
     Project p = TwoBays(3);
-    for (int n : {1, 3, 4, 6}) {
-        p.change([&](Model& m) {
+    p.change([&](Model& m) {
+        for (int n : {1, 3, 4, 6}) {
             m.NodeRecords[n].Status = kNodeColumn;
             m.NodeRecords[n].ColSecType = 1;
-        });
-    }
+        }
+    });
     const int16_t ends[3][2] = {{1, 3}, {4, 6}, {2, 5}};
-    for (int k = 1; k <= 3; ++k) {
-        p.change([&](Model& m) {
+    p.change([&](Model& m) {
+        for (int k = 1; k <= 3; ++k) {
             m.Beams[k].SectionCount = 1;
             m.Beams[k].Node[0] = ends[k - 1][0];
             m.Beams[k].Node[1] = ends[k - 1][1];
             m.Beams[k].SecType[1] = 1;
-        });
-    }
+        }
+    });
     return p;
 }
 
@@ -109,8 +109,10 @@ INSTANTIATE_TEST_SUITE_P(
 // put back once as it is: restoring never asks again.
 TEST(StatusGuard, AStoredValueTheGuardWouldRefuseComesBackOnce) {
     Project p = Frame();
-    p.change([&](Model& m) { m.NodeRecords[2].Status = 7; });
-    p.change([&](Model& m) { m.NodeRecords[3].Status = kNodeCrossing; });  // a column's node
+    p.change([&](Model& m) {
+        m.NodeRecords[2].Status = 7;
+        m.NodeRecords[3].Status = kNodeCrossing;  // a column's node
+    });
     ScriptedPrompt prompt;
     TableEditor ed(p, prompt, NodeStatusEditorSetup());
     ed.Load();

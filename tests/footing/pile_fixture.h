@@ -44,19 +44,17 @@ inline PileCapInputs CapOnRow(float P, int piles, int row, float fraction = 0.2f
 // deformed bars of 20 mm give caps on one, two, three ... piles).
 inline Project PileCapFrame(int columns, const PileCapSettings& s) {
     Project p;
-    p.change([&](Model& m) { m.Parameters = DefaultParameters(); });
-    ComputeDesignConstants(p.model().Parameters, p.results().Design);
     p.change([&](Model& m) {
+        m.Parameters = DefaultParameters();
         m.NodeRecords.reset(columns);
         m.ColumnSectionTypes.reset(1);
         m.ColumnSectionTypes[1].SideA = m.ColumnSectionTypes[1].SideB = 0.4f;
+        for (int i = 1; i <= columns; ++i) m.NodeRecords[i].ColSecType = 1;
     });
+    ComputeDesignConstants(p.model().Parameters, p.results().Design);
     p.results().ColumnCount = static_cast<int16_t>(columns);
     p.results().ColumnLoads.reset(columns);
-    for (int i = 1; i <= columns; ++i) {
-        p.change([&](Model& m) { m.NodeRecords[i].ColSecType = 1; });
-        p.results().ColumnLoads[i] = {static_cast<int16_t>(i), 50.0f * i};
-    }
+    for (int i = 1; i <= columns; ++i) p.results().ColumnLoads[i] = {static_cast<int16_t>(i), 50.0f * i};
     ScriptedPrompt prompt;
     const PileCountTables counts =
         InitialDesign(p.results().ColumnLoads, static_cast<int16_t>(columns), 0.2f, s.PileSafeLoad);

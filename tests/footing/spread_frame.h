@@ -22,24 +22,23 @@ inline Project SpreadFootingFrame(const std::vector<FrameColumn>& columns, float
     p.change([&](Model& m) {
         m.Heading.NodeCount = m.Heading.NodeRecordCount = static_cast<int16_t>(n);
         m.Heading.ColSecTypeCount = static_cast<int16_t>(n);
-    });
-    p.change([](Model& m) { AllocateModelTables(m); });
-    p.change([&](Model& m) { m.Parameters = DefaultParameters(); });
-    ComputeDesignConstants(p.model().Parameters, p.results().Design);
-    p.results().ColumnCount = static_cast<int16_t>(n);
-    p.results().ColumnLoads.reset(n);
-    for (int i = 1; i <= n; ++i) {
-        const FrameColumn& c = columns[static_cast<std::size_t>(i - 1)];
-        p.change([&](Model& m) {
+        AllocateModelTables(m);
+        m.Parameters = DefaultParameters();
+        for (int i = 1; i <= n; ++i) {
+            const FrameColumn& c = columns[static_cast<std::size_t>(i - 1)];
             m.Nodes[i] = {4.0f * static_cast<float>(i - 1), 0.0f};
             m.NodeRecords[i].X = m.Nodes[i].X;
             m.NodeRecords[i].Status = kNodeColumn;
             m.NodeRecords[i].ColSecType = static_cast<int16_t>(i);
             m.ColumnSectionTypes[i].SideA = c.a;
             m.ColumnSectionTypes[i].SideB = c.b;
-        });
-        p.results().ColumnLoads[i] = {static_cast<int16_t>(i), c.load};
-    }
+        }
+    });
+    ComputeDesignConstants(p.model().Parameters, p.results().Design);
+    p.results().ColumnCount = static_cast<int16_t>(n);
+    p.results().ColumnLoads.reset(n);
+    for (int i = 1; i <= n; ++i)
+        p.results().ColumnLoads[i] = {static_cast<int16_t>(i), columns[static_cast<std::size_t>(i - 1)].load};
     FootingSettings& s = p.session().Footing;
     s.AllowableBearing = qa;
     s.FootingCover = cover;

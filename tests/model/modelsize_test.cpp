@@ -78,14 +78,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ApplyModelCounts, KeepsTheRecordsThatFitZeroFillsTheRestAndTellsTheListeners) {
     Project p;
-    p.change([](Model& m) { SetDefaultData(m); });
-    for (int i = 1; i <= 50; ++i) {
-        p.change([&](Model& m) {
+    p.change([&](Model& m) {
+        SetDefaultData(m);
+        for (int i = 1; i <= 50; ++i) {
             m.Nodes[i] = {static_cast<float>(i), 1};
             m.NodeRecords[i].PointLoad = static_cast<float>(i);
-        });
-    }
-    p.change([&](Model& m) {
+        }
         m.Slabs[10].NodeI = 4;
         m.LineLoads[2].Load = 0.75f;
     });

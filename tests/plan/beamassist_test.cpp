@@ -60,12 +60,10 @@ TEST_P(CandidateLines, ColumnsThenRowsFromEndToEnd) {
     p.change([&](Model& m) {
         m.Heading.NodeCount = static_cast<int16_t>(GetParam().nodes.size());
         m.Nodes.reset(m.Heading.NodeCount);
-    });
-    for (std::size_t i = 0; i < GetParam().nodes.size(); ++i) {
-        p.change([&](Model& m) {
+        for (std::size_t i = 0; i < GetParam().nodes.size(); ++i) {
             m.Nodes[static_cast<long long>(i) + 1] = {GetParam().nodes[i].first, GetParam().nodes[i].second};
-        });
-    }
+        }
+    });
     EXPECT_EQ(dorvek::BeamLineCandidates(p), GetParam().lines);
 }
 

@@ -188,12 +188,14 @@ TEST(PlotBeamCheck, ChosenLineFilledLightRed) {
 
 TEST(PlotBeamCheck, LinesWithOutOfRangeDataAreSkippedSilently) {
     Project p = test::ProjectBuilder::Plan({{0, 0}, {4, 0}, {0, 5}}, 0, 4);
-    p.change([&](Model& m) { m.Beams[1] = test::OneSectionBeam(1, 2); });
-    p.change([&](Model& m) { m.Beams[2] = test::OneSectionBeam(1, 9); });                // node beyond the plan
-    p.change([&](Model& m) { m.Beams[3] = test::OneSectionBeam(1, 3); });
-    p.change([&](Model& m) { m.Beams[3].SectionCount = 7; });        // section count beyond the record
-    p.change([&](Model& m) { m.Beams[4] = test::OneSectionBeam(1, 3); });
-    p.change([&](Model& m) { m.Heading.BeamCount = 5; });            // one more than the table holds
+    p.change([&](Model& m) {
+        m.Beams[1] = test::OneSectionBeam(1, 2);
+        m.Beams[2] = test::OneSectionBeam(1, 9);  // node beyond the plan
+        m.Beams[3] = test::OneSectionBeam(1, 3);
+        m.Beams[3].SectionCount = 7;  // section count beyond the record
+        m.Beams[4] = test::OneSectionBeam(1, 3);
+        m.Heading.BeamCount = 5;  // one more than the table holds
+    });
     RecordingSurface s = planSurface();
     ScriptedPrompt prompt;
     int16_t b = 2;

@@ -67,8 +67,8 @@ INSTANTIATE_TEST_SUITE_P(Statuses, PlotStatusNodesSymbol,
 
 TEST(PlotPointLoads, ThreePassesAndOnlyLoadedNodesLabelled) {
     Project p = test::ProjectBuilder::Plan({{2, 3}, {5, 1}, {1, 1}});
-    p.change([&](Model& m) { m.NodeRecords[2].PointLoad = 0.0004f; });  // shows as 0.000 but is not zero
     p.change([&](Model& m) {
+        m.NodeRecords[2].PointLoad = 0.0004f;  // shows as 0.000 but is not zero
         m.NodeRecords[3].PointLoad = 12.5f;
         m.NodeRecords[3].Status = kNodeColumn;
     });
@@ -155,9 +155,11 @@ TEST(PlotSlabs, BadCornerInALaterSlabDrawsNothing) {
 
 TEST(PlotBeams, BandsThenLabelsByDirection) {
     Project p = test::ProjectBuilder::Plan({{0, 0}, {4, 0}, {0, 5}, {3, 4}}, 0, 3);
-    p.change([&](Model& m) { m.Beams[1] = test::OneSectionBeam(1, 3, 1); });  // along y
-    p.change([&](Model& m) { m.Beams[2] = test::OneSectionBeam(1, 4, 1); });  // skewed
-    p.change([&](Model& m) { m.Beams[3] = test::OneSectionBeam(1, 2, 2); });  // along x
+    p.change([&](Model& m) {
+        m.Beams[1] = test::OneSectionBeam(1, 3, 1);  // along y
+        m.Beams[2] = test::OneSectionBeam(1, 4, 1);  // skewed
+        m.Beams[3] = test::OneSectionBeam(1, 2, 2);  // along x
+    });
     RecordingSurface s = planSurface();
     s.setFontSize(8);
     ScriptedPrompt prompt;

@@ -14,16 +14,16 @@ using namespace dorvek::test;
 
 TEST(BeamResultsPrintout, TheBeamLinesAsEnteredAfterARun) {
     Project p;
-    p.change([&](Model& m) { m.Heading.BeamCount = 25; });
-    p.change([](Model& m) { AllocateModelTables(m); });
-    for (int i = 1; i <= 25; ++i) {
-        p.change([&](Model& m) {
+    p.change([&](Model& m) {
+        m.Heading.BeamCount = 25;
+        AllocateModelTables(m);
+        for (int i = 1; i <= 25; ++i) {
             m.Beams[i].SectionCount = 1;
             m.Beams[i].Node[0] = static_cast<int16_t>(i);
             m.Beams[i].Node[1] = static_cast<int16_t>(i + 1);
             m.Beams[i].SecType[1] = 1;
-        });
-    }
+        }
+    });
     EXPECT_EQ(printOn(ReportId::BeamResults, p).result.status, PrintJobResult::NoResults);
     p.results().ResultsValid = true;
     const PrintedJob results = printOn(ReportId::BeamResults, p);

@@ -45,15 +45,13 @@ inline Project SlabResultsProject(const std::vector<uint8_t>& kinds) {
     p.change([&](Model& m) {
         m.Heading.SlabCount = static_cast<int16_t>(kinds.size());
         m.Slabs.reset(m.Heading.SlabCount);
-    });
-    p.results().SlabResults.reset(p.model().Heading.SlabCount);
-    p.change([&](Model& m) {
+        for (int i = 1; i <= m.Heading.SlabCount; ++i) m.Slabs[i].SlabKind = kinds[static_cast<std::size_t>(i) - 1];
         m.Parameters.SlabMainType = kBarRB;
         m.Parameters.SlabMainDia = 9;
         m.Parameters.Cover = 0.025f;
     });
+    p.results().SlabResults.reset(p.model().Heading.SlabCount);
     for (int i = 1; i <= p.model().Heading.SlabCount; ++i) {
-        p.change([&](Model& m) { m.Slabs[i].SlabKind = kinds[static_cast<std::size_t>(i) - 1]; });
         SlabResult& r = p.results().SlabResults[i];
         r.Load = 0.838f;
         if (p.model().Slabs[i].SlabKind != kSlabCastInPlace) continue;

@@ -19,8 +19,10 @@ constexpr const char* kTitle = "ผลลัพธ์แผ่นพื้น";
 // slab 2 precast along x, slab 3 along y, the others cast in place.
 Project slabModel(int n) {
     Project p;
-    p.change([&](Model& m) { m.Heading.SlabCount = static_cast<int16_t>(n); });
-    p.change([](Model& m) { AllocateModelTables(m); });
+    p.change([&](Model& m) {
+        m.Heading.SlabCount = static_cast<int16_t>(n);
+        AllocateModelTables(m);
+    });
     p.results().SlabResults.reset(n);
     p.change([&](Model& m) {
         m.Parameters.Cover = 0.025f;

@@ -204,9 +204,7 @@ TEST(BeamDesignRun, SeveralSectionsUseTheFirstSectionType) {
     p.change([&](Model& m) {
         m.Heading.BeamSecTypeCount = 2;
         m.BeamSectionTypes.resize(2);
-    });
-    p.change([&](Model& m) { m.BeamSectionTypes[2] = {0.20f, 0.50f, 0.03f, 0.03f}; });  // d = 0.47
-    p.change([&](Model& m) {
+        m.BeamSectionTypes[2] = {0.20f, 0.50f, 0.03f, 0.03f};  // d = 0.47
         m.Beams[1].SectionCount = 2;
         m.Beams[1].SecType[1] = 2;
         m.Beams[1].SecType[2] = 1;

@@ -84,8 +84,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PropertySolve, ConstantsBeforeTheFaultStay) {
     Project p;
-    p.change([&](Model& m) { m.Parameters = test::ExampleParameters(); });
-    p.change([&](Model& m) { m.Parameters.CF = 0; });  // fc = 0: k divides by n x fc
+    p.change([&](Model& m) {
+        m.Parameters = test::ExampleParameters();
+        m.Parameters.CF = 0;  // fc = 0: k divides by n x fc
+    });
     EXPECT_THROW(PropertySolve(p), RunError);
     EXPECT_EQ(p.results().Design.fc, 0.0f);
     EXPECT_NEAR(p.results().Design.n, 10.259, 0.0005);

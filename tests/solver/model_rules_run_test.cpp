@@ -24,8 +24,8 @@ Project twoBays() {
         m.Heading.BeamSecTypeCount = 1;
         m.Heading.ColSecTypeCount = 1;
         m.Heading.NodeRecordCount = 6;
+        AllocateModelTables(m);
     });
-    p.change([](Model& m) { AllocateModelTables(m); });
     const NodeCoord nodes[] = {{0, 0}, {4, 0}, {8, 0}, {0, 5}, {4, 5}, {8, 5}};
     p.change([&](Model& m) { for (int i = 1; i <= 6; ++i) m.Nodes[i] = nodes[i - 1]; });
     return p;

@@ -629,13 +629,11 @@ TEST(RunDesign, CompletedRunSetsResultsValid) {
         m.Beams[1].SecType[1] = 1;
         m.BeamSectionTypes[1] = {0.2f, 0.4f, 0.03f, 0.03f};
         m.ColumnSectionTypes[1] = {0.25f, 0.25f, 0, 0, 0, 0.03f};
-    });
-    for (int n = 1; n <= 2; ++n) {
-        p.change([&](Model& m) {
+        for (int n = 1; n <= 2; ++n) {
             m.NodeRecords[n].Status = kNodeColumn;
             m.NodeRecords[n].ColSecType = 1;
-        });
-    }
+        }
+    });
     p.results().Design = {};
     EXPECT_TRUE(RunDesign(p, {}));
     EXPECT_TRUE(p.results().ResultsValid);

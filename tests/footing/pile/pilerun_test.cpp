@@ -18,25 +18,24 @@ struct ColumnSpec {
 // Columns at nodes 1..n, each on a section type of its own, with the run's constants.
 Project FloorOnPiles(const std::vector<ColumnSpec>& cols) {
     Project p;
-    p.change([&](Model& m) { m.Parameters = DefaultParameters(); });
-    p.results().Design = test::DefaultDesignParameters();
     const int n = static_cast<int>(cols.size());
     p.change([&](Model& m) {
+        m.Parameters = DefaultParameters();
         m.NodeRecords.reset(n);
         m.ColumnSectionTypes.reset(n);
-    });
-    p.results().ColumnCount = static_cast<int16_t>(n);
-    p.results().ColumnLoads.reset(n);
-    for (int i = 1; i <= n; ++i) {
-        const ColumnSpec& c = cols[static_cast<std::size_t>(i - 1)];
-        p.change([&](Model& m) {
+        for (int i = 1; i <= n; ++i) {
+            const ColumnSpec& c = cols[static_cast<std::size_t>(i - 1)];
             m.NodeRecords[i].Status = kNodeColumn;
             m.NodeRecords[i].ColSecType = static_cast<int16_t>(i);
             m.ColumnSectionTypes[i].SideA = c.a;
             m.ColumnSectionTypes[i].SideB = c.b;
-        });
-        p.results().ColumnLoads[i] = {static_cast<int16_t>(i), c.load};
-    }
+        }
+    });
+    p.results().Design = test::DefaultDesignParameters();
+    p.results().ColumnCount = static_cast<int16_t>(n);
+    p.results().ColumnLoads.reset(n);
+    for (int i = 1; i <= n; ++i)
+        p.results().ColumnLoads[i] = {static_cast<int16_t>(i), cols[static_cast<std::size_t>(i - 1)].load};
     return p;
 }
 

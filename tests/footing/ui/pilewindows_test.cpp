@@ -33,19 +33,17 @@ std::string S(const QString& s) { return s.toStdString(); }
 // Two columns of 10 and 20 t at nodes 1 and 2 on 0.30 m sections, deformed column bars.
 Project TwoColumns() {
     Project p;
-    p.change([&](Model& m) { m.Parameters = DefaultParameters(); });
-    ComputeDesignConstants(p.model().Parameters, p.results().Design);
-    p.change([&](Model& m) {
+    p.change([](Model& m) {
+        m.Parameters = DefaultParameters();
         m.NodeRecords.reset(2);
         m.ColumnSectionTypes.reset(1);
         m.ColumnSectionTypes[1].SideA = m.ColumnSectionTypes[1].SideB = 0.3f;
+        m.NodeRecords[1].ColSecType = m.NodeRecords[2].ColSecType = 1;
     });
+    ComputeDesignConstants(p.model().Parameters, p.results().Design);
     p.results().ColumnCount = 2;
     p.results().ColumnLoads.reset(2);
-    for (int i = 1; i <= 2; ++i) {
-        p.change([&](Model& m) { m.NodeRecords[i].ColSecType = 1; });
-        p.results().ColumnLoads[i] = {static_cast<int16_t>(i), 10.0f * i};
-    }
+    for (int i = 1; i <= 2; ++i) p.results().ColumnLoads[i] = {static_cast<int16_t>(i), 10.0f * i};
     return p;
 }
 
